@@ -1,0 +1,74 @@
+#include "engine/core/Debug.h"
+
+#include <exception>
+#include <iostream>
+
+#include "engine/core/GameObjectName.h"
+
+namespace engine {
+namespace {
+
+Debug::Sink& CurrentSink() {
+    static Debug::Sink sink;
+    return sink;
+}
+
+bool& ConsoleEcho() {
+    static bool echo = true;
+    return echo;
+}
+
+const char* Prefix(LogType type) {
+    switch (type) {
+        case LogType::Log: return "";
+        case LogType::Warning: return "warning: ";
+        case LogType::Error: return "error: ";
+        case LogType::Exception: return "exception: ";
+    }
+    return "";
+}
+
+}  // namespace
+
+void Debug::Log(std::string_view message, const GameObject* context) { Write(LogType::Log, message, context); }
+
+void Debug::LogWarning(std::string_view message, const GameObject* context) {
+    Write(LogType::Warning, message, context);
+}
+
+void Debug::LogError(std::string_view message, const GameObject* context) {
+    Write(LogType::Error, message, context);
+}
+
+void Debug::LogException(const std::exception& exception, const GameObject* context) {
+    Write(LogType::Exception, exception.what(), context);
+}
+
+void Debug::LogException(std::string_view what, const GameObject* context) {
+    Write(LogType::Exception, what, context);
+}
+
+Debug::Sink Debug::SetSink(Sink sink) {
+    Sink previous = std::move(CurrentSink());
+    CurrentSink() = std::move(sink);
+    return previous;
+}
+
+void Debug::SetConsoleEcho(bool echo) { ConsoleEcho() = echo; }
+
+void Debug::Write(LogType type, std::string_view message, const GameObject* context) {
+    LogEntry entry{type, std::string(message), context ? GameObjectName(*context) : std::string()};
+    if (ConsoleEcho()) {
+        std::ostream& out = type == LogType::Log ? std::cout : std::cerr;
+        out << Prefix(type) << entry.message;
+        if (!entry.context.empty()) {
+            out << " (" << entry.context << ")";
+        }
+        out << '\n' << std::flush;
+    }
+    if (CurrentSink()) {
+        CurrentSink()(entry);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class GameObject;
+
+enum class LogType { Log, Warning, Error, Exception };
+
+struct LogEntry {
+    LogType type = LogType::Log;
+    std::string message;
+    std::string context;  // name of the object the line concerns, if any
+};
+
+// The engine log. Every line goes to the installed sink (tests capture it) and, unless muted, to stderr.
+class Debug {
+public:
+    using Sink = std::function<void(const LogEntry&)>;
+
+    static void Log(std::string_view message, const GameObject* context = nullptr);
+    static void LogWarning(std::string_view message, const GameObject* context = nullptr);
+    static void LogError(std::string_view message, const GameObject* context = nullptr);
+    static void LogException(const std::exception& exception, const GameObject* context = nullptr);
+    static void LogException(std::string_view what, const GameObject* context = nullptr);
+
+    // Replaces the sink and returns the previous one; an empty sink restores the console.
+    static Sink SetSink(Sink sink);
+    static void SetConsoleEcho(bool echo);
+
+private:
+    static void Write(LogType type, std::string_view message, const GameObject* context);
+};
+
+}  // namespace engine
