@@ -1,6 +1,86 @@
-#include "engine/core/Debug.h"
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <variant>
 
-int main() {
-    engine::Debug::Log("client: engine started");
+#include "app/ClientOptions.h"
+#include "app/WindowHostFactory.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+// Frames of a bounded run: the tighter of --frames and --seconds; none for an unbounded run.
+std::optional<std::int64_t> FrameBound(const client::ClientOptions& options) {
+    std::optional<std::int64_t> bound = options.frames;
+    if (options.seconds) {
+        const auto frames =
+            static_cast<std::int64_t>(std::ceil(*options.seconds / engine::Time::kFixedStep - 1e-9));
+        bound = bound ? std::min(*bound, frames) : frames;
+    }
+    return bound;
+}
+
+int Run(client::ClientOptions options) {
+    engine::EngineOptions engineOptions;
+    engineOptions.headless = options.headless;
+    engineOptions.resourcesDir = options.resourcesDir;
+    engineOptions.dataDir = options.dataDir;
+    if (!options.headless) {
+        if (!client::IsDisplayAvailable()) {
+            std::cerr << "client: no display is available (DISPLAY and WAYLAND_DISPLAY are unset); "
+                         "run with --headless\n";
+            return 1;
+        }
+        engineOptions.host = client::CreateWindowHost();
+        if (!engineOptions.host) {
+            std::cerr << "client: this build has no window backend yet; run with --headless\n";
+            return 1;
+        }
+    }
+
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.resourcesDir, error)) {
+        engine::Debug::LogWarning("engine: the resources folder " + options.resourcesDir.string() +
+                                  " does not exist");
+    }
+    engine::Engine engine(std::move(engineOptions));
+    engine::Debug::Log("engine: started");
+    engine::Debug::Log("engine: data folder " + engine::Application::GetPersistentDataPath().string());
+    const std::optional<std::int64_t> bound = FrameBound(options);
+    std::int64_t frames = 0;
+    if (bound && options.headless) {
+        frames = engine.RunFrames(*bound);
+    } else {
+        // Open-ended runs follow the wall clock so that network peers see real time.
+        frames = bound ? engine.RunFrames(*bound, engine::Pacing::WallClock) : engine.RunUntilQuit();
+    }
+    engine.Shutdown();
+    engine::Debug::Log("engine: stopped after " + std::to_string(frames) + " frames");
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto parsed = client::ParseClientOptions(argc, argv);
+    if (const auto* error = std::get_if<client::UsageError>(&parsed)) {
+        std::cerr << "client: " << error->message << "\n" << client::ClientUsage();
+        return 2;
+    }
+    auto& options = std::get<client::ClientOptions>(parsed);
+    if (options.showHelp) {
+        std::cout << client::ClientUsage();
+        return 0;
+    }
+    try {
+        return Run(std::move(options));
+    } catch (const std::exception& exception) {
+        std::cerr << "client: " << exception.what() << "\n";
+        return 1;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <iostream>
+#include <mutex>
 
 #include "engine/core/GameObjectName.h"
 
@@ -13,6 +14,12 @@ Debug::Sink& CurrentSink() {
     return sink;
 }
 
+// Transport threads may log too; lines go out one at a time. Recursive: a sink may itself log.
+std::recursive_mutex& LogMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
 bool& ConsoleEcho() {
     static bool echo = true;
     return echo;
@@ -20,17 +27,23 @@ bool& ConsoleEcho() {
 
 const char* Prefix(LogType type) {
     switch (type) {
-        case LogType::Log: return "";
-        case LogType::Warning: return "warning: ";
-        case LogType::Error: return "error: ";
-        case LogType::Exception: return "exception: ";
+        case LogType::Log:
+            return "";
+        case LogType::Warning:
+            return "warning: ";
+        case LogType::Error:
+            return "error: ";
+        case LogType::Exception:
+            return "exception: ";
     }
     return "";
 }
 
 }  // namespace
 
-void Debug::Log(std::string_view message, const GameObject* context) { Write(LogType::Log, message, context); }
+void Debug::Log(std::string_view message, const GameObject* context) {
+    Write(LogType::Log, message, context);
+}
 
 void Debug::LogWarning(std::string_view message, const GameObject* context) {
     Write(LogType::Warning, message, context);
@@ -49,15 +62,19 @@ void Debug::LogException(std::string_view what, const GameObject* context) {
 }
 
 Debug::Sink Debug::SetSink(Sink sink) {
+    const std::lock_guard lock(LogMutex());
     Sink previous = std::move(CurrentSink());
     CurrentSink() = std::move(sink);
     return previous;
 }
 
-void Debug::SetConsoleEcho(bool echo) { ConsoleEcho() = echo; }
+void Debug::SetConsoleEcho(bool echo) {
+    ConsoleEcho() = echo;
+}
 
 void Debug::Write(LogType type, std::string_view message, const GameObject* context) {
     LogEntry entry{type, std::string(message), context ? GameObjectName(*context) : std::string()};
+    const std::lock_guard lock(LogMutex());
     if (ConsoleEcho()) {
         std::ostream& out = type == LogType::Log ? std::cout : std::cerr;
         out << Prefix(type) << entry.message;

@@ -1,8 +1,11 @@
 #include "engine/core/GameObjectName.h"
 
+#include "engine/core/GameObject.h"
+
 namespace engine {
 
-// Replaced by the object model once it exists.
-std::string GameObjectName(const GameObject&) { return "object"; }
+std::string GameObjectName(const GameObject& object) {
+    return object.GetName();
+}
 
 }  // namespace engine

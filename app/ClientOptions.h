@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace client {
+
+struct ClientOptions {
+    bool headless = false;
+    bool showHelp = false;
+    std::optional<std::int64_t> frames;
+    std::optional<double> seconds;
+    std::filesystem::path dataDir;
+    std::filesystem::path resourcesDir = "data";
+};
+
+struct UsageError {
+    std::string message;
+};
+
+std::variant<ClientOptions, UsageError> ParseClientOptions(int argc, const char* const* argv);
+const char* ClientUsage();
+
+}  // namespace client

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/PlatformHost.h"
+
+namespace client {
+
+// Whether the environment names a display (X11 or Wayland) a window could open on.
+bool IsDisplayAvailable();
+// The window of a run without --headless; null while no window backend is linked in.
+std::unique_ptr<engine::PlatformHost> CreateWindowHost();
+
+}  // namespace client

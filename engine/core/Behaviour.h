@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+// A component with the per-frame callbacks, routines, timed invokes and named messages.
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnGUI() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause([[maybe_unused]] bool paused) {}
+    virtual void OnApplicationQuit() {}
+
+    bool IsEnabled() const { return mEnabled; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object active in the hierarchy, with OnEnable delivered.
+    bool IsActiveAndEnabled() const { return mActiveAndEnabled; }
+
+    // Runs the routine up to its first wait; an error and an empty handle when the object is inactive.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+
+    // Calls the message registered under name after the delay in scaled seconds, and then every rate seconds.
+    void Invoke(std::string_view name, float delaySeconds);
+    void InvokeRepeating(std::string_view name, float delaySeconds, float repeatRateSeconds);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view name);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view name) const;
+
+    // Receivers of SendMessage, BroadcastMessage, Invoke and animation events. Registering a name again
+    // replaces the earlier receiver.
+    void RegisterMessage(std::string name, std::function<void()> handler);
+    void RegisterMessage(std::string name, std::function<void(int)> handler);
+    bool HasMessage(std::string_view name) const;
+    // Calls the receiver when one exists (exceptions are logged); false when none is registered.
+    bool CallMessage(std::string_view name, int argument = 0);
+
+private:
+    friend class SceneRegistry;
+
+    bool mEnabled = true;
+    bool mAwakeDeferred = false;  // built inside a template or scene builder: woken when the build ends
+    bool mAwoken = false;
+    bool mActiveAndEnabled = false;
+    bool mStarted = false;
+    bool mStartQueued = false;
+    std::vector<std::pair<std::string, std::function<void(int)>>> mMessages;
+};
+
+}  // namespace engine

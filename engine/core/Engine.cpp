@@ -1,0 +1,188 @@
+#include "engine/core/Engine.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/core/ApplicationState.h"
+#include "engine/core/Debug.h"
+#include "engine/core/FrameClock.h"
+#include "engine/core/InputState.h"
+#include "engine/core/InvokeScheduler.h"
+#include "engine/core/PersistentDataPath.h"
+#include "engine/core/Random.h"
+#include "engine/core/ResourceStore.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/Time.h"
+
+#ifndef CLIENT_VERSION
+#define CLIENT_VERSION "0.0.0"
+#endif
+
+namespace engine {
+namespace {
+
+Engine* gCurrent = nullptr;
+
+const auto kStepDuration = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+    std::chrono::duration<double>(Time::kFixedStep));
+
+std::unique_ptr<ApplicationState> MakeApplicationState(const EngineOptions& options) {
+    auto state = std::make_unique<ApplicationState>();
+    state->persistentDataPath = ResolvePersistentDataPath(options.dataDir);
+    std::error_code error;
+    std::filesystem::create_directories(state->persistentDataPath, error);
+    if (error) {
+        Debug::LogError("engine: cannot create the data folder " + state->persistentDataPath.string() + ": " +
+                        error.message());
+    }
+    state->version = CLIENT_VERSION;
+    state->systemLanguage = SystemLanguageFromLocale(std::getenv("LANG"));
+    state->clock = std::make_unique<SystemClock>();
+    return state;
+}
+
+}  // namespace
+
+Engine::CurrentClaim::CurrentClaim(Engine& engine) {
+    if (gCurrent) {
+        throw std::logic_error("only one Engine may exist at a time");
+    }
+    gCurrent = &engine;
+}
+
+Engine::CurrentClaim::~CurrentClaim() {
+    gCurrent = nullptr;
+}
+
+Engine::Engine(EngineOptions options)
+    : mClaim(*this),
+      mHost(std::move(options.host)),
+      mClock(std::make_unique<FrameClock>(Time::kFixedStep)),
+      mInput(std::make_unique<InputState>()),
+      mApplication(MakeApplicationState(options)),
+      mResources(std::make_unique<ResourceStore>(options.resourcesDir)),
+      mRoutines(std::make_unique<RoutineScheduler>(*mClock)),
+      mInvokes(std::make_unique<InvokeScheduler>(*mClock)),
+      mRegistry(std::make_unique<SceneRegistry>(*mClock, *mRoutines, *mInvokes)),
+      mScenes(std::make_unique<SceneLoader>(*mRegistry)) {
+    Random::InitState(options.randomSeed ? *options.randomSeed : std::random_device{}());
+}
+
+Engine::~Engine() {
+    mRegistry->DestroyAll();
+    mRoutines->StopEverything();
+}
+
+Engine* Engine::Current() {
+    return gCurrent;
+}
+
+namespace detail {
+Engine& CurrentEngine() {
+    if (!gCurrent) {
+        throw std::logic_error("no engine is running");
+    }
+    return *gCurrent;
+}
+}  // namespace detail
+
+void Engine::Step() {
+    if (mHost && !mHost->BeginFrame()) {
+        mApplication->quitRequested = true;
+    }
+    mClock->BeginFrame();
+    mInput->BeginFrame();
+    mScenes->ProcessRequests();
+    mRegistry->RunStarts();
+    mRegistry->RunUpdates();
+    mRoutines->ResumeReady();
+    mInvokes->RunDue();
+    mRegistry->RunLateUpdates();
+    mRegistry->RunGUI();
+    mRegistry->FlushDestroys();
+    if (mHost) {
+        mHost->EndFrame();
+    }
+    if (mApplication->quitRequested) {
+        DeliverQuit();
+    }
+    mClock->Advance();
+}
+
+bool Engine::StepPaced(std::chrono::steady_clock::time_point& nextStep, Pacing pacing) {
+    if (pacing == Pacing::WallClock) {
+        std::this_thread::sleep_until(nextStep);
+        nextStep += kStepDuration;
+    }
+    Step();
+    return !mQuitDelivered;
+}
+
+std::int64_t Engine::RunFrames(std::int64_t frames, Pacing pacing) {
+    auto nextStep = std::chrono::steady_clock::now();
+    std::int64_t run = 0;
+    while (run < frames && !mQuitDelivered) {
+        StepPaced(nextStep, pacing);
+        ++run;
+    }
+    return run;
+}
+
+std::int64_t Engine::RunSeconds(double seconds, Pacing pacing) {
+    const auto frames = static_cast<std::int64_t>(std::ceil(seconds / Time::kFixedStep - 1e-9));
+    return RunFrames(frames, pacing);
+}
+
+std::int64_t Engine::RunUntilQuit(Pacing pacing) {
+    auto nextStep = std::chrono::steady_clock::now();
+    std::int64_t run = 0;
+    while (!mQuitDelivered) {
+        StepPaced(nextStep, pacing);
+        ++run;
+    }
+    return run;
+}
+
+bool Engine::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + timeout;
+    auto nextStep = start;
+    while (!done()) {
+        if (mQuitDelivered || std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        StepPaced(nextStep, Pacing::WallClock);
+    }
+    return true;
+}
+
+void Engine::SetPaused(bool paused) {
+    if (mApplication->paused == paused) {
+        return;
+    }
+    mApplication->paused = paused;
+    mRegistry->DeliverPause(paused);
+}
+
+void Engine::Shutdown() {
+    mApplication->quitRequested = true;
+    DeliverQuit();
+}
+
+bool Engine::HasQuit() const {
+    return mQuitDelivered;
+}
+
+void Engine::DeliverQuit() {
+    if (!mQuitDelivered) {
+        mQuitDelivered = true;
+        mRegistry->DeliverQuit();
+    }
+}
+
+}  // namespace engine

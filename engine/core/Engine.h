@@ -1,0 +1,89 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/core/EngineOptions.h"
+
+namespace engine {
+
+class SceneRegistry;
+class RoutineScheduler;
+class InvokeScheduler;
+class FrameClock;
+class InputState;
+class SceneLoader;
+class ResourceStore;
+struct ApplicationState;
+
+enum class Pacing { AsFastAsPossible, WallClock };
+
+// The frame host. One engine exists at a time; destroying it destroys every object (OnDestroy delivered) and
+// leaves nothing behind for the next one.
+class Engine {
+public:
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+
+    // One frame: pending loads and Starts, Update, routines, invokes, LateUpdate, OnGUI, destroys, time.
+    void Step();
+    // These return the number of frames run; they stop early when the application quits.
+    std::int64_t RunFrames(std::int64_t frames, Pacing pacing = Pacing::AsFastAsPossible);
+    std::int64_t RunSeconds(double seconds, Pacing pacing = Pacing::AsFastAsPossible);
+    std::int64_t RunUntilQuit(Pacing pacing = Pacing::WallClock);
+    // Paced steps until done() holds (true) or the wall-clock timeout passes (false).
+    bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
+
+    // Delivered by the host when the application goes to or comes back from the background.
+    void SetPaused(bool paused);
+    // Delivers OnApplicationQuit once, if a quit was not already delivered; called before the process ends.
+    void Shutdown();
+    bool HasQuit() const;
+
+    SceneRegistry& GetRegistry() { return *mRegistry; }
+    RoutineScheduler& GetRoutines() { return *mRoutines; }
+    InvokeScheduler& GetInvokes() { return *mInvokes; }
+    FrameClock& GetClock() { return *mClock; }
+    InputState& GetInput() { return *mInput; }
+    SceneLoader& GetScenes() { return *mScenes; }
+    ResourceStore& GetResources() { return *mResources; }
+    ApplicationState& GetApplication() { return *mApplication; }
+
+private:
+    bool StepPaced(std::chrono::steady_clock::time_point& nextStep, Pacing pacing);
+    void DeliverQuit();
+
+    // Held first so that it is released last: subsystems may still reach Current() while they shut down.
+    class CurrentClaim {
+    public:
+        explicit CurrentClaim(Engine& engine);
+        ~CurrentClaim();
+        CurrentClaim(const CurrentClaim&) = delete;
+        CurrentClaim& operator=(const CurrentClaim&) = delete;
+    };
+
+    CurrentClaim mClaim;
+    std::unique_ptr<PlatformHost> mHost;
+    std::unique_ptr<FrameClock> mClock;
+    std::unique_ptr<InputState> mInput;
+    std::unique_ptr<ApplicationState> mApplication;
+    std::unique_ptr<ResourceStore> mResources;
+    std::unique_ptr<RoutineScheduler> mRoutines;
+    std::unique_ptr<InvokeScheduler> mInvokes;
+    std::unique_ptr<SceneRegistry> mRegistry;
+    std::unique_ptr<SceneLoader> mScenes;
+    bool mQuitDelivered = false;
+};
+
+namespace detail {
+// The running engine; throws std::logic_error when there is none (a scene call outside a run is a bug).
+Engine& CurrentEngine();
+}  // namespace detail
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Input.h"
+
+namespace engine {
+
+// Injected input, moved into view at the start of each frame.
+class InputState {
+public:
+    static constexpr int kMouseButtons = 3;
+
+    void BeginFrame();
+
+    bool IsKeyDown(KeyCode key) const { return mKeysDown[Index(key)]; }
+    const std::vector<Touch>& GetTouches() const { return mTouches; }
+    bool IsMouseButtonHeld(int button) const { return ValidButton(button) && mMouseHeld[Index(button)]; }
+    bool IsMouseButtonPressed(int button) const {
+        return ValidButton(button) && mMousePressed[Index(button)];
+    }
+    bool IsMouseButtonReleased(int button) const {
+        return ValidButton(button) && mMouseReleased[Index(button)];
+    }
+    Vector2 GetMousePosition() const { return mMousePosition; }
+    Vector2 GetScrollDelta() const { return mScrollDelta; }
+
+    void InjectKeyDown(KeyCode key) { mPendingKeys[Index(key)] = true; }
+    void InjectTouch(const Touch& touch) { mPendingTouches.push_back(touch); }
+    void InjectMouseButton(int button, bool pressed);
+    void InjectMousePosition(Vector2 position) { mPendingMousePosition = position; }
+    void InjectMouseScroll(Vector2 delta) { mPendingScroll += delta; }
+
+private:
+    static constexpr int kKeys = static_cast<int>(KeyCode::Count);
+    static bool ValidButton(int button) { return button >= 0 && button < kMouseButtons; }
+    static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
+    static std::size_t Index(int button) { return static_cast<std::size_t>(button); }
+
+    std::array<bool, kKeys> mKeysDown{};
+    std::array<bool, kKeys> mPendingKeys{};
+    std::vector<Touch> mTouches;
+    std::vector<Touch> mPendingTouches;
+    std::array<bool, kMouseButtons> mMouseHeld{};
+    std::array<bool, kMouseButtons> mMousePressed{};
+    std::array<bool, kMouseButtons> mMouseReleased{};
+    std::array<bool, kMouseButtons> mPendingHeld{};
+    std::array<bool, kMouseButtons> mPendingPressed{};
+    std::array<bool, kMouseButtons> mPendingReleased{};
+    Vector2 mMousePosition;
+    Vector2 mPendingMousePosition;
+    Vector2 mScrollDelta;
+    Vector2 mPendingScroll;
+};
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/RoutineWait.h"
+
+namespace engine {
+
+// A resumable routine: the return type of a coroutine started with Behaviour::StartCoroutine or awaited from
+// another routine (the awaiting routine goes on when the nested one ends; its exception reaches the awaiter).
+class Routine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct promise_type {
+        const RoutineWait* wait = nullptr;  // null: the next frame
+        std::int64_t suspendedFrame = 0;
+        Handle child;   // the nested routine being awaited
+        Handle parent;  // the routine awaiting this one
+        std::exception_ptr exception;
+
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        auto final_suspend() noexcept {
+            struct ToParent {
+                bool await_ready() noexcept { return false; }
+                std::coroutine_handle<> await_suspend(Handle self) noexcept {
+                    Handle parent = self.promise().parent;
+                    if (!parent) {
+                        return std::noop_coroutine();
+                    }
+                    parent.promise().child = {};
+                    return parent;
+                }
+                void await_resume() noexcept {}
+            };
+            return ToParent{};
+        }
+        void return_void() {}
+        void unhandled_exception() { exception = std::current_exception(); }
+    };
+
+    Routine(Routine&& other) noexcept : mHandle(other.mHandle) { other.mHandle = {}; }
+    Routine& operator=(Routine&& other) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine();
+
+    // Awaiting a nested routine runs it at once, up to its first wait.
+    bool await_ready() const noexcept { return !mHandle || mHandle.done(); }
+    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    void await_resume() const;
+
+    // Hands the coroutine frame to its new owner (the scheduler).
+    Handle Release();
+
+private:
+    explicit Routine(Handle handle) : mHandle(handle) {}
+    Handle mHandle;
+};
+
+// Identifies a started routine, for StopCoroutine. A default handle refers to nothing.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    explicit RoutineHandle(std::uint64_t id) : mId(id) {}
+    std::uint64_t GetId() const { return mId; }
+    explicit operator bool() const { return mId != 0; }
+    bool operator==(const RoutineHandle&) const = default;
+
+private:
+    std::uint64_t mId = 0;
+};
+
+namespace detail {
+// Base of the awaitables: records on the routine what it waits for.
+class RoutineAwaitable : public RoutineWait {
+public:
+    bool await_ready() const noexcept { return false; }
+    void await_resume() const noexcept {}
+
+protected:
+    void Suspend(Routine::Handle routine, const RoutineWait* wait);
+    ~RoutineAwaitable() = default;
+};
+}  // namespace detail
+
+struct NextFrame final : detail::RoutineAwaitable {
+    void await_suspend(Routine::Handle routine) { Suspend(routine, this); }
+    bool IsReady() const override { return true; }
+};
+
+// Scaled game time: a time scale of 0 holds it.
+class WaitForSeconds final : public detail::RoutineAwaitable {
+public:
+    explicit WaitForSeconds(float seconds) : mSeconds(seconds) {}
+    void await_suspend(Routine::Handle routine);
+    bool IsReady() const override;
+
+private:
+    float mSeconds;
+    double mUntil = 0;
+};
+
+// Unscaled time since start-up: not affected by the time scale.
+class WaitForSecondsRealtime final : public detail::RoutineAwaitable {
+public:
+    explicit WaitForSecondsRealtime(float seconds) : mSeconds(seconds) {}
+    void await_suspend(Routine::Handle routine);
+    bool IsReady() const override;
+
+private:
+    float mSeconds;
+    double mUntil = 0;
+};
+
+class WaitUntil final : public detail::RoutineAwaitable {
+public:
+    explicit WaitUntil(std::function<bool()> predicate) : mPredicate(std::move(predicate)) {}
+    void await_suspend(Routine::Handle routine) { Suspend(routine, this); }
+    bool IsReady() const override { return mPredicate(); }
+
+private:
+    std::function<bool()> mPredicate;
+};
+
+class WaitWhile final : public detail::RoutineAwaitable {
+public:
+    explicit WaitWhile(std::function<bool()> predicate) : mPredicate(std::move(predicate)) {}
+    void await_suspend(Routine::Handle routine) { Suspend(routine, this); }
+    bool IsReady() const override { return !mPredicate(); }
+
+private:
+    std::function<bool()> mPredicate;
+};
+
+// co_await on an AsyncOperation waits until it is done.
+class AsyncOperationAwaiter final : public detail::RoutineAwaitable {
+public:
+    explicit AsyncOperationAwaiter(AsyncOperation operation) : mOperation(std::move(operation)) {}
+    void await_suspend(Routine::Handle routine) { Suspend(routine, this); }
+    bool IsReady() const override { return mOperation.IsDone(); }
+
+private:
+    AsyncOperation mOperation;
+};
+
+inline AsyncOperationAwaiter operator co_await(const AsyncOperation& operation) {
+    return AsyncOperationAwaiter(operation);
+}
+
+}  // namespace engine

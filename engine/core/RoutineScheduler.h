@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Behaviour;
+class FrameClock;
+
+// Runs the routines started on behaviours, once per frame after Update, in start order. A stopped routine's
+// frame is destroyed at once, or right after it suspends when it stopped itself, and is never resumed.
+class RoutineScheduler {
+public:
+    explicit RoutineScheduler(const FrameClock& clock) : mClock(clock) {}
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    RoutineHandle Start(Behaviour& owner, Routine routine);
+    void Stop(const Behaviour& owner, RoutineHandle handle);
+    void StopAll(const Behaviour& owner);
+    void StopEverything();
+    void ResumeReady();
+    std::size_t GetRunningCount() const;
+
+private:
+    struct Entry {
+        Behaviour* owner;
+        Routine::Handle root;
+        std::uint64_t id;
+        int running = 0;  // nesting depth of resumes now on the stack
+        bool stopped = false;
+    };
+
+    void Resume(Entry& entry, Routine::Handle innermost);
+    bool IsWaitOver(Entry& entry, Routine::Handle innermost);
+    void StopEntry(Entry& entry);
+    void Finish(Entry& entry);
+    void RemoveFinished();
+
+    const FrameClock& mClock;
+    std::vector<std::unique_ptr<Entry>> mEntries;
+    std::uint64_t mNextId = 1;
+    bool mHasFinished = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Behaviour;
+class Component;
+class FrameClock;
+class GameObject;
+class InvokeScheduler;
+class RoutineScheduler;
+class Transform;
+
+// Owns every scene object and drives the behaviour lifecycle. Per-frame lists are walked by index over the
+// count at the start of the pass, so objects created during a pass are safe and join on the next frame;
+// destruction only happens at the end of the frame (or between frames), never inside a pass.
+class SceneRegistry {
+public:
+    SceneRegistry(const FrameClock& clock, RoutineScheduler& routines, InvokeScheduler& invokes);
+    ~SceneRegistry();
+    SceneRegistry(const SceneRegistry&) = delete;
+    SceneRegistry& operator=(const SceneRegistry&) = delete;
+
+    GameObject& CreateObject(std::string name, GameObject* parent);
+    void OnComponentAttached(GameObject& object, Component& component);
+    void SetActive(GameObject& object, bool active);
+    void SetEnabled(Behaviour& behaviour, bool enabled);
+    void SetParent(Transform& child, Transform* parent);
+
+    // While a build is open, Awake and OnEnable of new behaviours wait until the outermost build closes, so
+    // a builder can wire its objects before any of them wakes.
+    class BuildScope {
+    public:
+        explicit BuildScope(SceneRegistry& registry) : mRegistry(registry) { ++mRegistry.mBuildDepth; }
+        ~BuildScope() { mRegistry.EndBuild(); }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        SceneRegistry& mRegistry;
+    };
+
+    void RequestDestroy(GameObject& object, float delaySeconds);
+    void RequestDestroy(Component& component, float delaySeconds);
+    void FlushDestroys();
+    void DestroyAllExceptPersistent();
+    void DestroyAll();
+
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunGUI();
+    void DeliverPause(bool paused);
+    void DeliverQuit();
+
+    GameObject* FindRoot(std::string_view name) const;
+    Component* FindFirstActiveComponent(detail::ComponentMatcher matches) const;
+    std::size_t GetObjectCount() const { return mObjects.size(); }
+
+private:
+    struct DelayedDestroy {
+        Ref<Object> target;
+        double dueGameTime;
+    };
+
+    void EndBuild();
+    void ProcessDestroyQueue();
+    void RefreshActivation(GameObject& object);
+    void Activate(Behaviour& behaviour);
+    void Deactivate(Behaviour& behaviour);
+    void QueueDestroy(Object& target);
+    void DestroyNow(GameObject& object);
+    void DestroyNow(Component& component);
+    void Release(Component& component);
+    void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) const;
+    void RemoveDead();
+    template <class Callback>
+    void ForEachRunning(std::vector<Behaviour*>& list, Callback&& callback);
+
+    const FrameClock& mClock;
+    RoutineScheduler& mRoutines;
+    InvokeScheduler& mInvokes;
+    std::vector<std::unique_ptr<GameObject>> mObjects;
+    std::vector<Behaviour*> mBehaviours;  // creation order
+    std::vector<Behaviour*> mPendingStarts;
+    std::vector<Behaviour*> mDeferredAwakes;
+    std::vector<Ref<Object>> mPendingDestroys;
+    std::vector<DelayedDestroy> mDelayedDestroys;
+    int mBuildDepth = 0;
+    bool mHasDead = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// Placement and place in the hierarchy. Every GameObject has exactly one, its first component.
+class Transform final : public Component {
+public:
+    Transform* GetParent() const { return mParent; }
+    // worldPositionStays keeps the world placement; otherwise the local values are kept as they are.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int GetChildCount() const { return static_cast<int>(mChildren.size()); }
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    Transform& GetRoot();
+    // A direct child's name, or a slash path of names below this transform ("panel/button").
+    Transform* Find(std::string_view nameOrSlashPath) const;
+    bool IsChildOf(const Transform& ancestor) const;
+
+    Vector3 GetLocalPosition() const { return mLocalPosition; }
+    void SetLocalPosition(Vector3 position) { mLocalPosition = position; }
+    Quaternion GetLocalRotation() const { return mLocalRotation; }
+    void SetLocalRotation(Quaternion rotation) { mLocalRotation = rotation; }
+    Vector3 GetLocalScale() const { return mLocalScale; }
+    void SetLocalScale(Vector3 scale) { mLocalScale = scale; }
+
+    Vector3 GetPosition() const;
+    void SetPosition(Vector3 position);
+    Quaternion GetRotation() const;
+    void SetRotation(Quaternion rotation);
+    Vector3 GetLossyScale() const;
+    Vector3 TransformPoint(Vector3 localPoint) const;
+    Vector3 InverseTransformPoint(Vector3 worldPoint) const;
+
+private:
+    friend class SceneRegistry;
+    void DetachFromParent();
+
+    Transform* mParent = nullptr;
+    std::vector<Transform*> mChildren;
+    Vector3 mLocalPosition;
+    Quaternion mLocalRotation;
+    Vector3 mLocalScale = Vector3::One();
+};
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "foundation/LogRedactor.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace GameCore::Utils {
+namespace {
+
+constexpr std::string_view kMask = "***";
+
+// Compared after lower-casing and dropping '_' and '-'.
+constexpr std::array<std::string_view, 9> kSecretNames = {"pw",   "pwd",  "session", "sid",   "key",
+                                                          "sign", "auth", "secret",  "cookie"};
+constexpr std::array<std::string_view, 9> kSecretSuffixes = {
+    "password", "passwd", "token", "sessionid", "signature", "secret", "apikey", "authorization", "signkey"};
+
+bool IsKeyChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+}
+
+std::string Normalised(std::string_view key) {
+    std::string out;
+    for (char c : key) {
+        if (c != '_' && c != '-') {
+            out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    return out;
+}
+
+bool MatchesSecret(std::string_view normalised) {
+    if (std::find(kSecretNames.begin(), kSecretNames.end(), normalised) != kSecretNames.end()) {
+        return true;
+    }
+    return std::any_of(kSecretSuffixes.begin(), kSecretSuffixes.end(),
+                       [&](std::string_view suffix) { return normalised.ends_with(suffix); });
+}
+
+// End of an unquoted value: '=' values stop at the next separator of a query or a list, ':' values run to
+// the end of the entry (a header value may hold spaces).
+size_t UnquotedValueEnd(std::string_view line, size_t start, char separator) {
+    const std::string_view stops = separator == '=' ? "&,; \t\r\n\"'}])" : ",;\r\n\"'}]";
+    const size_t end = line.find_first_of(stops, start);
+    return end == std::string_view::npos ? line.size() : end;
+}
+
+size_t QuotedValueEnd(std::string_view line, size_t start, char quote) {
+    for (size_t i = start; i < line.size(); ++i) {
+        if (line[i] == '\\') {
+            ++i;
+        } else if (line[i] == quote) {
+            return i;
+        }
+    }
+    return line.size();
+}
+
+}  // namespace
+
+bool LogRedactor::IsSecretKey(std::string_view key) {
+    if (key.empty()) {
+        return false;
+    }
+    if (MatchesSecret(Normalised(key))) {
+        return true;
+    }
+    // Member names: mSessionId, mPassword.
+    return key.size() > 1 && key[0] == 'm' && std::isupper(static_cast<unsigned char>(key[1])) &&
+           MatchesSecret(Normalised(key.substr(1)));
+}
+
+std::string LogRedactor::Redact(std::string_view line) {
+    std::string out;
+    out.reserve(line.size());
+    size_t i = 0;
+    while (i < line.size()) {
+        if (!IsKeyChar(line[i]) || (i > 0 && IsKeyChar(line[i - 1]))) {
+            out += line[i++];
+            continue;
+        }
+        size_t keyEnd = i;
+        while (keyEnd < line.size() && IsKeyChar(line[keyEnd])) {
+            ++keyEnd;
+        }
+        const std::string_view key = line.substr(i, keyEnd - i);
+        size_t cursor = keyEnd;
+        if (cursor < line.size() && (line[cursor] == '"' || line[cursor] == '\'')) {
+            ++cursor;  // the closing quote of a JSON key
+        }
+        while (cursor < line.size() && (line[cursor] == ' ' || line[cursor] == '\t')) {
+            ++cursor;
+        }
+        const bool hasSeparator = cursor < line.size() && (line[cursor] == '=' || line[cursor] == ':');
+        if (!hasSeparator || !IsSecretKey(key)) {
+            out.append(key);
+            i = keyEnd;
+            continue;
+        }
+        const char separator = line[cursor++];
+        while (cursor < line.size() && (line[cursor] == ' ' || line[cursor] == '\t')) {
+            ++cursor;
+        }
+        out.append(line.substr(i, cursor - i));
+        if (cursor < line.size() && (line[cursor] == '"' || line[cursor] == '\'')) {
+            const char quote = line[cursor];
+            const size_t close = QuotedValueEnd(line, cursor + 1, quote);
+            out += quote;
+            out.append(kMask);
+            if (close < line.size()) {
+                out += quote;
+            }
+            i = std::min(close + 1, line.size());
+        } else {
+            const size_t end = UnquotedValueEnd(line, cursor, separator);
+            if (end > cursor) {
+                out.append(kMask);
+            }
+            i = end;
+        }
+    }
+    return out;
+}
+
+}  // namespace GameCore::Utils

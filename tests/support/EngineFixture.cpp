@@ -1,0 +1,36 @@
+#include "tests/support/EngineFixture.h"
+
+namespace engine::testing {
+
+void EngineFixture::SetUp() {
+    mDataFolder.emplace();
+    Debug::SetConsoleEcho(false);
+    mPreviousSink = Debug::SetSink([this](const LogEntry& entry) { mLog.Add(entry); });
+    EngineOptions options;
+    options.headless = true;
+    options.resourcesDir = CLIENT_DATA_DIR;
+    options.dataDir = mDataFolder->Path();
+    options.randomSeed = kRandomSeed;
+    mEngine = std::make_unique<Engine>(std::move(options));
+}
+
+void EngineFixture::TearDown() {
+    mEngine.reset();  // OnDestroy lines still reach this test's log
+    Debug::SetSink(std::move(mPreviousSink));
+    Debug::SetConsoleEcho(true);
+    mDataFolder.reset();
+}
+
+void EngineFixture::StepFrames(int frames) {
+    mEngine->RunFrames(frames);
+}
+
+void EngineFixture::StepSeconds(double seconds) {
+    mEngine->RunSeconds(seconds);
+}
+
+bool EngineFixture::StepUntil(const std::function<bool()>& predicate, std::chrono::milliseconds deadline) {
+    return mEngine->RunUntil(predicate, deadline);
+}
+
+}  // namespace engine::testing

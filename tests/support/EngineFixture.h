@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace engine::testing {
+
+// A fresh headless engine per test: resources from the repository's data folder, a temporary data folder,
+// the log captured (console echo off) and the global random generator seeded.
+class EngineFixture : public ::testing::Test {
+protected:
+    static constexpr std::uint64_t kRandomSeed = 20240601;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    Engine& GetEngine() { return *mEngine; }
+    void StepFrames(int frames);
+    // Enough frames to cover the seconds of unscaled time.
+    void StepSeconds(double seconds);
+    // Frames paced by the wall clock until the predicate holds; false at the deadline. For network tests.
+    bool StepUntil(const std::function<bool()>& predicate, std::chrono::milliseconds deadline);
+
+    CapturedLog& Log() { return mLog; }
+    const std::filesystem::path& DataDir() const { return mDataFolder->Path(); }
+
+private:
+    std::optional<TemporaryFolder> mDataFolder;
+    CapturedLog mLog;
+    Debug::Sink mPreviousSink;
+    std::unique_ptr<Engine> mEngine;
+};
+
+}  // namespace engine::testing
