@@ -6,16 +6,21 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/AtlasSprite.h"
 #include "engine/ui/BasicSprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/SpringPanel.h"
 
 namespace GameCore::Utils {
 namespace {
 
 constexpr engine::Color kDisabledTint{0.5f, 0.5f, 0.5f, 1.0f};
+constexpr float kScrollSpringStrength = 10;
 
 bool IsListed(const std::span<const std::string>* names, const std::string& name) {
     return names && std::find(names->begin(), names->end(), name) != names->end();
@@ -86,6 +91,38 @@ void UIExtension::SetButtonEnable(engine::ui::Button* button, bool enable,
         }
         sprite->SetColor(kDisabledTint);
     }
+}
+
+void UIExtension::ScrollToTarget(engine::ui::ScrollView* sv, engine::Vector3 target, bool isImmediately,
+                                 std::function<void()> onFinished) {
+    if (!engine::IsAlive(sv)) {
+        return;
+    }
+    engine::ui::Panel* panel = sv->GetPanel();
+    if (!engine::IsAlive(panel)) {
+        return;
+    }
+    const auto corners = panel->GetWorldCorners();
+    const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    engine::Transform& transform = sv->GetTransform();
+    const engine::Vector3 delta = transform.InverseTransformPoint(target) - transform.InverseTransformPoint(centre);
+
+    engine::ui::Bounds bounds = sv->CalculateBounds();
+    bounds.Translate(-delta);
+    const engine::Vector3 constrain =
+        panel->CalculateConstrainOffset({bounds.min.x, bounds.min.y}, {bounds.max.x, bounds.max.y});
+    const engine::Vector3 move = constrain - delta;
+
+    if (isImmediately) {
+        sv->MoveRelative(move);
+        if (onFinished) {
+            onFinished();
+        }
+        return;
+    }
+    engine::ui::SpringPanel::Begin(panel->GetGameObject(), transform.GetLocalPosition() + move,
+                                   kScrollSpringStrength)
+        .SetOnFinished(std::move(onFinished));
 }
 
 }  // namespace GameCore::Utils

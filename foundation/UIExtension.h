@@ -15,6 +15,7 @@ class AtlasSprite;
 class BasicSprite;
 class Button;
 class Label;
+class ScrollView;
 }  // namespace engine::ui
 
 namespace GameCore::Utils {
@@ -34,6 +35,10 @@ public:
     // isOnlyCol is set or their sprite name is listed in notApplySprites.
     static void SetButtonEnable(engine::ui::Button* button, bool enable,
                                 const std::span<const std::string>* notApplySprites, bool isOnlyCol);
+    // Brings the world point to the centre of the scroll view's clip region, as far as its content allows;
+    // at once, or by the panel's spring, then onFinished. A missing scroll view or panel does nothing.
+    static void ScrollToTarget(engine::ui::ScrollView* sv, engine::Vector3 target, bool isImmediately,
+                               std::function<void()> onFinished);
 };
 
 }  // namespace GameCore::Utils

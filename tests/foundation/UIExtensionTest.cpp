@@ -9,10 +9,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/AtlasSprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextureSprite.h"
 #include "tests/support/EngineFixture.h"
 
@@ -108,6 +111,65 @@ TEST_F(UIExtensionTest, SetButtonEnableOnlyColliderTintsNothing) {
     EXPECT_EQ(button.GetState(), Button::State::Disabled);
     EXPECT_FALSE(collider.IsEnabled());
     EXPECT_EQ(frame.GetColor(), engine::Color::White());
+}
+
+// A 100 x 100 clip region at the origin over a column of ten 50-high rows at y = 0, -50, ..., -450.
+class ScrollToTargetTest : public UIExtensionTest {
+protected:
+    void SetUp() override {
+        UIExtensionTest::SetUp();
+        engine::GameObject& root = engine::GameObject::Create("scroll");
+        root.AddComponent<engine::ui::Panel>().SetClipRegion({0, 0}, {100, 100});
+        mScrollView = &root.AddComponent<engine::ui::ScrollView>();
+        for (int row = 0; row < 10; ++row) {
+            engine::GameObject& item = engine::GameObject::Create("row", &root);
+            item.GetTransform().SetLocalPosition({0, -50.0f * row, 0});
+            item.AddComponent<engine::ui::AtlasSprite>().SetSize({100, 50});
+            mRows.push_back(&item);
+        }
+    }
+    float RowWorldY(int row) const { return mRows[static_cast<size_t>(row)]->GetTransform().GetPosition().y; }
+
+    engine::ui::ScrollView* mScrollView = nullptr;
+    std::vector<engine::GameObject*> mRows;
+};
+
+TEST_F(ScrollToTargetTest, ImmediateScrollCentresTheTargetAndCallsBackOnce) {
+    int finished = 0;
+    UIExtension::ScrollToTarget(mScrollView, mRows[4]->GetTransform().GetPosition(), true, [&] { ++finished; });
+
+    EXPECT_FLOAT_EQ(RowWorldY(4), 0);
+    EXPECT_FLOAT_EQ(mScrollView->GetPanel()->GetClipOffset().y, -200);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(ScrollToTargetTest, TargetNearTheEndScrollsOnlyAsFarAsTheContentAllows) {
+    UIExtension::ScrollToTarget(mScrollView, mRows[9]->GetTransform().GetPosition(), true, nullptr);
+
+    EXPECT_FLOAT_EQ(RowWorldY(9), -25);  // the last row's bottom edge meets the clip region's
+}
+
+TEST_F(ScrollToTargetTest, SpringScrollArrivesOverFramesThenCallsBack) {
+    int finished = 0;
+    UIExtension::ScrollToTarget(mScrollView, mRows[4]->GetTransform().GetPosition(), false, [&] { ++finished; });
+    EXPECT_EQ(finished, 0);
+    StepFrames(1);
+    EXPECT_GT(RowWorldY(4), -200);
+    EXPECT_LT(RowWorldY(4), 0);
+
+    StepSeconds(2);
+    EXPECT_FLOAT_EQ(RowWorldY(4), 0);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(ScrollToTargetTest, WithoutAPanelNothingMovesAndNothingIsCalled) {
+    engine::GameObject& bare = engine::GameObject::Create("bare");
+    auto& scrollView = bare.AddComponent<engine::ui::ScrollView>();
+    int finished = 0;
+    UIExtension::ScrollToTarget(&scrollView, {0, -100, 0}, true, [&] { ++finished; });
+    UIExtension::ScrollToTarget(nullptr, {0, -100, 0}, true, [&] { ++finished; });
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(bare.GetTransform().GetLocalPosition(), engine::Vector3::Zero());
 }
 
 TEST_F(UIExtensionTest, DestroyedWidgetsAreIgnored) {

@@ -1,0 +1,285 @@
+#include "engine/net/HttpClient.h"
+
+#include <algorithm>
+#include <deque>
+#include <exception>
+#include <map>
+#include <mutex>
+
+#include <curl/curl.h>
+
+#include "engine/core/Debug.h"
+#include "engine/net/HttpHeaders.h"
+#include "engine/net/Url.h"
+
+namespace engine {
+namespace {
+
+void InitializeCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct EasyDeleter {
+    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+struct HeaderListDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+HttpResponse FailedAtOnce(std::string error) {
+    HttpResponse response;
+    response.outcome = HttpOutcome::NetworkError;
+    response.error = std::move(error);
+    return response;
+}
+
+struct Transfer {
+    HttpRequest request;
+    HttpClient::Completion onComplete;
+    std::unique_ptr<CURL, EasyDeleter> easy;
+    std::unique_ptr<curl_slist, HeaderListDeleter> headers;
+    std::string body;
+    bool tooLarge = false;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+};
+
+std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* userData) {
+    auto* transfer = static_cast<Transfer*>(userData);
+    const std::size_t bytes = size * count;
+    const std::size_t limit = transfer->request.maxResponseBytes;
+    if (limit != 0 && transfer->body.size() + bytes > limit) {
+        transfer->tooLarge = true;
+        return 0;  // curl then ends the transfer with a write error
+    }
+    transfer->body.append(data, bytes);
+    return bytes;
+}
+
+struct FinishedRequest {
+    HttpRequestId id;
+    HttpClient::Completion onComplete;
+    HttpResponse response;
+};
+
+}  // namespace
+
+class HttpClient::Impl {
+public:
+    Impl() {
+        InitializeCurlOnce();
+        mMulti = curl_multi_init();
+    }
+
+    ~Impl() {
+        CancelAll();
+        curl_multi_cleanup(mMulti);
+    }
+
+    void SetCaFile(std::string path) { mCaFile = std::move(path); }
+
+    HttpRequestId Send(HttpRequest request, Completion onComplete) {
+        const HttpRequestId id = ++mLastId;
+        const std::optional<Url> url = Url::Parse(request.url);
+        // The address may carry a token in its query, so errors never repeat it.
+        if (!url || url->IsWebSocket()) {
+            mFinished.push_back({id, std::move(onComplete), FailedAtOnce("malformed http address")});
+            return id;
+        }
+        if (!AreHeadersValid(request.headers)) {
+            mFinished.push_back({id, std::move(onComplete), FailedAtOnce("malformed request header")});
+            return id;
+        }
+
+        auto transfer = std::make_unique<Transfer>();
+        transfer->request = std::move(request);
+        transfer->onComplete = std::move(onComplete);
+        transfer->easy.reset(curl_easy_init());
+        if (!transfer->easy) {
+            mFinished.push_back(
+                {id, std::move(transfer->onComplete), FailedAtOnce("cannot create a transfer")});
+            return id;
+        }
+        Configure(*transfer, id);
+        curl_multi_add_handle(mMulti, transfer->easy.get());
+        mTransfers.emplace(id, std::move(transfer));
+        return id;
+    }
+
+    bool Cancel(HttpRequestId id) {
+        if (auto found = mTransfers.find(id); found != mTransfers.end()) {
+            curl_multi_remove_handle(mMulti, found->second->easy.get());
+            mTransfers.erase(found);
+            return true;
+        }
+        const auto finished = std::find_if(mFinished.begin(), mFinished.end(),
+                                           [id](const FinishedRequest& request) { return request.id == id; });
+        if (finished != mFinished.end()) {
+            mFinished.erase(finished);
+            return true;
+        }
+        return false;
+    }
+
+    void CancelAll() {
+        for (auto& [id, transfer] : mTransfers) {
+            curl_multi_remove_handle(mMulti, transfer->easy.get());
+        }
+        mTransfers.clear();
+        mFinished.clear();
+    }
+
+    void Poll() {
+        int running = 0;
+        curl_multi_perform(mMulti, &running);
+        CollectFinished();
+        // A completion may send, cancel or poll again; each is taken off the list before it runs.
+        while (!mFinished.empty()) {
+            FinishedRequest finished = std::move(mFinished.front());
+            mFinished.pop_front();
+            if (!finished.onComplete) {
+                continue;
+            }
+            try {
+                finished.onComplete(finished.response);
+            } catch (const std::exception& exception) {
+                Debug::LogException(exception);
+            } catch (...) {
+                Debug::LogException("unknown error in an HTTP completion");
+            }
+        }
+    }
+
+    void WaitForActivity(std::chrono::milliseconds maxWait) {
+        if (!mFinished.empty() || mTransfers.empty()) {
+            return;
+        }
+        curl_multi_poll(mMulti, nullptr, 0, static_cast<int>(maxWait.count()), nullptr);
+    }
+
+    std::size_t GetActiveCount() const { return mTransfers.size() + mFinished.size(); }
+
+private:
+    void Configure(Transfer& transfer, HttpRequestId id) {
+        CURL* easy = transfer.easy.get();
+        const HttpRequest& request = transfer.request;
+        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+        // Redirects may not lead to other schemes (file, ftp and the like).
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!mCaFile.empty()) {
+            curl_easy_setopt(easy, CURLOPT_CAINFO, mCaFile.c_str());
+        }
+        if (request.timeout.count() > 0) {
+            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+        }
+        if (request.maxResponseBytes != 0) {
+            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                             static_cast<curl_off_t>(request.maxResponseBytes));
+        }
+        switch (request.method) {
+            case HttpMethod::Get:
+                break;
+            case HttpMethod::Head:
+                curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+                break;
+            case HttpMethod::Post:
+                curl_easy_setopt(easy, CURLOPT_POST, 1L);
+                curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+                curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                                 static_cast<curl_off_t>(request.body.size()));
+                break;
+        }
+        curl_slist* headers = nullptr;
+        for (const auto& [name, value] : request.headers) {
+            headers = curl_slist_append(headers, (name + ": " + value).c_str());
+        }
+        // No "100-continue" round trip before a body.
+        headers = curl_slist_append(headers, "Expect:");
+        transfer.headers.reset(headers);
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    }
+
+    void CollectFinished() {
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(mMulti, &left)) {
+            if (message->msg != CURLMSG_DONE) {
+                continue;
+            }
+            void* privateData = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &privateData);
+            const auto id = static_cast<HttpRequestId>(reinterpret_cast<std::uintptr_t>(privateData));
+            const auto found = mTransfers.find(id);
+            if (found == mTransfers.end()) {
+                continue;
+            }
+            std::unique_ptr<Transfer> transfer = std::move(found->second);
+            mTransfers.erase(found);
+            curl_multi_remove_handle(mMulti, transfer->easy.get());
+            mFinished.push_back(
+                {id, std::move(transfer->onComplete), MakeResponse(*transfer, message->data.result)});
+        }
+    }
+
+    static HttpResponse MakeResponse(Transfer& transfer, CURLcode result) {
+        HttpResponse response;
+        curl_easy_getinfo(transfer.easy.get(), CURLINFO_RESPONSE_CODE, &response.statusCode);
+        if (result == CURLE_OK) {
+            response.outcome = HttpOutcome::Completed;
+            response.body = std::move(transfer.body);
+        } else if (result == CURLE_OPERATION_TIMEDOUT) {
+            response.outcome = HttpOutcome::TimedOut;
+            response.error = std::string(kTimeoutError);
+        } else if (result == CURLE_FILESIZE_EXCEEDED || (result == CURLE_WRITE_ERROR && transfer.tooLarge)) {
+            response.outcome = HttpOutcome::TooLarge;
+            response.error = "Response too large";
+        } else {
+            response.outcome = HttpOutcome::NetworkError;
+            response.error =
+                transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(result);
+        }
+        return response;
+    }
+
+    CURLM* mMulti = nullptr;
+    std::string mCaFile;
+    HttpRequestId mLastId = 0;
+    std::map<HttpRequestId, std::unique_ptr<Transfer>> mTransfers;
+    std::deque<FinishedRequest> mFinished;
+};
+
+HttpClient::HttpClient() : mImpl(std::make_unique<Impl>()) {}
+HttpClient::~HttpClient() = default;
+
+void HttpClient::SetCaFile(std::string path) {
+    mImpl->SetCaFile(std::move(path));
+}
+HttpRequestId HttpClient::Send(HttpRequest request, Completion onComplete) {
+    return mImpl->Send(std::move(request), std::move(onComplete));
+}
+bool HttpClient::Cancel(HttpRequestId id) {
+    return mImpl->Cancel(id);
+}
+void HttpClient::CancelAll() {
+    mImpl->CancelAll();
+}
+void HttpClient::Poll() {
+    mImpl->Poll();
+}
+void HttpClient::WaitForActivity(std::chrono::milliseconds maxWait) {
+    mImpl->WaitForActivity(maxWait);
+}
+std::size_t HttpClient::GetActiveCount() const {
+    return mImpl->GetActiveCount();
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+'use strict';
+// Faults scripted by tests through the control endpoint. A reply fault (delay or drop) applies to the next
+// reply of one class: a Socket.IO reply event name, or an HTTP route class such as "time" or "serverinfo".
+
+class Faults {
+  constructor() {
+    this.reset();
+  }
+
+  reset() {
+    this.replyFaults = new Map();
+    this.ignorePings = false;
+  }
+
+  addReplyFault(replyClass, fault, count = 1) {
+    if (typeof replyClass !== 'string' || replyClass.length === 0) {
+      throw new Error('a reply fault needs a class');
+    }
+    const queue = this.replyFaults.get(replyClass) || [];
+    for (let i = 0; i < count; i += 1) {
+      queue.push(fault);
+    }
+    this.replyFaults.set(replyClass, queue);
+  }
+
+  // The fault for the next reply of this class, used up by the call; undefined for none.
+  takeReplyFault(replyClass) {
+    const queue = this.replyFaults.get(replyClass);
+    if (!queue || queue.length === 0) {
+      return undefined;
+    }
+    return queue.shift();
+  }
+}
+
+// Runs a reply through the fault of its class: calls send at once, later, or never.
+function deliverReply(faults, replyClass, send) {
+  const fault = faults.takeReplyFault(replyClass);
+  if (!fault) {
+    send();
+  } else if (fault.kind === 'delay') {
+    setTimeout(send, fault.ms);
+  }
+  // 'drop': the reply is never sent.
+  return fault;
+}
+
+module.exports = { Faults, deliverReply };
