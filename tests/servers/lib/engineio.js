@@ -32,7 +32,8 @@ function decodeEvent(payload) {
   try {
     args = JSON.parse(payload);
   } catch (error) {
-    return { error: `event payload is not JSON: ${error.message}` };
+    // The parser's message can quote the frame; a frame may carry a password or a session id.
+    return { error: `event payload is not JSON (${payload.length} characters)` };
   }
   if (!Array.isArray(args) || args.length < 1 || args.length > 2) {
     return { error: 'event payload must be an array of one or two values' };
