@@ -1,0 +1,196 @@
+#pragma once
+
+#include "engine/core/Debug.h"
+#include "tables/CsvReadHelper.h"
+#include "tables/RowFields.h"
+#include "tables/Table.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The binding of one header column to a row field.
+template <class Row>
+struct FieldTypeActionData {
+    FieldType mType = FieldType::Unsupported;
+    std::string_view mFieldName;                        // empty when the column binds no field
+    void (*mAction)(Row&, std::string_view) = nullptr;  // none: the column is ignored
+    std::int32_t (*mCellKey)(std::string_view) = nullptr;
+    bool mHeaderIsExactName = false;  // the header cell spells the field as declared
+};
+
+// Reads one CSV table text into rows. Two dialects share the cell rules: the bundle reader (Read)
+// and the reader of built-in resources (ReadFromResource); they differ in line ends, the column
+// count rule, how header cells must spell the fields, and key 0.
+class CSVReader {
+public:
+    // Lines end at LF, CR or CRLF; a line whose column count differs from the header's is skipped.
+    // A text without any line gives an empty table.
+    template <class Row>
+    static Table<Row> Read(std::string_view text);
+
+    // Lines split at CRLF, LFCR, LF or CR; a line with fewer columns than the header is skipped, extra
+    // columns are ignored; a value reaches the row only when its header cell spells the field exactly;
+    // key 0 ends the reading with a log line naming `resourcePath`. At most one line gives none.
+    template <class Row>
+    static std::optional<Table<Row>> ReadFromResource(std::string_view text, std::string_view resourcePath);
+
+    template <class Row>
+    static std::vector<FieldTypeActionData<Row>> GetFieldTypeList(
+        const std::vector<std::string_view>& header);
+
+    // Calls `line(text)` for each line as a stream reader returns them.
+    template <class Fn>
+    static void ForEachStreamLine(std::string_view text, Fn&& line);
+    static std::vector<std::string_view> SplitResourceLines(std::string_view text);
+
+    static bool IsReadableFieldType(FieldType type) {
+        return type != FieldType::Unsupported && type != FieldType::Vector4;
+    }
+    static std::string LowerTrimmed(std::string_view text);
+
+private:
+    template <class Row>
+    static std::int32_t ReadKey(const std::vector<FieldTypeActionData<Row>>& bindings,
+                                const std::vector<std::string_view>& columns, bool clean,
+                                std::string& scratch);
+    template <class Row>
+    static void ReadLine(const std::vector<FieldTypeActionData<Row>>& bindings,
+                         const std::vector<std::string_view>& columns, bool builtIn, bool clean,
+                         std::string& scratch, Row& row);
+};
+
+template <class Row>
+std::vector<FieldTypeActionData<Row>> CSVReader::GetFieldTypeList(
+    const std::vector<std::string_view>& header) {
+    const RowFields<Row>& fields = Row::Fields();
+    std::vector<FieldTypeActionData<Row>> bindings;
+    bindings.reserve(header.size());
+    for (std::string_view cell : header) {
+        FieldTypeActionData<Row> binding;
+        const std::string wanted = LowerTrimmed(cell);
+        for (const RowField<Row>& field : fields) {
+            if (LowerTrimmed(field.name) != wanted)
+                continue;
+            binding.mType = field.type;
+            binding.mFieldName = field.name;
+            binding.mCellKey = field.cellKey;
+            binding.mHeaderIsExactName = cell == field.name;
+            if (IsReadableFieldType(field.type)) {
+                binding.mAction = field.apply;
+            } else {
+                engine::Debug::LogError("정의되지 않은 타입입니다.");
+            }
+            break;
+        }
+        bindings.push_back(binding);
+    }
+    return bindings;
+}
+
+template <class Row>
+std::int32_t CSVReader::ReadKey(const std::vector<FieldTypeActionData<Row>>& bindings,
+                                const std::vector<std::string_view>& columns, bool clean,
+                                std::string& scratch) {
+    if (bindings.empty() || bindings[0].mAction == nullptr)
+        return 0;
+    return bindings[0].mCellKey(clean ? CsvReadHelper::CleanCell(columns[0], scratch) : columns[0]);
+}
+
+template <class Row>
+void CSVReader::ReadLine(const std::vector<FieldTypeActionData<Row>>& bindings,
+                         const std::vector<std::string_view>& columns, bool builtIn, bool clean,
+                         std::string& scratch, Row& row) {
+    for (std::size_t c = 0; c < bindings.size(); ++c) {
+        const FieldTypeActionData<Row>& binding = bindings[c];
+        // In a built-in file the value goes under the header's own spelling, so only an exact
+        // spelling reaches the field.
+        if (binding.mAction == nullptr || (builtIn && !binding.mHeaderIsExactName))
+            continue;
+        binding.mAction(row, clean ? CsvReadHelper::CleanCell(columns[c], scratch) : columns[c]);
+    }
+}
+
+template <class Row>
+Table<Row> CSVReader::Read(std::string_view text) {
+    text = CsvReadHelper::SkipByteOrderMark(text);
+    Table<Row> table;
+    // One row per line at most: reserving up front spares the regrowth of a large table.
+    table.Reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+    std::vector<FieldTypeActionData<Row>> bindings;
+    std::vector<std::string_view> columns;
+    std::string scratch;
+    bool haveHeader = false;
+    ForEachStreamLine(text, [&](std::string_view line) {
+        const bool clean = CsvReadHelper::GetColumn(line, columns);
+        if (!haveHeader) {
+            bindings = GetFieldTypeList<Row>(columns);
+            haveHeader = true;
+            return;
+        }
+        if (columns.size() != bindings.size())
+            return;
+        // The row is built in its place in the table; a repeated key starts its row afresh.
+        const std::int32_t key = ReadKey(bindings, columns, clean, scratch);
+        ReadLine(bindings, columns, false, clean, scratch, table.ResetOrAdd(key));
+    });
+    return table;
+}
+
+template <class Row>
+std::optional<Table<Row>> CSVReader::ReadFromResource(std::string_view text, std::string_view resourcePath) {
+    const std::vector<std::string_view> lines = SplitResourceLines(CsvReadHelper::SkipByteOrderMark(text));
+    if (lines.size() <= 1)
+        return std::nullopt;
+
+    Table<Row> table;
+    std::vector<std::string_view> columns;
+    std::string scratch;
+    CsvReadHelper::GetColumn(lines[0], columns);
+    const std::vector<FieldTypeActionData<Row>> bindings = GetFieldTypeList<Row>(columns);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const bool clean = CsvReadHelper::GetColumn(lines[i], columns);
+        if (columns.size() < bindings.size())
+            continue;
+        const std::int32_t key = ReadKey(bindings, columns, clean, scratch);
+        if (key == 0) {
+            engine::Debug::LogError("Invalid TableIndex(0)!!! : " + std::string(resourcePath));
+            break;
+        }
+        ReadLine(bindings, columns, true, clean, scratch, table.ResetOrAdd(key));
+    }
+    return table;
+}
+
+template <class Fn>
+void CSVReader::ForEachStreamLine(std::string_view text, Fn&& line) {
+    const char* const begin = text.data();
+    const std::size_t size = text.size();
+    std::size_t start = 0;
+    if (std::memchr(begin, '\r', size) == nullptr) {
+        // Only line feeds: one search per line.
+        while (start < size) {
+            const void* lf = std::memchr(begin + start, '\n', size - start);
+            const std::size_t end = lf ? static_cast<const char*>(lf) - begin : size;
+            line(text.substr(start, end - start));
+            start = end + 1;
+        }
+        return;
+    }
+    while (start < size) {
+        // Find the first CR or LF; LF files need only the memchr.
+        const void* lf = std::memchr(begin + start, '\n', size - start);
+        const std::size_t lfAt = lf ? static_cast<const char*>(lf) - begin : size;
+        const void* cr = std::memchr(begin + start, '\r', lfAt - start);
+        const std::size_t end = cr ? static_cast<const char*>(cr) - begin : lfAt;
+        line(text.substr(start, end - start));
+        if (end == size)
+            return;
+        start = end + 1;
+        if (begin[end] == '\r' && start < size && begin[start] == '\n')
+            ++start;
+    }
+}

@@ -1,0 +1,41 @@
+#include "tables/FEConfiguration.h"
+
+const RowFields<FEConfiguration>& FEConfiguration::Fields() {
+    static const RowFields<FEConfiguration> fields{
+        ROW_FIELD(FEConfiguration, comIndicator),
+        ROW_FIELD(FEConfiguration, platformTimeOut),
+        ROW_FIELD(FEConfiguration, loadingTipMax),
+        ROW_FIELD(FEConfiguration, webRequestTimeOut),
+        ROW_FIELD(FEConfiguration, reWebRequestTimeOut),
+        ROW_FIELD(FEConfiguration, deckSlotMax),
+        ROW_FIELD(FEConfiguration, deckSlotInit),
+        ROW_FIELD(FEConfiguration, deckSlotAddCost),
+        ROW_FIELD(FEConfiguration, randomStatId),
+        ROW_FIELD(FEConfiguration, upgradeSlotMax),
+        ROW_FIELD(FEConfiguration, upgradeSlotInit),
+        ROW_FIELD(FEConfiguration, upgradeShopId),
+        ROW_FIELD(FEConfiguration, upgradeTime),
+        ROW_FIELD(FEConfiguration, nameChangeFreeCount),
+        ROW_FIELD(FEConfiguration, nameChangeCost),
+        ROW_FIELD(FEConfiguration, gameLoadingMinTime),
+        ROW_FIELD(FEConfiguration, rankRefreshTime),
+        ROW_FIELD(FEConfiguration, seasonStartGames),
+        ROW_FIELD(FEConfiguration, mainURL),
+        ROW_FIELD(FEConfiguration, cbtRewardURL),
+        ROW_FIELD(FEConfiguration, termsURL),
+        ROW_FIELD(FEConfiguration, customerURL),
+        ROW_FIELD(FEConfiguration, cardCompoundURL),
+        ROW_FIELD(FEConfiguration, cardRecycleURL),
+        ROW_FIELD(FEConfiguration, seasonRewardMailIndex),
+        ROW_FIELD(FEConfiguration, highlightTimeToSeasonClose),
+        ROW_FIELD(FEConfiguration, seasonRewanoticeTimeToSeasonClose),
+        ROW_FIELD(FEConfiguration, discordURL),
+        ROW_FIELD(FEConfiguration, twitterURL),
+        ROW_FIELD(FEConfiguration, mediumURL),
+        ROW_FIELD(FEConfiguration, missionRewardMailIndex),
+        ROW_FIELD(FEConfiguration, customSeasonName),
+        ROW_FIELD(FEConfiguration, potRefreshInterval),
+        ROW_FIELD(FEConfiguration, reddotRefreshInterval),
+    };
+    return fields;
+}

@@ -1,0 +1,66 @@
+#include "tables/OrderedMap.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+namespace {
+
+using ::testing::ElementsAre;
+
+template <class Key, class Value>
+std::vector<Key> KeysOf(const OrderedMap<Key, Value>& map) {
+    std::vector<Key> keys;
+    for (const auto& entry : map)
+        keys.push_back(entry.first);
+    return keys;
+}
+
+TEST(OrderedMapTest, KeepsFirstInsertionOrder) {
+    OrderedMap<int, std::string> map;
+    map.InsertOrAssign(7, "a");
+    map.InsertOrAssign(3, "b");
+    map.InsertOrAssign(7, "c");  // replaced in place
+    EXPECT_FALSE(map.TryAdd(3, "d"));
+    EXPECT_TRUE(map.TryAdd(5, "e"));
+    map.GetOrAdd(9) += "f";
+    map.ResetOrAdd(3);
+    EXPECT_THAT(KeysOf(map), ElementsAre(7, 3, 5, 9));
+    EXPECT_EQ(*map.Find(7), "c");
+    EXPECT_EQ(*map.Find(3), "");
+    EXPECT_EQ(*map.Find(9), "f");
+    EXPECT_EQ(map.Find(4), nullptr);
+    map.Clear();
+    EXPECT_TRUE(map.Empty());
+    EXPECT_EQ(map.Find(7), nullptr);
+}
+
+TEST(OrderedMapTest, FindsEveryKeyOfLargeAndClusteredKeySets) {
+    // Runs of nearby keys, keys that differ only in their high bits, and negative keys.
+    std::vector<std::int64_t> keys;
+    for (std::int64_t i = 0; i < 3000; ++i) {
+        keys.push_back(i);
+        keys.push_back(i << 20);
+        keys.push_back(-i - 1);
+        keys.push_back((i << 40) + 5);
+    }
+    OrderedMap<std::int64_t, std::int64_t> map;
+    for (std::int64_t key : keys)
+        map.TryAdd(key, key * 2);
+    EXPECT_EQ(map.Size(), keys.size() - 2);  // 0 << 20 repeats 0, (0 << 40) + 5 repeats 5
+    for (std::int64_t key : keys) {
+        ASSERT_NE(map.Find(key), nullptr) << key;
+        EXPECT_EQ(*map.Find(key), key * 2);
+    }
+    EXPECT_EQ(map.Find(3001), nullptr);
+}
+
+TEST(OrderedMapTest, TextKeys) {
+    OrderedMap<std::string, int> map;
+    map.InsertOrAssign("UIWindowLobby", 1);
+    map.InsertOrAssign("UIWindowReady", 2);
+    EXPECT_EQ(*map.Find("UIWindowReady"), 2);
+    EXPECT_EQ(map.Find("UIWindow"), nullptr);
+}
+
+}  // namespace
