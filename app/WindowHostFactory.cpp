@@ -1,6 +1,10 @@
 #include "app/WindowHostFactory.h"
 
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "engine/render/SdlWindowHost.h"
 
 namespace client {
 
@@ -15,8 +19,14 @@ bool IsDisplayAvailable() {
 }
 
 std::unique_ptr<engine::PlatformHost> CreateWindowHost() {
-    // The render backend provides the window; until it is built in there is none.
-    return nullptr;
+    engine::WindowOptions options;
+    options.title = "CardClient";
+    std::string error;
+    std::unique_ptr<engine::SdlWindowHost> host = engine::SdlWindowHost::Open(options, error);
+    if (!host) {
+        throw std::runtime_error(error + "; run with --headless");
+    }
+    return host;
 }
 
 }  // namespace client

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// A camera rendering to the whole screen (Screen). The 2D renderer projects orthographically, so the point
+// conversions below are those of an orthographic camera looking along its forward (+z) axis; the
+// orthographic flag is kept for callers that ask.
+// Screen points are pixels from the bottom-left corner, y up; z is the distance in front of the camera.
+// Viewport points are the same as fractions of the pixel size.
+class Camera : public Behaviour {
+public:
+    bool IsOrthographic() const { return mOrthographic; }
+    void SetOrthographic(bool orthographic) { mOrthographic = orthographic; }
+    // Half the height of the view in world units.
+    float GetOrthographicSize() const { return mOrthographicSize; }
+    void SetOrthographicSize(float size) { mOrthographicSize = size; }
+
+    int GetPixelWidth() const;
+    int GetPixelHeight() const;
+    float GetAspect() const;
+
+    Vector3 ScreenToViewportPoint(Vector3 screen) const;
+    Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+
+private:
+    bool mOrthographic = true;
+    float mOrthographicSize = 5;
+};
+
+}  // namespace engine

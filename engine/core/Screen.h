@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+
+// The size in pixels of the screen the game renders to. The host sets it when its window changes; a
+// headless run keeps the default portrait phone size.
+class Screen {
+public:
+    static constexpr int kDefaultWidth = 1080;
+    static constexpr int kDefaultHeight = 1920;
+
+    static int Width();
+    static int Height();
+    // A size that is not positive on both axes is refused with an error line; the old size stays.
+    static void SetSize(int width, int height);
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/render/SdlInputMapper.h"
+
+#include <SDL.h>
+
+#include "engine/core/InputState.h"
+
+namespace engine {
+
+void SdlInputMapper::SetWindowSize(int width, int height) {
+    mWidth = width > 0 ? width : 1;
+    mHeight = height > 0 ? height : 1;
+}
+
+std::optional<KeyCode> SdlInputMapper::MapKey(std::int32_t sdlKey) {
+    switch (sdlKey) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:  // the back button of phones and remotes
+            return KeyCode::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<int> SdlInputMapper::MapMouseButton(std::uint8_t sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return std::nullopt;
+    }
+}
+
+Vector2 SdlInputMapper::FromWindow(int x, int y) const {
+    return {static_cast<float>(x), static_cast<float>(mHeight - y)};
+}
+
+Vector2 SdlInputMapper::FromNormalised(float x, float y) const {
+    return {x * static_cast<float>(mWidth), (1 - y) * static_cast<float>(mHeight)};
+}
+
+bool SdlInputMapper::Handle(const SDL_Event& event, InputState& input) {
+    switch (event.type) {
+        case SDL_QUIT:
+            return true;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                SetWindowSize(event.window.data1, event.window.data2);
+            }
+            return event.window.event == SDL_WINDOWEVENT_CLOSE;
+        case SDL_KEYDOWN:
+            if (event.key.repeat == 0) {
+                if (const auto key = MapKey(event.key.keysym.sym)) {
+                    input.InjectKeyDown(*key);
+                }
+            }
+            return false;
+        case SDL_MOUSEMOTION:
+            input.InjectMousePosition(FromWindow(event.motion.x, event.motion.y));
+            return false;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            input.InjectMousePosition(FromWindow(event.button.x, event.button.y));
+            if (const auto button = MapMouseButton(event.button.button)) {
+                input.InjectMouseButton(*button, event.type == SDL_MOUSEBUTTONDOWN);
+            }
+            return false;
+        case SDL_MOUSEWHEEL: {
+            const float direction = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            input.InjectMouseScroll(Vector2{event.wheel.preciseX, event.wheel.preciseY} * direction);
+            return false;
+        }
+        case SDL_FINGERDOWN:
+            mTouches.Down(event.tfinger.fingerId, FromNormalised(event.tfinger.x, event.tfinger.y));
+            return false;
+        case SDL_FINGERMOTION:
+            mTouches.Move(event.tfinger.fingerId, FromNormalised(event.tfinger.x, event.tfinger.y),
+                          Vector2{event.tfinger.dx * static_cast<float>(mWidth),
+                                  -event.tfinger.dy * static_cast<float>(mHeight)});
+            return false;
+        case SDL_FINGERUP:
+            mTouches.Up(event.tfinger.fingerId, FromNormalised(event.tfinger.x, event.tfinger.y));
+            return false;
+        default:
+            return false;
+    }
+}
+
+void SdlInputMapper::EndEvents(InputState& input) {
+    for (const Touch& touch : mTouches.TakeFrame()) {
+        input.InjectTouch(touch);
+    }
+}
+
+}  // namespace engine
