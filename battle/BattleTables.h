@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "tables/BEConfiguration.h"
+#include "tables/CardWappingTable.h"
+#include "tables/StageTable.h"
+#include "tables/SystemEffectTable.h"
+#include "tables/TableEnums.h"
+
+// The static game data that the battle rules read: joined cards, effect rows, stages, the battle constants
+// and texts. The running client reads the table store; a test installs rows of its own.
+class BattleTables {
+public:
+    virtual ~BattleTables() = default;
+
+    virtual std::optional<CardWappingTable> GetCard(std::int64_t cardIndex) const = 0;
+    virtual std::optional<SystemEffectTable> GetSystemEffect(SystemEffectType type) const = 0;
+    virtual std::optional<StageTable> GetStage(std::int32_t stageIndex) const = 0;
+    // The default record (every field 0) before the configuration is loaded.
+    virtual const BEConfiguration& GetConfiguration() const = 0;
+    // The empty text when missing.
+    virtual std::string GetTextById(std::int32_t textId) const = 0;
+
+    static std::optional<CardWappingTable> FindCard(std::int64_t cardIndex) {
+        return Current().GetCard(cardIndex);
+    }
+    static std::optional<SystemEffectTable> FindSystemEffect(SystemEffectType type) {
+        return Current().GetSystemEffect(type);
+    }
+    static std::optional<StageTable> FindStage(std::int32_t stageIndex) {
+        return Current().GetStage(stageIndex);
+    }
+    static const BEConfiguration& GetSystemConf() { return Current().GetConfiguration(); }
+    static std::string GetText(std::int32_t textId) { return Current().GetTextById(textId); }
+
+    static const BattleTables& Current();
+    // Returns the previous source; null restores the table store. The caller keeps the object alive.
+    static const BattleTables* Install(const BattleTables* tables);
+};

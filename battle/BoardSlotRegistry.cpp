@@ -1,0 +1,116 @@
+#include "battle/BoardSlotRegistry.h"
+
+#include "battle/RandomSyncReader.h"
+
+void BoardSlotRegistry::BuildStandardLayout(std::int32_t slotMax) {
+    for (const bool team : {true, false}) {
+        for (std::int32_t slot = 1; slot <= slotMax; ++slot) {
+            AddTouchPoint({team, slot, InGameTouchPointAreaType::Unit_Slot, nullptr});
+        }
+        AddTouchPoint({team, 0, InGameTouchPointAreaType::Player_Slot, nullptr});
+    }
+    for (const bool team : {true, false}) {
+        AddTouchPoint({team, 0, InGameTouchPointAreaType::Board_Zone, nullptr});
+    }
+    AddTouchPoint({true, 0, InGameTouchPointAreaType::AllField, nullptr});
+}
+
+BoardSlot& BoardSlotRegistry::AddTouchPoint(const BoardSlot& slot) {
+    const bool unitList = slot.eTouchPointAreaType == InGameTouchPointAreaType::Unit_Slot ||
+                          slot.eTouchPointAreaType == InGameTouchPointAreaType::Player_Slot;
+    auto& list = unitList ? lUIUnitTouchPointList : lUIFieldTouchPointList;
+    return list.emplace_back(slot);
+}
+
+BoardSlot* BoardSlotRegistry::FindFirst(std::vector<BoardSlot>& list, InGameTouchPointAreaType type,
+                                        bool anyTeam, bool bMyTeam) {
+    for (BoardSlot& slot : list) {
+        if (slot.eTouchPointAreaType == type && (anyTeam || slot.bIsMyTeam == bMyTeam)) {
+            return &slot;
+        }
+    }
+    return nullptr;
+}
+
+void BoardSlotRegistry::SetPlayerOnSpawnPoint(bool bMyTeam, UnitBase& unitBase) {
+    if (BoardSlot* slot =
+            FindFirst(lUIUnitTouchPointList, InGameTouchPointAreaType::Player_Slot, false, bMyTeam)) {
+        slot->currentOnUnitBaseObject = &unitBase;
+    }
+}
+
+void BoardSlotRegistry::SetUnitBaseOnSpawnPoint(BoardSlot& selectSpawnPoint, UnitBase& unitBase) {
+    selectSpawnPoint.currentOnUnitBaseObject = &unitBase;
+}
+
+void BoardSlotRegistry::RemoveUnitBaseOnSpawnPoint(const UnitBase& removeUnitBase) {
+    for (BoardSlot& slot : lUIUnitTouchPointList) {
+        if (slot.currentOnUnitBaseObject.Get() == &removeUnitBase) {
+            slot.currentOnUnitBaseObject.Reset();
+            return;
+        }
+    }
+}
+
+BoardSlot* BoardSlotRegistry::FindRandomEmptySpawnPoint(bool bMyTeam, std::int32_t randomSeedOffset) {
+    std::vector<BoardSlot*> empty;
+    for (BoardSlot& slot : lUIUnitTouchPointList) {
+        // A destroyed unit's handle reads as null, so its slot counts as empty.
+        if (slot.bIsMyTeam == bMyTeam && !slot.currentOnUnitBaseObject) {
+            empty.push_back(&slot);
+        }
+    }
+    if (empty.empty()) {
+        return nullptr;
+    }
+    const std::int32_t value = mRandom.GetRandomSeedValue(RandomSeedType::Basic, randomSeedOffset, 0);
+    const auto count = static_cast<std::int32_t>(empty.size());
+    // A negative table value must still name a slot.
+    return empty[static_cast<std::size_t>(((value % count) + count) % count)];
+}
+
+std::int32_t BoardSlotRegistry::FindUnitTouchPointIndex(bool bMyTeam, const UnitBase* sFindUnitBase) const {
+    if (!sFindUnitBase) {
+        return 0;
+    }
+    for (const BoardSlot& slot : lUIUnitTouchPointList) {
+        if (slot.bIsMyTeam == bMyTeam && slot.eTouchPointAreaType == InGameTouchPointAreaType::Unit_Slot &&
+            slot.currentOnUnitBaseObject.Get() == sFindUnitBase) {
+            return slot.unitSlot;
+        }
+    }
+    return 0;
+}
+
+std::int32_t BoardSlotRegistry::FindUnitTouchPointIndex(const BoardSlot& touchPoint) const {
+    for (const BoardSlot& slot : lUIUnitTouchPointList) {
+        if (&slot == &touchPoint) {
+            return slot.unitSlot;
+        }
+    }
+    return 0;
+}
+
+BoardSlot* BoardSlotRegistry::FindUnitTouchPoint(bool bMyTeam, std::int32_t findSlot) {
+    for (BoardSlot& slot : lUIUnitTouchPointList) {
+        if (slot.bIsMyTeam == bMyTeam && slot.eTouchPointAreaType == InGameTouchPointAreaType::Unit_Slot &&
+            slot.unitSlot == findSlot) {
+            return &slot;
+        }
+    }
+    return nullptr;
+}
+
+BoardSlot* BoardSlotRegistry::FindTouchPoint(InGameTouchPointAreaType eTouchPointAreaType, bool bMyTeam,
+                                             std::int32_t findSlot) {
+    switch (eTouchPointAreaType) {
+        case InGameTouchPointAreaType::Unit_Slot:
+            return FindUnitTouchPoint(bMyTeam, findSlot);
+        case InGameTouchPointAreaType::Player_Slot:
+            return FindFirst(lUIUnitTouchPointList, eTouchPointAreaType, false, bMyTeam);
+        case InGameTouchPointAreaType::Board_Zone:
+            return FindFirst(lUIFieldTouchPointList, eTouchPointAreaType, false, bMyTeam);
+        default:
+            return FindFirst(lUIFieldTouchPointList, InGameTouchPointAreaType::AllField, true, bMyTeam);
+    }
+}

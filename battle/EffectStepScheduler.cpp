@@ -1,0 +1,36 @@
+#include "battle/EffectStepScheduler.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+
+void EffectStepScheduler::Schedule(float delaySeconds, std::function<void()> step) {
+    if (!step) {
+        return;
+    }
+    const double due = engine::Time::GameTime() + std::max(delaySeconds, 0.0f);
+    mSteps.push_back({due, mNextOrder++, std::move(step)});
+}
+
+void EffectStepScheduler::Update() {
+    const double now = engine::Time::GameTime();
+    // Taken out first: a step may schedule more steps, which wait for a later frame.
+    std::vector<Step> due;
+    auto firstLater = std::stable_partition(mSteps.begin(), mSteps.end(),
+                                            [now](const Step& step) { return step.dueTime <= now + 1e-9; });
+    due.assign(std::make_move_iterator(mSteps.begin()), std::make_move_iterator(firstLater));
+    mSteps.erase(mSteps.begin(), firstLater);
+    std::stable_sort(due.begin(), due.end(), [](const Step& a, const Step& b) {
+        return a.dueTime != b.dueTime ? a.dueTime < b.dueTime : a.order < b.order;
+    });
+    for (Step& step : due) {
+        // One failing step must not take the later ones of this frame with it.
+        try {
+            step.run();
+        } catch (std::exception& error) {
+            engine::Debug::LogException(error, &GetGameObject());
+        }
+    }
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "battle/BoardUnitBase.h"
+#include "battle/IBattleHost.h"
+#include "battle/IPlayerView.h"
+#include "battle/PlayerInfo.h"
+#include "battle/UnitBase.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "net/CardData.h"
+
+namespace Duelframe {
+
+// One battle side: a turn object that owns the side's identity and zones, its hit points, mana, agility and
+// shield, its row of mana slots, its deck and hand, and the units on its board.
+class Player : public UnitBase {
+public:
+    // The waits of a draw routine, in seconds before the driver's mode delay.
+    struct DrawTiming {
+        float startDelay = 0;
+        float interval = 0;
+    };
+    static constexpr DrawTiming kStartingHandDraw{0.3f, 0.2f};
+    static constexpr DrawTiming kTurnDraw{0.0f, 0.1f};
+    static constexpr float kToastDelayPerPick = 0.5f;
+    static constexpr float kToastDuration = 1.0f;
+    static constexpr float kBurnEffectInterval = 0.5f;
+
+    static constexpr std::int32_t kEmptyDeckLocalText = 1015013;
+    static constexpr std::int32_t kEmptyDeckOtherText = 1015016;
+    static constexpr std::int32_t kHandFullLocalText = 1015010;
+    static constexpr std::int32_t kHandFullOtherText = 1015014;
+
+    Player();
+
+    // Before SetInfo: the driver, and the side's presentation (none keeps the side silent).
+    void Bind(std::shared_ptr<IBattleHost> host, std::unique_ptr<IPlayerView> view);
+
+    // Set-up at battle start; the first card of lUserCard is the top of the deck. The starting hand is drawn
+    // by a routine over the following frames.
+    virtual void SetInfo(bool bIsMyteam, std::int64_t nUserKey, std::int32_t nPlayerCardIndex,
+                         const std::vector<CardData>& lUserCard, std::int32_t nInstanceId);
+
+    std::int32_t GetTurnSpeed() const override;
+    std::int64_t GetSyncData() const override;
+    void UsedTurn() override;
+
+    void AddMaxManaSlot(std::int32_t addSlot, bool bBuff);
+    std::int32_t GetMaxManaSlot();
+    void IncrementMaxManaSlot();
+    // Refills the mana to the slot count: unspent mana does not carry over.
+    void InitManaAndHP();
+
+    void CallStartingCardOnHandZone(std::int32_t nPickCount, bool bTurnStart, float nStartDelay,
+                                    float nCardIntervalTime, CardZoneType respawnZoneType);
+    // Draws at once: fatigue damage from an empty deck, a burn into a full hand.
+    void StartingCardOnHandZone(std::int32_t nPickCount, CardZoneType eRespawnType, bool bTurnStart,
+                                std::int32_t& nRemoveCardCount);
+    void SetPreHandCardCount(std::int32_t nPreAddHandCardCount);
+    virtual void AddCardToHand(const RuntimeCardPtr& card, bool bAni);
+    virtual bool CreateHandCardbyMagic(const RuntimeCardPtr& card, bool bEnable);
+    virtual void RearrangeHand(const RuntimeCard* skipCard);
+    void UpdateHandCardsHighlight();
+    // The side is active and can pay the card's cost.
+    bool CanPlayCard(const RuntimeCard& card) const;
+    RuntimeCardPtr FindHandCardByIndex(std::int64_t cardIndex) const;
+    // The Hand zone's card of that instance id, as battle actions name it; a hand card needs no view to be
+    // found or played, so peers with different assets play alike.
+    RuntimeCardPtr FindHandCardByInstanceId(std::int32_t instanceId) const;
+    void SetActivePlayer(bool bActive);
+
+    // A card left the Board zone: its unit leaves the turn order and goes to the graveyard list; with the
+    // flag its card also enters the Dead zone, which resets its stats.
+    virtual void RemoveCardToDeadZone(const RuntimeCardPtr& card, bool bAddDeadZone);
+    BoardUnitBase* GetBoardUnit(const RuntimeCard* sCard) const;
+
+    bool CheckCondition_GetCard_SystemEffect(std::int32_t nPickCount) const;
+    bool CheckCondition_ManaUp_SystemEffect(std::int32_t nUpValue) const;
+    std::int32_t getHandZoneCardMinCost() const;
+
+    RuntimeZone* GetZone(CardZoneType type) const { return playerInfo->GetZone(type); }
+    std::int32_t GetHandCount() const;
+    IPlayerView& GetView() const { return *mView; }
+
+    bool isActivePlayer = false;
+    std::shared_ptr<PlayerInfo> playerInfo;
+    std::int32_t nUsedTurnCount = 0;
+    std::int32_t maxManaSlot = 0;
+    StatPtr HpStat;
+    StatPtr ManaStat;
+    StatPtr AgiStat;
+    StatPtr ShieldHpStat;
+    std::vector<engine::Ref<BoardUnitBase>> playerBoardCards;
+    std::vector<engine::Ref<BoardUnitBase>> playerGraveyardCards;
+    std::int32_t PreHandCardCount = 0;
+    std::int32_t shortageDeckCard_CallCount = 0;
+
+private:
+    engine::Routine DrawRoutine(std::int32_t nPickCount, bool bTurnStart, float nStartDelay,
+                                float nCardIntervalTime, CardZoneType respawnZoneType);
+    void SettingPlayerStatUI();
+    void SettingPlayerZoneUIAndFuction();
+    void SettingPlayerDeckCard(const std::vector<CardData>& lUserCard);
+    void OnHpChanged(std::int32_t oldValue, std::int32_t newValue);
+    void OnShieldChanged(std::int32_t oldValue, std::int32_t newValue);
+    void ShowLowHealthIdle(std::int32_t hitPoints);
+    std::int32_t GetHandLayoutCount() const;
+    template <typename Handler>
+    auto WhileAlive(Handler handler);
+
+    std::shared_ptr<IBattleHost> mHost;
+    std::unique_ptr<IPlayerView> mView;
+};
+
+}  // namespace Duelframe

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "battle/CardZoneType.h"
+#include "battle/RuntimeZone.h"
+#include "battle/StatManager.h"
+
+namespace Duelframe {
+
+// A battle side's identity: user key, team flags, avatar card, stats, zones and the counter that numbers
+// the side's cards. Held shared by the side; its cards observe it.
+class PlayerInfo {
+public:
+    PlayerInfo() = default;
+    PlayerInfo(const PlayerInfo&) = delete;
+    PlayerInfo& operator=(const PlayerInfo&) = delete;
+
+    // Null when the side has no zone of that type (its set-up stopped early).
+    RuntimeZone* GetZone(CardZoneType type) const;
+    // Hands out the next instance id of a card made for this side.
+    std::int32_t TakeCardInstanceId() { return currentCardInstanceId++; }
+
+    std::int32_t GetCurrentTurnFreeUseCardCount() const { return currentTurnFreeUseCardCount; }
+    void SetCurrentTurnFreeUseCardCount(std::int32_t freeUseCount) {
+        currentTurnFreeUseCardCount = freeUseCount;
+    }
+
+    std::int64_t userKey = 0;
+    std::int32_t cardIndex = 0;
+    std::int32_t instanceId = 0;
+    std::int32_t connectionId = 0;
+    std::string nickname;
+    bool isConnected = false;
+    bool isHuman = false;
+    bool isMyteam = false;
+    bool isFirstAttackTeam = false;
+    std::int32_t currentTurnFreeUseCardCount = 0;
+    StatManager statManager;
+    // Ordered by zone type, the order in which the zones are created.
+    std::map<CardZoneType, std::unique_ptr<RuntimeZone>> zones;
+    std::int32_t currentCardInstanceId = 1;
+    std::int32_t numTurn = 0;
+};
+
+}  // namespace Duelframe

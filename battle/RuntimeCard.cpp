@@ -1,0 +1,114 @@
+#include "battle/RuntimeCard.h"
+
+#include "battle/BattleTables.h"
+#include "battle/PlayerInfo.h"
+#include "engine/core/Debug.h"
+
+using Duelframe::Stat;
+
+namespace {
+
+constexpr std::int32_t kStatMax = 999;
+
+}  // namespace
+
+RuntimeCard::RuntimeCard() : statManager(std::make_shared<StatManager>()) {}
+
+std::shared_ptr<RuntimeCard> RuntimeCard::Create() {
+    return std::shared_ptr<RuntimeCard>(new RuntimeCard());
+}
+
+void RuntimeCard::SetInfo(const CardData& sData, std::int32_t nInstanceID, const OwnerPtr& sOwnerPlayer) {
+    cardData = sData;
+    SetInfo(sData.mIndex, nInstanceID, sOwnerPlayer);
+}
+
+void RuntimeCard::SetInfo(std::int64_t nCardIndex, std::int32_t nInstanceID, const OwnerPtr& sOwnerPlayer) {
+    const auto row = BattleTables::FindCard(nCardIndex);
+    if (!row) {
+        return;
+    }
+    if (!cardData) {
+        CardData made;
+        made.mIndex = nCardIndex;
+        made.mAtk = row->table.atk;
+        made.mHP = row->table.hp;
+        cardData = made;
+    }
+    SetInfo(nCardIndex, cardData->mAtk, cardData->mHP, nInstanceID, sOwnerPlayer);
+}
+
+void RuntimeCard::SetInfo(std::int64_t nCardIndex, std::int32_t nAtk, std::int32_t nHP,
+                          std::int32_t nInstanceID, const OwnerPtr& sOwnerPlayer) {
+    cardIndex = nCardIndex;
+    if (!sOwnerPlayer) {
+        return;
+    }
+    const auto row = BattleTables::FindCard(nCardIndex);
+    if (!row) {
+        return;
+    }
+    statManager->SetRuntimeCard(shared_from_this());
+    statManager->isMyteam = sOwnerPlayer->isMyteam;
+    ownerPlayer = sOwnerPlayer;
+    instanceId = nInstanceID;
+    cardType = row->table.type;
+    baseId = row->table.baseId;
+
+    const bool playable = cardType == CardType::unit || cardType == CardType::magic;
+    const std::int32_t cost = row->table.cost;
+    statManager->AddStat(std::make_shared<Stat>(static_cast<std::int32_t>(StatType::MANA_COST), cost, 0,
+                                                playable ? BattleTables::GetSystemConf().maxMana : kStatMax));
+    if (cardType == CardType::unit) {
+        // No effect lowers a unit's attack below 1.
+        statManager->AddStat(
+            std::make_shared<Stat>(static_cast<std::int32_t>(StatType::ATK), nAtk, 1, kStatMax));
+        statManager->AddStat(
+            std::make_shared<Stat>(static_cast<std::int32_t>(StatType::HP), nHP, 0, kStatMax));
+        statManager->AddStat(
+            std::make_shared<Stat>(static_cast<std::int32_t>(StatType::AGI), row->table.speed, 0, kStatMax));
+    }
+}
+
+bool RuntimeCard::SetInfo(const RuntimeCard& sCard, std::int32_t nInstanceID, const OwnerPtr& sOwnerPlayer) {
+    if (!sCard.cardData) {
+        engine::Debug::LogWarning("RuntimeCard copy refused: card " + std::to_string(sCard.cardIndex) +
+                                  " has no card record");
+        return false;
+    }
+    CardData made;
+    made.mIndex = sCard.cardIndex;
+    made.mAtk = sCard.cardData->mAtk;
+    made.mHP = sCard.cardData->mHP;
+    cardData = made;
+    DeepCopyStatManager(sCard, sCard.cardIndex, nInstanceID, sOwnerPlayer);
+    return true;
+}
+
+void RuntimeCard::DeepCopyStatManager(const RuntimeCard& runtimeCard, std::int64_t nCardIndex,
+                                      std::int32_t nInstanceID, const OwnerPtr& sOwnerPlayer) {
+    statManager = runtimeCard.statManager->Clone();
+    const auto row = BattleTables::FindCard(nCardIndex);
+    if (!row) {
+        return;
+    }
+    ownerPlayer = sOwnerPlayer;
+    cardIndex = nCardIndex;
+    instanceId = nInstanceID;
+    cardType = row->table.type;
+    baseId = row->table.baseId;
+    statManager->SetRuntimeCard(shared_from_this());
+    statManager->isMyteam = sOwnerPlayer && sOwnerPlayer->isMyteam;
+}
+
+bool RuntimeCard::ResetStat() {
+    statManager->ResetStat();
+    if (!cardData) {
+        engine::Debug::LogWarning("RuntimeCard reset without a card record: card " +
+                                  std::to_string(cardIndex));
+        return false;
+    }
+    const CardData data = *cardData;
+    SetInfo(data, instanceId, ownerPlayer.lock());
+    return true;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "battle/CardZoneType.h"
+#include "battle/StatManager.h"
+#include "engine/core/Ref.h"
+#include "net/CardData.h"
+#include "tables/TableEnums.h"
+
+class BoardUnitBase;
+namespace Duelframe {
+class PlayerInfo;
+}
+
+// One card in a battle: its table key, its instance id on its side, its owner and its stats. Cards are
+// shared by the zone, hand view or board unit that holds them and live until the battle is left.
+class RuntimeCard : public std::enable_shared_from_this<RuntimeCard> {
+public:
+    using OwnerPtr = std::shared_ptr<Duelframe::PlayerInfo>;
+
+    static std::shared_ptr<RuntimeCard> Create();
+
+    // From an owned card's record: its index, attack and hit points.
+    void SetInfo(const CardData& sData, std::int32_t nInstanceID, const OwnerPtr& sOwnerPlayer);
+    // Fresh from the card row; nothing without a row.
+    void SetInfo(std::int64_t nCardIndex, std::int32_t nInstanceID, const OwnerPtr& sOwnerPlayer);
+    void SetInfo(std::int64_t nCardIndex, std::int32_t nAtk, std::int32_t nHP, std::int32_t nInstanceID,
+                 const OwnerPtr& sOwnerPlayer);
+    // A copy of another card with its current stats and buffs. False, changing nothing, when the source has
+    // no card record (a side's stand-in card).
+    bool SetInfo(const RuntimeCard& sCard, std::int32_t nInstanceID, const OwnerPtr& sOwnerPlayer);
+    void DeepCopyStatManager(const RuntimeCard& runtimeCard, std::int64_t nCardIndex,
+                             std::int32_t nInstanceID, const OwnerPtr& sOwnerPlayer);
+    // Rebuilds the stats from the card record; every buff is lost and the stat objects are new. False when
+    // the card has no record to rebuild from: its stats are then left empty.
+    bool ResetStat();
+    void SetRespawnPositionType(CardZoneType type) { respawnPositionType = type; }
+    bool HasKeyword(std::string_view /*name*/) const { return false; }
+
+    StatManager& GetStatManager() const { return *statManager; }
+    OwnerPtr GetOwnerPlayer() const { return ownerPlayer.lock(); }
+
+    std::optional<CardData> cardData;
+    std::int64_t cardIndex = 0;
+    std::int64_t baseId = 0;
+    std::int32_t instanceId = 0;
+    std::shared_ptr<StatManager> statManager;
+    std::weak_ptr<Duelframe::PlayerInfo> ownerPlayer;
+    engine::Ref<BoardUnitBase> ownerUnit;  // set by the board while the card is on it
+    CardType cardType = CardType::none;
+    CardZoneType respawnPositionType = CardZoneType::GetCard_Ani_Postion;
+
+private:
+    RuntimeCard();
+};
+
+using RuntimeCardPtr = std::shared_ptr<RuntimeCard>;

@@ -1,0 +1,141 @@
+#include "battle/Stat.h"
+
+#include <algorithm>
+
+namespace Duelframe {
+
+namespace {
+
+Modifier* FirstBuff(std::vector<Modifier>& modifiers) {
+    auto found =
+        std::find_if(modifiers.begin(), modifiers.end(), [](const Modifier& m) { return !m.IsPermanent(); });
+    return found == modifiers.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+Stat::Stat(std::int32_t id, std::int32_t base, std::int32_t min, std::int32_t max)
+    : statId(id), originalValue(base), minValue(min), maxValue(max), mBaseValue(base) {}
+
+void Stat::SetBaseValue(std::int32_t value) {
+    const std::int32_t old = mBaseValue;
+    mBaseValue = value;
+    if (old != value) {
+        onValueChanged.Raise(old, value);
+    }
+}
+
+std::int32_t Stat::GetEffectiveValue() const {
+    // Summed wide so that extreme modifiers clamp instead of wrapping.
+    std::int64_t sum = mBaseValue;
+    for (const Modifier& modifier : mModifiers) {
+        sum += modifier.value;
+    }
+    if (sum < minValue) {
+        return minValue;
+    }
+    if (sum > maxValue) {
+        return maxValue;
+    }
+    return static_cast<std::int32_t>(sum);
+}
+
+bool Stat::AddModifier(const Modifier& modifier, bool bChangeCondtion_Duration) {
+    const bool permanent = modifier.IsPermanent();
+    if (!permanent && modifier.duration <= 0) {
+        return false;
+    }
+    const std::int32_t old = GetEffectiveValue();
+    if (!permanent) {
+        if (Modifier* current = FirstBuff(mModifiers)) {
+            const bool keepCurrent =
+                bChangeCondtion_Duration ? current->duration >= modifier.duration : current->duration > 0;
+            if (keepCurrent) {
+                return false;
+            }
+            mModifiers.erase(mModifiers.begin() + (current - mModifiers.data()));
+        }
+    }
+    mModifiers.push_back(modifier);
+    // Raised even when the value did not move: the views redraw the buff.
+    onValueChanged.Raise(old, GetEffectiveValue());
+    return true;
+}
+
+const Modifier* Stat::GetBuff() const {
+    for (const Modifier& modifier : mModifiers) {
+        if (!modifier.IsPermanent()) {
+            return &modifier;
+        }
+    }
+    return nullptr;
+}
+
+const Modifier* Stat::FindBuff(SystemEffectType eSystemEffectType) const {
+    for (const Modifier& modifier : mModifiers) {
+        if (!modifier.IsPermanent() && modifier.eSystemEffectType == eSystemEffectType) {
+            return &modifier;
+        }
+    }
+    return nullptr;
+}
+
+std::int32_t Stat::GetBuffCount(bool bAll, bool isGood) const {
+    return static_cast<std::int32_t>(
+        std::count_if(mModifiers.begin(), mModifiers.end(),
+                      [&](const Modifier& m) { return !m.IsPermanent() && (bAll || m.isGood == isGood); }));
+}
+
+bool Stat::SpendBuffTurn(BuffDecreaseTimingType eDecreaseTimingType) {
+    const std::int32_t old = GetEffectiveValue();
+    bool matched = false;
+    // One pass: spend, and keep what has not expired, in list order.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < mModifiers.size(); ++i) {
+        Modifier& modifier = mModifiers[i];
+        bool expired = false;
+        if (!modifier.IsPermanent() && modifier.eBuffDecreaseTimingType == eDecreaseTimingType) {
+            matched = true;
+            --modifier.duration;
+            expired = modifier.duration <= 0 ||
+                      (eDecreaseTimingType == BuffDecreaseTimingType::After_Attack &&
+                       modifier.eSystemEffectTimingType == UnitRepeatPassiveSystemEffectTimingType::Attack);
+        }
+        if (!expired) {
+            if (kept != i) {
+                mModifiers[kept] = modifier;
+            }
+            ++kept;
+        }
+    }
+    const bool removedAny = kept < mModifiers.size();
+    mModifiers.resize(kept);
+    if (removedAny) {
+        onValueChanged.Raise(old, GetEffectiveValue());
+    }
+    return matched;
+}
+
+std::int32_t Stat::RemoveBuffs(const std::function<bool(const Modifier&)>& selector, std::int32_t limit) {
+    std::int32_t removed = 0;
+    for (auto it = mModifiers.begin(); it != mModifiers.end() && removed < limit;) {
+        if (!it->IsPermanent() && selector(*it)) {
+            it = mModifiers.erase(it);
+            ++removed;
+        } else {
+            ++it;
+        }
+    }
+    return removed;
+}
+
+std::shared_ptr<Stat> Stat::Clone() const {
+    auto copy = std::make_shared<Stat>(statId, mBaseValue, minValue, maxValue);
+    copy->originalValue = originalValue;
+    for (const Modifier& modifier : mModifiers) {
+        copy->AddModifier(modifier.Clone(), true);
+    }
+    return copy;
+}
+
+}  // namespace Duelframe

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "battle/Modifier.h"
+#include "battle/MulticastEvent.h"
+
+namespace Duelframe {
+
+// One number of a card, unit or side: a base value plus its modifiers, clamped to its bounds on every read.
+// It holds any number of permanent modifiers and at most one non-permanent one (a buff).
+//
+// Stats are shared: whoever works on a stat keeps it alive while its events run, because a handler may
+// reset the owner's stats (a lethal hit kills a unit, whose card is reset on entering the grave).
+class Stat {
+public:
+    using ValueChangedEvent = MulticastEvent<std::int32_t, std::int32_t>;
+
+    Stat() = default;
+    Stat(std::int32_t id, std::int32_t base, std::int32_t min, std::int32_t max);
+    Stat(const Stat&) = delete;
+    Stat& operator=(const Stat&) = delete;
+    virtual ~Stat() = default;
+
+    std::int32_t GetBaseValue() const { return mBaseValue; }
+    // Raises onValueChanged(old base, new base) when they differ.
+    void SetBaseValue(std::int32_t value);
+    std::int32_t GetEffectiveValue() const;
+
+    // False when refused: a buff without turns left, or a buff while another buff stays (see the flag).
+    bool AddModifier(const Modifier& modifier, bool bChangeCondtion_Duration);
+    const Modifier* GetBuff() const;
+    const Modifier* FindBuff(SystemEffectType eSystemEffectType) const;
+    std::int32_t GetBuffCount(bool bAll, bool isGood) const;
+    // True when any buff had that timing, whether or not it expired.
+    bool SpendBuffTurn(BuffDecreaseTimingType eDecreaseTimingType);
+    // Without an event.
+    void RemoveModifierAll() { mModifiers.clear(); }
+    // Removes, in list order, up to `limit` buffs that the selector accepts, without an event; returns how
+    // many.
+    std::int32_t RemoveBuffs(const std::function<bool(const Modifier&)>& selector, std::int32_t limit);
+
+    const std::vector<Modifier>& GetModifiers() const { return mModifiers; }
+
+    // Same id, base, original value, bounds and modifiers; no subscribers.
+    virtual std::shared_ptr<Stat> Clone() const;
+
+    std::int32_t statId = 0;
+    std::int32_t originalValue = 0;
+    std::int32_t minValue = 0;
+    std::int32_t maxValue = 0;
+    ValueChangedEvent onValueChanged;
+
+private:
+    std::int32_t mBaseValue = 0;
+    std::vector<Modifier> mModifiers;
+};
+
+using StatPtr = std::shared_ptr<Stat>;
+
+}  // namespace Duelframe

@@ -1,0 +1,330 @@
+#include "battle/StatManager.h"
+
+#include <algorithm>
+
+#include "battle/BattleTables.h"
+#include "battle/BoardUnitBase.h"
+#include "battle/IBattleFeedback.h"
+#include "battle/PlayerInfo.h"
+#include "battle/RuntimeCard.h"
+
+using Duelframe::Modifier;
+using Duelframe::Stat;
+using Duelframe::StatPtr;
+
+namespace {
+
+constexpr std::int32_t kBuffStatMax = 999;
+
+bool OwnerIsMyteam(const RuntimeCard& card) {
+    const auto owner = card.GetOwnerPlayer();
+    return owner && owner->isMyteam;
+}
+
+// The local team is the attacker's when its board unit or its owner side is on it.
+bool AttackerIsMyteam(const RuntimeCard& card) {
+    if (const BoardUnitBase* unit = card.ownerUnit.Get(); unit && unit->isMyteam) {
+        return true;
+    }
+    return OwnerIsMyteam(card);
+}
+
+std::string EffectText(SystemEffectType type, std::int32_t amount) {
+    return BattleTables::GetText(static_cast<std::int32_t>(type)) + "\n" + std::to_string(amount);
+}
+
+}  // namespace
+
+void StatManager::Init(bool myteam, const std::shared_ptr<Duelframe::PlayerInfo>& playerInfo) {
+    isMyteam = myteam;
+    mSideCard = RuntimeCard::Create();
+    mSideCard->ownerPlayer = playerInfo;
+    if (playerInfo) {
+        mSideCard->cardIndex = playerInfo->cardIndex;
+    }
+    mRuntimeCard = mSideCard;
+}
+
+void StatManager::AddStat(StatPtr stat) {
+    if (!stat || !IsDefinedStatType(stat->statId) || FindStat(static_cast<StatType>(stat->statId))) {
+        return;
+    }
+    mStats.push_back(std::move(stat));
+}
+
+Stat* StatManager::FindStat(StatType type) const {
+    const auto id = static_cast<std::int32_t>(type);
+    for (const StatPtr& stat : mStats) {
+        if (stat->statId == id) {
+            return stat.get();
+        }
+    }
+    return nullptr;
+}
+
+StatPtr StatManager::GetStat(StatType type) const {
+    const auto id = static_cast<std::int32_t>(type);
+    for (const StatPtr& stat : mStats) {
+        if (stat->statId == id) {
+            return stat;
+        }
+    }
+    return nullptr;
+}
+
+std::int32_t StatManager::GetStatValue(StatType type) const {
+    const Stat* stat = FindStat(type);
+    return stat ? stat->GetEffectiveValue() : 0;
+}
+
+std::int32_t StatManager::GetHp() const {
+    return GetStatValue(StatType::HP) + GetStatValue(StatType::Player_ShieldHP);
+}
+
+std::int32_t StatManager::AddStatValue(StatType addStatType, std::int32_t nValue) {
+    // Held here: the events below may reset this manager, and the second one is still raised on this stat.
+    const StatPtr stat = GetStat(addStatType);
+    if (!stat) {
+        return 0;
+    }
+    const std::int64_t base = stat->GetBaseValue();
+    const std::int64_t wanted = base + nValue;
+    std::int64_t newBase = wanted;
+    std::int64_t applied = nValue < 0 ? -static_cast<std::int64_t>(nValue) : nValue;
+    if (wanted > stat->maxValue) {
+        newBase = stat->maxValue;
+        applied = stat->maxValue - base;
+    } else if (wanted < stat->minValue) {
+        newBase = stat->minValue;
+        applied = base - stat->minValue;
+    }
+    const std::int32_t before = stat->GetEffectiveValue();
+    stat->SetBaseValue(static_cast<std::int32_t>(newBase));
+    if (stat->onValueChanged.HasSubscribers()) {
+        stat->onValueChanged.Raise(before, stat->GetEffectiveValue());
+    }
+    return static_cast<std::int32_t>(applied);
+}
+
+void StatManager::SetStatValue(const StatPtr& changeStat, std::int32_t nValue, std::int32_t nMinValue) {
+    if (!changeStat) {
+        return;
+    }
+    changeStat->SetBaseValue(std::max(std::min(nValue, changeStat->maxValue), nMinValue));
+}
+
+void StatManager::ShowText(UIFXAnimationType type, const std::string& text) const {
+    if (const auto card = mRuntimeCard.lock()) {
+        IBattleFeedback::Current().ShowStageTextEffect(type, text, *card);
+    }
+}
+
+std::int32_t StatManager::AddHP(const RuntimeCard* attackerCard, std::int32_t nAddHP,
+                                SystemEffectType eSystemEffectType) {
+    IBattleFeedback& feedback = IBattleFeedback::Current();
+    if (nAddHP > 0) {
+        const std::int32_t applied = AddStatValue(StatType::HP, nAddHP);
+        if (attackerCard && isMyteam && OwnerIsMyteam(*attackerCard) && checkUnitCard()) {
+            feedback.UpdateQuestCompleteCountData(QuestSubType::heal, 0, 0, applied);
+        }
+        if (eSystemEffectType == SystemEffectType::U_Growth) {
+            ShowText(UIFXAnimationType::Growth, EffectText(eSystemEffectType, nAddHP));
+        } else {
+            ShowText(UIFXAnimationType::Heal, std::to_string(nAddHP));
+        }
+        return applied;
+    }
+    if (nAddHP == 0) {
+        return 0;
+    }
+    const std::int32_t absorbed = AddStatValue(StatType::Player_ShieldHP, nAddHP);
+    const std::int32_t rest = nAddHP + absorbed;
+    const std::int32_t lost = AddStatValue(StatType::HP, std::min(rest, 0));
+    if (attackerCard && !isMyteam && OwnerIsMyteam(*attackerCard) && checkUnitCard()) {
+        feedback.UpdateQuestCompleteCountData(QuestSubType::dmg, 0, 0, lost);
+    }
+    switch (eSystemEffectType) {
+        case SystemEffectType::U_Counter:
+            ShowText(isMyteam ? UIFXAnimationType::MyTeam_CounterDamage
+                              : UIFXAnimationType::OtherTeam_CounterDamage,
+                     EffectText(eSystemEffectType, nAddHP));
+            break;
+        case SystemEffectType::U_Poison:
+            ShowText(UIFXAnimationType::Poison, EffectText(eSystemEffectType, nAddHP));
+            break;
+        default:
+            ShowText(UIFXAnimationType::Damage, std::to_string(nAddHP));
+            break;
+    }
+    return lost;
+}
+
+std::int32_t StatManager::SetHP(const RuntimeCard* attackerCard, std::int32_t nHP) {
+    const std::int32_t current = GetHp();
+    RemoveStatModifierAll(StatType::HP);
+    SetStatValue(GetStat(StatType::HP), nHP, 0);
+    const bool countable = attackerCard && OwnerIsMyteam(*attackerCard) && checkUnitCard();
+    if (nHP > current) {
+        const std::int32_t gained = nHP - current;
+        if (countable && isMyteam) {
+            IBattleFeedback::Current().UpdateQuestCompleteCountData(QuestSubType::heal, 0, 0, gained);
+        }
+        return gained;
+    }
+    if (nHP < current) {
+        const std::int32_t lost = current - nHP;
+        if (countable && !isMyteam) {
+            IBattleFeedback::Current().UpdateQuestCompleteCountData(QuestSubType::dmg, 0, 0, lost);
+        }
+        return lost;
+    }
+    return 0;
+}
+
+std::int32_t StatManager::AddPlayerShiledHP(std::int32_t nAddShiledHP) {
+    return nAddShiledHP == 0 ? 0 : AddStatValue(StatType::Player_ShieldHP, nAddShiledHP);
+}
+
+void StatManager::AddBuff(StatType eStatType, const Modifier& modifier, const RuntimeCard* sAttackerRunCard,
+                          bool bChangeCondtion_Duration) {
+    StatPtr stat = GetStat(eStatType);
+    if (!stat) {
+        AddStat(std::make_shared<Stat>(static_cast<std::int32_t>(eStatType), 0, 0, kBuffStatMax));
+        stat = GetStat(eStatType);
+        if (!stat) {
+            return;  // not a stat type
+        }
+    }
+    if (sAttackerRunCard) {
+        if (AttackerIsMyteam(*sAttackerRunCard) && !modifier.IsPermanent() &&
+            modifier.eSystemEffectTimingType != UnitRepeatPassiveSystemEffectTimingType::Attack) {
+            IBattleFeedback::Current().UpdateQuestCompleteCountData(
+                QuestSubType::buffApply, static_cast<std::int64_t>(modifier.eSystemEffectType), 0, 1);
+        }
+        const std::string text = BattleTables::GetText(static_cast<std::int32_t>(modifier.eSystemEffectType));
+        switch (modifier.eSystemEffectType) {
+            case SystemEffectType::U_Poison:
+            case SystemEffectType::U_Stun:
+            case SystemEffectType::U_Confuse:
+            case SystemEffectType::U_Silence:
+                ShowText(UIFXAnimationType::AddDebuff, text);
+                break;
+            case SystemEffectType::U_Growth:
+            case SystemEffectType::U_Counter:
+            case SystemEffectType::U_Immortal:
+            case SystemEffectType::U_Quick:
+            case SystemEffectType::U_Deadly_Attack:
+                ShowText(UIFXAnimationType::AddBuff, text);
+                break;
+            default:
+                break;
+        }
+    }
+    stat->AddModifier(modifier, bChangeCondtion_Duration);
+    if (modifier.eSystemEffectType == SystemEffectType::U_Silence) {
+        if (const auto card = mRuntimeCard.lock(); card && card->ownerUnit) {
+            card->ownerUnit->DrawPassiveUI();
+        }
+    }
+}
+
+bool StatManager::SpendBuffTurn(BuffDecreaseTimingType eDecreaseTimingType) {
+    const std::vector<StatPtr> stats = mStats;
+    bool spent = false;
+    for (const StatPtr& stat : stats) {
+        spent = stat->SpendBuffTurn(eDecreaseTimingType) || spent;
+    }
+    if (spent) {
+        if (const auto card = mRuntimeCard.lock(); card && card->ownerUnit) {
+            card->ownerUnit->DrawBuffUI();
+        }
+    }
+    return spent;
+}
+
+std::int32_t StatManager::DispelBuff(std::int32_t nParam1, std::int32_t nParam2) {
+    const auto selects = [nParam1](const Modifier& modifier) {
+        if (nParam1 == 3) {
+            return true;
+        }
+        return nParam1 == 2 ? !modifier.isGood : modifier.isGood;
+    };
+    std::int32_t removed = 0;
+    for (const StatPtr& stat : mStats) {
+        if (removed >= nParam2) {
+            break;
+        }
+        removed += stat->RemoveBuffs(selects, nParam2 - removed);
+    }
+    return removed;
+}
+
+std::int32_t StatManager::GetBuffCount(bool bAll, bool isGood) const {
+    std::int32_t count = 0;
+    for (const StatPtr& stat : mStats) {
+        count += stat->GetBuffCount(bAll, isGood);
+    }
+    return count;
+}
+
+const Modifier* StatManager::FindBuff(std::int32_t nBuffIndex) const {
+    if (!IsDefinedEnumValue<SystemEffectType>(nBuffIndex)) {
+        return nullptr;
+    }
+    for (const StatPtr& stat : mStats) {
+        if (const Modifier* buff = stat->FindBuff(static_cast<SystemEffectType>(nBuffIndex))) {
+            return buff;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Modifier> StatManager::GetAllBuff() const {
+    std::vector<Modifier> buffs;
+    for (const StatPtr& stat : mStats) {
+        for (const Modifier& modifier : stat->GetModifiers()) {
+            if (!modifier.IsPermanent()) {
+                buffs.push_back(modifier);
+            }
+        }
+    }
+    return buffs;
+}
+
+void StatManager::RemoveStatModifierAll(StatType type) {
+    if (Stat* stat = FindStat(type)) {
+        stat->RemoveModifierAll();
+    }
+}
+
+bool StatManager::TransferStat(StatType downStatType, StatType upStatType, std::int32_t minDownStatValue) {
+    const StatPtr down = GetStat(downStatType);
+    if (!down) {
+        return false;
+    }
+    down->RemoveModifierAll();
+    const StatPtr up = GetStat(upStatType);
+    if (!up) {
+        return true;
+    }
+    const std::int32_t before = down->GetBaseValue();
+    down->SetBaseValue(std::max(std::min(minDownStatValue, before), 1));
+    const std::int64_t raised =
+        static_cast<std::int64_t>(up->GetBaseValue()) + (before - down->GetBaseValue());
+    up->SetBaseValue(
+        static_cast<std::int32_t>(std::max<std::int64_t>(std::min<std::int64_t>(raised, up->maxValue), 1)));
+    return true;
+}
+
+std::shared_ptr<StatManager> StatManager::Clone() const {
+    auto copy = std::make_shared<StatManager>();
+    for (const StatPtr& stat : mStats) {
+        copy->AddStat(stat->Clone());
+    }
+    return copy;
+}
+
+bool StatManager::checkUnitCard() const {
+    const auto card = mRuntimeCard.lock();
+    return card && card->ownerUnit;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/Modifier.h"
+#include "battle/Stat.h"
+#include "battle/StatType.h"
+#include "battle/UIFXAnimationType.h"
+#include "tables/TableEnums.h"
+
+class RuntimeCard;
+namespace Duelframe {
+class PlayerInfo;
+}
+
+// The stats of one card, unit or side, keyed by StatType and kept in the order they were added: that order
+// decides which stat is searched or dispelled first. Every getter answers 0 for an absent stat.
+//
+// A value-changed handler may reset this manager's stats while one of its operations runs (a lethal hit
+// kills the unit and its card is reset in the grave). Each operation holds the stat it works on until it
+// returns, and one that raises events while walking the stats walks a copy of the list, so the old stats
+// stay valid to the end.
+class StatManager {
+public:
+    StatManager() = default;
+    StatManager(const StatManager&) = delete;
+    StatManager& operator=(const StatManager&) = delete;
+    virtual ~StatManager() = default;
+
+    // For a side: makes the card that stands for the side in effects, owned by this manager.
+    void Init(bool isMyteam, const std::shared_ptr<Duelframe::PlayerInfo>& playerInfo);
+
+    // Ignored for null, an undefined type or a type already present.
+    void AddStat(Duelframe::StatPtr stat);
+    Duelframe::StatPtr GetStat(StatType type) const;
+    bool HasStat(StatType type) const { return FindStat(type) != nullptr; }
+    const std::vector<Duelframe::StatPtr>& GetStats() const { return mStats; }
+
+    std::int32_t GetStatValue(StatType type) const;
+    std::int32_t GetAtk() const { return GetStatValue(StatType::ATK); }
+    std::int32_t GetAgi() const { return GetStatValue(StatType::AGI); }
+    std::int32_t GetOriginalAgi() const { return GetStatValue(StatType::AGI); }
+    std::int32_t GetCost() const { return GetStatValue(StatType::MANA_COST); }
+    std::int32_t GetGrade() const { return GetStatValue(StatType::Grade); }
+    // Hit points with the shield.
+    std::int32_t GetHp() const;
+
+    // Adds to the base within its bounds; returns the size of the change applied (0 without the stat).
+    std::int32_t AddStatValue(StatType addStatType, std::int32_t nValue);
+    // The base becomes min(value, maximum), then at least nMinValue; the stat's own minimum is not applied.
+    static void SetStatValue(const Duelframe::StatPtr& changeStat, std::int32_t nValue,
+                             std::int32_t nMinValue);
+    // Heals (positive) or damages (negative, the shield first); returns the hit points gained or lost.
+    std::int32_t AddHP(const RuntimeCard* attackerCard, std::int32_t nAddHP,
+                       SystemEffectType eSystemEffectType);
+    // Drops the HP modifiers and sets the base; returns the size of the change of hit points with shield.
+    std::int32_t SetHP(const RuntimeCard* attackerCard, std::int32_t nHP);
+    std::int32_t AddPlayerShiledHP(std::int32_t nAddShiledHP);
+    // Creates the stat when absent (bounds 0..999); the floating text and quest count happen even when the
+    // stat refuses the modifier.
+    void AddBuff(StatType eStatType, const Duelframe::Modifier& modifier, const RuntimeCard* sAttackerRunCard,
+                 bool bChangeCondtion_Duration);
+    bool SpendBuffTurn(BuffDecreaseTimingType eDecreaseTimingType);
+    // Kind 3: any buff; 2: debuffs; otherwise good buffs. Returns how many were removed, without events.
+    std::int32_t DispelBuff(std::int32_t nParam1, std::int32_t nParam2);
+    std::int32_t GetBuffCount(bool bAll, bool isGood) const;
+    // Null for a number that is not an effect type. Valid until the stat changes.
+    const Duelframe::Modifier* FindBuff(std::int32_t nBuffIndex) const;
+    std::vector<Duelframe::Modifier> GetAllBuff() const;
+    void RemoveStatModifierAll(StatType type);
+    // Moves base value from the down stat into the up stat. False, changing nothing, without a down stat.
+    bool TransferStat(StatType downStatType, StatType upStatType, std::int32_t minDownStatValue);
+    void ResetStat() { mStats.clear(); }
+    // Copies every stat with its modifiers; team and card are the caller's to set.
+    virtual std::shared_ptr<StatManager> Clone() const;
+    // True when the card has a board unit.
+    bool checkUnitCard() const;
+
+    std::shared_ptr<RuntimeCard> GetRuntimeCard() const { return mRuntimeCard.lock(); }
+    void SetRuntimeCard(const std::shared_ptr<RuntimeCard>& card) { mRuntimeCard = card; }
+
+    bool isMyteam = false;
+
+private:
+    Duelframe::Stat* FindStat(StatType type) const;
+    void ShowText(UIFXAnimationType type, const std::string& text) const;
+
+    std::vector<Duelframe::StatPtr> mStats;
+    std::weak_ptr<RuntimeCard> mRuntimeCard;
+    std::shared_ptr<RuntimeCard> mSideCard;  // a side's stand-in card; cards own their managers instead
+};

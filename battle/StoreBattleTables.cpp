@@ -1,0 +1,41 @@
+#include "battle/StoreBattleTables.h"
+
+#include "tables/GameTableManager.h"
+
+namespace {
+
+const BEConfiguration kUnloadedConfiguration{};
+
+}  // namespace
+
+const StoreBattleTables& StoreBattleTables::Get() {
+    static const StoreBattleTables tables;
+    return tables;
+}
+
+std::optional<CardWappingTable> StoreBattleTables::GetCard(std::int64_t cardIndex) const {
+    if (!GameTableManager::IsInstance()) {
+        return std::nullopt;
+    }
+    return GameTableManager::Instance().GetCardWappingTable(cardIndex);
+}
+
+std::optional<SystemEffectTable> StoreBattleTables::GetSystemEffect(SystemEffectType type) const {
+    return GameTableManager::GetNullableData<SystemEffectTable>(static_cast<std::int32_t>(type));
+}
+
+std::optional<StageTable> StoreBattleTables::GetStage(std::int32_t stageIndex) const {
+    return GameTableManager::GetNullableData<StageTable>(stageIndex);
+}
+
+const BEConfiguration& StoreBattleTables::GetConfiguration() const {
+    if (!GameTableManager::IsInstance()) {
+        return kUnloadedConfiguration;
+    }
+    const auto& conf = GameTableManager::Instance().SystemConf();
+    return conf ? *conf : kUnloadedConfiguration;
+}
+
+std::string StoreBattleTables::GetTextById(std::int32_t textId) const {
+    return GameTableManager::IsInstance() ? GameTableManager::GetText(textId) : std::string();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "battle/BattleTables.h"
+
+// The battle's reads of the table store, without creating the store: before it exists there are no rows and
+// the configuration is the default record.
+class StoreBattleTables final : public BattleTables {
+public:
+    static const StoreBattleTables& Get();
+
+    std::optional<CardWappingTable> GetCard(std::int64_t cardIndex) const override;
+    std::optional<SystemEffectTable> GetSystemEffect(SystemEffectType type) const override;
+    std::optional<StageTable> GetStage(std::int32_t stageIndex) const override;
+    const BEConfiguration& GetConfiguration() const override;
+    std::string GetTextById(std::int32_t textId) const override;
+};

@@ -1,0 +1,418 @@
+#include "battle/TargetSelection.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "battle/BattleTables.h"
+#include "battle/BoardSlotRegistry.h"
+#include "battle/EffectTargetKinds.h"
+#include "battle/ISystemEffectBattle.h"
+#include "battle/RandomSyncReader.h"
+
+using Duelframe::Player;
+using EffectTargetKinds::AsBoardUnit;
+using EffectTargetKinds::BoardUnitsOf;
+
+namespace {
+
+constexpr std::int32_t kAttackRangePlayerOnly = 99;
+
+void AddUnits(const Player* side, TargetSelection::UnitList& list) {
+    if (side) {
+        for (BoardUnitBase* unit : BoardUnitsOf(*side)) {
+            list.push_back(unit);
+        }
+    }
+}
+
+// The side's units except the one holding a card with the attacker card's instance id.
+void AddUnitsOutMe(const Player* side, const RuntimeCard& attackerCard, TargetSelection::UnitList& list) {
+    if (side) {
+        for (BoardUnitBase* unit : BoardUnitsOf(*side)) {
+            if (!unit->runtimeCard || unit->runtimeCard->instanceId != attackerCard.instanceId) {
+                list.push_back(unit);
+            }
+        }
+    }
+}
+
+void AddSide(Player* side, TargetSelection::UnitList& list) {
+    if (side) {
+        list.push_back(side);
+    }
+}
+
+void StableSortByKey(TargetSelection::UnitList& list, bool ascending) {
+    std::stable_sort(list.begin(), list.end(), [ascending](const UnitBase* left, const UnitBase* right) {
+        return ascending ? left->tempBufferPriorityPoint < right->tempBufferPriorityPoint
+                         : left->tempBufferPriorityPoint > right->tempBufferPriorityPoint;
+    });
+}
+
+std::int32_t CardStat(const UnitBase& unit, StatType type) {
+    const auto stats = EffectTargetKinds::StatsOf(unit);
+    if (!stats) {
+        return 0;
+    }
+    return type == StatType::HP ? stats->GetHp() : stats->GetStatValue(type);
+}
+
+bool IsHighGroup(TargetAIType type) {
+    switch (type) {
+        case TargetAIType::ATk_High:
+        case TargetAIType::HP_High:
+        case TargetAIType::AGI_High:
+        case TargetAIType::BuffCount_High:
+        case TargetAIType::DeBuffCount_High:
+            return true;
+        default:
+            return false;
+    }
+}
+
+float AttackKey(const UnitBase& candidate, TargetAIType type) {
+    const auto stats = EffectTargetKinds::StatsOf(candidate);
+    if (!stats) {
+        return 0;
+    }
+    switch (type) {
+        case TargetAIType::ATk_High:
+        case TargetAIType::ATK_Low:
+            return static_cast<float>(stats->GetAtk());
+        case TargetAIType::HP_High:
+        case TargetAIType::HP_Low:
+            return static_cast<float>(stats->GetHp());
+        case TargetAIType::AGI_High:
+        case TargetAIType::AGI_Low:
+            return static_cast<float>(stats->GetOriginalAgi());
+        case TargetAIType::BuffCount_High:
+            return static_cast<float>(stats->GetBuffCount(false, true));
+        case TargetAIType::DeBuffCount_High:
+            return static_cast<float>(stats->GetBuffCount(false, false));
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+std::int32_t TargetSelection::SlotOf(const UnitBase& unit) const {
+    return mBattle.GetTouchPointManager().FindUnitTouchPointIndex(unit.isMyteam, &unit);
+}
+
+void TargetSelection::FindMagicTargetClickRange(TargetRangeType eMagicTargetRangeType,
+                                                const RuntimeCard& sCard, UnitList& lTargetObject) const {
+    lTargetObject.clear();
+    const auto owner = sCard.GetOwnerPlayer();
+    Player* own = mBattle.GetPlayer(owner.get());
+    Player* other = mBattle.GetOponentPlayer(owner.get());
+    switch (eMagicTargetRangeType) {
+        case TargetRangeType::MyTeam_Unit:
+            AddUnits(own, lTargetObject);
+            break;
+        case TargetRangeType::OtherTeam_Unit:
+            AddUnits(other, lTargetObject);
+            break;
+        case TargetRangeType::AllTeam_Unit:
+            AddUnits(own, lTargetObject);
+            AddUnits(other, lTargetObject);
+            break;
+        case TargetRangeType::MyTeam_Player:
+            AddSide(own, lTargetObject);
+            break;
+        case TargetRangeType::OtherTeam_Player:
+            AddSide(other, lTargetObject);
+            break;
+        case TargetRangeType::All_Player:
+            AddSide(own, lTargetObject);
+            AddSide(other, lTargetObject);
+            break;
+        case TargetRangeType::MyTeam_All:
+            AddUnits(own, lTargetObject);
+            AddSide(own, lTargetObject);
+            break;
+        case TargetRangeType::OtherTeam_All:
+            AddUnits(other, lTargetObject);
+            AddSide(other, lTargetObject);
+            break;
+        case TargetRangeType::AllTeam_All:
+            AddUnits(own, lTargetObject);
+            AddSide(own, lTargetObject);
+            AddUnits(other, lTargetObject);
+            AddSide(other, lTargetObject);
+            break;
+        default:
+            break;
+    }
+}
+
+void TargetSelection::AutoFindMagicTargetClickRange(TargetRangeType eMagicTargetRangeType,
+                                                    const RuntimeCard& sCard,
+                                                    const SystemEffectData& sEffectData,
+                                                    UnitList& lTargetObject, const TargetScore& score) const {
+    if (sEffectData.nTargetCount <= 0 || sEffectData.eSkillTargetType != TargetType::Target) {
+        return;
+    }
+    UnitList range;
+    FindMagicTargetClickRange(eMagicTargetRangeType, sCard, range);
+    for (UnitBase* candidate : range) {
+        candidate->tempBufferPriorityPoint = score ? score(sEffectData, *candidate) : 0.0f;
+    }
+    StableSortByKey(range, false);
+    const auto count =
+        std::min<std::size_t>(range.size(), static_cast<std::size_t>(sEffectData.nTargetCount));
+    lTargetObject.insert(lTargetObject.end(), range.begin(),
+                         range.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void TargetSelection::AddNeighbours(UnitBase& sTarget, UnitList& candidates) const {
+    if (!AsBoardUnit(&sTarget)) {
+        return;
+    }
+    const std::int32_t slot = SlotOf(sTarget);
+    if (slot < 1) {
+        return;
+    }
+    BoardSlotRegistry& slots = mBattle.GetTouchPointManager();
+    const auto addOn = [&](std::int32_t neighbour) {
+        if (const BoardSlot* place = slots.FindUnitTouchPoint(sTarget.isMyteam, neighbour)) {
+            if (UnitBase* standing = place->currentOnUnitBaseObject.Get()) {
+                candidates.push_back(standing);
+            }
+        }
+    };
+    // The right-hand neighbour comes first.
+    if (slot < BattleTables::GetSystemConf().slotMax) {
+        addOn(slot + 1);
+    }
+    if (slot > 1) {
+        addOn(slot - 1);
+    }
+}
+
+TargetSelection::UnitList TargetSelection::MagicTargetCandidates(const RuntimeCard& sAttackerCard,
+                                                                 UnitBase* sTarget,
+                                                                 const SystemEffectData& sEffectData,
+                                                                 const UnitList* lDefender) const {
+    const auto owner = sAttackerCard.GetOwnerPlayer();
+    Player* attackerSide = mBattle.GetPlayer(owner.get());
+    Player* opposing = mBattle.GetOponentPlayer(owner.get());
+    Player* targetSide = nullptr;
+    if (sTarget && attackerSide) {
+        targetSide = sTarget->isMyteam == attackerSide->isMyteam ? attackerSide : opposing;
+    }
+    UnitList candidates;
+    switch (sEffectData.eSkillTargetType) {
+        case TargetType::Attacker:
+            if (BoardUnitBase* unit = sAttackerCard.ownerUnit.Get()) {
+                candidates.push_back(unit);
+            }
+            break;
+        case TargetType::AttackerTeam_AllUnit:
+        case TargetType::AttackerTeam_RandomUnit:
+        case TargetType::AttackerTeam_HighBuffCount_Unit:
+        case TargetType::AttackerTeam_HighDeBuffCount_Unit:
+            AddUnits(attackerSide, candidates);
+            break;
+        case TargetType::Target:
+            if (sTarget) {
+                candidates.push_back(sTarget);
+            }
+            break;
+        case TargetType::TargetTeam_AllUnit:
+            AddUnits(targetSide, candidates);
+            break;
+        case TargetType::OtherTeam_AllUnit:
+        case TargetType::OtherTeam_RandomUnit:
+        case TargetType::OtherTeam_HighBuffCount_Unit:
+        case TargetType::OtherTeam_HighDeBuffCount_Unit:
+            AddUnits(opposing, candidates);
+            break;
+        case TargetType::AllUnit:
+        case TargetType::AllRandomUnit:
+            AddUnits(opposing, candidates);
+            AddUnits(attackerSide, candidates);
+            break;
+        case TargetType::S1EffectTarget:
+            if (lDefender) {
+                candidates = *lDefender;
+            }
+            break;
+        case TargetType::Target_Only_BothSides:
+            if (sTarget) {
+                AddNeighbours(*sTarget, candidates);
+            }
+            break;
+        case TargetType::Target_and_BothSides:
+            if (sTarget) {
+                candidates.push_back(sTarget);
+                AddNeighbours(*sTarget, candidates);
+            }
+            break;
+        case TargetType::AttackerTeam_Player:
+            AddSide(attackerSide, candidates);
+            break;
+        case TargetType::OtherTeam_Player:
+            AddSide(opposing, candidates);
+            break;
+        case TargetType::AllPlayer:
+            AddSide(attackerSide, candidates);
+            AddSide(opposing, candidates);
+            break;
+        case TargetType::TargetTeam_Player:
+            AddSide(targetSide, candidates);
+            break;
+        case TargetType::AttackerTeam_All:
+            AddUnits(attackerSide, candidates);
+            AddSide(attackerSide, candidates);
+            break;
+        case TargetType::OtherTeam_All:
+            AddUnits(opposing, candidates);
+            AddSide(opposing, candidates);
+            break;
+        case TargetType::TargetTeam_All:
+            AddUnits(targetSide, candidates);
+            AddSide(targetSide, candidates);
+            break;
+        case TargetType::AllTeam_All:
+            AddUnits(opposing, candidates);
+            AddSide(opposing, candidates);
+            AddUnits(attackerSide, candidates);
+            AddSide(attackerSide, candidates);
+            break;
+        case TargetType::AttackerTeam_AllUnit_OutMe:
+            AddUnitsOutMe(attackerSide, sAttackerCard, candidates);
+            break;
+        case TargetType::TargetTeam_AllUnit_OutMe:
+            AddUnitsOutMe(targetSide, sAttackerCard, candidates);
+            break;
+        case TargetType::AllUnit_OutMe:
+            AddUnits(opposing, candidates);
+            AddUnitsOutMe(attackerSide, sAttackerCard, candidates);
+            break;
+        default:
+            break;
+    }
+    return candidates;
+}
+
+void TargetSelection::FindMagicTarget(const RuntimeCard& sAttackerCard, UnitBase* sTarget,
+                                      const SystemEffectData& sEffectData, const UnitList* lDefender,
+                                      UnitList& lTargetObject) const {
+    lTargetObject.clear();
+    if (sEffectData.nTargetCount < 1) {
+        return;
+    }
+    UnitList candidates = MagicTargetCandidates(sAttackerCard, sTarget, sEffectData, lDefender);
+    if (candidates.empty()) {
+        return;
+    }
+    switch (sEffectData.eSkillTargetType) {
+        case TargetType::AttackerTeam_RandomUnit:
+        case TargetType::OtherTeam_RandomUnit:
+        case TargetType::AllRandomUnit: {
+            // The picks still to make keep the draws of one effect apart.
+            const RandomSyncReader& random = mBattle.GetRandomSync();
+            for (std::int32_t picks = sEffectData.nTargetCount; picks > 0 && !candidates.empty(); --picks) {
+                const std::int32_t value =
+                    random.GetRandomSeedValue(sEffectData.eRandomSeedType, picks, sAttackerCard.instanceId);
+                const auto count = static_cast<std::int32_t>(candidates.size());
+                const auto index = static_cast<std::size_t>(((value % count) + count) % count);
+                lTargetObject.push_back(candidates[index]);
+                candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(index));
+            }
+            return;
+        }
+        case TargetType::AttackerTeam_HighBuffCount_Unit:
+        case TargetType::OtherTeam_HighBuffCount_Unit:
+        case TargetType::AttackerTeam_HighDeBuffCount_Unit:
+        case TargetType::OtherTeam_HighDeBuffCount_Unit: {
+            const bool good = sEffectData.eSkillTargetType == TargetType::AttackerTeam_HighBuffCount_Unit ||
+                              sEffectData.eSkillTargetType == TargetType::OtherTeam_HighBuffCount_Unit;
+            for (UnitBase* candidate : candidates) {
+                if (AsBoardUnit(candidate)) {
+                    const auto stats = EffectTargetKinds::StatsOf(*candidate);
+                    candidate->tempBufferPriorityPoint =
+                        stats ? static_cast<float>(stats->GetBuffCount(false, good)) : 0.0f;
+                }
+            }
+            // Smallest count first, whatever the names say: every peer reads it so.
+            StableSortByKey(candidates, true);
+            const auto count =
+                std::min<std::size_t>(candidates.size(), static_cast<std::size_t>(sEffectData.nTargetCount));
+            lTargetObject.assign(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(count));
+            return;
+        }
+        default:
+            lTargetObject = std::move(candidates);
+            return;
+    }
+}
+
+UnitBase* TargetSelection::FindUnitAttackTarget(BoardUnitBase& sBoardUnit) const {
+    const auto row =
+        sBoardUnit.runtimeCard ? BattleTables::FindCard(sBoardUnit.runtimeCard->cardIndex) : std::nullopt;
+    Player* own = sBoardUnit.ownerPlayer.Get();
+    if (!row || !own) {
+        return nullptr;
+    }
+    Player* opposing = mBattle.GetOponentPlayer(own->playerInfo.get());
+    const std::int32_t ownSlot = SlotOf(sBoardUnit);
+    TargetAIType keyType = row->eTargetAI;
+    const auto stats = EffectTargetKinds::StatsOf(sBoardUnit);
+    const bool confused = stats && stats->GetStatValue(StatType::Confuse) >= 1;
+
+    UnitList candidates;
+    if (confused) {
+        for (BoardUnitBase* unit : BoardUnitsOf(*own)) {
+            if (unit != &sBoardUnit) {
+                candidates.push_back(unit);
+            }
+        }
+        keyType = TargetAIType::ShortDistance;
+    } else if (row->table.attackRange != kAttackRangePlayerOnly && opposing) {
+        for (BoardUnitBase* unit : BoardUnitsOf(*opposing)) {
+            if (std::abs(SlotOf(*unit) - ownSlot) <= row->table.attackRange) {
+                candidates.push_back(unit);
+            }
+        }
+    }
+    if (candidates.empty()) {
+        if (confused) {
+            return own;
+        }
+        return sBoardUnit.mOnlyAttackUnit ? nullptr : opposing;
+    }
+
+    if (IsHighGroup(keyType)) {
+        bool anyKey = false;
+        for (UnitBase* candidate : candidates) {
+            candidate->tempBufferPriorityPoint = 0;
+            candidate->tempBufferPriorityPoint = AttackKey(*candidate, keyType);
+            anyKey = anyKey || candidate->tempBufferPriorityPoint > 0;
+        }
+        if (anyKey) {
+            StableSortByKey(candidates, true);
+            return candidates.front();
+        }
+    } else if (keyType == TargetAIType::ATK_Low || keyType == TargetAIType::HP_Low ||
+               keyType == TargetAIType::AGI_Low) {
+        for (UnitBase* candidate : candidates) {
+            candidate->tempBufferPriorityPoint = AttackKey(*candidate, keyType);
+        }
+        StableSortByKey(candidates, false);
+        return candidates.front();
+    } else if (keyType == TargetAIType::Random) {
+        const std::int32_t value = mBattle.GetRandomSync().GetRandomSeedValue(RandomSeedType::Basic, 0, 0);
+        const auto count = static_cast<std::int32_t>(candidates.size());
+        return candidates[static_cast<std::size_t>(((value % count) + count) % count)];
+    }
+    // The nearest column, then the lowest hit points.
+    for (UnitBase* candidate : candidates) {
+        candidate->tempBufferPriorityPoint =
+            1000.0f * static_cast<float>(std::abs(ownSlot - SlotOf(*candidate))) +
+            static_cast<float>(CardStat(*candidate, StatType::HP));
+    }
+    StableSortByKey(candidates, true);
+    return candidates.front();
+}

@@ -1,0 +1,1 @@
+client_benchmark(battle_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/battle_bench.cpp LIBS battle)

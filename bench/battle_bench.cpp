@@ -1,0 +1,213 @@
+// Costs of the battle values: stat operations, the next-actor choice and the sync value of a position.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "battle/BattleTables.h"
+#include "battle/BoardUnitBase.h"
+#include "battle/Player.h"
+#include "battle/StatManager.h"
+#include "battle/UnitBaseManager.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace {
+
+using Duelframe::Modifier;
+using Duelframe::Stat;
+
+constexpr std::int64_t kAvatar = 1;
+constexpr std::int64_t kUnit = 2;
+
+// A card table of one avatar and one unit card, a stage-less battle.
+class BenchTables final : public BattleTables {
+public:
+    BenchTables() {
+        mConfiguration.maxMana = 10;
+        mConfiguration.maxCardOnHand = 10;
+        mConfiguration.maxCard = 30;
+        Add(kAvatar, CardType::player, 0, 30, 3);
+        Add(kUnit, CardType::unit, 3, 4, 5);
+        mPrevious = Install(this);
+    }
+    ~BenchTables() override { Install(mPrevious); }
+
+    std::optional<CardWappingTable> GetCard(std::int64_t index) const override {
+        const auto found = mCards.find(index);
+        return found == mCards.end() ? std::nullopt : std::optional(found->second);
+    }
+    std::optional<SystemEffectTable> GetSystemEffect(SystemEffectType) const override { return std::nullopt; }
+    std::optional<StageTable> GetStage(std::int32_t) const override { return std::nullopt; }
+    const BEConfiguration& GetConfiguration() const override { return mConfiguration; }
+    std::string GetTextById(std::int32_t) const override { return {}; }
+
+private:
+    void Add(std::int64_t index, CardType type, std::int16_t cost, std::int32_t hp, std::int32_t speed) {
+        CardWappingTable& card = mCards[index];
+        card.table.index = static_cast<std::int32_t>(index);
+        card.table.type = type;
+        card.table.cost = cost;
+        card.table.atk = 2;
+        card.table.hp = hp;
+        card.table.speed = speed;
+        card.QuickAction = 1;
+    }
+
+    std::map<std::int64_t, CardWappingTable> mCards;
+    BEConfiguration mConfiguration;
+    const BattleTables* mPrevious = nullptr;
+};
+
+std::unique_ptr<engine::Engine> MakeEngine() {
+    engine::Debug::SetConsoleEcho(false);
+    engine::EngineOptions options;
+    options.resourcesDir = CLIENT_DATA_DIR;
+    options.dataDir = std::filesystem::temp_directory_path() / "battle-bench-data";
+    options.randomSeed = 1;
+    return std::make_unique<engine::Engine>(std::move(options));
+}
+
+Modifier Buff(std::int32_t value, std::int32_t duration) {
+    Modifier modifier;
+    modifier.value = value;
+    modifier.duration = duration;
+    modifier.isGood = value > 0;
+    modifier.eBuffDecreaseTimingType = BuffDecreaseTimingType::End_Turn;
+    return modifier;
+}
+
+// A unit card's stats with a permanent modifier on each, as a buffed unit carries them.
+std::unique_ptr<StatManager> MakeUnitStats() {
+    auto stats = std::make_unique<StatManager>();
+    for (const StatType type :
+         {StatType::MANA_COST, StatType::ATK, StatType::HP, StatType::AGI, StatType::Stun}) {
+        stats->AddStat(std::make_shared<Stat>(static_cast<std::int32_t>(type), 5, 0, 999));
+        stats->GetStat(type)->AddModifier(Buff(1, Modifier::PERMANENT), true);
+    }
+    return stats;
+}
+
+void BM_StatManagerGetStatValue(benchmark::State& state) {
+    const auto stats = MakeUnitStats();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(stats->GetAtk() + stats->GetHp() + stats->GetAgi() + stats->GetCost() +
+                                 stats->GetStatValue(StatType::Stun));
+    }
+}
+BENCHMARK(BM_StatManagerGetStatValue);
+
+// One blow on a shielded side and its heal; the argument is the number of value-changed subscribers.
+void BM_StatManagerAddHpThroughShield(benchmark::State& state) {
+    StatManager stats;
+    stats.AddStat(std::make_shared<Stat>(static_cast<std::int32_t>(StatType::HP), 30, 0, 30));
+    stats.AddStat(std::make_shared<Stat>(static_cast<std::int32_t>(StatType::Player_ShieldHP), 0, 0, 999));
+    std::int64_t heard = 0;
+    for (int i = 0; i < state.range(0); ++i) {
+        for (const StatType type : {StatType::HP, StatType::Player_ShieldHP}) {
+            stats.GetStat(type)->onValueChanged.Subscribe(
+                [&heard](std::int32_t, std::int32_t to) { heard += to; });
+        }
+    }
+    for (auto _ : state) {
+        stats.AddPlayerShiledHP(3);
+        benchmark::DoNotOptimize(stats.AddHP(nullptr, -5, SystemEffectType::none));
+        benchmark::DoNotOptimize(stats.AddHP(nullptr, 2, SystemEffectType::none));
+    }
+    benchmark::DoNotOptimize(heard);
+}
+BENCHMARK(BM_StatManagerAddHpThroughShield)->Arg(0)->Arg(1);
+
+void BM_StatManagerBuffAndSpend(benchmark::State& state) {
+    const auto stats = MakeUnitStats();
+    for (auto _ : state) {
+        stats->AddBuff(StatType::ATK, Buff(2, 2), nullptr, true);
+        stats->AddBuff(StatType::Stun, Buff(1, 1), nullptr, true);
+        benchmark::DoNotOptimize(stats->SpendBuffTurn(BuffDecreaseTimingType::End_Turn));
+        benchmark::DoNotOptimize(stats->SpendBuffTurn(BuffDecreaseTimingType::End_Turn));
+    }
+}
+BENCHMARK(BM_StatManagerBuffAndSpend);
+
+void BM_StatManagerClone(benchmark::State& state) {
+    const auto stats = MakeUnitStats();
+    stats->AddBuff(StatType::ATK, Buff(2, 3), nullptr, true);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(stats->Clone());
+    }
+}
+BENCHMARK(BM_StatManagerClone);
+
+// A board unit whose sync share is (ATK + HP + AGI) times its slot.
+class BenchUnit final : public BoardUnitBase {
+public:
+    std::int32_t GetTurnSpeed() const override { return statManager->GetAgi(); }
+    std::int64_t GetSyncData() const override {
+        return static_cast<std::int64_t>(statManager->GetAtk() + statManager->GetHp() +
+                                         statManager->GetAgi()) *
+               slot;
+    }
+    void AddSleepBuff(std::int32_t) override {}
+
+    std::int32_t slot = 0;
+};
+
+// Two sides with 30-card decks, 5 cards in hand each, and up to 5 units a side.
+struct BattlePosition {
+    explicit BattlePosition(int unitsPerSide) {
+        for (const bool team : {true, false}) {
+            auto& side = engine::GameObject::Create(team ? "my" : "other").AddComponent<Duelframe::Player>();
+            std::vector<CardData> deck(30);
+            for (CardData& card : deck) {
+                card.mIndex = kUnit;
+                card.mAtk = 2;
+                card.mHP = 4;
+            }
+            side.SetInfo(team, team ? 1 : 2, static_cast<std::int32_t>(kAvatar), deck, team ? 1000 : 2000);
+            std::int32_t burnt = 0;
+            side.StartingCardOnHandZone(5, CardZoneType::HandZone_Ani_Postion, true, burnt);
+            scheduler.AddTurnBaseObjet(side);
+            for (int slot = 1; slot <= unitsPerSide; ++slot) {
+                auto card = RuntimeCard::Create();
+                card->SetInfo(kUnit, side.playerInfo->TakeCardInstanceId(), side.playerInfo);
+                card->statManager->GetStat(StatType::AGI)->SetBaseValue(slot % 3);
+                auto& unit = engine::GameObject::Create("unit").AddComponent<BenchUnit>();
+                unit.runtimeCard = card;
+                unit.slot = slot;
+                unit.SetInfo(team, 0, card->statManager);
+                scheduler.AddTurnBaseObjet(unit);
+            }
+        }
+    }
+
+    UnitBaseManager scheduler;
+};
+
+void BM_UnitBaseManagerRoundOfActors(benchmark::State& state) {
+    auto engine = MakeEngine();
+    BenchTables tables;
+    BattlePosition position(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        position.scheduler.ResetUsedTurn(true, false);
+        while (UnitBase* actor = position.scheduler.UpdateCurrentTurn(true)) {
+            actor->UsedTurn();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * (state.range(0) + 1));
+}
+BENCHMARK(BM_UnitBaseManagerRoundOfActors)->Arg(0)->Arg(5);
+
+void BM_UnitBaseManagerSyncValue(benchmark::State& state) {
+    auto engine = MakeEngine();
+    BenchTables tables;
+    BattlePosition position(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(position.scheduler.GetAllUnitSyncData());
+    }
+}
+BENCHMARK(BM_UnitBaseManagerSyncValue)->Arg(0)->Arg(5);
+
+}  // namespace

@@ -1,0 +1,5 @@
+#include "net/PacketBody.h"
+
+std::string PacketBody::GetSig(const PacketContext&) const {
+    return {};
+}

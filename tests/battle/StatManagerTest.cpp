@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "battle/PlayerInfo.h"
+#include "battle/RuntimeCard.h"
+#include "battle/StatManager.h"
+#include "tests/battle/BattleTestHelpers.h"
+#include "tests/battle/BattleTestTables.h"
+#include "tests/battle/RecordingFeedback.h"
+
+using battle_test::MakeModifier;
+using battle_test::ValueChanges;
+using Duelframe::Modifier;
+using Duelframe::Stat;
+
+namespace {
+
+constexpr std::int32_t kPermanent = Modifier::PERMANENT;
+
+// A bare card whose manager knows it, so that texts have a place to show.
+class StatManagerTest : public ::testing::Test {
+protected:
+    StatManagerTest() : card(RuntimeCard::Create()), stats(card->GetStatManager()) {
+        stats.SetRuntimeCard(card);
+        tables.AddText(9840, "Counter");
+        tables.AddText(9820, "Poison");
+        tables.AddText(9830, "Stun");
+    }
+
+    Stat& Add(StatType type, std::int32_t base, std::int32_t min, std::int32_t max) {
+        stats.AddStat(std::make_shared<Stat>(static_cast<std::int32_t>(type), base, min, max));
+        return *stats.GetStat(type);
+    }
+
+    BattleTestTables tables;
+    RecordingFeedback feedback;
+    RuntimeCardPtr card;
+    StatManager& stats;
+};
+
+TEST_F(StatManagerTest, DamageTakesTheShieldFirstAndHealsStopAtTheMaximum) {
+    struct Case {
+        std::int32_t hp, hpMax, shield;  // shield -1: no shield stat
+        std::int32_t amount;
+        std::int32_t result, hpAfter, shieldAfter;
+    };
+    const Case cases[] = {
+        {10, 999, 3, -5, 2, 8, 0},  {10, 999, 5, -3, 0, 10, 2},    {10, 999, -1, -4, 4, 6, 0},
+        {3, 999, -1, -10, 3, 0, 0}, {95, 999, -1, 10, 10, 105, 0}, {999, 999, -1, 10, 0, 999, 0},
+        {10, 999, 2, 0, 0, 10, 2},
+    };
+    for (const Case& c : cases) {
+        stats.ResetStat();
+        feedback.texts.clear();
+        Add(StatType::HP, c.hp, 0, c.hpMax);
+        if (c.shield >= 0) {
+            Add(StatType::Player_ShieldHP, c.shield, 0, 999);
+        }
+        EXPECT_EQ(stats.AddHP(nullptr, c.amount, SystemEffectType::none), c.result) << c.amount;
+        EXPECT_EQ(stats.GetStatValue(StatType::HP), c.hpAfter);
+        EXPECT_EQ(stats.GetStatValue(StatType::Player_ShieldHP), c.shieldAfter);
+        if (c.amount == 0) {
+            EXPECT_TRUE(feedback.texts.empty());
+        } else {
+            // The text shows what was asked for, not what was applied.
+            ASSERT_EQ(feedback.texts.size(), 1u);
+            EXPECT_EQ(feedback.texts[0].text, std::to_string(c.amount));
+            EXPECT_EQ(feedback.texts[0].type,
+                      c.amount > 0 ? UIFXAnimationType::Heal : UIFXAnimationType::Damage);
+        }
+    }
+}
+
+TEST_F(StatManagerTest, CounterAndPoisonDamageShowTheirEffectName) {
+    Add(StatType::HP, 20, 0, 999);
+    stats.isMyteam = true;
+    stats.AddHP(nullptr, -3, SystemEffectType::U_Counter);
+    stats.isMyteam = false;
+    stats.AddHP(nullptr, -3, SystemEffectType::U_Counter);
+    stats.AddHP(nullptr, -2, SystemEffectType::U_Poison);
+    ASSERT_EQ(feedback.texts.size(), 3u);
+    EXPECT_EQ(feedback.texts[0].type, UIFXAnimationType::MyTeam_CounterDamage);
+    EXPECT_EQ(feedback.texts[0].text, "Counter\n-3");
+    EXPECT_EQ(feedback.texts[1].type, UIFXAnimationType::OtherTeam_CounterDamage);
+    EXPECT_EQ(feedback.texts[2].type, UIFXAnimationType::Poison);
+    EXPECT_EQ(feedback.texts[2].text, "Poison\n-2");
+}
+
+TEST_F(StatManagerTest, AddStatValueAppliesWithinBoundsAndReportsTheChange) {
+    struct Case {
+        std::int32_t amount, result, base;
+    };
+    const Case cases[] = {{3, 3, 8}, {10, 5, 10}, {-7, 5, 0}, {-2, 2, 3}, {0, 0, 5}};
+    for (const Case& c : cases) {
+        stats.ResetStat();
+        Stat& stat = Add(StatType::ATK, 5, 0, 10);
+        EXPECT_EQ(stats.AddStatValue(StatType::ATK, c.amount), c.result) << c.amount;
+        EXPECT_EQ(stat.GetBaseValue(), c.base);
+    }
+    EXPECT_EQ(stats.AddStatValue(StatType::Stun, 4), 0);
+    EXPECT_FALSE(stats.HasStat(StatType::Stun));
+}
+
+TEST_F(StatManagerTest, AddStatValueRaisesTheBaseChangeThenTheEffectiveChange) {
+    Stat& stat = Add(StatType::HP, 10, 0, 999);
+    stat.AddModifier(MakeModifier(5, kPermanent), true);
+    ValueChanges changes(stat);
+    stats.AddStatValue(StatType::HP, -4);
+    const std::vector<std::pair<std::int32_t, std::int32_t>> expected{{10, 6}, {15, 11}};
+    EXPECT_EQ(changes.calls, expected);
+}
+
+TEST_F(StatManagerTest, AddBuffCreatesTheStatAndTellsTheLocalPlayersQuests) {
+    auto attacker = RuntimeCard::Create();
+    auto localSide = std::make_shared<Duelframe::PlayerInfo>();
+    localSide->isMyteam = true;
+    attacker->ownerPlayer = localSide;
+
+    auto stun = MakeModifier(1, 2, false, BuffDecreaseTimingType::End_Turn, SystemEffectType::U_Stun);
+    stats.AddBuff(StatType::Stun, stun, attacker.get(), true);
+    const auto created = stats.GetStat(StatType::Stun);
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->minValue, 0);
+    EXPECT_EQ(created->maxValue, 999);
+    EXPECT_EQ(stats.GetStatValue(StatType::Stun), 1);
+
+    // Refused (equal duration), yet it is still shown and counted.
+    stats.AddBuff(StatType::Stun, stun, attacker.get(), true);
+    // Without an attacker there is neither text nor count.
+    stats.AddBuff(StatType::Stun, stun, nullptr, true);
+    EXPECT_EQ(created->GetBuffCount(true, true), 1);
+    ASSERT_EQ(feedback.texts.size(), 2u);
+    EXPECT_EQ(feedback.texts[0].type, UIFXAnimationType::AddDebuff);
+    EXPECT_EQ(feedback.texts[0].text, "Stun");
+    ASSERT_EQ(feedback.quests.size(), 2u);
+    EXPECT_EQ(feedback.quests[0].type, QuestSubType::buffApply);
+    EXPECT_EQ(feedback.quests[0].value1, static_cast<std::int64_t>(SystemEffectType::U_Stun));
+}
+
+TEST_F(StatManagerTest, DispelWalksStatsInTheOrderTheyWereAdded) {
+    Stat& atk = Add(StatType::ATK, 5, 1, 999);
+    Stat& hp = Add(StatType::HP, 5, 0, 999);
+    hp.AddModifier(MakeModifier(-1, 3, false), true);
+    atk.AddModifier(MakeModifier(-1, 3, false), true);
+    atk.AddModifier(MakeModifier(2, kPermanent, false), true);
+
+    EXPECT_EQ(stats.DispelBuff(1, 5), 0);  // no good buffs
+    EXPECT_EQ(stats.DispelBuff(2, 1), 1);
+    EXPECT_EQ(atk.GetBuffCount(true, true), 0);
+    EXPECT_EQ(hp.GetBuffCount(true, true), 1);
+    EXPECT_EQ(stats.DispelBuff(3, 5), 1);
+    EXPECT_EQ(atk.GetModifiers().size(), 1u);  // the permanent one stays
+}
+
+TEST_F(StatManagerTest, BuffSearchIgnoresPermanentModifiersAndUnknownTypes) {
+    Stat& atk = Add(StatType::ATK, 5, 1, 999);
+    Stat& hp = Add(StatType::HP, 5, 0, 999);
+    atk.AddModifier(
+        MakeModifier(1, kPermanent, true, BuffDecreaseTimingType::None, SystemEffectType::U_Growth), true);
+    hp.AddModifier(MakeModifier(1, 2, true, BuffDecreaseTimingType::End_Turn, SystemEffectType::U_Growth),
+                   true);
+    const Modifier* found = stats.FindBuff(static_cast<std::int32_t>(SystemEffectType::U_Growth));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->duration, 2);
+    EXPECT_EQ(stats.FindBuff(12345), nullptr);
+    EXPECT_EQ(stats.GetAllBuff().size(), 1u);
+    EXPECT_EQ(stats.GetBuffCount(false, true), 1);
+}
+
+TEST_F(StatManagerTest, TransferStatMovesBaseValueAndIsGuardedWithoutTheDownStat) {
+    struct Case {
+        std::int32_t minDown;
+        std::int32_t hpAfter, atkAfter;
+    };
+    const Case cases[] = {{1, 1, 6}, {5, 5, 2}, {9, 5, 2}, {0, 1, 6}};
+    for (const Case& c : cases) {
+        stats.ResetStat();
+        Stat& hp = Add(StatType::HP, 5, 0, 999);
+        Add(StatType::ATK, 2, 1, 999);
+        hp.AddModifier(MakeModifier(3, 2), true);
+        EXPECT_TRUE(stats.TransferStat(StatType::HP, StatType::ATK, c.minDown));
+        EXPECT_EQ(hp.GetModifiers().size(), 0u);
+        EXPECT_EQ(stats.GetStatValue(StatType::HP), c.hpAfter) << c.minDown;
+        EXPECT_EQ(stats.GetStatValue(StatType::ATK), c.atkAfter);
+    }
+    stats.ResetStat();
+    Add(StatType::ATK, 2, 1, 999);
+    EXPECT_FALSE(stats.TransferStat(StatType::HP, StatType::ATK, 1));
+    EXPECT_EQ(stats.GetStatValue(StatType::ATK), 2);
+}
+
+TEST_F(StatManagerTest, SetHpDropsHitPointModifiersAndReportsTheChange) {
+    Stat& hp = Add(StatType::HP, 5, 0, 999);
+    hp.AddModifier(MakeModifier(4, 2), true);
+    EXPECT_EQ(stats.SetHP(nullptr, 12), 3);
+    EXPECT_EQ(hp.GetModifiers().size(), 0u);
+    EXPECT_EQ(stats.SetHP(nullptr, 2), 10);
+    EXPECT_EQ(stats.GetStatValue(StatType::HP), 2);
+}
+
+TEST_F(StatManagerTest, CloneKeepsStatOrderAndModifiersButNotTeamOrCard) {
+    Add(StatType::HP, 5, 0, 999).AddModifier(MakeModifier(-2, 3, false), true);
+    Add(StatType::ATK, 4, 1, 999);
+    stats.isMyteam = true;
+    const auto copy = stats.Clone();
+    ASSERT_EQ(copy->GetStats().size(), 2u);
+    EXPECT_EQ(copy->GetStats()[0]->statId, static_cast<std::int32_t>(StatType::HP));
+    EXPECT_EQ(copy->GetStatValue(StatType::HP), 3);
+    EXPECT_NE(copy->GetStat(StatType::HP), stats.GetStat(StatType::HP));
+    EXPECT_FALSE(copy->isMyteam);
+    EXPECT_EQ(copy->GetRuntimeCard(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "battle/EffectStepScheduler.h"
+#include "engine/core/GameObject.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class EffectStepSchedulerTest : public engine::testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        clock = &engine::GameObject::Create("clock").AddComponent<EffectStepScheduler>();
+    }
+    EffectStepScheduler* clock = nullptr;
+    std::vector<std::string> ran;
+};
+
+TEST_F(EffectStepSchedulerTest, StepsRunInTheOrderTheirDelaysEnd) {
+    clock->Schedule(0.3f, [this] { ran.push_back("late"); });
+    clock->Schedule(0.1f, [this] { ran.push_back("early"); });
+    clock->Schedule(0.3f, [this] { ran.push_back("late, scheduled second"); });
+    clock->Schedule(0.2f, [this] { ran.push_back("middle"); });
+    StepSeconds(0.05);
+    EXPECT_TRUE(ran.empty());
+    // One long frame's worth of time: all end before it, still in their order.
+    StepSeconds(0.5);
+    EXPECT_EQ(ran, (std::vector<std::string>{"early", "middle", "late", "late, scheduled second"}));
+    EXPECT_EQ(clock->GetPendingCount(), 0u);
+}
+
+TEST_F(EffectStepSchedulerTest, AStepScheduledByAStepWaitsForALaterFrameAndAFailureSkipsNoOther) {
+    clock->Schedule(0, [this] {
+        ran.push_back("first");
+        clock->Schedule(0, [this] { ran.push_back("nested"); });
+        throw std::runtime_error("step failed");
+    });
+    clock->Schedule(0, [this] { ran.push_back("second"); });
+    StepFrames(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+    EXPECT_TRUE(Log().Contains("step failed"));
+    StepFrames(1);
+    EXPECT_EQ(ran.back(), "nested");
+}
+
+}  // namespace
