@@ -6,10 +6,12 @@
 #include <variant>
 
 #include "app/ClientOptions.h"
+#include "app/ClientScenes.h"
 #include "app/WindowHostFactory.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -51,6 +53,8 @@ int Run(client::ClientOptions options) {
     engine::Engine engine(std::move(engineOptions));
     engine::Debug::Log("engine: started");
     engine::Debug::Log("engine: data folder " + engine::Application::GetPersistentDataPath().string());
+    client::RegisterClientScenes();
+    engine::SceneManager::LoadSceneAsync(client::kFirstSceneName);
     const std::optional<std::int64_t> bound = FrameBound(options);
     std::int64_t frames = 0;
     if (bound && options.headless) {

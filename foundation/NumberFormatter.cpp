@@ -106,7 +106,7 @@ void RoundAt(DecimalNumber& number, int keep) {
             number.digits.pop_back();
         }
         if (number.digits.empty()) {
-            number.digits = "1";
+            number.digits.assign(1, '1');
             number.scale += 1;
         } else {
             number.digits.back() = static_cast<char>(number.digits.back() + 1);
@@ -231,7 +231,8 @@ std::optional<std::string> FormatStandard(DecimalNumber number, StandardFormat s
     };
     switch (std::toupper(static_cast<unsigned char>(standard.letter))) {
         case 'C': {
-            std::string body = "$" + Fixed(number, decimalsOr(kDefaultDecimals), true);
+            std::string body = Fixed(number, decimalsOr(kDefaultDecimals), true);
+            body.insert(body.begin(), '$');
             return number.negative ? "(" + body + ")" : body;
         }
         case 'F': {

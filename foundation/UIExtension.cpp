@@ -57,7 +57,7 @@ void UIExtension::SetSprite(engine::ui::BasicSprite* sprite, std::string spriteN
         return;
     }
     if (auto* atlasSprite = dynamic_cast<engine::ui::AtlasSprite*>(sprite)) {
-        atlasSprite->SetSpriteName(std::move(spriteName));
+        atlasSprite->SetSpriteName(spriteName);
     }
     if (snap) {
         sprite->MakePixelPerfect();

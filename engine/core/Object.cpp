@@ -13,10 +13,6 @@ Object::~Object() {
     *mAlive = false;
 }
 
-bool IsAlive(const Object* object) {
-    return object && !object->IsDestroyed();
-}
-
 void Destroy(GameObject* object, float delaySeconds) {
     if (IsAlive(object)) {
         detail::CurrentEngine().GetRegistry().RequestDestroy(*object, delaySeconds);

@@ -30,7 +30,7 @@ private:
 };
 
 // False for null and for an object the engine has destroyed.
-bool IsAlive(const Object* object);
+inline bool IsAlive(const Object* object) { return object && !object->IsDestroyed(); }
 
 // Deferred to the end of the frame (or to the end of the frame in which the delay, in scaled time, expires).
 void Destroy(GameObject* object, float delaySeconds = 0);

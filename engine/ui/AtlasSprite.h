@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/BasicSprite.h"
 
@@ -10,9 +11,9 @@ namespace engine::ui {
 class AtlasSprite : public BasicSprite {
 public:
     const std::string& GetSpriteName() const { return mSpriteName; }
-    void SetSpriteName(std::string name) {
+    void SetSpriteName(std::string_view name) {
         if (name != mSpriteName) {
-            mSpriteName = std::move(name);
+            mSpriteName.assign(name);
             PictureChanged();
         }
     }

@@ -1,0 +1,3 @@
+#include "services/AssetBundleManager.h"
+
+void AssetBundleManager::Initialize() {}

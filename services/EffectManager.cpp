@@ -1,0 +1,3 @@
+#include "services/EffectManager.h"
+
+void EffectManager::Initialize() {}

@@ -1,0 +1,54 @@
+#include "services/SystemManager.h"
+
+#include <filesystem>
+#include <random>
+
+#include "engine/core/Debug.h"
+#include "engine/storage/Files.h"
+#include "foundation/GameCacheFile.h"
+#include "foundation/ResourceUtils.h"
+
+namespace {
+
+std::string& SharedDeviceId() {
+    static std::string deviceId;
+    return deviceId;
+}
+
+std::string NewDeviceId() {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::random_device entropy;
+    std::string id;
+    for (int i = 0; i < 32; ++i)
+        id += kHex[entropy() % 16];
+    return id;
+}
+
+}  // namespace
+
+void SystemManager::Initialize() {
+    SharedDeviceId() = LoadOrCreateDeviceId();
+    GameLogic::GameCacheFile::SetDeviceID(SharedDeviceId());
+}
+
+const std::string& SystemManager::DeviceID() {
+    return SharedDeviceId();
+}
+
+std::string SystemManager::LoadOrCreateDeviceId() {
+    namespace storage = engine::storage;
+    const std::filesystem::path path = GameCore::Utils::ResourceUtils::ToCacheAssetsPath(kDeviceIdFileName);
+    if (auto stored = storage::Files::Exists(path) ? storage::Files::ReadText(path) : std::nullopt) {
+        while (!stored->empty() && (stored->back() == '\n' || stored->back() == '\r'))
+            stored->pop_back();
+        // A tampered id that would lead out of the cache folder is replaced.
+        if (!stored->empty() && GameLogic::GameCacheFile::IsSafeDeviceID(*stored))
+            return *stored;
+    }
+    std::string id = NewDeviceId();
+    if (!storage::Files::MakeFolders(path.parent_path()) ||
+        !storage::Files::WriteAtomically(path, id + "\n")) {
+        engine::Debug::LogWarning("SystemManager: the device id could not be stored at " + path.string());
+    }
+    return id;
+}

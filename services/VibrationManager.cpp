@@ -1,0 +1,3 @@
+#include "services/VibrationManager.h"
+
+void VibrationManager::Initialize() {}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "foundation/FpsLogger.h"
+#include "foundation/MonoSingleton.h"
+#include "shell/GameConfiguration.h"
+#include "shell/GameScene.h"
+#include "shell/GameSceneType.h"
+#include "shell/IMessage.h"
+#include "shell/StageData.h"
+
+// The root behaviour of the client, placed on an object of the first engine scene. It starts the managers,
+// runs the scene state machine and its message queue, and hosts every routine of the scenes.
+class GameSceneManager : public GameCore::Pattern::MonoSingleton<GameSceneManager> {
+public:
+    static constexpr float kSceneFadeSeconds = 0.5f;
+
+    void Awake() override;
+    void Update() override;
+    void OnGUI() override;
+    void OnApplicationPause(bool pause) override;
+    void OnApplicationQuit() override;
+
+    // The placed root once its start-up has begun; null before that and after it is destroyed.
+    static GameSceneManager* FindRoot();
+
+    const GameConfiguration& Configuration() const { return mConfiguration; }
+    GameConfiguration& Configuration() { return mConfiguration; }
+
+    // A change requested while another runs waits its turn; a request for the current scene without
+    // `force`, or for a type that is not registered, does nothing.
+    void ChangeScene(GameSceneType sceneType, std::optional<StageData> stageData = std::nullopt,
+                     bool force = false);
+    void ChangeTargetScene(GameSceneType targetScene, std::function<void()> callback = {});
+    void ChangePatchScene();
+    void GamePlayEnd();
+
+    void PostMessage(std::unique_ptr<IMessage> msg);
+    void PostChangeScene(GameSceneType scene);
+    // Dispatches at once; false when nobody handles the message or no scene is current yet.
+    bool SendMessage(const IMessage* msg);
+
+    GameScene* GetCurScene() const { return mCurScene; }
+    GameSceneType GetCurSceneType() const;
+    PlayStateType CurPlayState() const;
+    void SetCurPlayState(PlayStateType playState);
+    bool IsChangingScene() const { return *mChangeRunning; }
+    // The frame-rate overlay; none unless the configuration asks for it.
+    const GameCore::Utils::FpsLogger* GetFpsLogger() const { return mFpsLogger.get(); }
+
+    void QuitGame();
+    // Set by the quit buttons of the server client's dialogs, which quit by themselves.
+    void SetUserQuit() { mIsUserQuit = true; }
+    static bool IsPlaying();
+
+private:
+    struct PendingChange {
+        GameSceneType sceneType;
+        std::optional<StageData> stageData;
+        bool force;
+    };
+
+    void InitializeManagers();
+    void RegisterScenes();
+    bool Dispatch(const IMessage* msg);
+    engine::Routine RunSceneChanges();
+    engine::Routine ChangeSceneRoutine(GameSceneType sceneType, std::optional<StageData> stageData);
+
+    GameConfiguration mConfiguration;
+    std::unique_ptr<GameCore::Utils::FpsLogger> mFpsLogger;
+    std::deque<std::unique_ptr<IMessage>> mMessageQue;
+    std::map<GameSceneType, std::unique_ptr<GameScene>> mSceneMap;
+    bool mIsPause = false;
+    bool mIsUserQuit = false;
+    GameScene* mCurScene = nullptr;
+    std::deque<PendingChange> mPendingChanges;
+    // Shared with the change routine, which clears it even when it is stopped.
+    std::shared_ptr<bool> mChangeRunning = std::make_shared<bool>(false);
+
+    static engine::Ref<GameSceneManager> sRoot;
+};

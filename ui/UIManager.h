@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "foundation/Singleton.h"
+#include "ui/IUIInfoData.h"
+#include "ui/UIBaseWindow.h"
+#include "ui/UILayerTypes.h"
+
+class iUIPrefab;
+
+// The window manager: one parent object per sorting layer, and a pool of windows opened by class. A
+// window class names its object with a static kWindowName.
+class UIManager : public GameCore::Pattern::Singleton<UIManager> {
+public:
+    // Creates the parent object of every sorting layer (kept across scene loads).
+    void Initialize();
+
+    template <class T>
+    T* OpenModalWindow(std::unique_ptr<IUIInfoData> param = nullptr, int layerType = -1, int orderType = -1,
+                       const std::function<void()>& successCallback = {}) {
+        return OpenWindow<T>(std::move(param), layerType, orderType, successCallback, true);
+    }
+
+    template <class T>
+    T* OpenModelessWindow(std::unique_ptr<IUIInfoData> param = nullptr, int layerType = -1,
+                          int orderType = -1, const std::function<void()>& successCallback = {}) {
+        return OpenWindow<T>(std::move(param), layerType, orderType, successCallback, false);
+    }
+
+    // The first pooled window of class T that still exists, is active when `active` is set and passes the
+    // predicate when one is given.
+    template <class T>
+    T* FindUIWindow(bool active, const std::function<bool(const T&)>& predicate = {}) const {
+        for (const auto& pooled : mWindowPool) {
+            T* window = dynamic_cast<T*>(pooled.Get());
+            if (!window)
+                continue;
+            if (active && !window->GetGameObject().IsActiveInHierarchy())
+                continue;
+            if (predicate && !predicate(*window))
+                continue;
+            return window;
+        }
+        return nullptr;
+    }
+
+    engine::GameObject* GetLayerParent(SortingLayerType layer) const;
+
+    // Builds the window of a template row ahead of its first open. Rows whose index maps to no window
+    // class are skipped, and no window class is mapped to a template row yet.
+    void PreLoading(const iUIPrefab& row);
+
+private:
+    template <class T>
+    T* OpenWindow(std::unique_ptr<IUIInfoData> param, int layerType, int /*orderType*/,
+                  const std::function<void()>& successCallback, bool modal) {
+        static_assert(std::is_base_of_v<UIBaseWindow, T>);
+        // A modeless window stacks: it reuses only a pooled copy that is not showing.
+        T* window = modal ? FindUIWindow<T>(false) : FindUIWindow<T>(false, [](const T& pooled) {
+            return !pooled.GetGameObject().IsActiveSelf();
+        });
+        if (!window) {
+            engine::GameObject& object = engine::GameObject::Create(T::kWindowName);
+            window = &object.AddComponent<T>();
+            mWindowPool.emplace_back(static_cast<UIBaseWindow*>(window));
+        }
+        const SortingLayerType layer =
+            layerType < 0 ? window->GetDefaultSortingLayer() : static_cast<SortingLayerType>(layerType);
+        AttachToLayer(*window, layer);
+        window->Show(std::move(param), modal);
+        if (successCallback)
+            successCallback();
+        return window;
+    }
+
+    void AttachToLayer(UIBaseWindow& window, SortingLayerType layer);
+
+    std::map<SortingLayerType, engine::Ref<engine::GameObject>> mParentList;
+    std::vector<engine::Ref<UIBaseWindow>> mWindowPool;
+};
