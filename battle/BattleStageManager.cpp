@@ -1,0 +1,758 @@
+#include "battle/BattleStageManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/BattleStageHost.h"
+#include "battle/BattleTables.h"
+#include "battle/BoardUnitBase.h"
+#include "battle/IBattleFeedback.h"
+#include "battle/Player.h"
+#include "battle/StageDeckBuilder.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "tables/GameTableManager.h"
+
+using Duelframe::Player;
+
+namespace {
+
+const FEConfiguration kUnloadedContentsConf{};
+
+const FEConfiguration& ContentsConf() {
+    if (!GameTableManager::IsInstance() || !GameTableManager::Instance().ContentsConf()) {
+        return kUnloadedContentsConf;
+    }
+    return *GameTableManager::Instance().ContentsConf();
+}
+
+std::optional<TierTable> FindTierByPoint(std::int32_t arenaPoint) {
+    if (!GameTableManager::IsInstance()) {
+        return std::nullopt;
+    }
+    return GameTableManager::Instance().GetCurrentTierTableByPoint(arenaPoint);
+}
+
+}  // namespace
+
+BattleStageManager::BattleStageManager()
+    : mView(std::make_unique<IBattleStageView>()),
+      mSideFactory(std::make_unique<BattleSideFactory>()),
+      mUnitActions(std::make_unique<IBoardUnitTurnActions>()) {}
+
+void BattleStageManager::SetStageView(std::unique_ptr<IBattleStageView> view) {
+    mView = view ? std::move(view) : std::make_unique<IBattleStageView>();
+}
+
+void BattleStageManager::SetSideFactory(std::unique_ptr<BattleSideFactory> factory) {
+    mSideFactory = factory ? std::move(factory) : std::make_unique<BattleSideFactory>();
+}
+
+void BattleStageManager::SetBoardUnitActions(std::unique_ptr<IBoardUnitTurnActions> actions) {
+    mUnitActions = actions ? std::move(actions) : std::make_unique<IBoardUnitTurnActions>();
+}
+
+std::int32_t BattleStageManager::GetCurrentPlayStageIndex() const {
+    return mUserState ? mUserState->mCurrentPlayStageIndex : 0;
+}
+
+StageModeType BattleStageManager::GetCurrentPlayStageMode() const {
+    return mUserState ? mUserState->mCurrentPlayStageMode : StageModeType::PVE;
+}
+
+bool BattleStageManager::IsStageGame() const {
+    return mUserState && !mUserState->IsNeworkGame() && !mUserState->IsReplayGame();
+}
+
+// ---------------------------------------------------------------------------------------------- set-up
+
+void BattleStageManager::OnEnterScene() {
+    if (!mUserState) {
+        engine::Debug::LogError("BattleStageManager.OnEnterScene: no player state to set the battle up from");
+        return;
+    }
+    const std::int32_t stageIndex = mUserState->mCurrentPlayStageIndex;
+    const auto stage = BattleTables::FindStage(stageIndex);
+    if (!stage) {
+        engine::Debug::LogError("OnEnterScene NotFound StageIndex :" + std::to_string(stageIndex));
+        return;
+    }
+    // A battle left without its scene exit goes first.
+    OnExitScene();
+    m_bPause = false;
+    mView->Init();
+    mView->SetEndTurnButtonEnabled(false);
+    mView->Show(false);
+
+    if (!mHost) {
+        mHost = std::make_shared<BattleStageHost>(*this);
+    }
+    unitBaseManager = std::make_unique<UnitBaseManager>();
+    // The click on a target marker belongs to card play, which this driver does not take yet.
+    unitBaseManager->Init(nullptr, engine::Random::Range(1, UnitBaseManager::kRandomSeedCount));
+    mRandomSync = std::make_unique<RandomSyncReader>(*unitBaseManager,
+                                                     GetCurrentPlayStageMode() == StageModeType::Tutorial);
+    gameState = std::make_unique<Duelframe::GameState>();
+    m_bGameOver = false;
+    m_turnOverUse = stage->turnOverUse > 0;
+
+    if (!IsStageGame()) {
+        engine::Debug::LogWarning(
+            "BattleStageManager.OnEnterScene: online games and replays are not set up yet");
+        return;
+    }
+    SetUpStageGame(*stage);
+}
+
+void BattleStageManager::SetUpStageGame(const StageTable& stage) {
+    const std::int64_t userKey = mUserState->userKey;
+    if (stage.firstTurn == 1) {
+        firstAttackPlayerUserKey = 0;
+    } else if (stage.firstTurn == 2) {
+        firstAttackPlayerUserKey = userKey;
+    } else {
+        firstAttackPlayerUserKey = GetRandomSeedValue(RandomSeedType::Basic, 0, 0) % 2 != 0 ? 0 : userKey;
+    }
+
+    auto& other = mUserState->mBattleOtherUserCardData;
+    if (!other) {
+        other.emplace();
+    }
+    const auto aiTier = GameTableManager::GetNullableData<TierTable>(stage.AiTierId);
+    if (!aiTier) {
+        return;
+    }
+    // The computer is the side of key 0; a key left from an earlier match would make it answer to that
+    // match's first-mover test instead.
+    other->usn = 0;
+    other->totalplaycount = ContentsConf().seasonStartGames;
+    other->arenaPoint = aiTier->wpMin;
+
+    auto& mine = mUserState->mBattleMyUserCardData;
+    if (!mine) {
+        mine.emplace();
+    }
+    mine->usn = 0;
+    mine->arenaPoint = mUserState->GetArenaPoint();
+    mine->totalplaycount = mUserState->GetCurrentSeasonPlayCount();
+    PrepareStageDecks(stage);
+    mine->usn = userKey;
+
+    if (stage.mulligan > 0) {
+        OpenMulligan();
+        return;
+    }
+    StartCoroutine(DelayStartGame());
+}
+
+void BattleStageManager::PrepareStageDecks(const StageTable& stage) {
+    std::vector<CardData>& mine = mUserState->mBattleMyUserCardData->cardlist;
+    std::vector<CardData>& other = mUserState->mBattleOtherUserCardData->cardlist;
+    const StageDeckBuilder decks(stage.index);
+    decks.PlayerDeckSetting(false, other);
+    mine.clear();
+    if (stage.deckUser <= 0) {
+        mUserState->GetLastSelectDeckCardList(mine);
+    } else {
+        decks.PlayerDeckSetting(true, mine);
+    }
+    if (stage.shuffle > 0) {
+        StageDeckBuilder::ShuffleCardDeck(mine);
+        StageDeckBuilder::ShuffleCardDeck(other);
+    }
+    const std::int32_t maxCard = BattleTables::GetSystemConf().maxCard;
+    StageDeckBuilder::CutToCount(other, maxCard);
+    StageDeckBuilder::CutToCount(mine, maxCard);
+    // The second mover starts with the extra card.
+    decks.MakeAdVantageCard(CheckFirstTeam(mUserState->userKey) ? other : mine);
+}
+
+void BattleStageManager::ShuffleCardDeck(std::vector<CardData>& lSelectUserDeckCardDatas) {
+    StageDeckBuilder::ShuffleCardDeck(lSelectUserDeckCardDatas);
+}
+
+void BattleStageManager::OpenMulligan() {
+    if (!mUserState || !mUserState->mBattleMyUserCardData) {
+        return;
+    }
+    UIMulliganPopupData data;
+    data.lMulliganCardData = mUserState->mBattleMyUserCardData->cardlist;
+    data.firstAttackTeam = CheckFirstTeam(mUserState->userKey);
+    data.mulliganTime =
+        (mServer ? mServer->GetRealServerTimeLong() : 0) + BattleTables::GetSystemConf().mulliganTime;
+    mView->OpenMulligan(data, [self = engine::Ref<BattleStageManager>(this)](std::vector<CardData> deck) {
+        BattleStageManager* driver = self.Get();
+        if (!driver || !driver->mUserState || !driver->mUserState->mBattleMyUserCardData) {
+            return;
+        }
+        driver->mUserState->mBattleMyUserCardData->cardlist = std::move(deck);
+        driver->StartGame();
+    });
+}
+
+engine::Routine BattleStageManager::DelayCloseGamesceneLoading(float nLoadTime) {
+    const auto minTime = static_cast<float>(ContentsConf().gameLoadingMinTime);
+    if (nLoadTime <= minTime) {
+        co_await WaitModeDelay(minTime - nLoadTime);
+    }
+    mView->EndSceneLoading();
+}
+
+engine::Routine BattleStageManager::DelayStartGame() {
+    co_await WaitModeDelay(kStartGameDelay);
+    StartGame();
+}
+
+void BattleStageManager::StartGame() {
+    if (!unitBaseManager || !mUserState || !mUserState->mBattleMyUserCardData || !lPlayer.empty() ||
+        m_bGameOver) {
+        return;
+    }
+    mView->Show(true);
+    CreatePlayer();
+    CreateOtherPlayer();
+    InitPlayerShiledHP();
+
+    m_bAttackTeamFlag = CheckFirstTeam(mUserState->mBattleMyUserCardData->usn);
+    currentRound = 0;
+    unitBaseManager->ResetUsedTurn(true, false);
+    UnitBase* actor = unitBaseManager->UpdateCurrentTurn(m_bAttackTeamFlag);
+    if (!actor) {
+        return;
+    }
+    actor->InitTurnValue = actor->TurnValue;
+    mView->PlaySound(kFirstStartSound + engine::Random::Range(0, kStartSoundCount));
+    mView->MoveCameraToCenter();
+    StartCoroutine(TurnStartProcess(engine::Ref<UnitBase>(actor), false, false, true));
+}
+
+void BattleStageManager::CreatePlayer() {
+    if (!mUserState->mBattleMyUserCardData) {
+        return;
+    }
+    const Duelframe::GameUserInfo& record = *mUserState->mBattleMyUserCardData;
+    CreateSide(true, record, mUserState->IsReplayGame() ? record.usn : mUserState->userKey);
+}
+
+void BattleStageManager::CreateOtherPlayer() {
+    if (!mUserState->mBattleOtherUserCardData) {
+        return;
+    }
+    const Duelframe::GameUserInfo& record = *mUserState->mBattleOtherUserCardData;
+    CreateSide(false, record, record.usn);
+}
+
+bool BattleStageManager::CreateSide(bool bIsMyteam, const Duelframe::GameUserInfo& record,
+                                    std::int64_t userKey) {
+    const bool ranked = record.totalplaycount >= ContentsConf().seasonStartGames;
+    const auto tier = FindTierByPoint(ranked ? record.arenaPoint : 0);
+    if (!tier) {
+        return false;
+    }
+    BattleSideFactory::Side made = mSideFactory->CreateSide(bIsMyteam, !bIsMyteam && IsStageGame());
+    Player* side = made.player.Get();
+    if (!side) {
+        return false;
+    }
+    side->Bind(mHost, std::move(made.view));
+    side->SetInfo(bIsMyteam, userKey, static_cast<std::int32_t>(tier->cardId), record.cardlist,
+                  bIsMyteam ? kLocalInstanceId : kOtherInstanceId);
+    lPlayer.push_back({made.player, made.hooks ? std::move(made.hooks) : std::make_unique<ISideTurnHooks>()});
+    unitBaseManager->AddTurnBaseObjet(*side);
+    return true;
+}
+
+void BattleStageManager::InitPlayerShiledHP() {
+    if (GetCurrentPlayStageMode() == StageModeType::Tutorial) {
+        return;
+    }
+    std::int32_t highest = 0;
+    for (Player* side : GetPlayers()) {
+        highest = std::max(highest, side->statManager->GetHp());
+    }
+    engine::Ref<Player> lastShielded;
+    for (Player* side : GetPlayers()) {
+        const std::int32_t hitPoints = side->statManager->GetHp();
+        if (hitPoints < highest) {
+            side->playerInfo->statManager.AddPlayerShiledHP(highest - hitPoints);
+            side->GetView().ShowShieldPanel(false);
+            lastShielded = side;
+        }
+    }
+    if (lastShielded) {
+        DelayAction(kShieldPanelDelay, [lastShielded] {
+            if (Player* side = lastShielded.Get()) {
+                side->GetView().ShowShieldPanel(true);
+            }
+        });
+    }
+}
+
+void BattleStageManager::OnExitScene() {
+    StopAllCoroutines();
+    for (BattleSide& entry : lPlayer) {
+        if (Player* side = entry.player.Get()) {
+            mSideFactory->DestroySide(*side);
+        }
+    }
+    lPlayer.clear();
+    if (unitBaseManager) {
+        unitBaseManager->OnExitScene();
+    }
+    unitBaseManager.reset();
+    mRandomSync.reset();
+    gameState.reset();
+    lCurrentActionDeadUnit.clear();
+    m_sCurrentPlayer = nullptr;
+    turnCoroutine = {};
+    firstAttackPlayerUserKey = 0;
+    mTurnEnding = false;
+    m_eGamePlayStatus = GamePlayStutas::NoTouch;
+}
+
+// ------------------------------------------------------------------------------------------- turn loop
+
+engine::Routine BattleStageManager::WaitModeDelay(float seconds) {
+    const float delay = CalcurateModeDelay(seconds, false);
+    if (delay > 0) {
+        co_await engine::WaitForSeconds{delay};
+    }
+}
+
+engine::Routine BattleStageManager::TurnStartProcess(engine::Ref<UnitBase> sUnit, bool bPrevIsPlayerTurn,
+                                                     bool bPrevIsMyteam, bool bStartGame) {
+    lCurrentActionDeadUnit.clear();
+    mTurnEnding = false;
+    UnitBase* unit = sUnit.Get();
+    if (!unit) {
+        co_return;
+    }
+    m_sCurrentPlayer = nullptr;
+    if (auto* boardUnit = dynamic_cast<BoardUnitBase*>(unit)) {
+        co_await BoardUnitTurnStart(engine::Ref<BoardUnitBase>(boardUnit), bPrevIsPlayerTurn, bPrevIsMyteam,
+                                    bStartGame);
+    } else if (auto* side = dynamic_cast<Player*>(unit)) {
+        co_await PlayerTurnStart(engine::Ref<Player>(side), bPrevIsPlayerTurn, bPrevIsMyteam, bStartGame);
+    }
+}
+
+engine::Routine BattleStageManager::BoardUnitTurnStart(engine::Ref<BoardUnitBase> sUnit,
+                                                       bool bPrevIsPlayerTurn, bool bPrevIsMyteam,
+                                                       bool bStartGame) {
+    const BEConfiguration& conf = BattleTables::GetSystemConf();
+    mView->SetPlayerTurnUI(bStartGame, false, sUnit->isMyteam, bPrevIsPlayerTurn, bPrevIsMyteam);
+    co_await WaitModeDelay(conf.unitActionDelay);
+    if (!sUnit || m_bGameOver) {
+        co_return;
+    }
+    StatManager& stats = *sUnit->statManager;
+    const RuntimeCard* ownCard = sUnit->runtimeCard.get();
+    if (const std::int32_t growth = stats.GetStatValue(StatType::Growth); growth > 0) {
+        stats.AddHP(ownCard, growth, SystemEffectType::U_Growth);
+        co_await WaitModeDelay(conf.unitActionDelayBuff);
+        if (!sUnit || m_bGameOver) {
+            co_return;
+        }
+    }
+    if (const std::int32_t poison = sUnit->statManager->GetStatValue(StatType::Posion); poison > 0) {
+        if (sUnit->statManager->GetStatValue(StatType::Immortal) < 1) {
+            mView->ShowUnitEffect(*sUnit, kPoisonHitEffect);
+            co_await WaitModeDelay(conf.unitActionDelayBuff);
+            if (!sUnit || m_bGameOver) {
+                co_return;
+            }
+            // The poison hurts as a card of the opposing side would.
+            const Player* opponent = GetPlayerByTeam(!sUnit->isMyteam);
+            const RuntimeCardPtr source = RuntimeCard::Create();
+            source->ownerPlayer = opponent ? opponent->playerInfo : nullptr;
+            sUnit->statManager->AddHP(source.get(), -poison, SystemEffectType::U_Poison);
+        } else {
+            mView->ShowUnitEffect(*sUnit, kPoisonBlockedEffect);
+        }
+        if (sUnit) {
+            sUnit->statManager->SpendBuffTurn(BuffDecreaseTimingType::UnitDamageAndSkillDamage);
+        }
+    }
+    if (!sUnit) {
+        co_return;
+    }
+    if (sUnit->bDead) {
+        co_await WaitModeDelay(conf.unitActionDelayDeath);
+        SendTurnEnd(sUnit.Get());
+        co_return;
+    }
+    if (sUnit->statManager->GetStatValue(StatType::Stun) > 0) {
+        mView->ShowUnitEffect(*sUnit, kStunEffect);
+        co_await WaitModeDelay(conf.unitActionDelayBuff);
+        SendTurnEnd(sUnit.Get());
+        co_return;
+    }
+    const float passiveSeconds =
+        mUnitActions->SystemEffectUnitPassive(*sUnit, UnitRepeatPassiveSystemEffectTimingType::Start_Turn);
+    if (sUnit) {
+        sUnit->statManager->SpendBuffTurn(BuffDecreaseTimingType::Start_Turn);
+    }
+    DrawAllUnitBuffUI();
+    co_await WaitModeDelay(passiveSeconds);
+    if (sUnit && !m_bGameOver) {
+        mUnitActions->OnStartTurn(*this, *sUnit);
+    }
+}
+
+engine::Routine BattleStageManager::PlayerTurnStart(engine::Ref<Player> sSide, bool bPrevIsPlayerTurn,
+                                                    bool bPrevIsMyteam, bool bStartGame) {
+    if (bStartGame) {
+        currentRound = 1;
+        co_await WaitModeDelay(kFirstTurnEntryDelay);
+        mView->ShowAvatarsEntry();
+        co_await WaitModeDelay(kFirstTurnAvatarDelay);
+    } else {
+        if (CheckFirstTeam(mUserState->userKey) == sSide->isMyteam) {
+            ++currentRound;
+        }
+        co_await WaitModeDelay(BattleTables::GetSystemConf().playerActionDelay);
+    }
+    if (!sSide || m_bGameOver) {
+        co_return;
+    }
+    const bool local = sSide->isMyteam;
+    if (local) {
+        mView->SetActiveMyTurnUIObject(true);
+        mView->SetEndTurnButtonEnabled(true);
+        mView->PlaySound(kMyTurnSound);
+        if (bStartGame) {
+            mView->MoveCameraTo(*sSide);
+        }
+    }
+    mView->SetPlayerTurnUI(bStartGame, true, local, bPrevIsPlayerTurn, bPrevIsMyteam);
+    co_await WaitModeDelay(kTurnBannerStep);
+    if (!sSide || m_bGameOver) {
+        co_return;
+    }
+    mView->PlayMyTurnAnimation(*sSide);
+    m_sCurrentPlayer = sSide;
+    sSide->SetActivePlayer(true);
+    sSide->IncrementMaxManaSlot();
+    sSide->InitManaAndHP();
+    sSide->CallStartingCardOnHandZone(1, true, Player::kTurnDraw.startDelay, Player::kTurnDraw.interval,
+                                      CardZoneType::GetCard_Ani_Postion);
+    co_await WaitModeDelay(kTurnBannerStep);
+    mView->SetActiveMyTurnUIObject(false);
+    co_await WaitModeDelay(kTurnBannerStep);
+    StopTurnCoroutine();
+    // Drawing from an empty deck may have killed the side.
+    CheckEndGame(true);
+    if (m_bGameOver || !sSide) {
+        co_return;
+    }
+    SetGamePlayStatus(GamePlayStutas::Play, 0, false);
+    turnCoroutine = StartCoroutine(PlayerRunTurn());
+}
+
+engine::Routine BattleStageManager::PlayerRunTurn() {
+    Player* side = m_sCurrentPlayer.Get();
+    if (!side) {
+        co_return;
+    }
+    const std::uint64_t serial = mPlayerTurnSerial;
+    if (ISideTurnHooks* hooks = FindHooks(*side)) {
+        hooks->OnStartTurn(*this, *side);
+    }
+    // The side may have passed already.
+    if (serial != mPlayerTurnSerial || !m_turnOverUse) {
+        co_return;
+    }
+    co_await WaitModeDelay(static_cast<float>(GetTurnOverRemainTime(false)));
+    if (serial == mPlayerTurnSerial) {
+        SendTurnEnd(m_sCurrentPlayer.Get());
+    }
+}
+
+std::int32_t BattleStageManager::GetTurnOverRemainTime(bool /*bCheckNetworkError*/) const {
+    return BattleTables::GetSystemConf().turnOver;
+}
+
+void BattleStageManager::SendTurnEnd(UnitBase* sUnitBase) {
+    if (!unitBaseManager || (!sUnitBase && m_bGameOver)) {
+        return;
+    }
+    UnitBase* actor = sUnitBase ? sUnitBase : unitBaseManager->GetCurrentTurnBase();
+    if (!actor || actor != unitBaseManager->GetCurrentTurnBase() || mTurnEnding) {
+        return;
+    }
+    SetGamePlayStatus(GamePlayStutas::NoTouch, 0, false);
+    if (dynamic_cast<Player*>(actor)) {
+        PlayerStopTurn();
+    }
+    EndTurn();
+}
+
+void BattleStageManager::PlayerStopTurn() {
+    ++mPlayerTurnSerial;
+    StopTurnCoroutine();
+    if (Player* side = m_sCurrentPlayer.Get()) {
+        if (ISideTurnHooks* hooks = FindHooks(*side)) {
+            hooks->OnEndTurn(*side);
+        }
+    }
+}
+
+void BattleStageManager::StopTurnCoroutine() {
+    if (turnCoroutine) {
+        StopCoroutine(turnCoroutine);
+        turnCoroutine = {};
+    }
+}
+
+void BattleStageManager::EndTurn() {
+    mView->SetEndTurnButtonEnabled(false);
+    SetGamePlayStatus(GamePlayStutas::NoTouch, 0, false);
+    StopTurnCoroutine();
+    CheckEndGame(false);
+    if (!m_bGameOver) {
+        mTurnEnding = true;
+        StartCoroutine(TurnEndSystemEffect(false));
+    }
+}
+
+engine::Routine BattleStageManager::TurnEndSystemEffect(bool /*bStartGame*/) {
+    const engine::Ref<UnitBase> actor(unitBaseManager->GetCurrentTurnBase());
+    const bool bPrevIsMyteam = actor && actor->isMyteam;
+    bool bPrevIsPlayerTurn = false;
+    float delay = 0;
+    if (auto* side = dynamic_cast<Player*>(actor.Get())) {
+        bPrevIsPlayerTurn = true;
+        side->statManager->SpendBuffTurn(BuffDecreaseTimingType::End_Turn);
+        const StatManager& stats = *side->statManager;
+        side->AddMaxManaSlot(
+            stats.GetStatValue(StatType::ManaCellAdd) - stats.GetStatValue(StatType::ManaCellSub), true);
+        side->UsedTurn();
+    } else if (auto* unit = dynamic_cast<BoardUnitBase*>(actor.Get())) {
+        const engine::Ref<BoardUnitBase> held(unit);
+        delay =
+            mUnitActions->SystemEffectUnitPassive(*unit, UnitRepeatPassiveSystemEffectTimingType::End_Turn);
+        if (BoardUnitBase* still = held.Get()) {
+            if (still->runtimeCard) {
+                still->runtimeCard->GetStatManager().SpendBuffTurn(BuffDecreaseTimingType::End_Turn);
+            }
+            still->UsedTurn();
+        }
+    }
+    co_await WaitModeDelay(delay);
+    if (!bPrevIsPlayerTurn && actor) {
+        co_await SystemEffectDeadUnit(false);
+    }
+    co_await WaitModeDelay(BattleTables::GetSystemConf().unitEndTurnDelay);
+    if (m_bGameOver) {
+        co_return;
+    }
+    UpdateResetAllPlayerActive();
+    DrawAllUnitBuffUI();
+
+    UnitBase* next = nullptr;
+    for (std::int32_t attempt = 0; attempt < kNextActorAttempts && !next; ++attempt) {
+        if (unitBaseManager->checkAllZeroTurnValue(m_bAttackTeamFlag)) {
+            unitBaseManager->EndTurnTeamBuffDecreaseTiming(m_bAttackTeamFlag);
+            m_bAttackTeamFlag = !m_bAttackTeamFlag;
+            unitBaseManager->ResetUsedTurn(false, m_bAttackTeamFlag);
+        }
+        next = unitBaseManager->UpdateCurrentTurn(m_bAttackTeamFlag);
+    }
+    unitBaseManager->UpdateRandomSeed();
+    if (!next) {
+        // Nobody can act: the battle waits.
+        co_return;
+    }
+    next->InitTurnValue = next->TurnValue;
+    mView->MoveCameraTo(*next);
+    StartCoroutine(TurnStartProcess(engine::Ref<UnitBase>(next), bPrevIsPlayerTurn, bPrevIsMyteam, false));
+}
+
+engine::Routine BattleStageManager::SystemEffectDeadUnit(bool bCallPlayeStatus) {
+    CurrentActionDeadUnit_Shuffle();
+    const auto deadUnits = lCurrentActionDeadUnit;
+    for (const engine::Ref<BoardUnitBase>& held : deadUnits) {
+        if (BoardUnitBase* unit = held.Get()) {
+            co_await WaitModeDelay(mUnitActions->DeadUnitAttackAnimation(*unit));
+        }
+        if (BoardUnitBase* unit = held.Get()) {
+            co_await WaitModeDelay(
+                mUnitActions->SystemEffectUnitPassive(*unit, UnitRepeatPassiveSystemEffectTimingType::Dead));
+        }
+    }
+    lCurrentActionDeadUnit.clear();
+    if (bCallPlayeStatus) {
+        SetGamePlayStatus(GamePlayStutas::Play, BattleTables::GetSystemConf().userCardDelay, true);
+    }
+}
+
+void BattleStageManager::AddCurrentActionDeadUnit(BoardUnitBase& sDeadUnit) {
+    lCurrentActionDeadUnit.emplace_back(sDeadUnit);
+}
+
+void BattleStageManager::CurrentActionDeadUnit_Shuffle() {
+    if (lCurrentActionDeadUnit.size() < 2) {
+        return;
+    }
+    std::vector<engine::Ref<BoardUnitBase>> scratch = std::move(lCurrentActionDeadUnit);
+    lCurrentActionDeadUnit.clear();
+    for (auto k = static_cast<std::int32_t>(scratch.size()); k >= 1; --k) {
+        // A missing row reads 0; the remainder is kept non-negative for any value.
+        const std::int32_t value = GetRandomSeedValue(RandomSeedType::Basic, k, 0);
+        const auto pick = static_cast<std::size_t>(((value % k) + k) % k);
+        lCurrentActionDeadUnit.push_back(scratch[pick]);
+        scratch.erase(scratch.begin() + static_cast<std::ptrdiff_t>(pick));
+    }
+}
+
+void BattleStageManager::SetGamePlayStatus(GamePlayStutas eStutas, float nDelay, bool /*bSendPacket*/) {
+    // Completion reports of executed actions only travel in online games, which this driver does not run.
+    const float delay = CalcurateModeDelay(nDelay, false);
+    if (delay > 0) {
+        DelayAction(delay, [this, eStutas] { ApplyGamePlayStatus(eStutas); });
+    } else {
+        ApplyGamePlayStatus(eStutas);
+    }
+}
+
+void BattleStageManager::ApplyGamePlayStatus(GamePlayStutas eStutas) {
+    m_eGamePlayStatus = eStutas;
+    mView->SetMainLightIntensity(!CheckValidGamePlayStatus());
+    if (Player* local = GetPlayerByTeam(true)) {
+        local->UpdateHandCardsHighlight();
+    }
+}
+
+void BattleStageManager::DrawAllUnitBuffUI() {
+    for (Player* side : GetPlayers()) {
+        for (const auto& held : side->playerBoardCards) {
+            if (BoardUnitBase* unit = held.Get()) {
+                unit->DrawBuffUI();
+            }
+        }
+    }
+}
+
+void BattleStageManager::UpdateResetAllPlayerActive() {
+    for (Player* side : GetPlayers()) {
+        side->SetActivePlayer(false);
+        side->UpdateHandCardsHighlight();
+    }
+}
+
+std::int32_t BattleStageManager::GetRandomSeedValue(RandomSeedType sType, std::int32_t randomSeedOffset,
+                                                    std::int32_t attackerRandomSeedOffset) const {
+    return mRandomSync ? mRandomSync->GetRandomSeedValue(sType, randomSeedOffset, attackerRandomSeedOffset)
+                       : 0;
+}
+
+void BattleStageManager::RemoveUnitBaseOnSpawnPoint(BoardUnitBase& unit) {
+    if (unitBaseManager) {
+        unitBaseManager->RemoveTurnBaseObject(unit);
+    }
+}
+
+// -------------------------------------------------------------------------------------- end of battle
+
+void BattleStageManager::CheckEndGame(bool bCheckDeadExhaustion) {
+    // A lethal blow is reported more than once; the battle's quests count once.
+    if (m_bGameOver) {
+        return;
+    }
+    for (Player* side : GetPlayers()) {
+        if (side->statManager->GetHp() > 0) {
+            continue;
+        }
+        if (!side->isMyteam) {
+            IBattleFeedback& feedback = IBattleFeedback::Current();
+            if (bCheckDeadExhaustion) {
+                feedback.UpdateQuestCompleteCountData(QuestSubType::winExhaustion, 0, 0, 1);
+            }
+            const Player* local = GetPlayerByTeam(true);
+            feedback.UpdateQuestCompleteCountData(QuestSubType::win, local ? local->statManager->GetHp() : 0,
+                                                  0, 1);
+        }
+        EndGame(side->isMyteam ? GameResultType::LOSE : GameResultType::WIN);
+        // The first side found ends the battle; a second fallen side must not count a win after a loss.
+        return;
+    }
+}
+
+void BattleStageManager::DeadPlayer(Player& player) {
+    if (player.statManager && player.statManager->GetHp() <= 0) {
+        CheckEndGame(false);
+    }
+}
+
+void BattleStageManager::EndGame(GameResultType eResult, bool /*isEscape*/) {
+    if (m_bGameOver) {
+        return;
+    }
+    mView->PlayEndGameCameraShake();
+    m_bGameOver = true;
+    SetGamePlayStatus(GamePlayStutas::NoTouch, 0, false);
+    StopTurnCoroutine();
+    SendResultPacket(eResult);
+}
+
+void BattleStageManager::SendResultPacket(GameResultType eResult) {
+    if (!mServer) {
+        engine::Debug::LogWarning(
+            "BattleStageManager.SendResultPacket: no server client; the result is not sent");
+        return;
+    }
+    mServer->RequestGameResult(
+        eResult, [self = engine::Ref<BattleStageManager>(this), eResult](const RSCallBackData& answer) {
+            BattleStageManager* driver = self.Get();
+            if (!driver || answer.success) {
+                return;
+            }
+            const std::shared_ptr<IBattleServer> server = driver->mServer;
+            if (!server) {
+                return;
+            }
+            if (driver->IsStageGame() && answer.code == kSessionExpiredCode) {
+                server->ResetLoginSession();
+                driver->mView->AskResultRetry([self, eResult, server](bool retry) {
+                    BattleStageManager* again = self.Get();
+                    if (retry && again) {
+                        again->SendResultPacket(eResult);
+                    } else {
+                        server->GamePlayEnd();
+                    }
+                });
+                return;
+            }
+            driver->mView->ShowResultErrorPopup(answer.code, [server] { server->GamePlayEnd(); });
+        });
+}
+
+// ------------------------------------------------------------------------------------------- look-ups
+
+std::vector<Player*> BattleStageManager::GetPlayers() const {
+    std::vector<Player*> sides;
+    for (const BattleSide& entry : lPlayer) {
+        if (Player* side = entry.player.Get()) {
+            sides.push_back(side);
+        }
+    }
+    return sides;
+}
+
+Player* BattleStageManager::GetPlayerByTeam(bool bTeam) const {
+    for (Player* side : GetPlayers()) {
+        if (side->isMyteam == bTeam) {
+            return side;
+        }
+    }
+    return nullptr;
+}
+
+ISideTurnHooks* BattleStageManager::FindHooks(const Player& side) const {
+    for (const BattleSide& entry : lPlayer) {
+        if (entry.player.Get() == &side) {
+            return entry.hooks.get();
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "battle/UIMulliganPopupData.h"
+#include "net/CardData.h"
+
+class UnitBase;
+
+// What the battle driver shows: the battle screen, the camera, sounds and the battle's windows. The battle
+// screen implements it; a headless battle keeps these silent defaults, which keep the mulligan hand and
+// leave nothing open.
+class IBattleStageView {
+public:
+    using MulliganDone = std::function<void(std::vector<CardData> deck)>;
+
+    virtual ~IBattleStageView() = default;
+
+    virtual void Init() {}
+    virtual void Show(bool /*shown*/) {}
+    virtual void SetEndTurnButtonEnabled(bool /*enabled*/) {}
+    virtual void SetActiveMyTurnUIObject(bool /*active*/) {}
+    virtual void SetPlayerTurnUI(bool /*bFirstStart*/, bool /*bisPlayer*/, bool /*bMyteam*/,
+                                 bool /*bisPrevPlayer*/, bool /*bisPrevTeam*/) {}
+    // Dims the battle light while the local player may not move.
+    virtual void SetMainLightIntensity(bool /*bBlack*/) {}
+    virtual void PlaySound(std::int32_t /*soundId*/) {}
+    virtual void MoveCameraToCenter() {}
+    virtual void MoveCameraTo(const UnitBase& /*turnUnit*/) {}
+    virtual void PlayEndGameCameraShake() {}
+    // The avatars appear and play their entry, at the first turn.
+    virtual void ShowAvatarsEntry() {}
+    virtual void PlayMyTurnAnimation(const UnitBase& /*side*/) {}
+    // A visual effect of the effect table on a unit.
+    virtual void ShowUnitEffect(const UnitBase& /*unit*/, std::int32_t /*effectId*/) {}
+
+    // Ends the scene-loading window; its close releases the assets the scene no longer uses.
+    virtual void EndSceneLoading() {}
+    // The mulligan window; its completion hands back the local deck in its new order.
+    virtual void OpenMulligan(const UIMulliganPopupData& data, MulliganDone onComplete) {
+        onComplete(data.lMulliganCardData);
+    }
+    // A failed result: the error popup of the code, then onClose.
+    virtual void ShowResultErrorPopup(std::int32_t /*code*/, std::function<void()> onClose) { onClose(); }
+    // The sign-in session ran out while sending the result: retry (true) or leave (false).
+    virtual void AskResultRetry(std::function<void(bool retry)> onAnswer) { onAnswer(false); }
+};
