@@ -24,6 +24,7 @@
 #include "shell/PatchScene.h"
 #include "shell/StageScene.h"
 #include "shell/StartScene.h"
+#include "shell/UserManager.h"
 #include "tables/GameTableManager.h"
 #include "ui/UIFade.h"
 #include "ui/UIManager.h"
@@ -75,20 +76,29 @@ void GameSceneManager::Awake() {
     ChangeScene(GameSceneType::StartScene, std::nullopt, false);
 }
 
+std::span<const GameSceneManager::ManagerStartStep> GameSceneManager::ManagerStartOrder() {
+    static constexpr ManagerStartStep kOrder[] = {
+        {"GameSceneManager", [] { Instance(); }},
+        {"SystemManager", [] { SystemManager::Instance().Initialize(); }},
+        {"ResourcesManager", [] { ResourcesManager::Instance().Initialize(); }},
+        {"AssetBundleManager", [] { AssetBundleManager::Instance()->Initialize(); }},
+        {"GameTableManager", [] { GameTableManager::Instance(); }},
+        {"UIManager", [] { UIManager::Instance().Initialize(); }},
+        {"SoundManager", [] { SoundManager::Instance()->Initialize(); }},
+        {"VibrationManager", [] { VibrationManager::Instance()->Initialize(); }},
+        {"GameGraphicQualityManager", [] { GameGraphicQualityManager::Instance()->Initialize(); }},
+        {"LocailManager", [] { LocailManager::Instance().Initialize(); }},
+        {"WebManager", [] { WebManager::Instance()->Initialize(); }},
+        {"UserManager", [] { UserManager::Instance().Initialize(); }},
+        {"EffectManager", [] { EffectManager::Instance()->Initialize(); }},
+        {"LogManager", [] { LogManager::Instance().Initialize(); }},
+    };
+    return kOrder;
+}
+
 void GameSceneManager::InitializeManagers() {
-    Instance();
-    SystemManager::Instance().Initialize();
-    ResourcesManager::Instance().Initialize();
-    AssetBundleManager::Instance()->Initialize();
-    GameTableManager::Instance();
-    UIManager::Instance().Initialize();
-    SoundManager::Instance()->Initialize();
-    VibrationManager::Instance()->Initialize();
-    GameGraphicQualityManager::Instance()->Initialize();
-    LocailManager::Instance().Initialize();
-    WebManager::Instance()->Initialize();
-    EffectManager::Instance()->Initialize();
-    LogManager::Instance().Initialize();
+    for (const ManagerStartStep& step : ManagerStartOrder())
+        step.start();
 }
 
 void GameSceneManager::RegisterScenes() {

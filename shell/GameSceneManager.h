@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -21,6 +23,14 @@
 class GameSceneManager : public GameCore::Pattern::MonoSingleton<GameSceneManager> {
 public:
     static constexpr float kSceneFadeSeconds = 0.5f;
+
+    // One manager's part of the start-up: obtain its instance and initialise it.
+    struct ManagerStartStep {
+        std::string_view manager;
+        void (*start)();
+    };
+    // The managers in the order start-up initialises them.
+    static std::span<const ManagerStartStep> ManagerStartOrder();
 
     void Awake() override;
     void Update() override;

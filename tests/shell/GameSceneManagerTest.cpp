@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include "services/SystemManager.h"
 #include "services/TimeManager.h"
 #include "shell/MessageExtention.h"
+#include "shell/UserManager.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TemporaryFolder.h"
@@ -105,6 +108,26 @@ TEST_F(GameSceneManagerTest, StartUpInitialisesTheManagers) {
     EXPECT_NE(sound->GetTransform().Find("EffectSoundList"), nullptr);
     EXPECT_NE(UIManager::Instance().GetLayerParent(SortingLayerType::Top), nullptr);
     EXPECT_TRUE(Log().Contains("not found prefs language type setting from native"));
+}
+
+TEST_F(GameSceneManagerTest, StartUpInitialisesTheManagersInTheirOrder) {
+    std::vector<std::string_view> order;
+    for (const GameSceneManager::ManagerStartStep& step : GameSceneManager::ManagerStartOrder())
+        order.push_back(step.manager);
+    const std::vector<std::string_view> expected{
+        "GameSceneManager",   "SystemManager",    "ResourcesManager",
+        "AssetBundleManager", "GameTableManager", "UIManager",
+        "SoundManager",       "VibrationManager", "GameGraphicQualityManager",
+        "LocailManager",      "WebManager",       "UserManager",
+        "EffectManager",      "LogManager"};
+    EXPECT_EQ(order, expected);
+
+    UserManager& user = UserManager::Instance();
+    user.mFirstEnter = false;
+    user.mCurrentPlayStageMode = StageModeType::REPLAY;
+    CreateRoot();
+    EXPECT_TRUE(user.mFirstEnter);
+    EXPECT_EQ(user.mCurrentPlayStageMode, StageModeType::PVE);
 }
 
 TEST_F(GameSceneManagerTest, MessagesPostedWhileLoadingAreDispatchedAfterLoadCompleteInOrder) {
