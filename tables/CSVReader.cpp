@@ -2,6 +2,8 @@
 
 #include "tables/TextCase.h"
 
+#include <cstring>
+
 std::vector<std::string_view> CSVReader::SplitResourceLines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
@@ -20,6 +22,20 @@ std::vector<std::string_view> CSVReader::SplitResourceLines(std::string_view tex
     }
     lines.push_back(text.substr(start));
     return lines;
+}
+
+std::size_t CSVReader::CountLineFeeds(std::string_view text) {
+    std::size_t count = 0;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end) {
+        const void* lf = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+        if (lf == nullptr)
+            break;
+        ++count;
+        at = static_cast<const char*>(lf) + 1;
+    }
+    return count;
 }
 
 std::string CSVReader::LowerTrimmed(std::string_view text) {

@@ -22,6 +22,13 @@ struct FieldTypeActionData {
     bool mHeaderIsExactName = false;  // the header cell spells the field as declared
 };
 
+// A column that reaches its field, as each row applies it.
+template <class Row>
+struct ColumnSetter {
+    std::size_t mColumn = 0;
+    void (*mAction)(Row&, std::string_view) = nullptr;
+};
+
 // Reads one CSV table text into rows. Two dialects share the cell rules: the bundle reader (Read)
 // and the reader of built-in resources (ReadFromResource); they differ in line ends, the column
 // count rule, how header cells must spell the fields, and key 0.
@@ -53,14 +60,19 @@ public:
     static std::string LowerTrimmed(std::string_view text);
 
 private:
+    static std::size_t CountLineFeeds(std::string_view text);
     template <class Row>
     static std::int32_t ReadKey(const std::vector<FieldTypeActionData<Row>>& bindings,
                                 const std::vector<std::string_view>& columns, bool clean,
                                 std::string& scratch);
+    // The bound columns with a setter, once per file rather than per row.
     template <class Row>
-    static void ReadLine(const std::vector<FieldTypeActionData<Row>>& bindings,
-                         const std::vector<std::string_view>& columns, bool builtIn, bool clean,
-                         std::string& scratch, Row& row);
+    static std::vector<ColumnSetter<Row>> GetColumnSetters(
+        const std::vector<FieldTypeActionData<Row>>& bindings, bool builtIn);
+    template <class Row>
+    static void ReadLine(const std::vector<ColumnSetter<Row>>& setters,
+                         const std::vector<std::string_view>& columns, bool clean, std::string& scratch,
+                         Row& row);
 };
 
 template <class Row>
@@ -101,16 +113,25 @@ std::int32_t CSVReader::ReadKey(const std::vector<FieldTypeActionData<Row>>& bin
 }
 
 template <class Row>
-void CSVReader::ReadLine(const std::vector<FieldTypeActionData<Row>>& bindings,
-                         const std::vector<std::string_view>& columns, bool builtIn, bool clean,
-                         std::string& scratch, Row& row) {
+std::vector<ColumnSetter<Row>> CSVReader::GetColumnSetters(
+    const std::vector<FieldTypeActionData<Row>>& bindings, bool builtIn) {
+    std::vector<ColumnSetter<Row>> setters;
     for (std::size_t c = 0; c < bindings.size(); ++c) {
-        const FieldTypeActionData<Row>& binding = bindings[c];
         // In a built-in file the value goes under the header's own spelling, so only an exact
         // spelling reaches the field.
-        if (binding.mAction == nullptr || (builtIn && !binding.mHeaderIsExactName))
-            continue;
-        binding.mAction(row, clean ? CsvReadHelper::CleanCell(columns[c], scratch) : columns[c]);
+        if (bindings[c].mAction != nullptr && (!builtIn || bindings[c].mHeaderIsExactName))
+            setters.push_back({c, bindings[c].mAction});
+    }
+    return setters;
+}
+
+template <class Row>
+void CSVReader::ReadLine(const std::vector<ColumnSetter<Row>>& setters,
+                         const std::vector<std::string_view>& columns, bool clean, std::string& scratch,
+                         Row& row) {
+    for (const ColumnSetter<Row>& setter : setters) {
+        const std::string_view cell = columns[setter.mColumn];
+        setter.mAction(row, clean ? CsvReadHelper::CleanCell(cell, scratch) : cell);
     }
 }
 
@@ -119,8 +140,9 @@ Table<Row> CSVReader::Read(std::string_view text) {
     text = CsvReadHelper::SkipByteOrderMark(text);
     Table<Row> table;
     // One row per line at most: reserving up front spares the regrowth of a large table.
-    table.Reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+    table.Reserve(CountLineFeeds(text));
     std::vector<FieldTypeActionData<Row>> bindings;
+    std::vector<ColumnSetter<Row>> setters;
     std::vector<std::string_view> columns;
     std::string scratch;
     bool haveHeader = false;
@@ -128,6 +150,7 @@ Table<Row> CSVReader::Read(std::string_view text) {
         const bool clean = CsvReadHelper::GetColumn(line, columns);
         if (!haveHeader) {
             bindings = GetFieldTypeList<Row>(columns);
+            setters = GetColumnSetters(bindings, false);
             haveHeader = true;
             return;
         }
@@ -135,7 +158,7 @@ Table<Row> CSVReader::Read(std::string_view text) {
             return;
         // The row is built in its place in the table; a repeated key starts its row afresh.
         const std::int32_t key = ReadKey(bindings, columns, clean, scratch);
-        ReadLine(bindings, columns, false, clean, scratch, table.ResetOrAdd(key));
+        ReadLine(setters, columns, clean, scratch, table.ResetOrAdd(key));
     });
     return table;
 }
@@ -151,6 +174,7 @@ std::optional<Table<Row>> CSVReader::ReadFromResource(std::string_view text, std
     std::string scratch;
     CsvReadHelper::GetColumn(lines[0], columns);
     const std::vector<FieldTypeActionData<Row>> bindings = GetFieldTypeList<Row>(columns);
+    const std::vector<ColumnSetter<Row>> setters = GetColumnSetters(bindings, true);
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const bool clean = CsvReadHelper::GetColumn(lines[i], columns);
         if (columns.size() < bindings.size())
@@ -160,7 +184,7 @@ std::optional<Table<Row>> CSVReader::ReadFromResource(std::string_view text, std
             engine::Debug::LogError("Invalid TableIndex(0)!!! : " + std::string(resourcePath));
             break;
         }
-        ReadLine(bindings, columns, true, clean, scratch, table.ResetOrAdd(key));
+        ReadLine(setters, columns, clean, scratch, table.ResetOrAdd(key));
     }
     return table;
 }

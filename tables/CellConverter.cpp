@@ -2,6 +2,9 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdint>
+#include <iterator>
+#include <limits>
 
 namespace CellNumber {
 namespace {
@@ -20,8 +23,41 @@ bool StartsLikeDecimal(std::string_view text) {
     return i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.');
 }
 
+// A short plain decimal such as 0.25 or -12.5: its digits and the power of ten under them are both
+// exact in `Real`, so one correctly rounded division gives what the full parser gives.
+template <class Real>
+bool ParseShortDecimal(std::string_view text, Real& value) {
+    constexpr int kMaxDigits = std::numeric_limits<Real>::digits10;
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static_assert(kMaxDigits < static_cast<int>(std::size(kPowersOfTen)));
+    const bool negative = !text.empty() && text.front() == '-';
+    std::uint64_t digits = 0;
+    int count = 0;
+    int fractionDigits = 0;
+    bool afterPoint = false;
+    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+        if (text[i] == '.' && !afterPoint && count > 0) {
+            afterPoint = true;
+            continue;
+        }
+        const auto digit = static_cast<unsigned char>(text[i] - '0');
+        if (digit > 9 || ++count > kMaxDigits)
+            return false;
+        digits = digits * 10 + digit;
+        fractionDigits += afterPoint ? 1 : 0;
+    }
+    if (count == 0 || (afterPoint && fractionDigits == 0))
+        return false;
+    const Real magnitude = static_cast<Real>(digits) / static_cast<Real>(kPowersOfTen[fractionDigits]);
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 template <class Real>
 bool ParseReal(std::string_view text, Real& value) {
+    if (ParseShortDecimal(text, value))
+        return true;
     text = NumberBody(text);
     if (!StartsLikeDecimal(text))
         return false;
@@ -46,28 +82,16 @@ std::string_view Trim(std::string_view text) {
 }
 
 bool ParseInteger(std::string_view text, std::int64_t minValue, std::int64_t maxValue, std::int64_t& value) {
-    // Plain digits are by far the most common cell; read them without the general path.
-    if (!text.empty() && text.size() <= 18) {
-        std::int64_t parsed = 0;
-        bool digitsOnly = true;
-        for (const char c : text) {
-            if (c < '0' || c > '9') {
-                digitsOnly = false;
-                break;
-            }
-            parsed = parsed * 10 + (c - '0');
-        }
-        if (digitsOnly) {
-            if (parsed > maxValue)
-                return false;
-            value = parsed;
-            return true;
-        }
+    std::int64_t parsed = 0;
+    if (ParsePlainDigits(text, parsed)) {
+        if (parsed > maxValue)
+            return false;
+        value = parsed;
+        return true;
     }
     text = NumberBody(text);
     if (text.empty())
         return false;
-    std::int64_t parsed = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
     if (error != std::errc{} || end != text.data() + text.size())
         return false;

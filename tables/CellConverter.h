@@ -132,12 +132,28 @@ bool ParseFloat(std::string_view text, float& value);
 bool ParseDouble(std::string_view text, double& value);
 bool ParseBool(std::string_view text, bool& value);
 
+// Plain digits are by far the most common cell; this reads them inline, without the general path.
+inline bool ParsePlainDigits(std::string_view text, std::int64_t& value) {
+    if (text.empty() || text.size() > 18)  // 18 digits cannot overflow
+        return false;
+    std::int64_t parsed = 0;
+    for (const char c : text) {
+        const auto digit = static_cast<unsigned char>(c - '0');
+        if (digit > 9)
+            return false;
+        parsed = parsed * 10 + digit;
+    }
+    value = parsed;
+    return true;
+}
+
 template <class Int>
 Int IntegerOrZero(std::string_view text) {
+    constexpr std::int64_t kMin = std::numeric_limits<Int>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<Int>::max();
     std::int64_t value = 0;
-    if (!ParseInteger(text, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max(), value))
-        return 0;
-    return static_cast<Int>(value);
+    const bool ok = ParsePlainDigits(text, value) ? value <= kMax : ParseInteger(text, kMin, kMax, value);
+    return ok ? static_cast<Int>(value) : 0;
 }
 inline float FloatOrZero(std::string_view text) {
     float value = 0;

@@ -4,49 +4,78 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
+// One bit per byte of a block, lowest bit first: where the commas, quotes and backslashes are.
+struct BlockMarks {
+    std::uint32_t commas = 0;
+    std::uint32_t quotes = 0;
+    std::uint32_t backslashes = 0;
+};
+
+#if defined(__SSE2__)
+constexpr std::size_t kBlockSize = 16;
+
+std::uint32_t BytesEqual(__m128i block, char c) {
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(c))));
+}
+
+BlockMarks MarkBytes(const char* at) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    return {BytesEqual(block, ','), BytesEqual(block, '"'), BytesEqual(block, '\\')};
+}
+#else
+constexpr std::size_t kBlockSize = 8;
 constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
 constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
 
-// The high bit of every byte of `word` that equals `c`, exactly (no false positives).
-std::uint64_t BytesEqual(std::uint64_t word, char c) {
+// Eight bytes compared at once; the multiply gathers each byte's high bit into one bit per byte.
+std::uint32_t BytesEqual(std::uint64_t word, char c) {
     const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
-    return ~(((x & kLow7) + kLow7) | x | kLow7);
+    const std::uint64_t highBits = ~(((x & kLow7) + kLow7) | x | kLow7);
+    return static_cast<std::uint32_t>(((highBits >> 7) * 0x0102040810204080ULL) >> 56);
+}
+
+BlockMarks MarkBytes(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    if constexpr (std::endian::native == std::endian::big)
+        word = __builtin_bswap64(word);
+    return {BytesEqual(word, ','), BytesEqual(word, '"'), BytesEqual(word, '\\')};
+}
+#endif
+
+// The block of `line` at `at`; a short last block is padded with zero bytes, which mark nothing.
+BlockMarks MarkBlock(std::string_view line, std::size_t at) {
+    if (at + kBlockSize <= line.size())
+        return MarkBytes(line.data() + at);
+    char tail[kBlockSize] = {};
+    std::memcpy(tail, line.data() + at, line.size() - at);
+    return MarkBytes(tail);
 }
 
 enum class ScanResult { Plain, Backslash, Quote };
 
-// Cuts at every comma of a line without quotes, eight bytes at a time. Stops at the first quote.
+// Cuts at every comma of a line without quotes, a block of bytes at a time. Stops at the first quote.
 ScanResult SplitAtCommas(std::string_view line, std::vector<std::string_view>& columns) {
+    const char* const data = line.data();
     bool backslash = false;
     std::size_t start = 0;
-    std::size_t i = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; i + 8 <= line.size(); i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, line.data() + i, sizeof word);
-            if (BytesEqual(word, '"') != 0)
-                return ScanResult::Quote;
-            backslash |= BytesEqual(word, '\\') != 0;
-            for (std::uint64_t commas = BytesEqual(word, ','); commas != 0; commas &= commas - 1) {
-                const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(commas)) / 8;
-                columns.push_back(line.substr(start, at - start));
-                start = at + 1;
-            }
-        }
-    }
-    for (; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == ',') {
-            columns.push_back(line.substr(start, i - start));
-            start = i + 1;
-        } else if (c == '"') {
+    for (std::size_t i = 0; i < line.size(); i += kBlockSize) {
+        const BlockMarks marks = MarkBlock(line, i);
+        if (marks.quotes != 0)
             return ScanResult::Quote;
-        } else if (c == '\\') {
-            backslash = true;
+        backslash |= marks.backslashes != 0;
+        for (std::uint32_t commas = marks.commas; commas != 0; commas &= commas - 1) {
+            const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(commas));
+            columns.emplace_back(data + start, at - start);
+            start = at + 1;
         }
     }
-    columns.push_back(line.substr(start));
+    columns.emplace_back(data + start, line.size() - start);
     return backslash ? ScanResult::Backslash : ScanResult::Plain;
 }
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tables/PrefaultMemory.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -77,8 +79,14 @@ public:
         mSlots.clear();
         mStrongMix = false;
     }
+    // Room for `count` entries that are about to be added.
     void Reserve(std::size_t count) {
+        const std::size_t oldCapacity = mEntries.capacity();
         mEntries.reserve(count);
+        // A large table is filled right away: map its pages in at once instead of a fault per page.
+        const std::size_t bytes = mEntries.capacity() * sizeof(Entry);
+        if (mEntries.capacity() != oldCapacity && bytes >= kPrefaultBytes)
+            PrefaultForWriting(mEntries.data(), bytes);
         if (SlotCountFor(count) > mSlots.size())
             Rehash(SlotCountFor(count));
     }
@@ -163,6 +171,7 @@ private:
     }
 
     static constexpr std::size_t kLongProbe = 32;
+    static constexpr std::size_t kPrefaultBytes = std::size_t{1} << 20;
 
     std::vector<Entry> mEntries;
     std::vector<std::uint32_t> mSlots;

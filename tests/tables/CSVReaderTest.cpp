@@ -75,12 +75,24 @@ TEST(CsvColumnSplit, FollowsTheQuoteAndBarRules) {
         {"1,x|y,\"q\"", {"1", "y,\"q\""}},
         // Without a quote the bar is an ordinary character.
         {"1,x|y,z", {"1", "x|y", "z"}},
+        // Lines longer than one scan block: cuts in every block and at the block edges.
+        {"alpha,beta,gamma,delta,,epsilon,zeta,",
+         {"alpha", "beta", "gamma", "delta", "", "epsilon", "zeta", ""}},
+        {"0123456789abcde,0123456789abcdef,x", {"0123456789abcde", "0123456789abcdef", "x"}},
+        // A quote far into the line still switches to the quote rules.
+        {"first,second,third,\"x,y\",z", {"first", "second", "third", "\"x,y\"", "z"}},
     };
     for (const Case& c : cases) {
         const auto columns = CsvReadHelper::GetColumn(c.line);
         std::vector<std::string> texts(columns.begin(), columns.end());
         EXPECT_EQ(texts, c.columns) << c.line;
     }
+
+    // The answer says whether any cell needs cleaning, wherever in the line the backslash stands.
+    std::vector<std::string_view> columns;
+    EXPECT_FALSE(CsvReadHelper::GetColumn("plain,cells,without,anything,to,clean", columns));
+    EXPECT_TRUE(CsvReadHelper::GetColumn("plain,cells,until,the,very,last\\n", columns));
+    EXPECT_TRUE(CsvReadHelper::GetColumn("a\\b,c", columns));
 }
 
 TEST(CsvCellCleaning, StripsQuotesAndResolvesBackslashes) {
@@ -117,12 +129,26 @@ TEST(CsvCellConversion, NumbersAreCultureInvariantAndBadCellsGiveZero) {
     EXPECT_EQ(Convert<std::int64_t>("-9000000000"), -9000000000LL);
 
     const std::pair<std::string, float> floats[] = {
-        {"0.5", 0.5f}, {" -2.25 ", -2.25f}, {"1e2", 100.0f}, {".5", 0.5f},
-        {"1,5", 0.0f}, {"inf", 0.0f},       {"x", 0.0f},
+        {"0.5", 0.5f},
+        {" -2.25 ", -2.25f},
+        {"1e2", 100.0f},
+        {".5", 0.5f},
+        {"5.", 5.0f},
+        {"-0.75", -0.75f},
+        {"123456.7", 123456.7f},
+        {"0.1234567", 0.1234567f},
+        {"16777217", 16777216.0f},
+        {"1.2.3", 0.0f},
+        {"-", 0.0f},
+        {"1,5", 0.0f},
+        {"inf", 0.0f},
+        {"x", 0.0f},
     };
     for (const auto& [cell, expected] : floats)
         EXPECT_EQ(Convert<float>(cell), expected) << cell;
     EXPECT_EQ(Convert<double>("0.1"), 0.1);
+    EXPECT_EQ(Convert<double>("-12.345"), -12.345);
+    EXPECT_EQ(Convert<double>("0.30000000000000004"), 0.30000000000000004);
 
     const std::pair<std::string, bool> bools[] = {
         {"True", true}, {"False", false}, {" TRUE ", true}, {"1", false}, {"", false},

@@ -55,6 +55,19 @@ TEST(OrderedMapTest, FindsEveryKeyOfLargeAndClusteredKeySets) {
     EXPECT_EQ(map.Find(3001), nullptr);
 }
 
+TEST(OrderedMapTest, ReservingALargeTableKeepsItsEntries) {
+    // Large enough for the pages to be mapped in up front, and reserved again once filled.
+    OrderedMap<int, std::string> map;
+    map.InsertOrAssign(-1, "kept");
+    map.Reserve(100000);
+    for (int key = 0; key < 100000; ++key)
+        map.TryAdd(key, std::to_string(key));
+    map.Reserve(200000);
+    EXPECT_EQ(map.Size(), 100001u);
+    EXPECT_EQ(map.First().second, "kept");
+    EXPECT_EQ(*map.Find(99999), "99999");
+}
+
 TEST(OrderedMapTest, TextKeys) {
     OrderedMap<std::string, int> map;
     map.InsertOrAssign("UIWindowLobby", 1);
