@@ -38,3 +38,50 @@ StageModeType BattleStageHost::GetCurrentPlayStageMode() const {
     const BattleStageManager* driver = mDriver.Get();
     return driver ? driver->GetCurrentPlayStageMode() : StageModeType::PVE;
 }
+
+void BattleStageHost::AddUnitBaseOnSpawnPoint(BoardUnitBase& unit, BoardSlot* spawnPoint) {
+    if (BattleStageManager* driver = mDriver.Get()) {
+        driver->AddUnitBaseOnSpawnPoint(unit, spawnPoint);
+    }
+}
+
+ISystemEffectBattle* BattleStageHost::GetSystemEffectBattle() {
+    BattleStageManager* driver = mDriver.Get();
+    // Only a battle whose scene is set up has a board to run effects on.
+    return driver && driver->GetUnitBaseManager() ? driver : nullptr;
+}
+
+void BattleStageHost::SetGamePlayStatus(GamePlayStutas eStutas, float nDelay, bool bSendPacket) {
+    if (BattleStageManager* driver = mDriver.Get()) {
+        driver->SetGamePlayStatus(eStutas, nDelay, bSendPacket);
+    }
+}
+
+void BattleStageHost::ClearCurrentActionDeadUnit() {
+    if (BattleStageManager* driver = mDriver.Get()) {
+        driver->ClearCurrentActionDeadUnit();
+    }
+}
+
+void BattleStageHost::AddCurrentActionDeadUnit(BoardUnitBase& unit) {
+    if (BattleStageManager* driver = mDriver.Get()) {
+        driver->AddCurrentActionDeadUnit(unit);
+    }
+}
+
+void BattleStageHost::StartSystemEffectDeadUnit() {
+    if (BattleStageManager* driver = mDriver.Get()) {
+        driver->StartCoroutine(driver->SystemEffectDeadUnit(true));
+    }
+}
+
+void BattleStageHost::ShowUnitEffect(const UnitBase& unit, std::int32_t effectId) {
+    if (BattleStageManager* driver = mDriver.Get()) {
+        driver->ShowUnitEffect(unit, effectId);
+    }
+}
+
+std::int32_t BattleStageHost::GetTurnOverRemainTime() const {
+    const BattleStageManager* driver = mDriver.Get();
+    return driver ? driver->GetTurnOverRemainTime(false) : 0;
+}

@@ -16,6 +16,14 @@ public:
     void DeadPlayer(Duelframe::Player& side) override;
     bool IsPlayStatus() const override;
     void RemoveUnitBaseOnSpawnPoint(BoardUnitBase& unit) override;
+    void AddUnitBaseOnSpawnPoint(BoardUnitBase& unit, BoardSlot* spawnPoint) override;
+    ISystemEffectBattle* GetSystemEffectBattle() override;
+    void SetGamePlayStatus(GamePlayStutas eStutas, float nDelay, bool bSendPacket) override;
+    void ClearCurrentActionDeadUnit() override;
+    void AddCurrentActionDeadUnit(BoardUnitBase& unit) override;
+    void StartSystemEffectDeadUnit() override;
+    void ShowUnitEffect(const UnitBase& unit, std::int32_t effectId) override;
+    std::int32_t GetTurnOverRemainTime() const override;
     std::int32_t GetCurrentPlayStageIndex() const override;
     StageModeType GetCurrentPlayStageMode() const override;
 

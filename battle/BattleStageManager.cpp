@@ -5,7 +5,8 @@
 
 #include "battle/BattleStageHost.h"
 #include "battle/BattleTables.h"
-#include "battle/BoardUnitBase.h"
+#include "battle/BoardUnit.h"
+#include "battle/BoardUnitAttack.h"
 #include "battle/IBattleFeedback.h"
 #include "battle/Player.h"
 #include "battle/StageDeckBuilder.h"
@@ -38,7 +39,8 @@ std::optional<TierTable> FindTierByPoint(std::int32_t arenaPoint) {
 BattleStageManager::BattleStageManager()
     : mView(std::make_unique<IBattleStageView>()),
       mSideFactory(std::make_unique<BattleSideFactory>()),
-      mUnitActions(std::make_unique<IBoardUnitTurnActions>()) {}
+      mUnitActions(std::make_unique<BoardUnitAttack>(*this)),
+      mPresenter(std::make_unique<ISystemEffectPresenter>()) {}
 
 void BattleStageManager::SetStageView(std::unique_ptr<IBattleStageView> view) {
     mView = view ? std::move(view) : std::make_unique<IBattleStageView>();
@@ -49,7 +51,11 @@ void BattleStageManager::SetSideFactory(std::unique_ptr<BattleSideFactory> facto
 }
 
 void BattleStageManager::SetBoardUnitActions(std::unique_ptr<IBoardUnitTurnActions> actions) {
-    mUnitActions = actions ? std::move(actions) : std::make_unique<IBoardUnitTurnActions>();
+    mUnitActions = actions ? std::move(actions) : std::make_unique<BoardUnitAttack>(*this);
+}
+
+void BattleStageManager::SetPresenter(std::unique_ptr<ISystemEffectPresenter> presenter) {
+    mPresenter = presenter ? std::move(presenter) : std::make_unique<ISystemEffectPresenter>();
 }
 
 std::int32_t BattleStageManager::GetCurrentPlayStageIndex() const {
@@ -88,12 +94,16 @@ void BattleStageManager::OnEnterScene() {
         mHost = std::make_shared<BattleStageHost>(*this);
     }
     unitBaseManager = std::make_unique<UnitBaseManager>();
-    // The click on a target marker belongs to card play, which this driver does not take yet.
+    // A click on a target marker does nothing: card play aims through the board points.
     unitBaseManager->Init(nullptr, engine::Random::Range(1, UnitBaseManager::kRandomSeedCount));
     mRandomSync = std::make_unique<RandomSyncReader>(*unitBaseManager,
                                                      GetCurrentPlayStageMode() == StageModeType::Tutorial);
+    touchPointManager = std::make_unique<BoardSlotRegistry>(*mRandomSync);
+    touchPointManager->BuildStandardLayout(BattleTables::GetSystemConf().slotMax);
+    mEffectClock = &GetGameObject().GetOrAddComponent<EffectStepScheduler>();
     gameState = std::make_unique<Duelframe::GameState>();
     m_bGameOver = false;
+    mLastCompleteActionNumber = 0;
     m_turnOverUse = stage->turnOverUse > 0;
 
     if (!IsStageGame()) {
@@ -259,6 +269,7 @@ bool BattleStageManager::CreateSide(bool bIsMyteam, const Duelframe::GameUserInf
                   bIsMyteam ? kLocalInstanceId : kOtherInstanceId);
     lPlayer.push_back({made.player, made.hooks ? std::move(made.hooks) : std::make_unique<ISideTurnHooks>()});
     unitBaseManager->AddTurnBaseObjet(*side);
+    touchPointManager->SetPlayerOnSpawnPoint(bIsMyteam, *side);
     return true;
 }
 
@@ -290,6 +301,10 @@ void BattleStageManager::InitPlayerShiledHP() {
 
 void BattleStageManager::OnExitScene() {
     StopAllCoroutines();
+    // Pending effect steps belong to the battle being left.
+    if (EffectStepScheduler* clock = mEffectClock.Get()) {
+        clock->Clear();
+    }
     for (BattleSide& entry : lPlayer) {
         if (Player* side = entry.player.Get()) {
             mSideFactory->DestroySide(*side);
@@ -300,6 +315,7 @@ void BattleStageManager::OnExitScene() {
         unitBaseManager->OnExitScene();
     }
     unitBaseManager.reset();
+    touchPointManager.reset();
     mRandomSync.reset();
     gameState.reset();
     lCurrentActionDeadUnit.clear();
@@ -455,6 +471,7 @@ engine::Routine BattleStageManager::PlayerRunTurn() {
         co_return;
     }
     const std::uint64_t serial = mPlayerTurnSerial;
+    side->OnStartTurn();
     if (ISideTurnHooks* hooks = FindHooks(*side)) {
         hooks->OnStartTurn(*this, *side);
     }
@@ -491,6 +508,7 @@ void BattleStageManager::PlayerStopTurn() {
     ++mPlayerTurnSerial;
     StopTurnCoroutine();
     if (Player* side = m_sCurrentPlayer.Get()) {
+        side->OnEndTurn();
         if (ISideTurnHooks* hooks = FindHooks(*side)) {
             hooks->OnEndTurn(*side);
         }
@@ -605,13 +623,20 @@ void BattleStageManager::CurrentActionDeadUnit_Shuffle() {
     }
 }
 
-void BattleStageManager::SetGamePlayStatus(GamePlayStutas eStutas, float nDelay, bool /*bSendPacket*/) {
-    // Completion reports of executed actions only travel in online games, which this driver does not run.
+void BattleStageManager::SetGamePlayStatus(GamePlayStutas eStutas, float nDelay, bool bSendPacket) {
+    // Completion reports of executed actions only travel in online games, which this driver does not run;
+    // offline they are counted.
+    const auto apply = [this, eStutas, bSendPacket] {
+        ApplyGamePlayStatus(eStutas);
+        if (bSendPacket) {
+            ++mLastCompleteActionNumber;
+        }
+    };
     const float delay = CalcurateModeDelay(nDelay, false);
     if (delay > 0) {
-        DelayAction(delay, [this, eStutas] { ApplyGamePlayStatus(eStutas); });
+        DelayAction(delay, apply);
     } else {
-        ApplyGamePlayStatus(eStutas);
+        apply();
     }
 }
 
@@ -646,10 +671,180 @@ std::int32_t BattleStageManager::GetRandomSeedValue(RandomSeedType sType, std::i
                        : 0;
 }
 
+void BattleStageManager::AddUnitBaseOnSpawnPoint(BoardUnitBase& unitBase, BoardSlot* sSpawnPoint) {
+    if (sSpawnPoint && touchPointManager) {
+        touchPointManager->SetUnitBaseOnSpawnPoint(*sSpawnPoint, unitBase);
+        if (auto* unit = dynamic_cast<BoardUnit*>(&unitBase)) {
+            unit->fieldSlotIndex = touchPointManager->FindUnitTouchPointIndex(*sSpawnPoint);
+        }
+    }
+    if (unitBaseManager) {
+        unitBaseManager->AddTurnBaseObjet(unitBase);
+    }
+}
+
 void BattleStageManager::RemoveUnitBaseOnSpawnPoint(BoardUnitBase& unit) {
     if (unitBaseManager) {
         unitBaseManager->RemoveTurnBaseObject(unit);
     }
+    if (touchPointManager) {
+        touchPointManager->RemoveUnitBaseOnSpawnPoint(unit);
+    }
+    if (auto* shown = dynamic_cast<BoardUnit*>(&unit)) {
+        shown->fieldSlotIndex = 0;
+    }
+}
+
+// ------------------------------------------------------------------------------------------ actions
+
+void BattleStageManager::onClickTouchPoint(BoardSlot& touchPoint, UnitBase* sUnitBase) {
+    if (!CheckValidGamePlayStatus() || !unitBaseManager || !unitBaseManager->CheckIsCurrentMyPlayerTurn()) {
+        return;
+    }
+    auto* side = dynamic_cast<Player*>(unitBaseManager->GetCurrentTurnBase());
+    if (!side || !side->isMyteam || !side->selectedCard) {
+        return;
+    }
+    const RuntimeCardPtr card = side->selectedCard;
+    if (touchPoint.eTouchPointAreaType == InGameTouchPointAreaType::Board_Zone && !sUnitBase) {
+        sUnitBase = GetPlayerByTeam(touchPoint.bIsMyTeam);
+    }
+    if (!side->CanPlayCard(*card)) {
+        mView->ShowToast("마나가 부족합니다.", kNoManaToastSeconds);
+        engine::Debug::LogWarning("[onClickTouchPoint] NotFound sSelectCard ");
+        return;
+    }
+    const GamePlayActionData action = MakePlayCardAction(*side, *card, touchPoint);
+    if (card->cardType == CardType::unit &&
+        (sUnitBase ||
+         static_cast<std::int32_t>(side->playerBoardCards.size()) >= BattleTables::GetSystemConf().slotMax)) {
+        return;
+    }
+    sendGamePlayActionData = action;
+    RequestGamePlayAction(action);
+}
+
+void BattleStageManager::RequestGamePlayAction(const GamePlayActionData& sActionData) {
+    SetGamePlayStatus(GamePlayStutas::NoTouch, 0, false);
+    AllDisbleTouchUI();
+    if (!PlayCardAction(sActionData)) {
+        // A dropped play must not leave the player without input.
+        SetGamePlayStatus(GamePlayStutas::Play, 0, false);
+    }
+}
+
+GamePlayActionData BattleStageManager::MakePlayCardAction(const Player& side, const RuntimeCard& card,
+                                                          const BoardSlot& touchPoint) const {
+    GamePlayActionData action;
+    action.mActionNum = mLastCompleteActionNumber + 1;
+    action.mActionType = GamePlayActionType::UseCard;
+    action.mPlayerUserKey = side.playerInfo->userKey;
+    action.mCardInstantID = card.instanceId;
+    action.mCardIndex = card.cardIndex;
+    action.mTouchPointAreaType = touchPoint.eTouchPointAreaType;
+    action.mTouchPointUnitSlot = touchPoint.unitSlot;
+    if (touchPoint.eTouchPointAreaType != InGameTouchPointAreaType::AllField) {
+        const Player* owner = GetPlayerByTeam(touchPoint.bIsMyTeam);
+        action.mTouchPointUserKey = owner ? owner->playerInfo->userKey : 0;
+    }
+    return action;
+}
+
+bool BattleStageManager::PlayCardAction(const GamePlayActionData& sActionData) {
+    if (!touchPointManager || m_bGameOver) {
+        return false;
+    }
+    const bool localPoint = mUserState && sActionData.mTouchPointUserKey == mUserState->userKey;
+    BoardSlot* touchPoint = touchPointManager->FindTouchPoint(sActionData.mTouchPointAreaType, localPoint,
+                                                              sActionData.mTouchPointUnitSlot);
+    if (!touchPoint) {
+        return false;
+    }
+    UnitBase* target = touchPoint->currentOnUnitBaseObject.Get();
+    Player* side = GetPlayer(sActionData.mPlayerUserKey);
+    if (!side) {
+        engine::Debug::LogWarning("[PlayCardAction] NotFound Player ");
+        return false;
+    }
+    if (touchPoint->eTouchPointAreaType == InGameTouchPointAreaType::Board_Zone && !target) {
+        target = GetPlayerByTeam(touchPoint->bIsMyTeam);
+    }
+    const RuntimeCardPtr card = side->FindHandCardByInstanceId(sActionData.mCardInstantID);
+    if (!card) {
+        return false;
+    }
+    if (!side->CanPlayCard(*card)) {
+        mView->ShowToast("마나가 부족합니다.", kNoManaToastSeconds);
+        engine::Debug::LogWarning("[PlayCardAction] NotFound sSelectCard ");
+        return false;
+    }
+    bool played = false;
+    if (card->cardType == CardType::unit) {
+        const auto boardCount = static_cast<std::int32_t>(side->playerBoardCards.size());
+        if (target || boardCount >= BattleTables::GetSystemConf().slotMax ||
+            touchPoint->eTouchPointAreaType != InGameTouchPointAreaType::Unit_Slot) {
+            return false;
+        }
+        played = side->UseUnitCard(*touchPoint, card);
+        AllDisbleTouchUI();
+    } else if (card->cardType == CardType::magic) {
+        AllDisbleTouchUI();
+        played = side->UseMagicCard(card, target);
+    }
+    if (played && side->isMyteam) {
+        IBattleFeedback& feedback = IBattleFeedback::Current();
+        const std::int32_t cost = card->GetStatManager().GetCost();
+        feedback.UpdateQuestCompleteCountData(QuestSubType::useCard,
+                                              static_cast<std::int64_t>(card->cardType), cost, 1);
+        feedback.UpdateQuestCompleteCountData(QuestSubType::useMana, 0, 0, cost);
+    }
+    return played;
+}
+
+bool BattleStageManager::PlayCardAction(Player& side, const RuntimeCardPtr& card,
+                                        const BoardSlot& touchPoint) {
+    return card && PlayCardAction(MakePlayCardAction(side, *card, touchPoint));
+}
+
+bool BattleStageManager::UseMagicCard(Player& side, const RuntimeCardPtr& card, UnitBase* sTarget) {
+    if (!card || card->cardType != CardType::magic) {
+        return false;
+    }
+    AllDisbleTouchUI();
+    return side.UseMagicCard(card, sTarget);
+}
+
+void BattleStageManager::AllDisbleTouchUI() {
+    if (unitBaseManager) {
+        unitBaseManager->AllDisbleTargetClickUI();
+    }
+}
+
+// ------------------------------------------------------------------------- the effect engine's battle
+
+const RandomSyncReader& BattleStageManager::GetRandomSync() const {
+    // Set up with the scene; the effect engine runs only inside an entered battle.
+    return *mRandomSync;
+}
+
+BoardSlotRegistry& BattleStageManager::GetTouchPointManager() {
+    return *touchPointManager;
+}
+
+void BattleStageManager::Defer(float delaySeconds, std::function<void()> step) {
+    if (EffectStepScheduler* clock = mEffectClock.Get()) {
+        clock->Schedule(delaySeconds, std::move(step));
+    }
+}
+
+std::int32_t BattleStageManager::SummonUnit(Player& side, const RuntimeCardPtr& attackerRuntimeCard,
+                                            std::int64_t cardIndex, std::int32_t summonCount) {
+    return side.SummonUnit(attackerRuntimeCard, cardIndex, summonCount);
+}
+
+void BattleStageManager::FromCardsToFieldSummonUnit(Player& side, float delay,
+                                                    std::vector<RuntimeCardPtr> cards) {
+    side.MakeUnitList(delay, std::move(cards));
 }
 
 // -------------------------------------------------------------------------------------- end of battle
@@ -737,6 +932,15 @@ std::vector<Player*> BattleStageManager::GetPlayers() const {
         }
     }
     return sides;
+}
+
+Player* BattleStageManager::GetPlayer(std::int64_t userKey) const {
+    for (Player* side : GetPlayers()) {
+        if (side->playerInfo->userKey == userKey) {
+            return side;
+        }
+    }
+    return nullptr;
 }
 
 Player* BattleStageManager::GetPlayerByTeam(bool bTeam) const {

@@ -6,12 +6,18 @@
 
 #include "battle/BattleSideFactory.h"
 #include "battle/BattleUserState.h"
+#include "battle/BoardSlotRegistry.h"
+#include "battle/EffectStepScheduler.h"
+#include "battle/GamePlayActionData.h"
 #include "battle/GamePlayStutas.h"
 #include "battle/GameState.h"
+#include "battle/IAIPlayerDriver.h"
 #include "battle/IBattleServer.h"
 #include "battle/IBattleStageView.h"
 #include "battle/IBoardUnitTurnActions.h"
 #include "battle/ISideTurnHooks.h"
+#include "battle/ISystemEffectBattle.h"
+#include "battle/ISystemEffectPresenter.h"
 #include "battle/RandomSyncReader.h"
 #include "battle/UnitBaseManager.h"
 #include "engine/core/Ref.h"
@@ -33,7 +39,12 @@ class Player;
 // What it works with is given before OnEnterScene: the player's state, and optionally the battle screen,
 // the server client, the maker of the side objects and the board units' own turn actions. Without them the
 // battle runs headless and sends no result.
-class BattleStageManager : public GameCore::Pattern::MonoSingleton<BattleStageManager> {
+//
+// It is also the battle the effect engine and the computer player run in: its sides, the shared random
+// values, the board slots, the effect clock (an EffectStepScheduler on its object) and the summons.
+class BattleStageManager : public GameCore::Pattern::MonoSingleton<BattleStageManager>,
+                           public ISystemEffectBattle,
+                           public IAIPlayerDriver {
 public:
     static constexpr float kStartGameDelay = 1.0f;
     static constexpr float kFirstTurnEntryDelay = 1.0f;
@@ -58,7 +69,9 @@ public:
     void SetStageView(std::unique_ptr<IBattleStageView> view);
     void SetServer(std::shared_ptr<IBattleServer> server) { mServer = std::move(server); }
     void SetSideFactory(std::unique_ptr<BattleSideFactory> factory);
+    // Null restores the board units' own attack rules.
     void SetBoardUnitActions(std::unique_ptr<IBoardUnitTurnActions> actions);
+    void SetPresenter(std::unique_ptr<ISystemEffectPresenter> presenter);
 
     // --- set-up ---
     // Called once the battle stage scene has loaded: sets the battle up for the current play mode and ends
@@ -81,7 +94,7 @@ public:
     virtual engine::Routine PlayerRunTurn();
     // Ends the turn of that unit or side; null means the current actor. Only the current actor's first
     // request counts: a late or repeated one while its turn is already ending is ignored.
-    void SendTurnEnd(UnitBase* sUnitBase);
+    void SendTurnEnd(UnitBase* sUnitBase) override;
     virtual void PlayerStopTurn();
     virtual void StartTurn() {}
     virtual void EndTurn();
@@ -93,14 +106,51 @@ public:
     void CurrentActionDeadUnit_Shuffle();
     void SetGamePlayStatus(GamePlayStutas eStutas, float nDelay, bool bSendPacket);
     GamePlayStutas GetGamePlayStatus() const { return m_eGamePlayStatus; }
-    bool CheckValidGamePlayStatus() const { return m_eGamePlayStatus == GamePlayStutas::Play; }
-    float CalcurateModeDelay(float delay, bool /*bOriginal*/) const { return delay; }
+    bool CheckValidGamePlayStatus() const override { return m_eGamePlayStatus == GamePlayStutas::Play; }
+    float CalcurateModeDelay(float delay, bool /*bOriginal*/) const override { return delay; }
     void DrawAllUnitBuffUI();
+    // Counts the actions reported complete.
+    std::int32_t GetLastCompleteActionNumber() const { return mLastCompleteActionNumber; }
     void UpdateResetAllPlayerActive();
     std::int32_t GetTurnOverRemainTime(bool bCheckNetworkError) const;
     std::int32_t GetRandomSeedValue(RandomSeedType sType, std::int32_t randomSeedOffset,
                                     std::int32_t attackerRandomSeedOffset) const;
+    // A new turn object joins the scheduler, on that slot when one is given.
+    void AddUnitBaseOnSpawnPoint(BoardUnitBase& unitBase, BoardSlot* sSpawnPoint);
     void RemoveUnitBaseOnSpawnPoint(BoardUnitBase& unit);
+
+    // --- battle actions ---
+    static constexpr float kNoManaToastSeconds = 1.0f;
+    // The local player released the lifted hand card on a board point, with the object standing there.
+    void onClickTouchPoint(BoardSlot& touchPoint, UnitBase* sUnitBase);
+    const GamePlayActionData& GetSendGamePlayActionData() const { return sendGamePlayActionData; }
+    // Offline the request is executed at once; the input stays locked until the card's effects are over.
+    void RequestGamePlayAction(const GamePlayActionData& sActionData);
+    // Executes a play-card action; false when it was dropped.
+    bool PlayCardAction(const GamePlayActionData& sActionData);
+    // A play-card action of the side's hand card at that board point.
+    GamePlayActionData MakePlayCardAction(const Duelframe::Player& side, const RuntimeCard& card,
+                                          const BoardSlot& touchPoint) const;
+    void AllDisbleTouchUI();
+    // The computer player's moves: the same execution as any other play.
+    bool PlayCardAction(Duelframe::Player& side, const RuntimeCardPtr& card,
+                        const BoardSlot& touchPoint) override;
+    bool UseMagicCard(Duelframe::Player& side, const RuntimeCardPtr& card, UnitBase* sTarget) override;
+    ISystemEffectBattle& GetSystemEffectBattle() override { return *this; }
+
+    // --- the battle as the effect engine sees it ---
+    std::vector<Duelframe::Player*> GetPlayers() const override;
+    const RandomSyncReader& GetRandomSync() const override;
+    BoardSlotRegistry& GetTouchPointManager() override;
+    ISystemEffectPresenter& GetPresenter() override { return *mPresenter; }
+    void Defer(float delaySeconds, std::function<void()> step) override;
+    std::int32_t SummonUnit(Duelframe::Player& side, const RuntimeCardPtr& attackerRuntimeCard,
+                            std::int64_t cardIndex, std::int32_t summonCount) override;
+    void FromCardsToFieldSummonUnit(Duelframe::Player& side, float delay,
+                                    std::vector<RuntimeCardPtr> cards) override;
+    void ShowUnitEffect(const UnitBase& unit, std::int32_t effectId) {
+        mView->ShowUnitEffect(unit, effectId);
+    }
 
     // --- end of battle ---
     void CheckEndGame(bool bCheckDeadExhaustion);
@@ -109,8 +159,9 @@ public:
     void SendResultPacket(GameResultType eResult);
 
     // --- look-ups ---
-    std::vector<Duelframe::Player*> GetPlayers() const;
     Duelframe::Player* GetPlayerByTeam(bool bTeam) const;
+    using ISystemEffectBattle::GetPlayer;
+    Duelframe::Player* GetPlayer(std::int64_t userKey) const;
     Duelframe::Player* GetCurrentPlayer() const { return m_sCurrentPlayer.Get(); }
     UnitBaseManager* GetUnitBaseManager() const { return unitBaseManager.get(); }
     std::int32_t GetCurrentRound() const { return currentRound; }
@@ -155,6 +206,10 @@ private:
     engine::Ref<Duelframe::Player> m_sCurrentPlayer;
     std::unique_ptr<UnitBaseManager> unitBaseManager;
     std::unique_ptr<RandomSyncReader> mRandomSync;
+    std::unique_ptr<BoardSlotRegistry> touchPointManager;
+    engine::Ref<EffectStepScheduler> mEffectClock;
+    std::int32_t mLastCompleteActionNumber = 0;
+    GamePlayActionData sendGamePlayActionData;
     std::vector<engine::Ref<BoardUnitBase>> lCurrentActionDeadUnit;
     std::int32_t currentRound = 0;
     bool m_bGameOver = false;
@@ -174,5 +229,6 @@ private:
     std::shared_ptr<IBattleServer> mServer;
     std::unique_ptr<BattleSideFactory> mSideFactory;
     std::unique_ptr<IBoardUnitTurnActions> mUnitActions;
+    std::unique_ptr<ISystemEffectPresenter> mPresenter;
     std::shared_ptr<BattleStageHost> mHost;
 };

@@ -13,6 +13,8 @@ class EffectStepScheduler : public engine::Behaviour {
 public:
     void Schedule(float delaySeconds, std::function<void()> step);
     std::size_t GetPendingCount() const { return mSteps.size(); }
+    // Drops every pending step: the battle they belong to is over.
+    void Clear() { mSteps.clear(); }
 
     void Update() override;
 

@@ -2,9 +2,13 @@
 
 #include <cstdint>
 
+#include "battle/GamePlayStutas.h"
 #include "tables/TableEnums.h"
 
 class BoardUnitBase;
+class ISystemEffectBattle;
+class UnitBase;
+struct BoardSlot;
 namespace Duelframe {
 class Player;
 }
@@ -24,6 +28,21 @@ public:
     virtual bool IsPlayStatus() const { return true; }
     // A unit left the board: it leaves the turn order and its slot.
     virtual void RemoveUnitBaseOnSpawnPoint(BoardUnitBase& /*unit*/) {}
+    // A new unit joins the turn order, on that slot when one is given.
+    virtual void AddUnitBaseOnSpawnPoint(BoardUnitBase& /*unit*/, BoardSlot* /*spawnPoint*/) {}
+    // The running battle as the effect engine sees it; null without one.
+    virtual ISystemEffectBattle* GetSystemEffectBattle() { return nullptr; }
+    // The input status after the mode-scaled delay; with bSendPacket the action counts as complete.
+    virtual void SetGamePlayStatus(GamePlayStutas /*eStutas*/, float /*nDelay*/, bool /*bSendPacket*/) {}
+    // The units that die during one card play are processed together at its end.
+    virtual void ClearCurrentActionDeadUnit() {}
+    virtual void AddCurrentActionDeadUnit(BoardUnitBase& /*unit*/) {}
+    // Processes the action's dead units, then returns input with the completion report.
+    virtual void StartSystemEffectDeadUnit() {}
+    // A visual effect of the effect table on a side or unit.
+    virtual void ShowUnitEffect(const UnitBase& /*unit*/, std::int32_t /*effectId*/) {}
+    // Seconds left of the current turn.
+    virtual std::int32_t GetTurnOverRemainTime() const { return 0; }
     virtual std::int32_t GetCurrentPlayStageIndex() const = 0;
     virtual StageModeType GetCurrentPlayStageMode() const = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "battle/UIMulliganPopupData.h"
@@ -33,6 +34,7 @@ public:
     // The avatars appear and play their entry, at the first turn.
     virtual void ShowAvatarsEntry() {}
     virtual void PlayMyTurnAnimation(const UnitBase& /*side*/) {}
+    virtual void ShowToast(const std::string& /*text*/, float /*seconds*/) {}
     // A visual effect of the effect table on a unit.
     virtual void ShowUnitEffect(const UnitBase& /*unit*/, std::int32_t /*effectId*/) {}
 

@@ -7,7 +7,8 @@ class BoardUnitBase;
 
 // What a board unit does in its own turn beyond the turn-start rules: its passive effects by timing (each
 // returning the seconds its presentation takes), its on-death attack and its automatic attack. The battle
-// screen's unit implements it. The default runs no passive and ends the unit's turn without an attack.
+// driver runs the battle's own rules (BoardUnitAttack) unless given others; this base runs no passive and
+// ends the unit's turn without an attack.
 class IBoardUnitTurnActions {
 public:
     virtual ~IBoardUnitTurnActions() = default;

@@ -1,8 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "battle/RuntimeCard.h"
+#include "tables/EffectDirectionTable.h"
+
+class UnitBase;
+struct BoardSlot;
 
 // How a battle side shows itself: avatar, hit points, mana bar, hand fan, counts and toasts. The battle
 // screen implements it per side; a headless battle keeps these silent defaults. Nothing here decides a rule:
@@ -47,4 +53,20 @@ public:
                                       bool /*enabled*/) {}
     // A unit left the board: hidden, unlit and no longer touchable.
     virtual void HideBoardUnit(BoardUnitBase& /*unit*/) {}
+
+    virtual void StartTurnCountdown(std::int32_t /*seconds*/) {}
+    virtual void StopTurnCountdown() {}
+
+    // Card play. The played card's moves return the seconds until they complete.
+    virtual float PlayMoveHandCardToBoard(const RuntimeCardPtr& /*card*/, const BoardSlot& /*slot*/) {
+        return 0;
+    }
+    virtual float PlayUseCardAnimation(const RuntimeCardPtr& /*card*/) { return 0; }
+    // The presentation of a played card's direction row at its targets: the seconds until its (first) hit,
+    // or none when the screen has no point to show it at.
+    virtual std::optional<float> PlayCardPresentation(const RuntimeCardPtr& /*card*/,
+                                                      const EffectDirectionTable& /*direction*/,
+                                                      const std::vector<UnitBase*>& /*targets*/) {
+        return 0.0f;
+    }
 };

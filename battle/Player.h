@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,12 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "net/CardData.h"
+#include "tables/CardWappingTable.h"
+#include "tables/EffectDirectionTable.h"
+
+class BoardUnit;
+class UnitBase;
+struct BoardSlot;
 
 namespace Duelframe {
 
@@ -82,7 +89,44 @@ public:
     bool CheckCondition_ManaUp_SystemEffect(std::int32_t nUpValue) const;
     std::int32_t getHandZoneCardMinCost() const;
 
+    // --- board, summons and combat ---
+    // Makes and registers the unit of a card already in the Board zone; null for a card that is not a unit.
+    BoardUnit* AddUnitToPlayerBoardZone(const RuntimeCardPtr& attackerRuntimeCard,
+                                        const RuntimeCardPtr& creatureCard, BoardSlot* spawnPoint);
+    std::int32_t PreSummonUnitCount(std::int64_t cardIndex, std::int32_t summonCount) const;
+    std::int32_t SummonUnit(const RuntimeCardPtr& attackerRuntimeCard, std::int64_t cardIndex,
+                            std::int32_t summonCount);
+    // A copy of the card with its current stats and buffs becomes a unit on a seeded empty slot.
+    bool MakeUnit(const RuntimeCardPtr& summonCard, std::int32_t nRandomSeedOffset, bool bInitStat);
+    // After the mode-scaled delay, makes each card a unit in order and stops at the first that fails.
+    void MakeUnitList(float delay, std::vector<RuntimeCardPtr> cardList);
+    // True when every board unit but passBoardUnit has used its turn this round or sleeps.
+    bool checkAllBoardUnitUsedTurn(const UnitBase* passBoardUnit) const;
+    void DrawBuffUI();
+    // Combat of a unit of this side. Predicting: would the target fall? Applying: deal the blow.
+    bool FightPlayer(bool bPreCheckDied, const RuntimeCardPtr& attackingUnit, Player* attackedPlayer);
+    bool FightCreature(bool bPreCheckDied, BoardUnitBase* attackingUnit, BoardUnitBase* targetUnit,
+                       float& unitActionDelayDeffenderBuff);
+
+    // --- turn hooks ---
+    virtual void OnStartTurn();
+    virtual void OnEndTurn();
+
+    // --- playing cards ---
+    void SelectCard(const RuntimeCardPtr& sSelectCard);
+    // Plays a unit card onto an empty slot; false, changing nothing, when it cannot be played.
+    bool UseUnitCard(BoardSlot& spawnPoint, const RuntimeCardPtr& card);
+    // Plays a magic card at a side, a unit or nothing; false, changing nothing, when it cannot be played.
+    bool UseMagicCard(const RuntimeCardPtr& card, UnitBase* sTarget);
+    bool RunSystemEffect(const RuntimeCardPtr& cardItem, UnitBase* sTarget, BoardUnitBase* sSummonUnit);
+    bool SelectTargetSystemEffect(float delayTime, const RuntimeCardPtr& card, UnitBase* sTarget,
+                                  std::vector<UnitBase*> lPreTarget);
+    float SystemEffectAfterUsingCard(float delayTime, std::int32_t systemEffectLoopIndex,
+                                     const RuntimeCardPtr& card, UnitBase* sTarget,
+                                     const std::vector<UnitBase*>& lDefender);
+
     RuntimeZone* GetZone(CardZoneType type) const { return playerInfo->GetZone(type); }
+    IBattleHost& GetHost() const { return *mHost; }
     std::int32_t GetHandCount() const;
     IPlayerView& GetView() const { return *mView; }
 
@@ -98,8 +142,16 @@ public:
     std::vector<engine::Ref<BoardUnitBase>> playerGraveyardCards;
     std::int32_t PreHandCardCount = 0;
     std::int32_t shortageDeckCard_CallCount = 0;
+    RuntimeCardPtr selectedCard;
 
 private:
+    // Runs the step on the battle's effect clock after the mode-scaled delay, while this side lives.
+    void DeferWhileAlive(float delay, std::function<void(Player&)> step);
+    void PayForCard(const RuntimeCard& card);
+    bool IsPlayableCard(const RuntimeCard& card) const;
+    void PlayPresentation(const RuntimeCardPtr& card, UnitBase* sTarget,
+                          const EffectDirectionTable& direction, const std::vector<UnitBase*>& targets);
+    void ReturnInput();
     engine::Routine DrawRoutine(std::int32_t nPickCount, bool bTurnStart, float nStartDelay,
                                 float nCardIntervalTime, CardZoneType respawnZoneType);
     void SettingPlayerStatUI();

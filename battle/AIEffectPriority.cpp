@@ -1,0 +1,82 @@
+#include "battle/AIEffectPriority.h"
+
+#include <algorithm>
+
+#include "battle/AITargetPriority.h"
+#include "battle/BattleTables.h"
+#include "battle/EffectTargetKinds.h"
+#include "battle/ISystemEffectBattle.h"
+#include "battle/Player.h"
+#include "battle/PlayerInfo.h"
+
+namespace {
+
+// The team an object stands on; an object that is neither a side nor a board unit counts as the card's own.
+bool IsOnTeam(const UnitBase* target, bool ownTeam) {
+    if (const Duelframe::Player* side = EffectTargetKinds::AsPlayer(target)) {
+        return side->playerInfo ? side->playerInfo->isMyteam : side->isMyteam;
+    }
+    if (const BoardUnitBase* unit = EffectTargetKinds::AsBoardUnit(target)) {
+        const auto owner = unit->runtimeCard ? unit->runtimeCard->GetOwnerPlayer() : nullptr;
+        return owner ? owner->isMyteam : ownTeam;
+    }
+    return ownTeam;
+}
+
+}  // namespace
+
+float AIEffectPriority::GetAITargetListSystemEffectPriorityPoint(const RuntimeCard& sCard,
+                                                                 const SystemEffectData& sEffectData,
+                                                                 const UnitList& lTarget) const {
+    const auto row = BattleTables::FindSystemEffect(sEffectData.eSystemEffectType);
+    if (!row || row->index == 0) {
+        return 0;
+    }
+    const auto owner = sCard.GetOwnerPlayer();
+    const Duelframe::Player* own = mBattle.GetPlayer(owner.get());
+    if (!own) {
+        return 0;
+    }
+    float point = 0;
+    switch (static_cast<SystemEffectAIType>(sEffectData.nAICalculateType)) {
+        case SystemEffectAIType::SUMMON:
+            if (const auto summoned = BattleTables::FindCard(sEffectData.nValue1)) {
+                point = AITargetPriority::UnitStrength(summoned->table.atk, summoned->table.hp) *
+                        static_cast<float>(own->PreSummonUnitCount(sEffectData.nValue1, sEffectData.nValue2));
+            }
+            break;
+        case SystemEffectAIType::GET_CARD:
+            point = own->CheckCondition_GetCard_SystemEffect(sEffectData.nValue1) ? row->aiBase : 0.0f;
+            break;
+        case SystemEffectAIType::MANA_UP:
+            point = own->CheckCondition_ManaUp_SystemEffect(sEffectData.nValue1) ? row->aiBase : 0.0f;
+            break;
+        default:
+            point = TargetsPoint(sCard, sEffectData, lTarget);
+            break;
+    }
+    return std::max(0.0f, point);
+}
+
+float AIEffectPriority::TargetsPoint(const RuntimeCard& sCard, const SystemEffectData& sEffectData,
+                                     const UnitList& lTarget) const {
+    const auto owner = sCard.GetOwnerPlayer();
+    const bool ownTeam = owner && owner->isMyteam;
+    float ownSum = 0;
+    float enemySum = 0;
+    for (const UnitBase* target : lTarget) {
+        const float point =
+            target ? AITargetPriority::GetAITargetSystemEffectPriorityPoint(sEffectData, *target) : 0;
+        (IsOnTeam(target, ownTeam) == ownTeam ? ownSum : enemySum) += point;
+    }
+    switch (static_cast<SystemEffectAIType>(sEffectData.nAICalculateType)) {
+        case SystemEffectAIType::Calcurate_Basic:
+            return enemySum + ownSum;
+        case SystemEffectAIType::Calcurate_OtherUnit_Minus_PlayerUnit:
+            return enemySum - ownSum * BattleTables::GetSystemConf().aiMyKillWeight;
+        case SystemEffectAIType::Calcurate_PlayerUnit_Minus_OtherUnit:
+            return ownSum - enemySum;
+        default:
+            return 0;
+    }
+}

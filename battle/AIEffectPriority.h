@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/RuntimeCard.h"
+#include "tables/SystemEffectData.h"
+
+class ISystemEffectBattle;
+class UnitBase;
+
+// The computer player's worth of one effect record of a card on the objects it would hit, by the record's
+// calculation type: a summon by the units that fit, a draw or mana effect by its row's base worth when the
+// side can use it, anything else by the targets' worth on each team. Never below 0.
+class AIEffectPriority {
+public:
+    using UnitList = std::vector<UnitBase*>;
+
+    explicit AIEffectPriority(const ISystemEffectBattle& battle) : mBattle(battle) {}
+
+    float GetAITargetListSystemEffectPriorityPoint(const RuntimeCard& sCard,
+                                                   const SystemEffectData& sEffectData,
+                                                   const UnitList& lTarget) const;
+
+private:
+    float TargetsPoint(const RuntimeCard& sCard, const SystemEffectData& sEffectData,
+                       const UnitList& lTarget) const;
+
+    const ISystemEffectBattle& mBattle;
+};

@@ -1,0 +1,132 @@
+#include "battle/AIPlayer.h"
+
+#include <algorithm>
+
+#include "battle/AICardChoicePriority.h"
+#include "battle/AITargetChoice.h"
+#include "battle/BattleTables.h"
+#include "battle/EffectTargetKinds.h"
+#include "battle/IAIPlayerDriver.h"
+#include "battle/ISystemEffectBattle.h"
+#include "battle/Player.h"
+#include "battle/TargetSelection.h"
+
+using Duelframe::Player;
+
+namespace {
+
+std::int32_t ManaOf(const Player& side) {
+    return side.ManaStat ? side.ManaStat->GetEffectiveValue() : 0;
+}
+
+bool IsInHand(const Player& side, const RuntimeCardPtr& card) {
+    const auto hand = EffectTargetKinds::CardsOf(side, CardZoneType::Hand);
+    return std::find(hand.begin(), hand.end(), card) != hand.end();
+}
+
+}  // namespace
+
+AIPlayer::~AIPlayer() {
+    // The routine reaches this object; it must not outlive it.
+    StopTurn();
+}
+
+void AIPlayer::OnStartTurn(BattleStageManager& /*driver*/, Player& side) {
+    StartTurn(side);
+}
+
+void AIPlayer::OnEndTurn(Player& /*side*/) {
+    StopTurn();
+}
+
+void AIPlayer::StartTurn(Player& side) {
+    StopTurn();
+    mRunningOn = &side;
+    mRoutine = side.StartCoroutine(RunLogic(engine::Ref<Player>(&side)));
+}
+
+void AIPlayer::StopTurn() {
+    if (Player* side = mRunningOn.Get(); side && mRoutine) {
+        side->StopCoroutine(mRoutine);
+    }
+    mRoutine = {};
+    mRunningOn = nullptr;
+}
+
+engine::Routine AIPlayer::RunLogic(engine::Ref<Player> side) {
+    co_await engine::WaitForSeconds(kThinkSeconds);
+    co_await PerformMove(side);
+}
+
+engine::Routine AIPlayer::PerformMove(engine::Ref<Player> side) {
+    RuntimeCardPtr handedOver;
+    for (;;) {
+        co_await engine::WaitUntil([this] { return mDriver.CheckValidGamePlayStatus(); });
+        Player* self = side.Get();
+        if (!self) {
+            co_return;
+        }
+        // By the time the battle accepts moves again a play has taken its card out of the hand. One still
+        // there was not played and would be chosen again for ever.
+        if (handedOver && IsInHand(*self, handedOver)) {
+            break;
+        }
+        RuntimeCardPtr card = ChooseCard(*self);
+        if (!card || !TryToPlayCard(*self, card)) {
+            break;
+        }
+        handedOver = std::move(card);
+    }
+    co_await engine::NextFrame{};
+    if (Player* self = side.Get()) {
+        // Ending the turn stops this routine; nothing may follow.
+        mDriver.SendTurnEnd(self);
+    }
+}
+
+RuntimeCardPtr AIPlayer::ChooseCard(const Player& side) const {
+    const std::int32_t mana = ManaOf(side);
+    const AICardChoicePriority scoring(mDriver.GetSystemEffectBattle());
+    RuntimeCardPtr best;
+    float bestPoint = 0;
+    for (const RuntimeCardPtr& card : EffectTargetKinds::CardsOf(side, CardZoneType::Hand)) {
+        if (card->GetStatManager().GetCost() > mana) {
+            continue;
+        }
+        const float point = scoring.GetAICardChoicePriorityPoint(*card);
+        if (point > bestPoint) {
+            best = card;
+            bestPoint = point;
+        }
+    }
+    return best;
+}
+
+bool AIPlayer::TryToPlayCard(Player& side, const RuntimeCardPtr& card) {
+    if (!card || ManaOf(side) < card->GetStatManager().GetCost()) {
+        return false;
+    }
+    const auto row = BattleTables::FindCard(card->cardIndex);
+    if (!row) {
+        return false;
+    }
+    ISystemEffectBattle& battle = mDriver.GetSystemEffectBattle();
+    switch (row->table.type) {
+        case CardType::magic: {
+            const TargetSelection selection(battle);
+            UnitBase* target = AITargetChoice(selection).FindTarget(*card, *row);
+            return mDriver.UseMagicCard(side, card, target);
+        }
+        case CardType::unit: {
+            if (EffectTargetKinds::CountCards(side, CardZoneType::Board) >=
+                BattleTables::GetSystemConf().slotMax) {
+                return false;
+            }
+            const BoardSlot* slot = battle.GetTouchPointManager().FindRandomEmptySpawnPoint(side.isMyteam, 0);
+            return slot && mDriver.PlayCardAction(side, card, *slot);
+        }
+        default:
+            // Nothing to play: counted as played, the card would be chosen again and again.
+            return false;
+    }
+}

@@ -1,0 +1,174 @@
+#include "battle/BoardUnitAttack.h"
+
+#include "battle/BattleStageManager.h"
+#include "battle/BattleTables.h"
+#include "battle/BoardUnit.h"
+#include "battle/ISystemEffectBattle.h"
+#include "battle/Player.h"
+#include "battle/SystemEffect.h"
+#include "battle/TargetSelection.h"
+#include "tables/GameTableManager.h"
+
+namespace {
+
+constexpr std::int32_t kHitEffectWeak = 100101;
+constexpr std::int32_t kHitEffectStrong = 100102;
+constexpr std::int32_t kHitEffectKillUnit = 100103;
+constexpr std::int32_t kHitEffectSide = 100104;
+constexpr std::int32_t kHitEffectKillSide = 100105;
+
+IBoardUnitView* ViewOf(BoardUnitBase& unit) {
+    auto* shown = dynamic_cast<BoardUnit*>(&unit);
+    return shown ? &shown->GetView() : nullptr;
+}
+
+}  // namespace
+
+BoardUnitAttack::CombatMotion BoardUnitAttack::ChooseMotion(bool bPreCheckDead, bool targetIsSide,
+                                                            std::int32_t sourceAtk) {
+    if (bPreCheckDead) {
+        return targetIsSide ? CombatMotion{"_attack3", kHitEffectKillSide, 0.4f}
+                            : CombatMotion{"_attack2", kHitEffectKillUnit, 0.2f};
+    }
+    if (targetIsSide) {
+        return {"_attack2", kHitEffectSide, 0.2f};
+    }
+    if (static_cast<float>(sourceAtk) >= BattleTables::GetSystemConf().unitAttackStrongMotion) {
+        return {"_attack2", kHitEffectStrong, 0.2f};
+    }
+    return {"_attack1", kHitEffectWeak, 0.0f};
+}
+
+float BoardUnitAttack::SystemEffectUnitPassive(BoardUnitBase& unit,
+                                               UnitRepeatPassiveSystemEffectTimingType timing) {
+    return ResolvePassive(mBattle, unit, timing, nullptr);
+}
+
+float BoardUnitAttack::ResolvePassive(ISystemEffectBattle& battle, BoardUnitBase& unit,
+                                      UnitRepeatPassiveSystemEffectTimingType timing, UnitBase* sTarget) {
+    const RuntimeCardPtr card = unit.runtimeCard;
+    const auto row = card ? BattleTables::FindCard(card->cardIndex) : std::nullopt;
+    if (!row || row->lUnitSystemEffectData.empty()) {
+        return 0;
+    }
+    const SystemEffectData& passive = row->lUnitSystemEffectData.front();
+    if (static_cast<std::int32_t>(passive.eSystemEffectTimingType) != static_cast<std::int32_t>(timing) ||
+        card->GetStatManager().GetStatValue(StatType::Silence) > 0) {
+        return 0;
+    }
+    std::vector<UnitBase*> targets;
+    TargetSelection(battle).FindMagicTarget(*card, sTarget, passive, nullptr, targets);
+    std::vector<UnitBase*> defenders;
+    if (sTarget) {
+        defenders.push_back(sTarget);
+    }
+    return SystemEffect(battle).SystemEffect_Resolve(card, passive, &unit, targets, &defenders);
+}
+
+float BoardUnitAttack::DeadUnitAttackAnimation(BoardUnitBase& unit) {
+    const RuntimeCardPtr card = unit.runtimeCard;
+    const auto row = card ? BattleTables::FindCard(card->cardIndex) : std::nullopt;
+    if (!row || row->lUnitSystemEffectData.empty()) {
+        return 0;
+    }
+    const SystemEffectData& passive = row->lUnitSystemEffectData.front();
+    if (passive.eSystemEffectTimingType != UnitRepeatPassiveSystemEffectTimingType::Dead ||
+        card->GetStatManager().GetStatValue(StatType::Silence) > 0) {
+        return 0;
+    }
+    std::vector<UnitBase*> targets;
+    TargetSelection(mBattle).FindMagicTarget(*card, nullptr, passive, nullptr, targets);
+    if (targets.empty()) {
+        return 0;
+    }
+    // Headless there are no positions: a bullet timed by speed takes no time.
+    const auto direction = GameTableManager::GetNullableData<EffectDirectionTable>(kDeadBulletDirection);
+    if (direction && direction->s1bulletType == InGameVFXBulletMoveType::time) {
+        return direction->s1bulletVal;
+    }
+    return 0;
+}
+
+void BoardUnitAttack::OnStartTurn(BattleStageManager& driver, BoardUnitBase& unit) {
+    const BEConfiguration& conf = BattleTables::GetSystemConf();
+    const engine::Ref<BattleStageManager> driverRef(&driver);
+    const engine::Ref<BoardUnitBase> unitRef(&unit);
+    Duelframe::Player* owner = unit.ownerPlayer.Get();
+    UnitBase* target = owner ? TargetSelection(mBattle).FindUnitAttackTarget(unit) : nullptr;
+    if (!target) {
+        mBattle.Defer(mBattle.CalcurateModeDelay(kNoTargetDelay, false), [driverRef, unitRef] {
+            if (BattleStageManager* still = driverRef.Get(); still && unitRef) {
+                still->SendTurnEnd(unitRef.Get());
+            }
+        });
+        return;
+    }
+    const engine::Ref<UnitBase> targetRef(target);
+    ResolvePassive(mBattle, unit, UnitRepeatPassiveSystemEffectTimingType::Before_Attack, target);
+    ResolvePassive(mBattle, unit, UnitRepeatPassiveSystemEffectTimingType::Attack, target);
+    if (!unitRef || !targetRef || !unit.runtimeCard) {
+        Finish(driver, unitRef, 0);
+        return;
+    }
+    const float endRoundWait = owner->checkAllBoardUnitUsedTurn(&unit) ? conf.unitEndRoundDelay : 0.0f;
+    IBoardUnitView* view = ViewOf(unit);
+    if (view && unit.statManager->GetStatValue(StatType::Confuse) > 0) {
+        view->ShowEffect(kConfusedEffect);
+    }
+    auto* targetSide = dynamic_cast<Duelframe::Player*>(target);
+    auto* targetUnit = dynamic_cast<BoardUnitBase*>(target);
+    float ignored = 0;
+    const bool predicted = targetSide ? owner->FightPlayer(true, unit.runtimeCard, targetSide)
+                                      : owner->FightCreature(true, &unit, targetUnit, ignored);
+    const CombatMotion motion = ChooseMotion(predicted, targetSide != nullptr, unit.statManager->GetAtk());
+    if (view) {
+        view->PlayLunge(*target, motion.trigger, motion.hitEffect);
+    }
+    const engine::Ref<Duelframe::Player> ownerRef(owner);
+    const float toHit = mBattle.CalcurateModeDelay(motion.startDelay + conf.unitAttackMoveTime, false);
+    mBattle.Defer(toHit, [driverRef, unitRef, targetRef, ownerRef, endRoundWait] {
+        BattleStageManager* battle = driverRef.Get();
+        if (!battle) {
+            return;
+        }
+        const BEConfiguration& timing = BattleTables::GetSystemConf();
+        float defenderBuffWait = 0;
+        Duelframe::Player* side = ownerRef.Get();
+        BoardUnitBase* attacker = unitRef.Get();
+        UnitBase* struck = targetRef.Get();
+        if (side && attacker && struck && !attacker->bDead) {
+            if (auto* struckSide = dynamic_cast<Duelframe::Player*>(struck)) {
+                side->FightPlayer(false, attacker->runtimeCard, struckSide);
+            } else {
+                side->FightCreature(false, attacker, dynamic_cast<BoardUnitBase*>(struck), defenderBuffWait);
+            }
+        }
+        const float toReturn = battle->CalcurateModeDelay(timing.unitAttackReturnTime, false);
+        battle->Defer(toReturn, [driverRef, unitRef, targetRef, endRoundWait, defenderBuffWait] {
+            BattleStageManager* driverNow = driverRef.Get();
+            if (!driverNow) {
+                return;
+            }
+            if (BoardUnitBase* attacker = unitRef.Get(); attacker && !attacker->bDead) {
+                ResolvePassive(*driverNow, *attacker, UnitRepeatPassiveSystemEffectTimingType::After_Attack,
+                               targetRef.Get());
+                if (BoardUnitBase* still = unitRef.Get(); still && still->statManager) {
+                    still->statManager->SpendBuffTurn(BuffDecreaseTimingType::After_Attack);
+                }
+            }
+            driverNow->DrawAllUnitBuffUI();
+            Finish(*driverNow, unitRef,
+                   endRoundWait + BattleTables::GetSystemConf().unitAttackEndTime + defenderBuffWait);
+        });
+    });
+}
+
+void BoardUnitAttack::Finish(BattleStageManager& driver, engine::Ref<BoardUnitBase> unit, float wait) {
+    const engine::Ref<BattleStageManager> driverRef(&driver);
+    driver.Defer(driver.CalcurateModeDelay(wait, false), [driverRef, unit] {
+        // The turn ends once, also for a unit that fell to a counter-blow during its own attack.
+        if (BattleStageManager* still = driverRef.Get(); still && unit) {
+            still->SendTurnEnd(unit.Get());
+        }
+    });
+}

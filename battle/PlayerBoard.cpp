@@ -1,0 +1,238 @@
+// The board half of a battle side: its units, summons and combat.
+#include <algorithm>
+
+#include "battle/BattleTables.h"
+#include "battle/BoardSlotRegistry.h"
+#include "battle/BoardUnit.h"
+#include "battle/IBattleFeedback.h"
+#include "battle/ISystemEffectBattle.h"
+#include "battle/Player.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+
+namespace Duelframe {
+
+namespace {
+
+constexpr const char* kChipFolder = "VK_Prefabs/Chip/";
+constexpr std::int32_t kImmortalBlockEffect = 100404;
+
+bool IsUnitCard(std::int64_t cardIndex) {
+    const auto row = BattleTables::FindCard(cardIndex);
+    return row && row->table.type == CardType::unit;
+}
+
+BoardUnit& MakeUnitObject(engine::GameObject* parent, const std::string& chip) {
+    const std::string path = kChipFolder + chip;
+    engine::GameObject* object = nullptr;
+    if (!chip.empty() && engine::Resources::HasTemplate(path)) {
+        object = engine::Instantiate(path, parent);
+    }
+    if (!object) {
+        // Headless, or a chip without a template: the unit keeps its rules and shows nothing.
+        object = &engine::GameObject::Create(chip.empty() ? "Unit" : chip, parent);
+    }
+    return object->GetOrAddComponent<BoardUnit>();
+}
+
+}  // namespace
+
+BoardUnit* Player::AddUnitToPlayerBoardZone(const RuntimeCardPtr& attackerRuntimeCard,
+                                            const RuntimeCardPtr& creatureCard, BoardSlot* spawnPoint) {
+    if (!creatureCard) {
+        return nullptr;
+    }
+    const auto row = BattleTables::FindCard(creatureCard->cardIndex);
+    if (!row || row->table.type != CardType::unit) {
+        return nullptr;
+    }
+    BoardUnit& unit = MakeUnitObject(&GetGameObject(), row->table.chip);
+    unit.ownerPlayer = engine::Ref<Player>(this);
+    unit.Init(creatureCard);
+    playerBoardCards.emplace_back(&unit);
+    if (attackerRuntimeCard) {
+        const auto summoner = attackerRuntimeCard->GetOwnerPlayer();
+        if (summoner && summoner->isMyteam) {
+            IBattleFeedback::Current().UpdateQuestCompleteCountData(QuestSubType::summon, row->table.baseId,
+                                                                    0, 1);
+        }
+    }
+    mHost->AddUnitBaseOnSpawnPoint(unit, spawnPoint);
+    return &unit;
+}
+
+std::int32_t Player::PreSummonUnitCount(std::int64_t cardIndex, std::int32_t summonCount) const {
+    if (!IsUnitCard(cardIndex)) {
+        return 0;
+    }
+    const auto free =
+        BattleTables::GetSystemConf().slotMax - static_cast<std::int32_t>(playerBoardCards.size());
+    return std::min(summonCount, free);
+}
+
+std::int32_t Player::SummonUnit(const RuntimeCardPtr& attackerRuntimeCard, std::int64_t cardIndex,
+                                std::int32_t summonCount) {
+    const std::int32_t count = PreSummonUnitCount(cardIndex, summonCount);
+    ISystemEffectBattle* battle = mHost->GetSystemEffectBattle();
+    if (count <= 0 || !battle) {
+        return std::max(count, 0);
+    }
+    const std::int32_t slotMax = BattleTables::GetSystemConf().slotMax;
+    for (std::int32_t i = 0; i < summonCount; ++i) {
+        if (static_cast<std::int32_t>(playerBoardCards.size()) >= slotMax) {
+            break;
+        }
+        BoardSlot* slot = battle->GetTouchPointManager().FindRandomEmptySpawnPoint(isMyteam, i);
+        if (!slot) {
+            break;
+        }
+        RuntimeCardPtr card = RuntimeCard::Create();
+        card->SetInfo(cardIndex, playerInfo->TakeCardInstanceId(), playerInfo);
+        GetZone(CardZoneType::Board)->AddCard(card, true);
+        AddUnitToPlayerBoardZone(attackerRuntimeCard, card, slot);
+    }
+    return count;
+}
+
+bool Player::MakeUnit(const RuntimeCardPtr& summonCard, std::int32_t nRandomSeedOffset, bool bInitStat) {
+    ISystemEffectBattle* battle = mHost->GetSystemEffectBattle();
+    if (!battle || !summonCard ||
+        static_cast<std::int32_t>(playerBoardCards.size()) >= BattleTables::GetSystemConf().slotMax ||
+        !IsUnitCard(summonCard->cardIndex)) {
+        return false;
+    }
+    // The slot is chosen before the card is made: a full board must not leave a unit-less card behind.
+    BoardSlot* slot = battle->GetTouchPointManager().FindRandomEmptySpawnPoint(isMyteam, nRandomSeedOffset);
+    if (!slot) {
+        return false;
+    }
+    RuntimeCardPtr card = RuntimeCard::Create();
+    const std::int32_t instanceId = playerInfo->TakeCardInstanceId();
+    if (bInitStat) {
+        card->SetInfo(summonCard->cardIndex, instanceId, playerInfo);
+    } else if (!card->SetInfo(*summonCard, instanceId, playerInfo)) {
+        return false;
+    }
+    GetZone(CardZoneType::Board)->AddCard(card, true);
+    return AddUnitToPlayerBoardZone(summonCard, card, slot) != nullptr;
+}
+
+void Player::MakeUnitList(float delay, std::vector<RuntimeCardPtr> cardList) {
+    if (cardList.empty()) {
+        return;
+    }
+    DeferWhileAlive(delay, [cards = std::move(cardList)](Player& side) {
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            if (!side.MakeUnit(cards[i], static_cast<std::int32_t>(i), false)) {
+                return;
+            }
+        }
+    });
+}
+
+bool Player::checkAllBoardUnitUsedTurn(const UnitBase* passBoardUnit) const {
+    return std::ranges::all_of(playerBoardCards, [passBoardUnit](const engine::Ref<BoardUnitBase>& held) {
+        const BoardUnitBase* unit = held.Get();
+        return !unit || unit == passBoardUnit || unit->GetUsedCurrentRoundTurn();
+    });
+}
+
+void Player::DrawBuffUI() {
+    for (const auto& held : playerBoardCards) {
+        if (BoardUnitBase* unit = held.Get()) {
+            unit->DrawBuffUI();
+        }
+    }
+}
+
+bool Player::FightPlayer(bool bPreCheckDied, const RuntimeCardPtr& attackingUnit, Player* attackedPlayer) {
+    if (!attackingUnit || !attackingUnit->GetOwnerPlayer() || !attackedPlayer ||
+        !attackedPlayer->statManager) {
+        return bDead;
+    }
+    const std::int32_t atk = attackingUnit->GetStatManager().GetAtk();
+    if (bPreCheckDied) {
+        // GetHp counts the shield.
+        return atk >= attackedPlayer->statManager->GetHp();
+    }
+    attackedPlayer->statManager->AddHP(attackingUnit.get(), -atk, SystemEffectType::none);
+    return false;
+}
+
+bool Player::FightCreature(bool bPreCheckDied, BoardUnitBase* attackingUnit, BoardUnitBase* targetUnit,
+                           float& unitActionDelayDeffenderBuff) {
+    unitActionDelayDeffenderBuff = 0;
+    if (!attackingUnit || !targetUnit || !targetUnit->runtimeCard || !attackingUnit->runtimeCard) {
+        return false;
+    }
+    // Held: a lethal blow takes the units off the board, which may drop the last other references.
+    const RuntimeCardPtr attackerCard = attackingUnit->runtimeCard;
+    const RuntimeCardPtr targetCard = targetUnit->runtimeCard;
+    const engine::Ref<BoardUnitBase> attackerRef(attackingUnit);
+    const engine::Ref<BoardUnitBase> targetRef(targetUnit);
+    StatManager& attacker = attackerCard->GetStatManager();
+    StatManager& target = targetCard->GetStatManager();
+    const float defenderBuffDelay = BattleTables::GetSystemConf().unitActionDelayDeffenderBuff;
+    const std::int32_t counter = target.GetStatValue(StatType::Counter);
+    const std::int32_t targetAtk = target.GetAtk();
+    bool died = false;
+    if (target.GetStatValue(StatType::Immortal) <= 0) {
+        const std::int32_t damage =
+            attacker.GetStatValue(StatType::Deadly_Attack) >= 1 ? target.GetHp() : attacker.GetAtk();
+        if (bPreCheckDied) {
+            return damage >= target.GetHp();
+        }
+        target.AddHP(attackerCard.get(), -damage, SystemEffectType::none);
+        // A lethal blow has already sent the card to the grave, which rebuilt its stats.
+        const BoardUnitBase* struck = targetRef.Get();
+        died = !struck || struck->bDead || target.GetHp() <= 0;
+    } else {
+        if (bPreCheckDied) {
+            return false;
+        }
+        GetHost().ShowUnitEffect(*targetUnit, kImmortalBlockEffect);
+        unitActionDelayDeffenderBuff = defenderBuffDelay;
+    }
+    if (counter >= 1) {
+        if (attacker.GetStatValue(StatType::Immortal) <= 0) {
+            attacker.AddHP(targetCard.get(), -targetAtk, SystemEffectType::U_Counter);
+        } else if (BoardUnitBase* still = attackerRef.Get()) {
+            GetHost().ShowUnitEffect(*still, kImmortalBlockEffect);
+        }
+        target.SpendBuffTurn(BuffDecreaseTimingType::Run_Revenge);
+        attacker.SpendBuffTurn(BuffDecreaseTimingType::UnitDamageAndSkillDamage);
+        unitActionDelayDeffenderBuff = defenderBuffDelay;
+    }
+    target.SpendBuffTurn(BuffDecreaseTimingType::UnitDamageAndSkillDamage);
+    return died;
+}
+
+void Player::OnStartTurn() {
+    mView->StartTurnCountdown(mHost->GetTurnOverRemainTime());
+}
+
+void Player::OnEndTurn() {
+    SelectCard(nullptr);
+    mView->StopTurnCountdown();
+    playerInfo->currentTurnFreeUseCardCount = 0;
+    for (const RuntimeCardPtr& card : GetZone(CardZoneType::Hand)->GetCards()) {
+        card->GetStatManager().SpendBuffTurn(BuffDecreaseTimingType::End_Turn);
+    }
+    UpdateHandCardsHighlight();
+}
+
+void Player::DeferWhileAlive(float delay, std::function<void(Player&)> step) {
+    ISystemEffectBattle* battle = mHost->GetSystemEffectBattle();
+    if (!battle) {
+        return;
+    }
+    battle->Defer(mHost->CalcurateModeDelay(delay, false),
+                  [self = engine::Ref<Player>(this), step = std::move(step)] {
+                      if (Player* side = self.Get()) {
+                          step(*side);
+                      }
+                  });
+}
+
+}  // namespace Duelframe

@@ -1,0 +1,231 @@
+// The card-play half of a battle side: paying for a hand card, putting it on the board or in the grave, and
+// the chain of its effects with every wait the battle screen makes.
+#include <algorithm>
+
+#include "battle/BattleTables.h"
+#include "battle/BoardSlotRegistry.h"
+#include "battle/BoardUnit.h"
+#include "battle/ISystemEffectBattle.h"
+#include "battle/Player.h"
+#include "battle/SystemEffect.h"
+#include "battle/TargetSelection.h"
+#include "engine/core/Debug.h"
+#include "tables/GameTableManager.h"
+
+namespace Duelframe {
+
+namespace {
+
+constexpr float kMaxDelayEdit = 10.0f;
+
+std::optional<EffectDirectionTable> FindDirection(const CardWappingTable& row) {
+    return GameTableManager::GetNullableData<EffectDirectionTable>(row.effectDirection);
+}
+
+// A direction row's delay edit replaces a duration when it lies within 0..10.
+float EditedDelay(const std::optional<EffectDirectionTable>& direction, float EffectDirectionTable::*edit,
+                  float duration) {
+    if (direction && (*direction).*edit >= 0 && (*direction).*edit <= kMaxDelayEdit) {
+        return (*direction).*edit;
+    }
+    return duration;
+}
+
+using HeldTargets = std::vector<engine::Ref<UnitBase>>;
+
+// The targets still in the battle, in their order.
+std::vector<UnitBase*> Alive(const HeldTargets& held) {
+    std::vector<UnitBase*> list;
+    for (const auto& ref : held) {
+        if (UnitBase* unit = ref.Get()) {
+            list.push_back(unit);
+        }
+    }
+    return list;
+}
+
+bool EndsAtEachTarget(const EffectDirectionTable& direction) {
+    return direction.s1endNode == static_cast<std::int32_t>(InGameVFXTransformPointType::TARGET);
+}
+
+}  // namespace
+
+void Player::SelectCard(const RuntimeCardPtr& sSelectCard) {
+    selectedCard = sSelectCard;
+}
+
+bool Player::IsPlayableCard(const RuntimeCard& card) const {
+    const RuntimeZone* hand = GetZone(CardZoneType::Hand);
+    return hand && hand->Contains(&card) && CanPlayCard(card) && BattleTables::FindCard(card.cardIndex);
+}
+
+void Player::PayForCard(const RuntimeCard& card) {
+    if (playerInfo->currentTurnFreeUseCardCount > 0) {
+        --playerInfo->currentTurnFreeUseCardCount;
+        return;
+    }
+    ManaStat->SetBaseValue(ManaStat->GetBaseValue() - card.GetStatManager().GetCost());
+}
+
+bool Player::UseUnitCard(BoardSlot& spawnPoint, const RuntimeCardPtr& card) {
+    if (!card || !IsPlayableCard(*card)) {
+        return false;
+    }
+    const auto row = BattleTables::FindCard(card->cardIndex);
+    if (row->table.type != CardType::unit) {
+        return false;
+    }
+    SelectCard(nullptr);
+    mHost->SetGamePlayStatus(GamePlayStutas::NoTouch, 0, false);
+    PayForCard(*card);
+    GetZone(CardZoneType::Board)->AddCard(card, true);
+    const float moveTime = mView->PlayMoveHandCardToBoard(card, spawnPoint);
+    const auto direction = FindDirection(*row);
+    const float playTime = direction ? direction->s0playTime : 0.0f;
+    BoardSlot* slot = &spawnPoint;
+    DeferWhileAlive(moveTime, [card, slot, playTime](Player& side) {
+        BoardUnit* unit = side.AddUnitToPlayerBoardZone(card, card, slot);
+        side.GetZone(CardZoneType::Hand)->RemoveCard(card, true);
+        const engine::Ref<BoardUnitBase> summoned(unit);
+        side.DeferWhileAlive(playTime, [card, summoned](Player& again) {
+            again.RunSystemEffect(card, nullptr, summoned.Get());
+        });
+    });
+    return true;
+}
+
+bool Player::UseMagicCard(const RuntimeCardPtr& card, UnitBase* sTarget) {
+    if (!card || !IsPlayableCard(*card)) {
+        return false;
+    }
+    const auto row = BattleTables::FindCard(card->cardIndex);
+    SelectCard(nullptr);
+    mHost->SetGamePlayStatus(GamePlayStutas::NoTouch, 0, false);
+    PayForCard(*card);
+    const float useTime = mView->PlayUseCardAnimation(card);
+    const auto direction = FindDirection(*row);
+    const float playTime = direction ? direction->s0playTime : 0.0f;
+    const engine::Ref<UnitBase> target(sTarget);
+    DeferWhileAlive(useTime, [card, target, playTime](Player& side) {
+        side.GetZone(CardZoneType::Dead)->AddCard(card, false);
+        side.GetZone(CardZoneType::Hand)->RemoveCard(card, true);
+        side.DeferWhileAlive(playTime, [card, target](Player& again) {
+            again.RunSystemEffect(card, target.Get(), again.GetBoardUnit(card.get()));
+        });
+    });
+    return true;
+}
+
+void Player::ReturnInput() {
+    mHost->SetGamePlayStatus(GamePlayStutas::Play, BattleTables::GetSystemConf().userCardDelay, true);
+}
+
+bool Player::RunSystemEffect(const RuntimeCardPtr& cardItem, UnitBase* sTarget,
+                             BoardUnitBase* /*sSummonUnit*/) {
+    const auto row = cardItem ? BattleTables::FindCard(cardItem->cardIndex) : std::nullopt;
+    ISystemEffectBattle* battle = mHost->GetSystemEffectBattle();
+    if (!row || !battle) {
+        ReturnInput();
+        return false;
+    }
+    mHost->ClearCurrentActionDeadUnit();
+    const auto direction = FindDirection(*row);
+    if (!direction || row->lSelectCardMagicSystemEffectData.empty()) {
+        ReturnInput();
+        return true;
+    }
+    std::vector<UnitBase*> targets;
+    TargetSelection(*battle).FindMagicTarget(*cardItem, sTarget,
+                                             row->lSelectCardMagicSystemEffectData.front(), nullptr, targets);
+    PlayPresentation(cardItem, sTarget, *direction, targets);
+    return true;
+}
+
+void Player::PlayPresentation(const RuntimeCardPtr& card, UnitBase* sTarget,
+                              const EffectDirectionTable& direction, const std::vector<UnitBase*>& targets) {
+    const IngameVFXEffectOjbectType kind = direction.s1type;
+    const bool shown = kind == IngameVFXEffectOjbectType::bullet || kind == IngameVFXEffectOjbectType::fx ||
+                       kind == IngameVFXEffectOjbectType::lay;
+    if (!shown) {
+        SelectTargetSystemEffect(direction.hitTiming, card, sTarget, targets);
+        return;
+    }
+    if (kind == IngameVFXEffectOjbectType::bullet && EndsAtEachTarget(direction) && targets.empty()) {
+        // No bullet to fly: the card does nothing more.
+        ReturnInput();
+        return;
+    }
+    // A laid effect with no target still runs its chain on the empty list; input returns at its end only,
+    // so the play is reported complete once.
+    const std::optional<float> hit = mView->PlayCardPresentation(card, direction, targets);
+    if (!hit) {
+        // The screen has no point to show it at: the rules go on as if it had hit at once, so input
+        // returns.
+        engine::Debug::LogWarning("[PlayPresentation] no presentation point for effect direction " +
+                                  std::to_string(direction.index));
+    }
+    const float untilHit = kind == IngameVFXEffectOjbectType::bullet && hit ? *hit : 0.0f;
+    const engine::Ref<UnitBase> target(sTarget);
+    HeldTargets held(targets.begin(), targets.end());
+    const float hitTiming = direction.hitTiming;
+    DeferWhileAlive(untilHit, [card, target, held = std::move(held), hitTiming](Player& side) {
+        side.SelectTargetSystemEffect(hitTiming, card, target.Get(), Alive(held));
+    });
+}
+
+bool Player::SelectTargetSystemEffect(float delayTime, const RuntimeCardPtr& card, UnitBase* sTarget,
+                                      std::vector<UnitBase*> lPreTarget) {
+    const auto row = card ? BattleTables::FindCard(card->cardIndex) : std::nullopt;
+    if (!row || row->lSelectCardMagicSystemEffectData.empty()) {
+        return false;
+    }
+    const engine::Ref<UnitBase> target(sTarget);
+    HeldTargets held(lPreTarget.begin(), lPreTarget.end());
+    DeferWhileAlive(delayTime, [card, target, held = std::move(held)](Player& side) {
+        ISystemEffectBattle* battle = side.mHost->GetSystemEffectBattle();
+        const auto row = BattleTables::FindCard(card->cardIndex);
+        if (!battle || !row) {
+            side.ReturnInput();
+            return;
+        }
+        std::vector<UnitBase*> targets = Alive(held);
+        const std::vector<UnitBase*> defenders = targets;
+        float seconds = SystemEffect(*battle).SystemEffect_Resolve(
+            card, row->lSelectCardMagicSystemEffectData.front(), &side, targets, &defenders);
+        const auto direction = FindDirection(*row);
+        seconds = EditedDelay(direction, &EffectDirectionTable::a1DelayEdit, seconds);
+        HeldTargets hit(targets.begin(), targets.end());
+        side.DeferWhileAlive(seconds, [card, target, hit = std::move(hit)](Player& first) {
+            const float t2 = first.SystemEffectAfterUsingCard(0, 1, card, target.Get(), Alive(hit));
+            first.DeferWhileAlive(t2, [card, target, hit](Player& second) {
+                const float t3 = second.SystemEffectAfterUsingCard(0, 2, card, target.Get(), Alive(hit));
+                second.DeferWhileAlive(t3, [](Player& last) { last.mHost->StartSystemEffectDeadUnit(); });
+            });
+        });
+    });
+    return true;
+}
+
+float Player::SystemEffectAfterUsingCard(float /*delayTime*/, std::int32_t systemEffectLoopIndex,
+                                         const RuntimeCardPtr& card, UnitBase* sTarget,
+                                         const std::vector<UnitBase*>& lDefender) {
+    const auto row = card ? BattleTables::FindCard(card->cardIndex) : std::nullopt;
+    ISystemEffectBattle* battle = mHost->GetSystemEffectBattle();
+    if (!row || !battle || systemEffectLoopIndex < 1 ||
+        static_cast<std::int32_t>(row->lUsedCardSystemEffectData.size()) < systemEffectLoopIndex) {
+        return 0;
+    }
+    const SystemEffectData& effect = row->lUsedCardSystemEffectData[systemEffectLoopIndex - 1];
+    std::vector<UnitBase*> targets;
+    TargetSelection(*battle).FindMagicTarget(*card, sTarget, effect, &lDefender, targets);
+    if (targets.empty()) {
+        return 0;
+    }
+    const float seconds = SystemEffect(*battle).SystemEffect_Resolve(card, effect, this, targets, &lDefender);
+    if (systemEffectLoopIndex == 1) {
+        return EditedDelay(FindDirection(*row), &EffectDirectionTable::a2DelayEdit, seconds);
+    }
+    return seconds;
+}
+
+}  // namespace Duelframe

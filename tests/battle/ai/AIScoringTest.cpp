@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "battle/AICardChoicePriority.h"
+#include "battle/AIEffectPriority.h"
+#include "battle/AITargetPriority.h"
+#include "battle/EffectTargetKinds.h"
+#include "tests/battle/ai/AITestFixture.h"
+
+using effect_test::EffectTestBattle;
+
+namespace {
+
+class AIScoringTest : public ai_test::AIFixture {};
+
+TEST_F(AIScoringTest, OneTargetCountsOnlyTheChangeItsStatAllowsAndKillsExtra) {
+    constexpr float w = 2.0f;
+    CardWappingTable& fighter = NewCard(CardType::unit, 1, 4, 9);
+    BoardUnitBase& unit = battle->PlaceUnit(battle->My(), fighter.table.index, 1);
+    enum class On { Unit, Side };
+    struct Case {
+        const char* name;
+        bool good;
+        std::int32_t aiRef;
+        std::int32_t amount;
+        On on;
+        std::int32_t hp;
+        std::int32_t hpMax;
+        float expected;
+    };
+    const auto hp = static_cast<std::int32_t>(StatType::HP);
+    const Case cases[] = {
+        {"heal that fits", true, hp, 5, On::Unit, 3, 10, 5 * w},
+        {"heal up to the maximum", true, hp, 5, On::Unit, 8, 10, 2 * w},
+        {"damage it survives", false, hp, 5, On::Unit, 9, 99, 5 * w},
+        {"kill of a unit", false, hp, 5, On::Unit, 3, 99, (3 + std::sqrt(12.0f) * kKillWeight) * w},
+        {"kill of a side: its hit points, unweighted", false, hp, 5, On::Side, 3, 30, 3},
+        {"debuff down to the minimum of 1", false, static_cast<std::int32_t>(StatType::ATK), 5, On::Unit, 9,
+         99, 3 * w},
+        {"no stat to change", false, static_cast<std::int32_t>(StatType::Confuse), 5, On::Unit, 9, 99, 0},
+        {"no stat named: the amount", false, 0, 5, On::Side, 30, 30, 5 * w},
+        {"not a stat type", false, 7, 5, On::Unit, 9, 99, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScoredEffect(SystemEffectType::U_Dmg, c.good, StatType::NONE, w).aiRef = c.aiRef;
+        UnitBase& target = c.on == On::Unit ? static_cast<UnitBase&>(unit) : battle->My();
+        Duelframe::Stat& hpStat = *EffectTargetKinds::StatsOf(target)->GetStat(StatType::HP);
+        hpStat.maxValue = c.hpMax;
+        hpStat.SetBaseValue(c.hp);
+        EXPECT_FLOAT_EQ(AITargetPriority::GetAITargetSystemEffectPriorityPoint(
+                            Record(SystemEffectType::U_Dmg, c.amount), target),
+                        c.expected);
+    }
+    EXPECT_EQ(
+        AITargetPriority::GetAITargetSystemEffectPriorityPoint(Record(SystemEffectType::U_Hp_Heal, 5), unit),
+        0.0f);
+}
+
+TEST_F(AIScoringTest, TargetListWeighsOwnAgainstEnemyByTheCalculationType) {
+    // Each object takes 2 points of damage: 2 points of worth each.
+    ScoredEffect(SystemEffectType::U_Dmg, false, StatType::HP, 1);
+    UnitBase& own = battle->PlaceUnit(Computer(), EffectTestBattle::kUnitA, 1);
+    UnitBase& enemy = battle->PlaceUnit(battle->My(), EffectTestBattle::kUnitA, 1);
+    UnitBase& enemySide = battle->My();
+    const RuntimeCardPtr card = InHand(NewCard(CardType::magic, 1));
+    using T = SystemEffectAIType;
+    struct Case {
+        const char* name;
+        std::int32_t calculation;
+        std::vector<UnitBase*> targets;
+        float expected;
+    };
+    const Case cases[] = {
+        {"basic: everything", static_cast<std::int32_t>(T::Calcurate_Basic), {&own, &enemy, &enemySide}, 6},
+        {"enemy minus weighted own",
+         static_cast<std::int32_t>(T::Calcurate_OtherUnit_Minus_PlayerUnit),
+         {&own, &enemy, &enemySide},
+         4 - 2 * kMyKillWeight},
+        {"own losses only: 0, never below",
+         static_cast<std::int32_t>(T::Calcurate_OtherUnit_Minus_PlayerUnit),
+         {&own},
+         0},
+        {"own minus enemy", static_cast<std::int32_t>(T::Calcurate_PlayerUnit_Minus_OtherUnit), {&own}, 2},
+        {"own minus more enemy: 0",
+         static_cast<std::int32_t>(T::Calcurate_PlayerUnit_Minus_OtherUnit),
+         {&own, &enemy},
+         0},
+        {"unknown calculation", 7, {&own, &enemy}, 0},
+        {"no targets", static_cast<std::int32_t>(T::Calcurate_Basic), {}, 0},
+    };
+    const AIEffectPriority priority(*battle);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SystemEffectData data = Record(SystemEffectType::U_Dmg, 2);
+        data.nAICalculateType = c.calculation;
+        EXPECT_FLOAT_EQ(priority.GetAITargetListSystemEffectPriorityPoint(*card, data, c.targets),
+                        c.expected);
+    }
+    // A row whose index is 0 scores nothing, whatever it would hit.
+    battle->tables.AddSystemEffect(SystemEffectType::U_Dmg, 0, 0).index = 0;
+    EXPECT_EQ(priority.GetAITargetListSystemEffectPriorityPoint(*card, Record(SystemEffectType::U_Dmg, 2),
+                                                                {&enemy, &enemySide}),
+              0.0f);
+}
+
+TEST_F(AIScoringTest, SummonDrawAndManaEffectsScoreWhatTheSideCanUse) {
+    using T = SystemEffectAIType;
+    ScoredEffect(SystemEffectType::U_Summon, true, StatType::NONE, 1, 0);
+    ScoredEffect(SystemEffectType::P_Draw, true, StatType::NONE, 1, 7);
+    ScoredEffect(SystemEffectType::P_Mana_Add, true, StatType::NONE, 1, 8);
+    const std::int64_t summoned = NewCard(CardType::unit, 1, 4, 9).table.index;  // strength 6
+    // The hand's cheapest card costs 3.
+    CardWappingTable& magicRow = NewCard(CardType::magic, 3);
+    const std::int64_t magic = magicRow.table.index;
+    InHand(magicRow);
+    const RuntimeCardPtr card = InHand(NewCard(CardType::magic, 5));
+    for (std::int32_t slot = 1; slot <= 4; ++slot) {
+        battle->PlaceUnit(Computer(), EffectTestBattle::kUnitC, slot);
+    }
+    battle->AddToZone(Computer(), CardZoneType::Deck, EffectTestBattle::kUnitC);
+    battle->AddToZone(Computer(), CardZoneType::Deck, EffectTestBattle::kUnitC);
+    SetMana(1);
+    struct Case {
+        const char* name;
+        SystemEffectType type;
+        T calculation;
+        std::int32_t value1;
+        std::int32_t value2;
+        float expected;
+    };
+    const Case cases[] = {
+        {"summon of three: one fits", SystemEffectType::U_Summon, T::SUMMON,
+         static_cast<std::int32_t>(summoned), 3, 6},
+        {"summon of a card that is no unit", SystemEffectType::U_Summon, T::SUMMON,
+         static_cast<std::int32_t>(magic), 3, 0},
+        {"draw the deck allows", SystemEffectType::P_Draw, T::GET_CARD, 1, 0, 7},
+        {"draw of the whole deck", SystemEffectType::P_Draw, T::GET_CARD, 2, 0, 0},
+        {"mana that makes the cheapest card playable", SystemEffectType::P_Mana_Add, T::MANA_UP, 2, 0, 8},
+        {"mana that falls short", SystemEffectType::P_Mana_Add, T::MANA_UP, 1, 0, 0},
+    };
+    const AIEffectPriority priority(*battle);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SystemEffectData data = Record(c.type, c.value1, c.value2);
+        data.nAICalculateType = static_cast<std::int32_t>(c.calculation);
+        EXPECT_FLOAT_EQ(priority.GetAITargetListSystemEffectPriorityPoint(*card, data, {}), c.expected);
+    }
+}
+
+TEST_F(AIScoringTest, CardScoreAddsUnitStrengthAndEffectsOnTheChosenTargets) {
+    ScoredEffect(SystemEffectType::U_Dmg, false, StatType::HP, 1);
+    ScoredEffect(SystemEffectType::P_Draw, true, StatType::NONE, 1, 7);
+    battle->AddToZone(Computer(), CardZoneType::Deck, EffectTestBattle::kUnitC);
+    battle->AddToZone(Computer(), CardZoneType::Deck, EffectTestBattle::kUnitC);
+    const AICardChoicePriority priority(*battle);
+
+    CardWappingTable& plain = NewCard(CardType::unit, 1, 4, 9);
+    EXPECT_FLOAT_EQ(priority.GetAICardChoicePriorityPoint(*InHand(plain)), 6);
+
+    // Five damage at the best of the enemy's objects: the unit it kills (5 hit points, 3 attack) beats the
+    // side (30 hit points). The after-use effects then hit from that target: one aimed at the select effect's
+    // targets finds none here, one at the enemy side scores its 5 points.
+    CardWappingTable& bolt = NewCard(CardType::magic, 1);
+    bolt.eTargetRangeType = TargetRangeType::OtherTeam_All;
+    bolt.lSelectCardMagicSystemEffectData = {Aimed(SystemEffectType::U_Dmg, TargetType::Target, 5)};
+    bolt.lUsedCardSystemEffectData = {Aimed(SystemEffectType::U_Dmg, TargetType::S1EffectTarget, 5),
+                                      Aimed(SystemEffectType::U_Dmg, TargetType::OtherTeam_Player, 5)};
+    battle->PlaceUnit(battle->My(), EffectTestBattle::kUnitA, 2);
+    EXPECT_FLOAT_EQ(priority.GetAICardChoicePriorityPoint(*InHand(bolt)),
+                    5 + std::sqrt(15.0f) * kKillWeight + 5);
+
+    // A unit card while its board is full scores 0, even with an effect that would score.
+    CardWappingTable& drawer = NewCard(CardType::unit, 1, 4, 9);
+    drawer.lUsedCardSystemEffectData = {
+        Aimed(SystemEffectType::P_Draw, TargetType::AttackerTeam_Player, 1, SystemEffectAIType::GET_CARD)};
+    const RuntimeCardPtr drawerCard = InHand(drawer);
+    EXPECT_FLOAT_EQ(priority.GetAICardChoicePriorityPoint(*drawerCard), 6 + 7);
+    for (std::int32_t slot = 1; slot <= battle->tables.Configuration().slotMax; ++slot) {
+        battle->PlaceUnit(Computer(), EffectTestBattle::kUnitC, slot);
+    }
+    EXPECT_EQ(priority.GetAICardChoicePriorityPoint(*drawerCard), 0.0f);
+
+    // No card row, no score.
+    EXPECT_EQ(priority.GetAICardChoicePriorityPoint(*battle->MakeCard(Computer(), 9999)), 0.0f);
+}
+
+}  // namespace
