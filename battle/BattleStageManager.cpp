@@ -710,7 +710,7 @@ void BattleStageManager::onClickTouchPoint(BoardSlot& touchPoint, UnitBase* sUni
         sUnitBase = GetPlayerByTeam(touchPoint.bIsMyTeam);
     }
     if (!side->CanPlayCard(*card)) {
-        mView->ShowToast("마나가 부족합니다.", kNoManaToastSeconds);
+        mView->ShowToast(GameTableManager::GetText(kNoManaToastText), kNoManaToastSeconds);
         engine::Debug::LogWarning("[onClickTouchPoint] NotFound sSelectCard ");
         return;
     }
@@ -774,7 +774,7 @@ bool BattleStageManager::PlayCardAction(const GamePlayActionData& sActionData) {
         return false;
     }
     if (!side->CanPlayCard(*card)) {
-        mView->ShowToast("마나가 부족합니다.", kNoManaToastSeconds);
+        mView->ShowToast(GameTableManager::GetText(kNoManaToastText), kNoManaToastSeconds);
         engine::Debug::LogWarning("[PlayCardAction] NotFound sSelectCard ");
         return false;
     }

@@ -121,6 +121,7 @@ public:
 
     // --- battle actions ---
     static constexpr float kNoManaToastSeconds = 1.0f;
+    static constexpr std::int32_t kNoManaToastText = 1015017;
     // The local player released the lifted hand card on a board point, with the object standing there.
     void onClickTouchPoint(BoardSlot& touchPoint, UnitBase* sUnitBase);
     const GamePlayActionData& GetSendGamePlayActionData() const { return sendGamePlayActionData; }

@@ -38,6 +38,7 @@ struct StageViewLog {
     int retryQuestions = 0;
     int loadingEnds = 0;
     bool retryAnswer = false;
+    std::vector<std::string> toasts;
 };
 
 class RecordingStageView final : public IBattleStageView {
@@ -49,6 +50,7 @@ public:
     }
     void PlayEndGameCameraShake() override { ++mLog->endGameShakes; }
     void EndSceneLoading() override { ++mLog->loadingEnds; }
+    void ShowToast(const std::string& text, float /*seconds*/) override { mLog->toasts.push_back(text); }
     void ShowResultErrorPopup(std::int32_t code, std::function<void()> onClose) override {
         mLog->errorPopups.push_back(code);
         onClose();

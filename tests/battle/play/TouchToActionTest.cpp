@@ -55,6 +55,9 @@ TEST_F(TouchToActionTest, TouchWithoutManaSendsNothing) {
     driver->onClickTouchPoint(Slot(InGameTouchPointAreaType::Unit_Slot, true, 1), nullptr);
     EXPECT_EQ(driver->GetSendGamePlayActionData().mActionType, GamePlayActionType::None);
     EXPECT_TRUE(Log().Contains("[onClickTouchPoint] NotFound sSelectCard "));
+    // The toast comes from the text table, in the player's language.
+    ASSERT_EQ(viewLog->toasts.size(), 1u);
+    EXPECT_EQ(viewLog->toasts[0], "Not enough mana.");
 }
 
 }  // namespace
