@@ -1,0 +1,7 @@
+#include "foundation/SetFps.h"
+
+#include "engine/core/Application.h"
+
+void SetFps::Start() {
+    engine::Application::SetTargetFrameRate(fps);
+}
