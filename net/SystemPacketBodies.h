@@ -72,10 +72,11 @@ struct engine::codec::Fields<RQCustomerSatisfactionGuestBody> {
     using B = RQCustomerSatisfactionGuestBody;
     static constexpr auto kFields = std::tuple_cat(
         engine::codec::Fields<RQCustomerSatisfactionBody>::kFields,
-        std::make_tuple(engine::codec::Field("udid", &B::udid), engine::codec::Field("os", &B::os),
-                        engine::codec::Field("device", &B::device), engine::codec::Field("country", &B::country),
-                        engine::codec::Field("language", &B::language), engine::codec::Field("timeZone", &B::timeZone),
-                        engine::codec::Field("version", &B::version)));
+        std::make_tuple(
+            engine::codec::Field("udid", &B::udid), engine::codec::Field("os", &B::os),
+            engine::codec::Field("device", &B::device), engine::codec::Field("country", &B::country),
+            engine::codec::Field("language", &B::language), engine::codec::Field("timeZone", &B::timeZone),
+            engine::codec::Field("version", &B::version)));
 };
 
 template <>
@@ -97,5 +98,6 @@ struct engine::codec::Fields<RQResourceDownloadLogBody> {
 
 template <>
 struct engine::codec::Fields<RSResourceDownloadLogBody> {
-    static constexpr auto kFields = std::make_tuple(engine::codec::Field("isFirst", &RSResourceDownloadLogBody::isFirst));
+    static constexpr auto kFields =
+        std::make_tuple(engine::codec::Field("isFirst", &RSResourceDownloadLogBody::isFirst));
 };

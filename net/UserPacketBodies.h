@@ -93,19 +93,21 @@ struct engine::codec::Fields<RQLoginUserDataPacketBody> : engine::codec::Fields<
 template <>
 struct engine::codec::Fields<RSLoginUserDataPacketBody> {
     using B = RSLoginUserDataPacketBody;
-    static constexpr auto kFields = std::make_tuple(
-        engine::codec::Field("achievementQuestDatas", &B::achievementQuestDatas),
-        engine::codec::Field("mDailyDataExpireTime", &B::mDailyDataExpireTime),
-        engine::codec::Field("dailyBestTierPoint", &B::dailyBestTierPoint),
-        engine::codec::Field("dailyMyTotalPower", &B::dailyMyTotalPower),
-        engine::codec::Field("completeMainMission", &B::completeMainMission),
-        engine::codec::Field("dailyQuestDatas", &B::dailyQuestDatas),
-        engine::codec::Field("indicateBadgeData", &B::indicateBadgeData), engine::codec::Field("arenaData", &B::arenaData));
+    static constexpr auto kFields =
+        std::make_tuple(engine::codec::Field("achievementQuestDatas", &B::achievementQuestDatas),
+                        engine::codec::Field("mDailyDataExpireTime", &B::mDailyDataExpireTime),
+                        engine::codec::Field("dailyBestTierPoint", &B::dailyBestTierPoint),
+                        engine::codec::Field("dailyMyTotalPower", &B::dailyMyTotalPower),
+                        engine::codec::Field("completeMainMission", &B::completeMainMission),
+                        engine::codec::Field("dailyQuestDatas", &B::dailyQuestDatas),
+                        engine::codec::Field("indicateBadgeData", &B::indicateBadgeData),
+                        engine::codec::Field("arenaData", &B::arenaData));
 };
 
 template <>
 struct engine::codec::Fields<RQBUserNameChangePacketBody> {
-    static constexpr auto kFields = std::make_tuple(engine::codec::Field("name", &RQBUserNameChangePacketBody::name));
+    static constexpr auto kFields =
+        std::make_tuple(engine::codec::Field("name", &RQBUserNameChangePacketBody::name));
 };
 
 template <>
@@ -130,7 +132,8 @@ struct engine::codec::Fields<RSTutorialCompletePacketBody> {
 
 template <>
 struct engine::codec::Fields<RQUserFindPacketBody> {
-    static constexpr auto kFields = std::make_tuple(engine::codec::Field("name", &RQUserFindPacketBody::name));
+    static constexpr auto kFields =
+        std::make_tuple(engine::codec::Field("name", &RQUserFindPacketBody::name));
 };
 
 template <>
@@ -151,7 +154,8 @@ struct engine::codec::Fields<RQUserTimeZonePacketBody> {
 
 template <>
 struct engine::codec::Fields<RSUserTimeZonePacketBody> {
-    static constexpr auto kFields = std::make_tuple(engine::codec::Field("timeGap", &RSUserTimeZonePacketBody::timeGap));
+    static constexpr auto kFields =
+        std::make_tuple(engine::codec::Field("timeGap", &RSUserTimeZonePacketBody::timeGap));
 };
 
 template <>
@@ -165,10 +169,12 @@ struct engine::codec::Fields<RSBPushAgree> : engine::codec::Fields<PacketBody> {
 
 template <>
 struct engine::codec::Fields<RQCouponUsePacketBody> {
-    static constexpr auto kFields = std::make_tuple(engine::codec::Field("couponId", &RQCouponUsePacketBody::couponId));
+    static constexpr auto kFields =
+        std::make_tuple(engine::codec::Field("couponId", &RQCouponUsePacketBody::couponId));
 };
 
 template <>
 struct engine::codec::Fields<RSCouponUsePacketBody> {
-    static constexpr auto kFields = std::make_tuple(engine::codec::Field("received", &RSCouponUsePacketBody::received));
+    static constexpr auto kFields =
+        std::make_tuple(engine::codec::Field("received", &RSCouponUsePacketBody::received));
 };

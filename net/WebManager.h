@@ -1,29 +1,151 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/MonoSingleton.h"
+#include "net/AccountPacketBodies.h"
+#include "net/AuthUserInfo.h"
 #include "net/DomainType.h"
+#include "net/LobbyRequests.h"
+#include "net/NetworkPresenterProxy.h"
+#include "net/PipelineRequestIndicator.h"
+#include "net/ServerConnection.h"
+#include "net/WebRequestPipeline.h"
 
-// The single network client. It starts with the other managers; its requests join as the server client grows.
+class AccountOperations;
+class LoginOperations;
+class PlayerStateWriter;
+class SignInHost;
+class UserOperations;
+
+// The single network client: owns the socket, decides where it connects, keeps
+// it up, and carries every request from its builder to the server and the reply
+// back to its caller. The machinery lives in ServerConnection and
+// WebRequestPipeline; the lobby operations in their own classes, reached from
+// here.
 class WebManager : public GameCore::Pattern::MonoSingleton<WebManager> {
 public:
-    static constexpr int32_t kDefaultPort = 80;
+    static constexpr int32_t kDefaultPort = ServerConnection::kDefaultPort;
+    using ResponseCallback = WebRequestEvent::ResponseCallBack;
 
+    WebManager();
+    ~WebManager() override;
+
+    void Awake() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+    // Forgets the remembered request of the duplicate check.
     void Initialize();
 
     // The web server's address, taken from the server-information answer.
     void SetDomain(DomainType domain, std::string hostURL);
-    const std::string& GetHost() const { return mHost; }
-    int32_t GetPort() const { return mPort; }
+    const std::string& GetHost() const { return mConnection.GetHostURL(); }
+    int32_t GetPort() const { return mConnection.GetHostPort(); }
     DomainType GetDomainType() const { return mDomainType; }
+    bool HasPendingRequest() const { return IsExistReqQueue() || IsRequestConnected(); }
 
-    bool HasPendingRequest() const { return !mPendingRequest.empty(); }
+    // --- what the application shell supplies (none of them owned; each must
+    // outlive its installation) ---
+    void SetPresenter(NetworkPresenter* presenter) { mPresenter.SetTarget(presenter); }
+    void SetPacketContext(const PacketContext* context) { mPipeline.SetPacketContext(context); }
+    // The server-information request of the configuration (address and host
+    // written by it).
+    void SetServerInfoSource(ServerConnection::ServerInfoSource source);
+    void SetStoreOpener(std::function<void()> opener) { mPipeline.SetStoreOpener(std::move(opener)); }
+    void SetInternetReachability(std::function<bool()> isReachable);
+    // The player's state and the sign-in facts, which the lobby operations need;
+    // registers their replies.
+    void InstallLobbyOperations(PlayerStateWriter& state, SignInHost& host);
+
+    // --- state ---
+    bool IsConnected() const { return mConnection.IsConnected(); }
+    bool IsClosedSocket() const { return mConnection.IsClosedSocket(); }
+    bool IsConnectInternet() const { return mConnection.IsConnectInternet(); }
+    bool IsConnectServer() const { return mConnection.IsConnectServer(); }
+    bool IsExistReqQueue() const { return mPipeline.IsExistReqQueue(); }
+    bool IsExistReqPVPQueue() const { return mPipeline.IsExistReqPVPQueue(); }
+    bool IsRequestConnected() const { return mPipeline.IsRequestConnected(); }
+    template <class T>
+    T* GetEvent() {
+        return mConnection.GetEvent<T>();
+    }
+
+    // --- connection ---
+    void ConnectToSocket(std::function<void()> callback) { mConnection.ConnectToSocket(std::move(callback)); }
+    void RequestConnect(double timeout, bool indicator, ServerConnection::ConnectCallback callback) {
+        mConnection.RequestConnect(timeout, indicator, std::move(callback));
+    }
+    void RequestWaitForConnect(float waitTime, ServerConnection::ConnectCallback callback, double timeOut) {
+        mConnection.RequestWaitForConnect(waitTime, std::move(callback), timeOut);
+    }
+    void RequestServerInfo(ServerConnection::ServerInfoCompletion response, bool caching) {
+        mConnection.RequestServerInfo(std::move(response), caching);
+    }
+    void SetHostURL(const std::string& url, int32_t port, bool isOverride) {
+        mConnection.SetHostURL(url, port, isOverride);
+    }
+    std::string GetSocketConnectURL() const { return mConnection.GetSocketConnectURL(); }
+    bool CloseToSocketID(const std::string& socketID) { return mConnection.CloseToSocketID(socketID); }
+    // To the match's game server, emptying the game queue first, or back to the web server.
+    void ChangeServerSocket(bool bGameServer, std::string gameServerIP = {}, int32_t gameServerPort = 0);
+    ServerConnection& GetConnection() { return mConnection; }
+
+    // --- requests ---
+    template <class T>
+    void SendPacket(std::string url, T body, ResponseCallback responseCallBack,
+                    WebRequestEvent::ReplyHandler callback, int32_t networkErrorMaxCount,
+                    bool isCheckUserKey) {
+        mPipeline.SendPacket<T>(std::move(url), std::move(body), std::move(responseCallBack),
+                                std::move(callback), networkErrorMaxCount, isCheckUserKey);
+    }
+    void ConnectServer(WebRequestEvent request) { mPipeline.ConnectServer(std::move(request)); }
+    void ShowErrorPopup(int32_t code) { mPipeline.ShowErrorPopup(code); }
+    WebRequestPipeline& GetPipeline() { return mPipeline; }
+    // The busy indicator for the plain web requests.
+    WebRequestIndicator& GetRequestIndicator() { return mRequestIndicator; }
+
+    // --- account, session and system operations ---
+    void RequestLogin(const AuthUserInfo& userAuth, const std::optional<AuthUserInfo>& linkAuth,
+                      int32_t requestCount, bool isRetry, ResponseCallback responseCallback);
+    void RequestLoginUserData(ResponseCallback responseCallback);
+    void RequestAccountFind(ResponseCallback responseCallback, std::vector<AccountFindReqData>& findReqDatas);
+    void RequestAccountLink(const std::string& userId, LoginType linkType, ResponseCallback responseCallback);
+    void RequestUserNameChange(const std::string& nickName, ResponseCallback callback);
+    void RequestTutorialComplete(const std::vector<int32_t>& tutorials, ResponseCallback responseCallback);
+    void RequestReloadServerCSV(ResponseCallback responseCallback);
+    void RequestException(const std::string& message, std::function<void()> callback) {
+        mRequests.RequestException(message, std::move(callback));
+    }
+    void RequestException(int32_t errorCode, std::function<void()> callback) {
+        mRequests.RequestException(errorCode, std::move(callback));
+    }
+    void AccountLogSend(bool succes);
+    LoginType GetLoginType() const;
+
+    // The operations themselves; none before InstallLobbyOperations.
+    LoginOperations* GetLoginOperations() { return mLogin.get(); }
+    AccountOperations* GetAccountOperations() { return mAccount.get(); }
+    UserOperations* GetUserOperations() { return mUser.get(); }
 
 private:
+    void RegisterLobbyHandlers();
+    bool IsLobbyInstalled(const char* operation) const;
+
     DomainType mDomainType = DomainType::Dev;
-    std::string mHost;
-    int32_t mPort = kDefaultPort;
-    std::string mPendingRequest;
+    ServerConnection::ServerInfoSource mServerInfoSource;
+    NetworkPresenterProxy mPresenter;
+    ServerConnection mConnection;
+    WebRequestPipeline mPipeline;
+    PipelineRequestIndicator mRequestIndicator;
+    LobbyRequests mRequests;
+    std::unique_ptr<LoginOperations> mLogin;
+    std::unique_ptr<AccountOperations> mAccount;
+    std::unique_ptr<UserOperations> mUser;
 };

@@ -1,0 +1,19 @@
+#include "net/LobbyRequests.h"
+
+#include "tables/GameTableManager.h"
+
+void LobbyRequests::Guard(const std::function<void()>& build, std::function<void()> onFailure) {
+    try {
+        build();
+    } catch (const std::exception& error) {
+        RequestException(error.what(), std::move(onFailure));
+    }
+}
+
+void LobbyRequests::RequestException(const std::string& message, std::function<void()> callback) {
+    mPresenter.SystemMessageOpen(NetworkDialogButtons::EdgeAndButtonOne, message, std::move(callback));
+}
+
+void LobbyRequests::RequestException(int32_t errorCode, std::function<void()> callback) {
+    RequestException(GameTableManager::GetText(errorCode), std::move(callback));
+}

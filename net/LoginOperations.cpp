@@ -1,0 +1,137 @@
+#include "net/LoginOperations.h"
+
+#include <map>
+#include <string>
+
+#include "net/RQLoginPacket.h"
+#include "net/RSLoginPacketBody.h"
+#include "net/UserPacketBodies.h"
+
+namespace {
+
+constexpr const char* kLoginPath = "api/account/login";
+constexpr const char* kLoginUserDataPath = "api/account/login/userdata";
+
+}  // namespace
+
+LoginOperations::LoginOperations(LobbyRequests& requests, PlayerStateWriter& state, SignInHost& host)
+    : mRequests(requests), mState(state), mHost(host) {}
+
+void LoginOperations::RegisterHandlers(SocketIO::SocketIOComponent& socket) {
+    mRequests.On<RQLoginPacket, RSLoginPacketBody>(
+        socket, [this](const WebRequestEvent& request, engine::codec::ByteView data) {
+            OnResponseLoginPacket(request, data);
+        });
+    mRequests.On<RQLoginUserDataPacketBody, RSLoginUserDataPacketBody>(
+        socket, [this](const WebRequestEvent& request, engine::codec::ByteView data) {
+            OnResponseLoginUserDataPacket(request, data);
+        });
+}
+
+void LoginOperations::RequestLogin(const AuthUserInfo& userAuth, const std::optional<AuthUserInfo>& linkAuth,
+                                   int32_t requestCount, bool isRetry,
+                                   LobbyRequests::ResponseCallback responseCallback) {
+    mLoginType = userAuth.authType;
+    mRequests.Guard([&] {
+        RQLoginPacket body;
+        body.loginType = static_cast<int16_t>(userAuth.authType);
+        body.uid = userAuth.userId;
+        body.udid = mHost.GetDeviceID();
+        body.emailid = mHost.GetInputEmailID();
+        body.password = mHost.GetInputPassword();
+        body.os = mHost.GetOperatingSystem();
+        body.device = mHost.GetDeviceModel();
+        body.country = mHost.GetCountry();
+        body.language = mHost.GetLanguage();
+        body.timeZone = mHost.GetTimeZone();
+        body.version = mHost.GetAppVersion();
+        body.pin = userAuth.uPin;
+        body.adid = mHost.GetAdvertisingID();
+        if (linkAuth) {
+            body.linkType = static_cast<int16_t>(linkAuth->authType);
+            body.linkUid = linkAuth->userId;
+        }
+        body.relogin = isRetry ? 1 : 0;
+        mRequests.SendBare(
+            kLoginPath, body, std::move(responseCallback),
+            [this](const WebRequestEvent& request, engine::codec::ByteView data) {
+                OnResponseLoginPacket(request, data);
+            },
+            requestCount);
+    });
+}
+
+void LoginOperations::OnResponseLoginPacket(const WebRequestEvent& request, engine::codec::ByteView data) {
+    RSCallBackData result = mRequests.Parse<RSLoginPacketBody>(data, [this](const RSLoginPacketBody& body) {
+        mState.SetUserkey(body.userKey);
+        mState.SetUserLoginID(body.pid);
+        mState.SetUserName(body.name);
+        mState.SetUserNameCount(body.nameCnt);
+        mState.SetGold(body.gold);
+        mState.SetPVEStageIndex(body.pveStageClearIndex);
+        mState.SetTutorialStageIndex(body.tutorialStageClearIndex);
+        mState.SetTutorialCompleteData(body.tutorials);
+        mState.SetUpgradeCardProbabilityData(body.upgradeCardProbabilityDatas);
+        mState.SetShopBuyPurchaseData(body.purchaseApiDatas);
+        mState.SetTotalWorldPotAmount(body.totalPotAmount, false);
+        mState.SetMadeWallet(body.madeWallet);
+        mState.SetPVPModeEntryTimeLimit(body.pvpModeEntryTimeLimit, body.todaySyncErrorCount);
+        mState.SetBannerData(body.banners);
+        mState.SetLoginUserCardCollectionData(body.collections, body.collCompletes);
+    });
+    if (result.code != 0) {
+        // No reply: the no-response text; a refusal: the code is the text id.
+        mRequests.RequestException(result.code == -1 ? kNoReplyTextId : result.code, nullptr);
+        result = RSCallBackData();
+    }
+    AccountLogSend(result.success);
+    LobbyRequests::Answer(request, result);
+}
+
+void LoginOperations::RequestLoginUserData(LobbyRequests::ResponseCallback responseCallback) {
+    mRequests.Guard([&] {
+        mRequests.Send(kLoginUserDataPath, RQLoginUserDataPacketBody{}, std::move(responseCallback),
+                       [this](const WebRequestEvent& request, engine::codec::ByteView data) {
+                           OnResponseLoginUserDataPacket(request, data);
+                       });
+    });
+}
+
+void LoginOperations::OnResponseLoginUserDataPacket(const WebRequestEvent& request,
+                                                    engine::codec::ByteView data) {
+    RSCallBackData result =
+        mRequests.Parse<RSLoginUserDataPacketBody>(data, [this](const RSLoginUserDataPacketBody& body) {
+            mState.SetAchievementQuestData(body.achievementQuestDatas);
+            mState.SetDailyQuestData(body.mDailyDataExpireTime, body.dailyBestTierPoint,
+                                     body.dailyMyTotalPower, body.dailyQuestDatas);
+            mState.SetIndicateBadgeData(true, body.indicateBadgeData ? &*body.indicateBadgeData : nullptr);
+            mState.SetArenaData(body.arenaData ? &*body.arenaData : nullptr);
+        });
+    if (result.code != 0) {
+        result = RSCallBackData();
+    }
+    LobbyRequests::Answer(request, result);
+}
+
+void LoginOperations::AccountLogSend(bool succes) {
+    const char* parameter = nullptr;
+    switch (mLoginType) {
+        case LoginType::ID:
+        case LoginType::DeviceID:
+            parameter = "PalomiIdLogin";
+            break;
+        case LoginType::Facebook:
+            parameter = "FacebookLogin";
+            break;
+        case LoginType::GooglePlay:
+            parameter = "GoogleLogin";
+            break;
+        case LoginType::AppleLogin:
+            parameter = "IosLogin";
+            break;
+    }
+    if (parameter == nullptr) {
+        return;
+    }
+    mHost.SendAnalytics("Account", {{parameter, succes ? "Success" : "False"}});
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "net/AuthUserInfo.h"
+#include "net/LobbyRequests.h"
+#include "net/LoginType.h"
+#include "net/PlayerStateWriter.h"
+#include "net/SignInHost.h"
+
+// Sign-in: the login and the login user data, whose replies fill the player's state, and the sign-in
+// analytics event.
+class LoginOperations {
+public:
+    static constexpr int32_t kNoReplyTextId = 100001106;
+
+    LoginOperations(LobbyRequests& requests, PlayerStateWriter& state, SignInHost& host);
+
+    // Registers the reply handlers on the transport.
+    void RegisterHandlers(SocketIO::SocketIOComponent& socket);
+
+    // requestCount is the login's network-error maximum; isRetry marks a login the sign-in layer repeats.
+    void RequestLogin(const AuthUserInfo& userAuth, const std::optional<AuthUserInfo>& linkAuth,
+                      int32_t requestCount, bool isRetry, LobbyRequests::ResponseCallback responseCallback);
+    void RequestLoginUserData(LobbyRequests::ResponseCallback responseCallback);
+
+    void AccountLogSend(bool succes);
+    LoginType GetLoginType() const { return mLoginType; }
+
+private:
+    void OnResponseLoginPacket(const WebRequestEvent& request, engine::codec::ByteView data);
+    void OnResponseLoginUserDataPacket(const WebRequestEvent& request, engine::codec::ByteView data);
+
+    LobbyRequests& mRequests;
+    PlayerStateWriter& mState;
+    SignInHost& mHost;
+    LoginType mLoginType = LoginType::ID;
+};

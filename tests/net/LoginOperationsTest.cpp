@@ -1,0 +1,176 @@
+#include "net/LoginOperations.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/net/LobbyOperationsFixture.h"
+
+namespace nettest {
+namespace {
+
+using LoginOperationsTest = LobbyOperationsFixture;
+
+TEST_F(LoginOperationsTest, SignInFillsThePlayersStateBeforeTheCallerHearsOfIt) {
+    std::vector<std::string> writesWhenAnswered;
+    mHost.inputEmailId = kAccountId;
+    mHost.inputPassword = kPassword;
+    AuthUserInfo user;
+    user.authType = LoginType::DeviceID;
+    user.userId = "device-100001";
+    const auto result = Await([&](LobbyRequests::ResponseCallback done) {
+        mLogin->RequestLogin(user, std::nullopt, 1, false, [&, done](const RSCallBackData& answer) {
+            writesWhenAnswered = mState.writes;
+            done(answer);
+        });
+    });
+    ASSERT_TRUE(result.has_value());
+    ASSERT_TRUE(result->success);
+    EXPECT_EQ(result->code, 0);
+    const auto body = result->GetBody<RSLoginPacketBody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->userKey, 100001);
+    EXPECT_EQ(body->pid, "tester01");
+    EXPECT_FALSE(body->sessionId.empty());
+
+    EXPECT_EQ(mState.userKey, 100001);
+    EXPECT_EQ(mState.loginId, "tester01");
+    EXPECT_EQ(mState.name, "Tester01");
+    EXPECT_EQ(mState.gold, 1000);
+    EXPECT_EQ(mState.pveStage, 101);
+    EXPECT_EQ(mState.tutorials, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(mState.upgradePrices, 4u);
+    EXPECT_EQ(mState.potAmount, 50000);
+    EXPECT_EQ(mState.banners, 1u);
+    EXPECT_GT(mState.collections, 0u);
+    ASSERT_FALSE(mState.writes.empty());
+    EXPECT_EQ(mState.writes.front(), "SetUserkey");
+    EXPECT_EQ(mState.writes.back(), "SetLoginUserCardCollectionData");
+    EXPECT_EQ(writesWhenAnswered, mState.writes);
+
+    EXPECT_EQ(mLogin->GetLoginType(), LoginType::DeviceID);
+    ASSERT_EQ(mHost.analytics.size(), 1u);
+    EXPECT_EQ(mHost.analytics[0].first, "Account");
+    EXPECT_EQ(mHost.analytics[0].second, (std::map<std::string, std::string>{{"PalomiIdLogin", "Success"}}));
+    EXPECT_TRUE(mPresenter.dialogs.empty());
+}
+
+TEST_F(LoginOperationsTest, LoginUserDataLoadsQuestsBadgesAndArena) {
+    ASSERT_TRUE(SignIn());
+    const auto result =
+        Await([&](LobbyRequests::ResponseCallback done) { mLogin->RequestLoginUserData(std::move(done)); });
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(result->success);
+    EXPECT_GT(mState.dailyExpireTime, 0);
+    EXPECT_TRUE(mState.badgeSet);
+    EXPECT_TRUE(mState.arenaSet);
+    const std::vector<std::string> expected = {"SetAchievementQuestData", "SetDailyQuestData",
+                                               "SetIndicateBadgeData", "SetArenaData"};
+    EXPECT_TRUE(std::equal(expected.rbegin(), expected.rend(), mState.writes.rbegin()));
+}
+
+TEST_F(LoginOperationsTest, RefusedLoginShowsItsCodeAndAnswersMinusOne) {
+    const auto result = Login(kAccountId, "wrong-password");
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(result->success);
+    EXPECT_EQ(result->code, -1);
+    EXPECT_EQ(result->body, nullptr);
+    EXPECT_EQ(mState.userKey, 0);
+    // NOT_VERIFIED_ACCOUNT has no dialog of the pipeline: only the login's own, with the code as text id.
+    ASSERT_EQ(mPresenter.dialogs.size(), 1u);
+    EXPECT_EQ(mPresenter.dialogs[0].buttons, NetworkDialogButtons::EdgeAndButtonOne);
+    ASSERT_EQ(mHost.analytics.size(), 1u);
+    EXPECT_EQ(mHost.analytics[0].second.at("PalomiIdLogin"), "False");
+}
+
+TEST_F(LoginOperationsTest, OutdatedVersionShowsTheStoreDialogAndTheLoginDialog) {
+    std::vector<std::string> storeOpened;
+    mPipeline->SetStoreOpener([&] { storeOpened.push_back("store"); });
+    mHost.version = "9.9.9";
+    const auto result = Login(kAccountId, kPassword);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->code, -1);
+    ASSERT_EQ(mPresenter.dialogs.size(), 2u);
+    const RecordingNetworkPresenter::Dialog& store = mPresenter.dialogs[0];
+    EXPECT_EQ(store.description, "A new version is available. Please update the game.[1004]");
+    EXPECT_EQ(store.buttons, NetworkDialogButtons::ButtonOne);
+    EXPECT_TRUE(store.stayOpen);
+    mPresenter.Press(0);
+    EXPECT_EQ(storeOpened.size(), 1u);
+}
+
+TEST_F(LoginOperationsTest, LoginWithoutAReplyShowsTheNoResponseText) {
+    mTimeOutSeconds = 1;
+    ASSERT_TRUE(Connect());
+    ASSERT_TRUE(mServer->Control(R"({"fault":"drop","class":"RSLoginPacketBody"})"));
+    const auto result = Login(kAccountId, kPassword);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->code, -1);
+    ASSERT_EQ(mPresenter.dialogs.size(), 1u);
+    EXPECT_EQ(mPresenter.dialogs[0].description, "The server did not respond. Please try again.");
+    EXPECT_EQ(mPresenter.networkErrorPopups, 0);  // the login path shows none
+    EXPECT_EQ(mHost.analytics.back().second.at("PalomiIdLogin"), "False");
+}
+
+TEST_F(LoginOperationsTest, UserDataArrivingAfterItsTimeOutStillFillsTheStateButCallsNobody) {
+    ASSERT_TRUE(SignIn());
+    mTimeOutSeconds = 1;
+    ASSERT_TRUE(mServer->Control(R"({"fault":"delay","class":"RSLoginUserDataPacketBody","ms":2500})"));
+    int answers = 0;
+    std::optional<RSCallBackData> result;
+    mLogin->RequestLoginUserData([&](const RSCallBackData& answer) {
+        ++answers;
+        result = answer;
+    });
+    ASSERT_TRUE(StepNetworkUntil([&] { return result.has_value(); }));
+    EXPECT_FALSE(result->success);
+    EXPECT_EQ(result->code, -1);
+    EXPECT_FALSE(mState.arenaSet);
+
+    ASSERT_TRUE(StepNetworkUntil([&] { return mState.arenaSet; }));
+    EXPECT_TRUE(mState.badgeSet);
+    EXPECT_EQ(answers, 1);
+}
+
+TEST_F(LoginOperationsTest, BlockedAccountsDialogButtonEmptiesTheWebQueueWithoutAnswers) {
+    ASSERT_TRUE(SignIn());
+    const auto blocked = Login("blocked01", "blocked01-pass");
+    ASSERT_TRUE(blocked.has_value());
+    EXPECT_EQ(blocked->code, -1);
+    ASSERT_EQ(mPresenter.dialogs.size(), 2u);
+    EXPECT_EQ(mPresenter.dialogs[0].description, "This account has been blocked.[1001]");
+
+    ASSERT_TRUE(mServer->Control(R"({"fault":"delay","class":"RSReloadServerCSV","ms":500})"));
+    std::vector<std::string> answered;
+    mUser->RequestReloadServerCSV([&](const RSCallBackData&) { answered.push_back("reload"); });
+    mUser->RequestTutorialComplete({5}, [&](const RSCallBackData&) { answered.push_back("tutorial"); });
+    ASSERT_TRUE(mPipeline->IsExistReqQueue());
+    mPresenter.Press(0);
+    EXPECT_FALSE(mPipeline->IsExistReqQueue());
+    ASSERT_TRUE(StepNetworkUntil([&] { return !answered.empty(); }));
+    StepFrames(30);
+    StepNetwork();
+    EXPECT_EQ(answered, std::vector<std::string>{"reload"});
+}
+
+// Secrets stay out of the log whatever the log level: the password sent and the session id received.
+TEST_F(LoginOperationsTest, PasswordAndSessionIdAppearInNoLogLine) {
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(
+        Await([&](LobbyRequests::ResponseCallback done) { mLogin->RequestLoginUserData(std::move(done)); }));
+    ASSERT_FALSE(mContext.sessionId.empty());
+#if defined(NETWORK_LOG)
+    EXPECT_TRUE(Log().Contains("[SendWebRequest] SUCCESS"));  // the request lines were written
+#endif
+    for (const engine::LogEntry& entry : Log().Entries()) {
+        EXPECT_EQ(entry.message.find(kPassword), std::string::npos) << entry.message;
+        EXPECT_EQ(entry.message.find(mContext.sessionId), std::string::npos) << entry.message;
+    }
+}
+
+}  // namespace
+}  // namespace nettest
