@@ -31,10 +31,8 @@ AccountOperations::AccountOperations(LobbyRequests& requests, SignInHost& host)
     : mRequests(requests), mHost(host) {}
 
 void AccountOperations::RegisterHandlers(SocketIO::SocketIOComponent& socket) {
-    mRequests.On<RQFindLoginPacket, RSFindLoginPacketBody>(
-        socket, [this](const WebRequestEvent& request, engine::codec::ByteView data) {
-            OnResponseAccountFind(request, data);
-        });
+    mRequests.On<RQFindLoginPacket, RSFindLoginPacketBody>(socket, this,
+                                                           &AccountOperations::OnResponseAccountFind);
     mRequests.On<RQBAccountLinkPacket, RSBAccountLinkPacketBody>(
         socket, AnswerWith<RSBAccountLinkPacketBody>(mRequests));
     mRequests.On<RQBAccountUnlinkPacket, RSBAccountUnlinkPacketBody>(

@@ -65,6 +65,16 @@ public:
         });
     }
 
+    // The same, handing the reply to a member of the operations object that registers it.
+    template <class TRequest, class TReply, class Owner>
+    void On(SocketIO::SocketIOComponent& socket, Owner* owner,
+            void (Owner::*onReply)(const WebRequestEvent&, engine::codec::ByteView)) {
+        On<TRequest, TReply>(socket,
+                             [owner, onReply](const WebRequestEvent& request, engine::codec::ByteView data) {
+                                 (owner->*onReply)(request, data);
+                             });
+    }
+
     // A reply that is accepted and dropped: the caller waiting under TRequest's name is removed uncalled.
     template <class TRequest, class TReply>
     void Drop(SocketIO::SocketIOComponent& socket) {

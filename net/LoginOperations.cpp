@@ -18,14 +18,9 @@ LoginOperations::LoginOperations(LobbyRequests& requests, PlayerStateWriter& sta
     : mRequests(requests), mState(state), mHost(host) {}
 
 void LoginOperations::RegisterHandlers(SocketIO::SocketIOComponent& socket) {
-    mRequests.On<RQLoginPacket, RSLoginPacketBody>(
-        socket, [this](const WebRequestEvent& request, engine::codec::ByteView data) {
-            OnResponseLoginPacket(request, data);
-        });
+    mRequests.On<RQLoginPacket, RSLoginPacketBody>(socket, this, &LoginOperations::OnResponseLoginPacket);
     mRequests.On<RQLoginUserDataPacketBody, RSLoginUserDataPacketBody>(
-        socket, [this](const WebRequestEvent& request, engine::codec::ByteView data) {
-            OnResponseLoginUserDataPacket(request, data);
-        });
+        socket, this, &LoginOperations::OnResponseLoginUserDataPacket);
 }
 
 void LoginOperations::RequestLogin(const AuthUserInfo& userAuth, const std::optional<AuthUserInfo>& linkAuth,

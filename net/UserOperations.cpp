@@ -39,17 +39,11 @@ UserOperations::UserOperations(LobbyRequests& requests, PlayerStateWriter& state
 
 void UserOperations::RegisterHandlers(SocketIO::SocketIOComponent& socket) {
     mRequests.On<RQBUserNameChangePacketBody, RSUserNameChangePacketBody>(
-        socket, [this](const WebRequestEvent& request, engine::codec::ByteView data) {
-            OnResponseUserNameChange(request, data);
-        });
+        socket, this, &UserOperations::OnResponseUserNameChange);
     mRequests.On<RQTutorialCompletePacketBody, RSTutorialCompletePacketBody>(
-        socket, [this](const WebRequestEvent& request, engine::codec::ByteView data) {
-            OnResponseTutorialComplete(request, data);
-        });
-    mRequests.On<RQReloadServerCSV, RSReloadServerCSV>(
-        socket, [this](const WebRequestEvent& request, engine::codec::ByteView data) {
-            OnResponseReloadServerCSV(request, data);
-        });
+        socket, this, &UserOperations::OnResponseTutorialComplete);
+    mRequests.On<RQReloadServerCSV, RSReloadServerCSV>(socket, this,
+                                                       &UserOperations::OnResponseReloadServerCSV);
     mRequests.On<RQBPushAgree, RSBPushAgree>(socket, AnswerWith<RSBPushAgree>(mRequests));
     mRequests.On<RQCustomerSatisfactionBody, RSCustomerSatisfactionBody>(
         socket, AnswerWith<RSCustomerSatisfactionBody>(mRequests));
