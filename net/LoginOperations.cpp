@@ -31,15 +31,9 @@ void LoginOperations::RequestLogin(const AuthUserInfo& userAuth, const std::opti
         RQLoginPacket body;
         body.loginType = static_cast<int16_t>(userAuth.authType);
         body.uid = userAuth.userId;
-        body.udid = mHost.GetDeviceID();
+        FillDeviceFacts(body, mHost);
         body.emailid = mHost.GetInputEmailID();
         body.password = mHost.GetInputPassword();
-        body.os = mHost.GetOperatingSystem();
-        body.device = mHost.GetDeviceModel();
-        body.country = mHost.GetCountry();
-        body.language = mHost.GetLanguage();
-        body.timeZone = mHost.GetTimeZone();
-        body.version = mHost.GetAppVersion();
         body.pin = userAuth.uPin;
         body.adid = mHost.GetAdvertisingID();
         if (linkAuth) {

@@ -41,3 +41,16 @@ public:
     // Quits the application as the player's own choice (no crash report).
     virtual void QuitByUser() = 0;
 };
+
+// The device facts that every request naming the device carries: identifier, system, model, country, language,
+// time zone and application version.
+template <class Body>
+void FillDeviceFacts(Body& body, const SignInHost& host) {
+    body.udid = host.GetDeviceID();
+    body.os = host.GetOperatingSystem();
+    body.device = host.GetDeviceModel();
+    body.country = host.GetCountry();
+    body.language = host.GetLanguage();
+    body.timeZone = host.GetTimeZone();
+    body.version = host.GetAppVersion();
+}

@@ -160,13 +160,7 @@ void UserOperations::RequestCustomerSatisfactionGuestSend(int16_t type, const st
         body.type = type;
         body.request = CustomerSatisfactionText(content);
         body.email = email;
-        body.udid = mHost.GetDeviceID();
-        body.os = mHost.GetOperatingSystem();
-        body.device = mHost.GetDeviceModel();
-        body.country = mHost.GetCountry();
-        body.language = mHost.GetLanguage();
-        body.timeZone = mHost.GetTimeZone();
-        body.version = mHost.GetAppVersion();
+        FillDeviceFacts(body, mHost);
         mRequests.SendBare(kCustomerGuestPath, body, std::move(responseCallback),
                            AnswerWith<RSCustomerSatisfactionGuestBody>(mRequests));
     });
