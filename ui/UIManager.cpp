@@ -1,5 +1,6 @@
 #include "ui/UIManager.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -29,6 +30,42 @@ void UIManager::Initialize() {
         engine::DontDestroyOnLoad(&parent);
         mParentList[layer] = parent;
     }
+}
+
+bool UIManager::IsWindowClassRegistered(std::string_view className) const {
+    return mWindowClasses.find(className) != mWindowClasses.end();
+}
+
+UIBaseWindow* UIManager::FindUIWindow(std::string_view className, bool active) const {
+    for (const auto& pooled : mWindowPool) {
+        UIBaseWindow* window = pooled.Get();
+        if (!window || window->GetGameObject().GetName() != className)
+            continue;
+        if (active && !window->GetGameObject().IsActiveInHierarchy())
+            continue;
+        return window;
+    }
+    return nullptr;
+}
+
+UIBaseWindow* UIManager::OpenModalWindow(std::string_view className, std::unique_ptr<IUIInfoData> param,
+                                         int layerType, int /*orderType*/) {
+    UIBaseWindow* window = FindUIWindow(className, false);
+    if (!window) {
+        const auto maker = mWindowClasses.find(className);
+        if (maker == mWindowClasses.end()) {
+            engine::Debug::LogWarning("UIManager.OpenModalWindow: no window class " + std::string(className));
+            return nullptr;
+        }
+        engine::GameObject& object = engine::GameObject::Create(std::string(className));
+        window = &maker->second(object);
+        mWindowPool.emplace_back(window);
+    }
+    const SortingLayerType layer =
+        layerType < 0 ? window->GetDefaultSortingLayer() : static_cast<SortingLayerType>(layerType);
+    AttachToLayer(*window, layer);
+    window->Show(std::move(param), true);
+    return window;
 }
 
 engine::GameObject* UIManager::GetLayerParent(SortingLayerType layer) const {

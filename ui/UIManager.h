@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -52,6 +53,21 @@ public:
         return nullptr;
     }
 
+    // Windows of the screen layers are opened by class name from below them: each screen registers its
+    // window classes once, and a name that nobody registered opens nothing (with a warning).
+    template <class T>
+    void RegisterWindowClass() {
+        static_assert(std::is_base_of_v<UIBaseWindow, T>);
+        mWindowClasses[T::kWindowName] = [](engine::GameObject& object) -> UIBaseWindow& {
+            return object.AddComponent<T>();
+        };
+    }
+    bool IsWindowClassRegistered(std::string_view className) const;
+    UIBaseWindow* OpenModalWindow(std::string_view className, std::unique_ptr<IUIInfoData> param = nullptr,
+                                  int layerType = -1, int orderType = -1);
+    // The first pooled window of that class name, active only when `active` is set.
+    UIBaseWindow* FindUIWindow(std::string_view className, bool active) const;
+
     engine::GameObject* GetLayerParent(SortingLayerType layer) const;
 
     // Builds the window of a template row ahead of its first open. Rows whose index maps to no window
@@ -85,4 +101,5 @@ private:
 
     std::map<SortingLayerType, engine::Ref<engine::GameObject>> mParentList;
     std::vector<engine::Ref<UIBaseWindow>> mWindowPool;
+    std::map<std::string, std::function<UIBaseWindow&(engine::GameObject&)>, std::less<>> mWindowClasses;
 };
