@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tables/PrefaultMemory.h"
+#include "engine/core/PrefaultMemory.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -86,7 +86,7 @@ public:
         // A large table is filled right away: map its pages in at once instead of a fault per page.
         const std::size_t bytes = mEntries.capacity() * sizeof(Entry);
         if (mEntries.capacity() != oldCapacity && bytes >= kPrefaultBytes)
-            PrefaultForWriting(mEntries.data(), bytes);
+            engine::PrefaultForWriting(mEntries.data(), bytes);
         if (SlotCountFor(count) > mSlots.size())
             Rehash(SlotCountFor(count));
     }

@@ -5,4 +5,8 @@
 // Maps in the pages of a block that is about to be written from start to end, in one call rather
 // than one page fault per page. Only whole pages inside the block are touched; where the system
 // offers no such call this does nothing. Worth it for blocks of many pages only.
+namespace engine {
+
 void PrefaultForWriting(void* block, std::size_t bytes);
+
+}  // namespace engine

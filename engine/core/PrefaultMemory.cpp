@@ -1,4 +1,4 @@
-#include "tables/PrefaultMemory.h"
+#include "engine/core/PrefaultMemory.h"
 
 #include <cstdint>
 
@@ -6,6 +6,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
+
+namespace engine {
 
 void PrefaultForWriting(void* block, std::size_t bytes) {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
@@ -21,3 +23,5 @@ void PrefaultForWriting(void* block, std::size_t bytes) {
     (void)bytes;
 #endif
 }
+
+}  // namespace engine
