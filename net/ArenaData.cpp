@@ -4,17 +4,7 @@ void ArenaData::CopyValue(const WebArenaData* web) {
     if (web == nullptr) {
         return;
     }
-    mSeasonID = web->mSeasonID;
-    mSeasonEndTime = web->mSeasonEndTime;
-    mSeasonCalculateTime = web->mSeasonCalculateTime;
-    mBestTierPoint = web->mBestTierPoint;
-    mCurrentTierPoint = web->mCurrentTierPoint;
-    mWinCount = web->mWinCount;
-    mLoseCount = web->mLoseCount;
-    mDrawCount = web->mDrawCount;
-    mWinningStreak = web->mWinningStreak;
-    mLosingStreak = web->mLosingStreak;
-    mRank = web->mRank;
+    static_cast<WebArenaData&>(*this) = *web;
 }
 
 int64_t ArenaData::GetSeasonCalculateTime() const {

@@ -36,20 +36,8 @@ struct engine::codec::Fields<WebArenaData> {
                         engine::codec::Field("mRank", &WebArenaData::mRank));
 };
 
-// The player's ranked season record as the player's state keeps it.
-struct ArenaData {
-    int32_t mSeasonID = 0;
-    int32_t mSeasonEndTime = 0;        // seconds
-    int32_t mSeasonCalculateTime = 0;  // minutes before the season end at which the calculation starts
-    int32_t mBestTierPoint = 0;
-    int32_t mCurrentTierPoint = 0;
-    int32_t mWinCount = 0;
-    int32_t mLoseCount = 0;
-    int32_t mDrawCount = 0;
-    int32_t mWinningStreak = 0;
-    int32_t mLosingStreak = 0;
-    int32_t mRank = 0;
-
+// The player's ranked season record as the player's state keeps it: the wire record's fields.
+struct ArenaData : WebArenaData {
     // Copies every field of the wire form; nothing when there is none.
     void CopyValue(const WebArenaData* web);
     // The moment the season's calculation starts.
@@ -57,17 +45,4 @@ struct ArenaData {
 };
 
 template <>
-struct engine::codec::Fields<ArenaData> {
-    static constexpr auto kFields =
-        std::make_tuple(engine::codec::Field("mSeasonID", &ArenaData::mSeasonID),
-                        engine::codec::Field("mSeasonEndTime", &ArenaData::mSeasonEndTime),
-                        engine::codec::Field("mSeasonCalculateTime", &ArenaData::mSeasonCalculateTime),
-                        engine::codec::Field("mBestTierPoint", &ArenaData::mBestTierPoint),
-                        engine::codec::Field("mCurrentTierPoint", &ArenaData::mCurrentTierPoint),
-                        engine::codec::Field("mWinCount", &ArenaData::mWinCount),
-                        engine::codec::Field("mLoseCount", &ArenaData::mLoseCount),
-                        engine::codec::Field("mDrawCount", &ArenaData::mDrawCount),
-                        engine::codec::Field("mWinningStreak", &ArenaData::mWinningStreak),
-                        engine::codec::Field("mLosingStreak", &ArenaData::mLosingStreak),
-                        engine::codec::Field("mRank", &ArenaData::mRank));
-};
+struct engine::codec::Fields<ArenaData> : engine::codec::Fields<WebArenaData> {};

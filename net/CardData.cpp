@@ -6,15 +6,7 @@ void CardData::CopyValue(const WebCardData* web) {
     if (web == nullptr) {
         return;
     }
-    mCardSN = web->mCardSN;
-    mIndex = web->mIndex;
-    mAtk = web->mAtk;
-    mHP = web->mHP;
-    mNFT = web->mNFT;
-    mPrice = web->mPrice;
-    mLimitedTime = web->mLimitedTime;
-    mCardLock = web->mCardLock;
-    mOnSale = web->mOnSale;
+    static_cast<WebCardData&>(*this) = *web;
 }
 
 void CardDatas::SetData(const WebCardData* web) {

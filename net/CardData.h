@@ -36,34 +36,15 @@ struct engine::codec::Fields<WebCardData> {
 };
 
 // An owned card as the player's state keeps it, or one made from the card table for a battle
-// (serial 0).
-struct CardData {
-    int64_t mCardSN = 0;  // the owned card's serial
-    int64_t mIndex = 0;   // its card table index
-    int32_t mAtk = 0;
-    int32_t mHP = 0;
-    bool mNFT = false;
-    int32_t mPrice = 0;
-    int64_t mLimitedTime = 0;  // 0 for none; a server time until which the card is not playable
-    bool mCardLock = false;    // locked by the player
-    bool mOnSale = false;
-
+// (serial 0): the wire record's fields, read and written under the same names.
+struct CardData : WebCardData {
     // Copies every field of the wire form; nothing when there is none.
     void CopyValue(const WebCardData* web);
     CardData Clone() const { return *this; }
 };
 
 template <>
-struct engine::codec::Fields<CardData> {
-    static constexpr auto kFields = std::make_tuple(
-        engine::codec::Field("mCardSN", &CardData::mCardSN),
-        engine::codec::Field("mIndex", &CardData::mIndex), engine::codec::Field("mAtk", &CardData::mAtk),
-        engine::codec::Field("mHP", &CardData::mHP), engine::codec::Field("mNFT", &CardData::mNFT),
-        engine::codec::Field("mPrice", &CardData::mPrice),
-        engine::codec::Field("mLimitedTime", &CardData::mLimitedTime),
-        engine::codec::Field("mCardLock", &CardData::mCardLock),
-        engine::codec::Field("mOnSale", &CardData::mOnSale));
-};
+struct engine::codec::Fields<CardData> : engine::codec::Fields<WebCardData> {};
 
 // The owned cards by serial.
 class CardDatas : public KeyedDatas<int64_t, CardData, &CardData::mCardSN> {
