@@ -1,8 +1,10 @@
 #include "battle/BoardUnitAttack.h"
 
+#include "battle/BattleBoardLayout.h"
 #include "battle/BattleStageManager.h"
 #include "battle/BattleTables.h"
 #include "battle/BoardUnit.h"
+#include "battle/CardPlayTimings.h"
 #include "battle/ISystemEffectBattle.h"
 #include "battle/Player.h"
 #include "battle/SystemEffect.h"
@@ -81,12 +83,19 @@ float BoardUnitAttack::DeadUnitAttackAnimation(BoardUnitBase& unit) {
     if (targets.empty()) {
         return 0;
     }
-    // Headless there are no positions: a bullet timed by speed takes no time.
     const auto direction = GameTableManager::GetNullableData<EffectDirectionTable>(kDeadBulletDirection);
-    if (direction && direction->s1bulletType == InGameVFXBulletMoveType::time) {
-        return direction->s1bulletVal;
+    if (!direction) {
+        return 0;
     }
-    return 0;
+    // The bullets leave the dying unit's slot; the first one's flight is what the death waits on.
+    const BoardSlotRegistry& slots = mBattle.GetTouchPointManager();
+    const BattleBoardLayout layout(BattleTables::GetSystemConf().slotMax);
+    const std::optional<engine::Vector3> from = layout.PositionOf(unit, slots);
+    const std::optional<engine::Vector3> to = layout.PositionOf(*targets.front(), slots);
+    if (!from || !to) {
+        return 0;
+    }
+    return CardPlayTimings::BulletFlightSeconds(*direction, *from, *to);
 }
 
 void BoardUnitAttack::OnStartTurn(BattleStageManager& driver, BoardUnitBase& unit) {

@@ -57,16 +57,11 @@ public:
     virtual void StartTurnCountdown(std::int32_t /*seconds*/) {}
     virtual void StopTurnCountdown() {}
 
-    // Card play. The played card's moves return the seconds until they complete.
-    virtual float PlayMoveHandCardToBoard(const RuntimeCardPtr& /*card*/, const BoardSlot& /*slot*/) {
-        return 0;
-    }
-    virtual float PlayUseCardAnimation(const RuntimeCardPtr& /*card*/) { return 0; }
-    // The presentation of a played card's direction row at its targets: the seconds until its (first) hit,
-    // or none when the screen has no point to show it at.
-    virtual std::optional<float> PlayCardPresentation(const RuntimeCardPtr& /*card*/,
-                                                      const EffectDirectionTable& /*direction*/,
-                                                      const std::vector<UnitBase*>& /*targets*/) {
-        return 0.0f;
-    }
+    // Card play, in the seconds the rules wait for it: the played card's move to its slot or use point and
+    // its landing effect, and the presentation of its direction row at its targets until the (first) hit.
+    virtual void PlayMoveHandCardToBoard(const RuntimeCardPtr& /*card*/, const BoardSlot& /*slot*/,
+                                         float /*seconds*/) {}
+    virtual void PlayUseCardAnimation(const RuntimeCardPtr& /*card*/, float /*seconds*/) {}
+    virtual void PlayCardPresentation(const RuntimeCardPtr& /*card*/, const EffectDirectionTable& /*direction*/,
+                                      const std::vector<UnitBase*>& /*targets*/, float /*secondsUntilHit*/) {}
 };

@@ -2,9 +2,11 @@
 // the chain of its effects with every wait the battle screen makes.
 #include <algorithm>
 
+#include "battle/BattleBoardLayout.h"
 #include "battle/BattleTables.h"
 #include "battle/BoardSlotRegistry.h"
 #include "battle/BoardUnit.h"
+#include "battle/CardPlayTimings.h"
 #include "battle/ISystemEffectBattle.h"
 #include "battle/Player.h"
 #include "battle/SystemEffect.h"
@@ -48,6 +50,48 @@ bool EndsAtEachTarget(const EffectDirectionTable& direction) {
     return direction.s1endNode == static_cast<std::int32_t>(InGameVFXTransformPointType::TARGET);
 }
 
+// The seconds from a card's presentation until its (first) hit on the rules' board: a bullet's flight, or 0
+// for effects shown in place. None when the row names a start or end point that the board does not have.
+std::optional<float> SecondsUntilHit(Player& side, const RuntimeCard& card, const EffectDirectionTable& direction,
+                                     const std::vector<UnitBase*>& targets) {
+    const IngameVFXEffectOjbectType kind = direction.s1type;
+    if (kind == IngameVFXEffectOjbectType::fx) {
+        return 0.0f;
+    }
+    ISystemEffectBattle* battle = side.GetHost().GetSystemEffectBattle();
+    if (!battle) {
+        return std::nullopt;
+    }
+    const BoardSlotRegistry& slots = battle->GetTouchPointManager();
+    const BattleBoardLayout layout(BattleTables::GetSystemConf().slotMax);
+    BattleBoardLayout::PointObjects objects;
+    objects.cardOfLocalTeam = side.isMyteam;
+    if (const BoardUnitBase* unit = side.GetBoardUnit(&card)) {
+        objects.card = layout.PositionOf(*unit, slots);
+        objects.summonUnit = objects.card;
+    } else {
+        const auto usePoint = static_cast<std::int32_t>(InGameVFXTransformPointType::MY_PLAYER_USECARD_AREA);
+        objects.card = BattleBoardLayout::AnchorPosition(BattleBoardLayout::MirroredForOwner(usePoint, side.isMyteam));
+    }
+    if (!targets.empty()) {
+        objects.target = layout.PositionOf(*targets.front(), slots);
+    }
+    const std::optional<engine::Vector3> start = layout.GetVFXPoint(direction.s1startNode, objects);
+    if (!start) {
+        return std::nullopt;
+    }
+    if (kind == IngameVFXEffectOjbectType::lay) {
+        return 0.0f;
+    }
+    const std::optional<engine::Vector3> end = EndsAtEachTarget(direction)
+                                                   ? objects.target
+                                                   : layout.GetVFXPoint(direction.s1endNode, objects);
+    if (!end) {
+        return std::nullopt;
+    }
+    return CardPlayTimings::BulletFlightSeconds(direction, *start, *end);
+}
+
 }  // namespace
 
 void Player::SelectCard(const RuntimeCardPtr& sSelectCard) {
@@ -79,8 +123,10 @@ bool Player::UseUnitCard(BoardSlot& spawnPoint, const RuntimeCardPtr& card) {
     mHost->SetGamePlayStatus(GamePlayStutas::NoTouch, 0, false);
     PayForCard(*card);
     GetZone(CardZoneType::Board)->AddCard(card, true);
-    const float moveTime = mView->PlayMoveHandCardToBoard(card, spawnPoint);
     const auto direction = FindDirection(*row);
+    const float moveTime = CardPlayTimings::CardPlaySeconds(direction ? &*direction : nullptr,
+                                                            CardPlayTimings::kHandCardToBoardMove);
+    mView->PlayMoveHandCardToBoard(card, spawnPoint, moveTime);
     const float playTime = direction ? direction->s0playTime : 0.0f;
     BoardSlot* slot = &spawnPoint;
     DeferWhileAlive(moveTime, [card, slot, playTime](Player& side) {
@@ -102,8 +148,10 @@ bool Player::UseMagicCard(const RuntimeCardPtr& card, UnitBase* sTarget) {
     SelectCard(nullptr);
     mHost->SetGamePlayStatus(GamePlayStutas::NoTouch, 0, false);
     PayForCard(*card);
-    const float useTime = mView->PlayUseCardAnimation(card);
     const auto direction = FindDirection(*row);
+    const float useTime =
+        CardPlayTimings::CardPlaySeconds(direction ? &*direction : nullptr, CardPlayTimings::kUseCardMove);
+    mView->PlayUseCardAnimation(card, useTime);
     const float playTime = direction ? direction->s0playTime : 0.0f;
     const engine::Ref<UnitBase> target(sTarget);
     DeferWhileAlive(useTime, [card, target, playTime](Player& side) {
@@ -157,14 +205,16 @@ void Player::PlayPresentation(const RuntimeCardPtr& card, UnitBase* sTarget,
     }
     // A laid effect with no target still runs its chain on the empty list; input returns at its end only,
     // so the play is reported complete once.
-    const std::optional<float> hit = mView->PlayCardPresentation(card, direction, targets);
+    const std::optional<float> hit = SecondsUntilHit(*this, *card, direction, targets);
     if (!hit) {
-        // The screen has no point to show it at: the rules go on as if it had hit at once, so input
-        // returns.
+        // The row names a point the board does not have: the rules go on as if it had hit at once, so
+        // input returns.
         engine::Debug::LogWarning("[PlayPresentation] no presentation point for effect direction " +
                                   std::to_string(direction.index));
+    } else {
+        mView->PlayCardPresentation(card, direction, targets, *hit);
     }
-    const float untilHit = kind == IngameVFXEffectOjbectType::bullet && hit ? *hit : 0.0f;
+    const float untilHit = hit.value_or(0.0f);
     const engine::Ref<UnitBase> target(sTarget);
     HeldTargets held(targets.begin(), targets.end());
     const float hitTiming = direction.hitTiming;

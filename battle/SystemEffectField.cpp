@@ -4,6 +4,7 @@
 
 #include "battle/BattleTables.h"
 #include "battle/BoardSlotRegistry.h"
+#include "battle/CardPlayTimings.h"
 #include "battle/EffectOrderings.h"
 #include "battle/EffectTargetKinds.h"
 #include "battle/ISystemEffectBattle.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr float kNewCardInterval = 0.1f;
 constexpr float kToastInterval = 0.5f;
-constexpr float kUnitToHandMoveTime = 0.5f;
-constexpr float kUnitToDeckMoveTime = 0.6f;
 
 // The grave cards that are not copies of the using card.
 std::vector<RuntimeCardPtr> GraveCandidates(const Player& side, const RuntimeCard& useCard) {
@@ -150,7 +149,7 @@ float SystemEffect::ReturnUnits(const SystemEffectData& data, UnitList& lTarget,
             const engine::Ref<Player> receiverRef(receiver);
             if (bToDeck) {
                 mBattle.GetPresenter().PlayMoveBoardUnitToDeck(*unit, *receiver, moveDelay);
-                DeferStep(moveDelay + kUnitToDeckMoveTime,
+                DeferStep(moveDelay + CardPlayTimings::kBoardUnitToDeckMove,
                           [unitRef, receiverRef, cut = data.nValue2, seedType = data.eRandomSeedType,
                            offset = static_cast<std::int32_t>(position)](SystemEffect& self) {
                               BoardUnitBase* moving = unitRef.Get();
@@ -184,7 +183,7 @@ float SystemEffect::ReturnUnits(const SystemEffectData& data, UnitList& lTarget,
                 CutCost(card, data.nValue2);
                 PutHiddenHandCard(*receiver, card);
                 mBattle.GetPresenter().PlayMoveBoardUnitToHand(*unit, *receiver, *card, moveDelay);
-                DeferStep(moveDelay + kUnitToHandMoveTime, [unitRef, receiverRef, card](SystemEffect& self) {
+                DeferStep(moveDelay + CardPlayTimings::kBoardUnitToHandMove, [unitRef, receiverRef, card](SystemEffect& self) {
                     if (BoardUnitBase* moving = unitRef.Get()) {
                         MoveToOtherZone(*moving);
                     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleTables.h"
+#include "battle/CardPlayTimings.h"
 #include "battle/EffectTargetKinds.h"
 #include "battle/ISystemEffectBattle.h"
 #include "battle/ISystemEffectPresenter.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr float kNewCardInterval = 0.1f;
 constexpr float kToastInterval = 0.5f;
-constexpr float kHandCardMoveTime = 0.5f;
 
 std::int32_t MaxCardOnHand() {
     return BattleTables::GetSystemConf().maxCardOnHand;
@@ -87,7 +87,7 @@ float SystemEffect::SystemEffect_P_Hand_To_Deck(const SystemEffectData& data, Un
             const float delay =
                 conf.cardHandToDeckDelay + systemEffect_delayMoveDelay * static_cast<float>(i);
             mBattle.GetPresenter().PlayMoveHandCardToDeck(*side, *card, *receiver, delay);
-            DeferStep(delay + kHandCardMoveTime, [receiverRef = engine::Ref<Player>(receiver), card,
+            DeferStep(delay + CardPlayTimings::kHandCardToDeckMove, [receiverRef = engine::Ref<Player>(receiver), card,
                                                   seedType = data.eRandomSeedType, offset = i,
                                                   last = i == count - 1](SystemEffect& self) {
                 Player* toSide = receiverRef.Get();

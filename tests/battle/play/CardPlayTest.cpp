@@ -104,8 +104,20 @@ TEST_F(CardPlayTest, PlayOntoAnOccupiedSlotIsDropped) {
     EXPECT_EQ(driver->GetGamePlayStatus(), GamePlayStutas::Play);
 }
 
-TEST_F(CardPlayTest, ChainWithoutAPresentationPointStillResolvesAndReturnsInput) {
-    viewOptions->presentationPoints = false;
+// The bolt's bullet starts from an anchor that the board does not have.
+class CardPlayWithoutAnchorTest : public CardPlayTest {
+protected:
+    std::string EditTable(std::string_view path, std::string text) override {
+        text = CardPlayTest::EditTable(path, std::move(text));
+        const std::string bolt = "\n1,5,1,0.5,0.4,bullet,6,9,";
+        if (const std::size_t at = text.find(bolt); path == "tables/effectDirection.csv" && at != std::string::npos) {
+            text.replace(at, bolt.size(), "\n1,5,1,0.5,0.4,bullet,6,0,");
+        }
+        return text;
+    }
+};
+
+TEST_F(CardPlayWithoutAnchorTest, ChainStillResolvesAndReturnsInput) {
     EnterLocalTurn();
     BoardUnit& enemy = PlaceUnit(Computer(), kShieldBearer, 1);
     const RuntimeCardPtr bolt = AddToHand(Local(), kFireBolt);

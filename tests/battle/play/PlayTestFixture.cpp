@@ -21,18 +21,6 @@ private:
     PlaySideFactory::TurnLogic mLogic;
 };
 
-class PlayView final : public IPlayerView {
-public:
-    explicit PlayView(std::shared_ptr<PlayViewOptions> options) : mOptions(std::move(options)) {}
-    std::optional<float> PlayCardPresentation(const RuntimeCardPtr&, const EffectDirectionTable&,
-                                              const std::vector<UnitBase*>&) override {
-        return mOptions->presentationPoints ? std::optional<float>(0.0f) : std::nullopt;
-    }
-
-private:
-    std::shared_ptr<PlayViewOptions> mOptions;
-};
-
 void Pass(BattleStageManager& driver, Duelframe::Player& side) {
     driver.SendTurnEnd(&side);
 }
@@ -41,7 +29,6 @@ void Pass(BattleStageManager& driver, Duelframe::Player& side) {
 
 BattleSideFactory::Side PlaySideFactory::CreateSide(bool bIsMyteam, bool bComputer) {
     Side side = BattleSideFactory::CreateSide(bIsMyteam, bComputer);
-    side.view = std::make_unique<PlayView>(mOptions);
     TurnLogic logic = bIsMyteam ? mLocal : mComputer;
     if (!logic && bComputer) {
         logic = Pass;
@@ -77,7 +64,7 @@ std::string PlayFixture::EditTable(std::string_view path, std::string text) {
 }
 
 void PlayFixture::EnterLocalTurn(PlaySideFactory::TurnLogic computerLogic) {
-    driver->SetSideFactory(std::make_unique<PlaySideFactory>(viewOptions, nullptr, std::move(computerLogic)));
+    driver->SetSideFactory(std::make_unique<PlaySideFactory>(nullptr, std::move(computerLogic)));
     Enter(driver_test::kLocalFirstStage);
     StepSeconds(kToFirstPlayerTurn);
 }

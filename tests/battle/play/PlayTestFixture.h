@@ -19,22 +19,16 @@ constexpr std::int64_t kFireBolt = 3001;      // cost 2, 3 damage to the chosen 
 constexpr std::int64_t kLaidBolt = 3099;      // cost 2, 3 damage to enemy units, laid at each target
 constexpr double kToFirstPlayerTurn = 1.0 + 3.0 + 1.8 + 0.1;
 
-// What the local side's screen can show of a card play.
-struct PlayViewOptions {
-    bool presentationPoints = true;
-};
-
 // Sides whose turn logic is a function of the test (none: the local side waits, the computer passes).
 class PlaySideFactory final : public BattleSideFactory {
 public:
     using TurnLogic = std::function<void(BattleStageManager&, Duelframe::Player&)>;
 
-    PlaySideFactory(std::shared_ptr<PlayViewOptions> options, TurnLogic localLogic, TurnLogic computerLogic)
-        : mOptions(std::move(options)), mLocal(std::move(localLogic)), mComputer(std::move(computerLogic)) {}
+    PlaySideFactory(TurnLogic localLogic, TurnLogic computerLogic)
+        : mLocal(std::move(localLogic)), mComputer(std::move(computerLogic)) {}
     Side CreateSide(bool bIsMyteam, bool bComputer) override;
 
 private:
-    std::shared_ptr<PlayViewOptions> mOptions;
     TurnLogic mLocal;
     TurnLogic mComputer;
 };
@@ -53,7 +47,6 @@ protected:
     void Play(Duelframe::Player& side, const RuntimeCardPtr& card, const BoardSlot& touchPoint);
     bool IsTurnObject(const UnitBase& object) const;
 
-    std::shared_ptr<PlayViewOptions> viewOptions = std::make_shared<PlayViewOptions>();
 };
 
 }  // namespace play_test

@@ -107,7 +107,7 @@ class StageBattleTest : public PlayFixture {};
 
 TEST_F(StageBattleTest, SampleStageIsPlayedToAResultByLegalPlays) {
     driver->SetSideFactory(
-        std::make_unique<PlaySideFactory>(viewOptions, ScriptedPolicy::StartTurn, ScriptedPolicy::StartTurn));
+        std::make_unique<PlaySideFactory>(ScriptedPolicy::StartTurn, ScriptedPolicy::StartTurn));
     userState->lastSelectDeck = driver_test::OwnedDeck(
         {2001, 2002, 2003, 2004, 2005, 3001, 3002, 3004, 2001, 2002, 2003, 2004, 2005, 3001, 3002, 3004});
     Enter(driver_test::kSamplePveStage);
