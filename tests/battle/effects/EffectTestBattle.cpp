@@ -341,6 +341,15 @@ std::vector<std::string> EffectFixture::TakeLines() {
     return lines;
 }
 
+std::vector<RuntimeCardPtr> EffectFixture::Fill(Duelframe::Player& side, CardZoneType zone,
+                                                const std::vector<std::int64_t>& indexes) {
+    std::vector<RuntimeCardPtr> cards;
+    for (const std::int64_t index : indexes) {
+        cards.push_back(battle->AddToZone(side, zone, index));
+    }
+    return cards;
+}
+
 std::vector<std::string> EffectFixture::NamesOf(const std::vector<UnitBase*>& targets) const {
     std::vector<std::string> names;
     for (const UnitBase* target : targets) {

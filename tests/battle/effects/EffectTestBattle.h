@@ -140,6 +140,15 @@ protected:
     std::string NameOf(const UnitBase& target) const { return battle->mPresenter.Name(target); }
     std::vector<std::string> NamesOf(const std::vector<UnitBase*>& targets) const;
 
+    Duelframe::Player& My() { return battle->My(); }
+    Duelframe::Player& Other() { return battle->Other(); }
+    // New cards of those indexes added to the zone in order.
+    std::vector<RuntimeCardPtr> Fill(Duelframe::Player& side, CardZoneType zone,
+                                     const std::vector<std::int64_t>& indexes);
+    std::vector<std::int64_t> Zone(Duelframe::Player& side, CardZoneType zone) {
+        return battle->CardIndexes(side, zone);
+    }
+
     std::optional<EffectTestBattle> battle;
     std::optional<SystemEffect> effects;
 };

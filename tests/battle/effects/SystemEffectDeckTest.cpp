@@ -16,8 +16,6 @@ constexpr std::int64_t C = EffectTestBattle::kUnitC;
 
 class SystemEffectDeckTest : public effect_test::EffectFixture {
 protected:
-    Player& My() { return battle->My(); }
-    Player& Other() { return battle->Other(); }
     void FillDeck(Player& side, const Indexes& indexes) {
         for (const std::int64_t index : indexes) {
             battle->AddToZone(side, CardZoneType::Deck, index);
@@ -28,7 +26,6 @@ protected:
             battle->AddToZone(side, CardZoneType::Hand, M);
         }
     }
-    Indexes Zone(Player& side, CardZoneType zone) { return battle->CardIndexes(side, zone); }
     SystemEffect::UnitList Sides(std::initializer_list<UnitBase*> sides) {
         return SystemEffect::UnitList(sides);
     }

@@ -14,17 +14,7 @@ constexpr std::int64_t B = EffectTestBattle::kUnitB;
 constexpr std::int64_t M = EffectTestBattle::kMagic;
 constexpr std::int64_t C = EffectTestBattle::kUnitC;
 
-class SystemEffectFieldTest : public effect_test::EffectFixture {
-protected:
-    Player& My() { return battle->My(); }
-    Player& Other() { return battle->Other(); }
-    void Fill(Player& side, CardZoneType zone, const Indexes& indexes) {
-        for (const std::int64_t index : indexes) {
-            battle->AddToZone(side, zone, index);
-        }
-    }
-    Indexes Zone(Player& side, CardZoneType zone) { return battle->CardIndexes(side, zone); }
-};
+class SystemEffectFieldTest : public effect_test::EffectFixture {};
 
 TEST_F(SystemEffectFieldTest, GraveToHandReturnsFreshCardsButNeverCopiesOfTheUsingCard) {
     Fill(My(), CardZoneType::Dead, {A, A});

@@ -17,16 +17,6 @@ constexpr std::int64_t C = EffectTestBattle::kUnitC;
 
 class SystemEffectHandTest : public effect_test::EffectFixture {
 protected:
-    Player& My() { return battle->My(); }
-    Player& Other() { return battle->Other(); }
-    std::vector<RuntimeCardPtr> Fill(Player& side, CardZoneType zone, const Indexes& indexes) {
-        std::vector<RuntimeCardPtr> cards;
-        for (const std::int64_t index : indexes) {
-            cards.push_back(battle->AddToZone(side, zone, index));
-        }
-        return cards;
-    }
-    Indexes Zone(Player& side, CardZoneType zone) { return battle->CardIndexes(side, zone); }
     void FillBoard(Player& side, int units) {
         for (int slot = 1; slot <= units; ++slot) {
             battle->PlaceUnit(side, C, slot);

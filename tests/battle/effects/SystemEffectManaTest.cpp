@@ -11,8 +11,6 @@ namespace {
 
 class SystemEffectManaTest : public effect_test::EffectFixture {
 protected:
-    Player& My() { return battle->My(); }
-    Player& Other() { return battle->Other(); }
     std::int32_t Mana(Player& side) { return side.statManager->GetStatValue(StatType::MANA_COST); }
     std::vector<std::int32_t> HandCosts(Player& side) {
         std::vector<std::int32_t> costs;
