@@ -17,6 +17,7 @@
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/net/LoopbackListener.h"
 #include "tests/support/net/NodeServer.h"
+#include "tests/support/net/WebServerSuite.h"
 
 namespace {
 
@@ -112,13 +113,9 @@ TEST(ServerInfoJudgeTest, ClosingMaintenanceAndUndecodableBodies) {
 }
 
 // The requests against the web server stand-in on loopback.
-class PlainHttpRequestsTest : public ::testing::Test {
+class PlainHttpRequestsTest : public engine::testing::WebServerSuite {
 protected:
-    static void SetUpTestSuite() { sServer = NodeServer::Start("web_server.js"); }
-    static void TearDownTestSuite() { sServer.reset(); }
-    void SetUp() override { ASSERT_TRUE(sServer->Control(R"({"fault":"reset"})")); }
 
-    static inline std::unique_ptr<NodeServer> sServer;
     engine::HttpClient mClient;
     CountingIndicator mIndicator;
     WebYieldInstruction mWeb{mClient, [] { return 5; }, &mIndicator};

@@ -7,6 +7,7 @@
 
 #include "tests/support/net/LoopbackListener.h"
 #include "tests/support/net/NodeServer.h"
+#include "tests/support/net/WebServerSuite.h"
 
 namespace engine {
 namespace {
@@ -17,15 +18,9 @@ using testing::NodeServer;
 
 constexpr auto kDeadline = 5s;
 
-class HttpClientTest : public ::testing::Test {
+class HttpClientTest : public engine::testing::WebServerSuite {
 protected:
-    static void SetUpTestSuite() { sServer = NodeServer::Start("web_server.js"); }
-    static void TearDownTestSuite() { sServer.reset(); }
 
-    void SetUp() override {
-        ASSERT_NE(sServer, nullptr);
-        ASSERT_TRUE(sServer->Control(R"({"fault":"reset"})"));
-    }
 
     // Polls as a frame loop would until every request has completed, within the deadline.
     void PollUntilIdle() {
@@ -51,7 +46,6 @@ protected:
         return request;
     }
 
-    static inline std::unique_ptr<NodeServer> sServer;
     HttpClient mClient;
 };
 

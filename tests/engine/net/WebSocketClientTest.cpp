@@ -8,6 +8,7 @@
 #include "tests/support/net/Inbox.h"
 #include "tests/support/net/LoopbackListener.h"
 #include "tests/support/net/NodeServer.h"
+#include "tests/support/net/WebServerSuite.h"
 
 namespace engine {
 namespace {
@@ -20,14 +21,11 @@ using testing::NodeServer;
 constexpr auto kDeadline = 5s;
 const std::string kEngineIoPath = "/socket.io/?EIO=4&transport=websocket";
 
-class WebSocketClientTest : public ::testing::Test {
+class WebSocketClientTest : public engine::testing::WebServerSuite {
 protected:
-    static void SetUpTestSuite() { sServer = NodeServer::Start("web_server.js"); }
-    static void TearDownTestSuite() { sServer.reset(); }
 
     void SetUp() override {
-        ASSERT_NE(sServer, nullptr);
-        ASSERT_TRUE(sServer->Control(R"({"fault":"reset"})"));
+        WebServerSuite::SetUp();
         Record(mClient);
     }
 
@@ -55,7 +53,6 @@ protected:
         return mEvents.WaitForItem(index, kDeadline).value_or("<none>");
     }
 
-    static inline std::unique_ptr<NodeServer> sServer;
     Inbox<std::string> mEvents;
     Inbox<std::string> mMessages;
     WebSocketClient mClient;  // last: its handlers refer to the inboxes
