@@ -83,6 +83,11 @@ void BattleStageManager::OnEnterScene() {
         engine::Debug::LogError("OnEnterScene NotFound StageIndex :" + std::to_string(stageIndex));
         return;
     }
+    // Online both peers start the shared random table where the game server says.
+    const GameServerLogin* login = IsNetworkGame() ? FindGameServerLogin() : nullptr;
+    if (IsNetworkGame() && !login) {
+        return;
+    }
     // A battle left without its scene exit goes first.
     OnExitScene();
     m_bPause = false;
@@ -95,7 +100,9 @@ void BattleStageManager::OnEnterScene() {
     }
     unitBaseManager = std::make_unique<UnitBaseManager>();
     // A click on a target marker does nothing: card play aims through the board points.
-    unitBaseManager->Init(nullptr, engine::Random::Range(1, UnitBaseManager::kRandomSeedCount));
+    unitBaseManager->Init(
+        nullptr, login ? static_cast<std::int32_t>(login->randomIndex % UnitBaseManager::kRandomSeedCount)
+                       : engine::Random::Range(1, UnitBaseManager::kRandomSeedCount));
     mRandomSync = std::make_unique<RandomSyncReader>(*unitBaseManager,
                                                      GetCurrentPlayStageMode() == StageModeType::Tutorial);
     touchPointManager = std::make_unique<BoardSlotRegistry>(*mRandomSync);
@@ -104,8 +111,17 @@ void BattleStageManager::OnEnterScene() {
     gameState = std::make_unique<Duelframe::GameState>();
     m_bGameOver = false;
     mLastCompleteActionNumber = 0;
+    initPVPData();
     m_turnOverUse = stage->turnOverUse > 0;
 
+    if (IsNetworkGame()) {
+        SetUpNetworkGame();
+        return;
+    }
+    if (IsReplayGame()) {
+        SetUpReplayGame();
+        return;
+    }
     if (!IsStageGame()) {
         engine::Debug::LogWarning(
             "BattleStageManager.OnEnterScene: online games and replays are not set up yet");
@@ -190,14 +206,27 @@ void BattleStageManager::OpenMulligan() {
     data.firstAttackTeam = CheckFirstTeam(mUserState->userKey);
     data.mulliganTime =
         (mServer ? mServer->GetRealServerTimeLong() : 0) + BattleTables::GetSystemConf().mulliganTime;
-    mView->OpenMulligan(data, [self = engine::Ref<BattleStageManager>(this)](std::vector<CardData> deck) {
-        BattleStageManager* driver = self.Get();
-        if (!driver || !driver->mUserState || !driver->mUserState->mBattleMyUserCardData) {
-            return;
-        }
-        driver->mUserState->mBattleMyUserCardData->cardlist = std::move(deck);
-        driver->StartGame();
-    });
+    const bool network = IsNetworkGame();
+    const GameServerLogin* login = network ? FindGameServerLogin() : nullptr;
+    if (network) {
+        ScheduleOnlineWatch();
+    }
+    if (login) {
+        data.mulliganTime = std::min<std::int64_t>(data.mulliganTime, login->mulliganSelectTime);
+    }
+    // Online the window sends the choice to the game server, whose start notice starts the battle.
+    mView->OpenMulligan(
+        data, [self = engine::Ref<BattleStageManager>(this), network](std::vector<CardData> deck) {
+            BattleStageManager* driver = self.Get();
+            if (network || !driver || !driver->mUserState || !driver->mUserState->mBattleMyUserCardData) {
+                return;
+            }
+            driver->mUserState->mBattleMyUserCardData->cardlist = std::move(deck);
+            driver->StartGame();
+        });
+    if (login && GetCurrentPlayStageMode() == StageModeType::PVP) {
+        mUserState->SetLastPVPRoomID(login->roomid);
+    }
 }
 
 engine::Routine BattleStageManager::DelayCloseGamesceneLoading(float nLoadTime) {
@@ -219,6 +248,11 @@ void BattleStageManager::StartGame() {
         return;
     }
     mView->Show(true);
+    if (IsNetworkGame()) {
+        // The start notice has replaced the players with their decks after the mulligan.
+        InitUserDataSetting();
+    }
+    BeginBattleRecord();
     CreatePlayer();
     CreateOtherPlayer();
     InitPlayerShiledHP();
@@ -267,7 +301,8 @@ bool BattleStageManager::CreateSide(bool bIsMyteam, const Duelframe::GameUserInf
     side->Bind(mHost, std::move(made.view));
     side->SetInfo(bIsMyteam, userKey, static_cast<std::int32_t>(tier->cardId), record.cardlist,
                   bIsMyteam ? kLocalInstanceId : kOtherInstanceId);
-    lPlayer.push_back({made.player, made.hooks ? std::move(made.hooks) : std::make_unique<ISideTurnHooks>()});
+    std::unique_ptr<ISideTurnHooks> hooks = IsReplayGame() ? MakeReplayTurnHooks() : std::move(made.hooks);
+    lPlayer.push_back({made.player, hooks ? std::move(hooks) : std::make_unique<ISideTurnHooks>()});
     unitBaseManager->AddTurnBaseObjet(*side);
     touchPointManager->SetPlayerOnSpawnPoint(bIsMyteam, *side);
     return true;
@@ -301,6 +336,12 @@ void BattleStageManager::InitPlayerShiledHP() {
 
 void BattleStageManager::OnExitScene() {
     StopAllCoroutines();
+    CancelInvoke();
+    if (mUserState) {
+        mUserState->SetLastPVPRoomID(0);
+    }
+    initPVPData();
+    mReConnectVaildTime = 0;
     // Pending effect steps belong to the battle being left.
     if (EffectStepScheduler* clock = mEffectClock.Get()) {
         clock->Clear();
@@ -344,6 +385,9 @@ engine::Routine BattleStageManager::TurnStartProcess(engine::Ref<UnitBase> sUnit
         co_return;
     }
     m_sCurrentPlayer = nullptr;
+    // The battle screen would say so as it switches phases; the rules hold the last unit phase's pass
+    // notice back on it, so a headless battle must keep it too.
+    mRunningAIUnitBattle = dynamic_cast<BoardUnitBase*>(unit) != nullptr;
     if (auto* boardUnit = dynamic_cast<BoardUnitBase*>(unit)) {
         co_await BoardUnitTurnStart(engine::Ref<BoardUnitBase>(boardUnit), bPrevIsPlayerTurn, bPrevIsMyteam,
                                     bStartGame);
@@ -358,6 +402,8 @@ engine::Routine BattleStageManager::BoardUnitTurnStart(engine::Ref<BoardUnitBase
     const BEConfiguration& conf = BattleTables::GetSystemConf();
     mView->SetPlayerTurnUI(bStartGame, false, sUnit->isMyteam, bPrevIsPlayerTurn, bPrevIsMyteam);
     co_await WaitModeDelay(conf.unitActionDelay);
+    // No unit acts while the link to the game server is down.
+    co_await engine::WaitWhile{[this] { return mNetworkErrorState || mCheckLocalNetworkErrorState; }};
     if (!sUnit || m_bGameOver) {
         co_return;
     }
@@ -475,18 +521,22 @@ engine::Routine BattleStageManager::PlayerRunTurn() {
     if (ISideTurnHooks* hooks = FindHooks(*side)) {
         hooks->OnStartTurn(*this, *side);
     }
-    // The side may have passed already.
-    if (serial != mPlayerTurnSerial || !m_turnOverUse) {
+    if (IsNetworkGame()) {
+        // The opponent's client passes its own turn.
+        if (side->isMyteam && serial == mPlayerTurnSerial) {
+            co_await PassTurnOnPlayTimeOver(serial);
+        }
+        co_return;
+    }
+    // The side may have passed already. A replay's turns end where the recording passed them, never on the
+    // clock: the replay's pauses make its turns longer than the recorded ones.
+    if (serial != mPlayerTurnSerial || !m_turnOverUse || IsReplayGame()) {
         co_return;
     }
     co_await WaitModeDelay(static_cast<float>(GetTurnOverRemainTime(false)));
     if (serial == mPlayerTurnSerial) {
         SendTurnEnd(m_sCurrentPlayer.Get());
     }
-}
-
-std::int32_t BattleStageManager::GetTurnOverRemainTime(bool /*bCheckNetworkError*/) const {
-    return BattleTables::GetSystemConf().turnOver;
 }
 
 void BattleStageManager::SendTurnEnd(UnitBase* sUnitBase) {
@@ -497,8 +547,17 @@ void BattleStageManager::SendTurnEnd(UnitBase* sUnitBase) {
     if (!actor || actor != unitBaseManager->GetCurrentTurnBase() || mTurnEnding) {
         return;
     }
+    // A replay's sides pass where the recording passed; the end-turn button is a touch like any other.
+    if (IsReplayGame() && dynamic_cast<Player*>(actor)) {
+        return;
+    }
     SetGamePlayStatus(GamePlayStutas::NoTouch, 0, false);
-    if (dynamic_cast<Player*>(actor)) {
+    if (IsNetworkGame()) {
+        SendNetworkTurnEnd(*actor);
+        return;
+    }
+    if (auto* side = dynamic_cast<Player*>(actor)) {
+        mRecorder.RecordPassTurn(side->playerInfo->userKey, true, GetSyncTotal());
         PlayerStopTurn();
     }
     EndTurn();
@@ -624,11 +683,14 @@ void BattleStageManager::CurrentActionDeadUnit_Shuffle() {
 }
 
 void BattleStageManager::SetGamePlayStatus(GamePlayStutas eStutas, float nDelay, bool bSendPacket) {
-    // Completion reports of executed actions only travel in online games, which this driver does not run;
-    // offline they are counted.
-    const auto apply = [this, eStutas, bSendPacket] {
+    // Completion reports of executed actions only travel in online games; offline they are counted.
+    const bool countComplete = bSendPacket && !IsNetworkGame();
+    if (bSendPacket && IsNetworkGame()) {
+        ScheduleActionComplete();
+    }
+    const auto apply = [this, eStutas, countComplete] {
         ApplyGamePlayStatus(eStutas);
-        if (bSendPacket) {
+        if (countComplete) {
             ++mLastCompleteActionNumber;
         }
     };
@@ -641,7 +703,9 @@ void BattleStageManager::SetGamePlayStatus(GamePlayStutas eStutas, float nDelay,
 }
 
 void BattleStageManager::ApplyGamePlayStatus(GamePlayStutas eStutas) {
-    m_eGamePlayStatus = eStutas;
+    // A card whose effects were still running when the battle ended hands input back at their end; an ended
+    // battle takes no more moves.
+    m_eGamePlayStatus = m_bGameOver ? GamePlayStutas::NoTouch : eStutas;
     mView->SetMainLightIntensity(!CheckValidGamePlayStatus());
     if (Player* local = GetPlayerByTeam(true)) {
         local->UpdateHandCardsHighlight();
@@ -727,6 +791,11 @@ void BattleStageManager::onClickTouchPoint(BoardSlot& touchPoint, UnitBase* sUni
 void BattleStageManager::RequestGamePlayAction(const GamePlayActionData& sActionData) {
     SetGamePlayStatus(GamePlayStutas::NoTouch, 0, false);
     AllDisbleTouchUI();
+    if (IsNetworkGame()) {
+        // Executed when the game server relays it back, in action-number order.
+        SendNetworkAction(sActionData);
+        return;
+    }
     if (!PlayCardAction(sActionData)) {
         // A dropped play must not leave the player without input.
         SetGamePlayStatus(GamePlayStutas::Play, 0, false);
@@ -750,7 +819,7 @@ GamePlayActionData BattleStageManager::MakePlayCardAction(const Player& side, co
     return action;
 }
 
-bool BattleStageManager::PlayCardAction(const GamePlayActionData& sActionData) {
+bool BattleStageManager::ExecutePlayCardAction(const GamePlayActionData& sActionData) {
     if (!touchPointManager || m_bGameOver) {
         return false;
     }
@@ -778,6 +847,7 @@ bool BattleStageManager::PlayCardAction(const GamePlayActionData& sActionData) {
         engine::Debug::LogWarning("[PlayCardAction] NotFound sSelectCard ");
         return false;
     }
+    const std::int64_t syncBefore = GetSyncTotal();
     bool played = false;
     if (card->cardType == CardType::unit) {
         const auto boardCount = static_cast<std::int32_t>(side->playerBoardCards.size());
@@ -791,6 +861,7 @@ bool BattleStageManager::PlayCardAction(const GamePlayActionData& sActionData) {
         AllDisbleTouchUI();
         played = side->UseMagicCard(card, target);
     }
+    RecordAction(sActionData, syncBefore, played);
     if (played && side->isMyteam) {
         IBattleFeedback& feedback = IBattleFeedback::Current();
         const std::int32_t cost = card->GetStatManager().GetCost();
@@ -807,11 +878,16 @@ bool BattleStageManager::PlayCardAction(Player& side, const RuntimeCardPtr& card
 }
 
 bool BattleStageManager::UseMagicCard(Player& side, const RuntimeCardPtr& card, UnitBase* sTarget) {
-    if (!card || card->cardType != CardType::magic) {
+    if (!card || card->cardType != CardType::magic || m_bGameOver) {
         return false;
     }
     AllDisbleTouchUI();
-    return side.UseMagicCard(card, sTarget);
+    // The computer aims at an object, not at a board point: the record gets the action that aims alike.
+    const GamePlayActionData action = MakeMagicCardAction(side, *card, sTarget);
+    const std::int64_t syncBefore = GetSyncTotal();
+    const bool played = side.UseMagicCard(card, sTarget);
+    RecordAction(action, syncBefore, played);
+    return played;
 }
 
 void BattleStageManager::AllDisbleTouchUI() {
@@ -879,14 +955,23 @@ void BattleStageManager::DeadPlayer(Player& player) {
     }
 }
 
-void BattleStageManager::EndGame(GameResultType eResult, bool /*isEscape*/) {
-    if (m_bGameOver) {
-        return;
-    }
+void BattleStageManager::StopBattle() {
     mView->PlayEndGameCameraShake();
     m_bGameOver = true;
     SetGamePlayStatus(GamePlayStutas::NoTouch, 0, false);
     StopTurnCoroutine();
+}
+
+void BattleStageManager::EndGame(GameResultType eResult, bool /*isEscape*/) {
+    if (m_bGameOver) {
+        return;
+    }
+    if (IsReplayGame()) {
+        SetReplayGameEnd(false);
+        return;
+    }
+    mRecorder.Finish(eResult);
+    StopBattle();
     SendResultPacket(eResult);
 }
 
@@ -917,6 +1002,9 @@ void BattleStageManager::SendResultPacket(GameResultType eResult) {
                     }
                 });
                 return;
+            }
+            if (driver->IsNetworkGame()) {
+                server->ChangeServerSocket(false);
             }
             driver->mView->ShowResultErrorPopup(answer.code, [server] { server->GamePlayEnd(); });
         });

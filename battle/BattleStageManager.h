@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "battle/BattleRecorder.h"
 #include "battle/BattleSideFactory.h"
 #include "battle/BattleUserState.h"
 #include "battle/BoardSlotRegistry.h"
@@ -106,10 +108,11 @@ public:
     void CurrentActionDeadUnit_Shuffle();
     void SetGamePlayStatus(GamePlayStutas eStutas, float nDelay, bool bSendPacket);
     GamePlayStutas GetGamePlayStatus() const { return m_eGamePlayStatus; }
-    bool CheckValidGamePlayStatus() const override { return m_eGamePlayStatus == GamePlayStutas::Play; }
+    // Play status, and in an online game the turn's play time not yet over.
+    bool CheckValidGamePlayStatus() const override;
     float CalcurateModeDelay(float delay, bool /*bOriginal*/) const override { return delay; }
     void DrawAllUnitBuffUI();
-    // Counts the actions reported complete.
+    // Online the highest action number executed; offline the count of actions completed.
     std::int32_t GetLastCompleteActionNumber() const { return mLastCompleteActionNumber; }
     void UpdateResetAllPlayerActive();
     std::int32_t GetTurnOverRemainTime(bool bCheckNetworkError) const;
@@ -127,7 +130,8 @@ public:
     const GamePlayActionData& GetSendGamePlayActionData() const { return sendGamePlayActionData; }
     // Offline the request is executed at once; the input stays locked until the card's effects are over.
     void RequestGamePlayAction(const GamePlayActionData& sActionData);
-    // Executes a play-card action; false when it was dropped.
+    // Executes a play-card action; false when it was dropped. Online a dropped action still hands input
+    // back and is reported complete, as every peer drops it alike.
     bool PlayCardAction(const GamePlayActionData& sActionData);
     // A play-card action of the side's hand card at that board point.
     GamePlayActionData MakePlayCardAction(const Duelframe::Player& side, const RuntimeCard& card,
@@ -158,6 +162,76 @@ public:
     void DeadPlayer(Duelframe::Player& player);
     void EndGame(GameResultType eResult, bool isEscape = false);
     void SendResultPacket(GameResultType eResult);
+
+    // --- online play: action sync, link watch ---
+    static constexpr float kCheckPingInterval = 1.0f;
+    static constexpr float kOnlineTimeOverPassDelay = 2.0f;
+    static constexpr std::int64_t kSeasonNoticeLeadLimit = 1800;
+    static constexpr std::int32_t kSeasonEndNoticeText = 1025001;
+    static constexpr float kSeasonEndNoticeStartDelay = 5.0f;
+    static constexpr float kSeasonEndNoticeSeconds = 1.0f;
+    static constexpr std::int32_t kWaitingForPeersText = 1015026;
+    // Never lowers the number.
+    void SetLastCompleteActionNumber(std::int32_t lastCompleteActionNumber);
+    std::int32_t GetLastCompleteActionNoticeNumber() const { return mLastCompleteActionNoticeNumber; }
+    void SetLastCompleteActionNoticeNumber(std::int32_t lastCompleteActionNoticeNumber);
+    // The action being executed whose completion is still to be reported.
+    void SetNoticeGamePlayActionData(const GamePlayActionData& actionData) {
+        noticeGamePlayActionData = actionData;
+    }
+    const std::optional<GamePlayActionData>& GetNoticeGamePlayActionData() const {
+        return noticeGamePlayActionData;
+    }
+    // Reports an executed action complete with the battle's sync value now.
+    void sendGamePlayActionComplete(const std::optional<GamePlayActionData>& gamePlayActionNoticeData);
+    void sendGameDataSyncReconfirm();
+    void sendGameDataSync();
+    // A pass-turn action the game server relayed; the turn ends once every peer has completed it.
+    void PassTurnAction(const GamePlayActionData& packet);
+    virtual engine::Routine DelayPassTurn(GamePlayActionData packet);
+    void CheckPing();
+    bool CheckNetworkLag() const;
+    bool CheckActionLag() const;
+    void SetCheckLocalNetworkErrorState(bool bNetworkErrorState);
+    void SetNetworkErrorState(bool bNetworkErrorState) { mNetworkErrorState = bNetworkErrorState; }
+    bool GetNetworkErrorState() const { return mNetworkErrorState; }
+    bool GetCheckLocalNetworkErrorState() const { return mCheckLocalNetworkErrorState; }
+    std::int64_t GetCheckLocalNetworkErrorStateTime() const { return mCheckLocalNetworkErrorStateTime; }
+    // Ends an online battle as lost because the local link is gone; no result is sent.
+    void MyDisconnectEndGame();
+    void CheckSeasonEndNotice();
+    bool CheckValidActionNum() const { return true; }
+    // No battle popup stands in front of the board.
+    bool CheckPopup() const;
+    void SetRunningAIUnitBattleStatus(bool bRunning) { mRunningAIUnitBattle = bRunning; }
+    bool GetRunningAIUnitBattle() const { return mRunningAIUnitBattle; }
+    std::int64_t GetRemainPlayTime() const { return mRemainPlayTime; }
+    void SetRemainPlayTime(std::int64_t remainPlayTime) { mRemainPlayTime = remainPlayTime; }
+    std::int64_t GetReconnectVaildTime() const { return mReConnectVaildTime; }
+    void SetReconnectVaildTime(std::int64_t reConnectVaildTime) { mReConnectVaildTime = reConnectVaildTime; }
+    std::int64_t GetLastCompleteActionTime() const { return mLastCompleteActionTime; }
+    void SetLastCompleteActionTime(std::int64_t lastCompleteActionTime) {
+        mLastCompleteActionTime = lastCompleteActionTime;
+    }
+
+    // --- recording and replay ---
+    // A replay is entered like any battle: the recording in the player state's mReplayGameData, the mode
+    // REPLAY and the stage it was fought on. It ends with the view's ShowReplayResult, or with its
+    // ShowReplayDataError when the battle and the recording part.
+    static constexpr std::int32_t kReplayDataErrorText = 1015035;
+    static constexpr float kReplayEndToastSeconds = 2.5f;
+    static constexpr float kReplayResultDelay = 3.0f;
+    // Battles started from now on are recorded (replays never are); each start drops the previous record.
+    void SetBattleRecording(bool bRecord) { mRecordBattles = bRecord; }
+    // The record of the last battle started while recording: complete, with its result, once it is over.
+    // Null when none was recorded.
+    const Duelframe::ReplayGameData* GetBattleRecord() const;
+    // Plays the next recorded action of a replay, then hands over to the next run.
+    virtual engine::Routine ReplayActionDataProcess();
+    // The battle is in the state in which the action stamped with that sync value was made.
+    bool checkSyncData(std::int64_t syncDataValue) const;
+    void SetReplayGameEnd(bool bDataError);
+    void ShowReplayResult();
 
     // --- look-ups ---
     Duelframe::Player* GetPlayerByTeam(bool bTeam) const;
@@ -191,7 +265,38 @@ private:
     void CreateOtherPlayer();
     bool CreateSide(bool bIsMyteam, const Duelframe::GameUserInfo& record, std::int64_t userKey);
     void InitPlayerShiledHP();
+    bool IsReplayGame() const { return mUserState && mUserState->IsReplayGame(); }
+    void SetUpReplayGame();
+    bool InitReplayGameDataSetting();
+    static std::unique_ptr<ISideTurnHooks> MakeReplayTurnHooks();
+    void BeginBattleRecord();
+    // Feeds an executed action to the recorder when it was played; passes executed from a server notice
+    // belong here too.
+    void RecordAction(const GamePlayActionData& action, std::int64_t syncBefore, bool bPlayed);
+    std::int64_t GetSyncTotal() const;
+    // The action a replay must execute to play a magic card at that target.
+    GamePlayActionData MakeMagicCardAction(const Duelframe::Player& side, const RuntimeCard& card,
+                                           UnitBase* sTarget);
     ISideTurnHooks* FindHooks(const Duelframe::Player& side) const;
+
+    bool IsNetworkGame() const { return mUserState && mUserState->IsNeworkGame(); }
+    std::int64_t GetServerTime() const;
+    std::int64_t GetDeviceTime() const;
+    // The login answer of the game server; null (with an error line) when there is none.
+    const GameServerLogin* FindGameServerLogin() const;
+    void initPVPData();
+    void SetUpNetworkGame();
+    void InitUserDataSetting();
+    void RegisterOnlineMessages();
+    void ScheduleOnlineWatch();
+    // Online the last unit turn of a side's unit phase and a side's pass travel through the game server.
+    void SendNetworkTurnEnd(UnitBase& actor);
+    bool ExecutePlayCardAction(const GamePlayActionData& sActionData);
+    // Stamps the action with the sync value and hands it to the game server.
+    void SendNetworkAction(const GamePlayActionData& sActionData);
+    void ScheduleActionComplete();
+    // The local side's turn is passed for it once its play time is over.
+    engine::Routine PassTurnOnPlayTimeOver(std::uint64_t turnSerial);
 
     engine::Routine WaitModeDelay(float seconds);
     engine::Routine BoardUnitTurnStart(engine::Ref<BoardUnitBase> unit, bool bPrevIsPlayerTurn,
@@ -200,6 +305,8 @@ private:
                                     bool bPrevIsMyteam, bool bStartGame);
     void ApplyGamePlayStatus(GamePlayStutas eStutas);
     void StopTurnCoroutine();
+    // Every way a battle ends: the end shake, game over, input locked and the turn stopped.
+    void StopBattle();
 
     std::unique_ptr<Duelframe::GameState> gameState;
     GamePlayStutas m_eGamePlayStatus = GamePlayStutas::NoTouch;
@@ -225,6 +332,17 @@ private:
     // From the end of a turn until the next actor's turn starts; turn-end requests then count for nothing.
     bool mTurnEnding = false;
 
+    std::int32_t mLastCompleteActionNoticeNumber = 0;
+    std::int64_t mRemainPlayTime = 0;
+    std::int64_t mLastCompleteActionTime = 0;
+    std::int64_t mLastRequestPingTime = 0;
+    std::int64_t mReConnectVaildTime = 0;
+    std::optional<GamePlayActionData> noticeGamePlayActionData;
+    bool mRunningAIUnitBattle = false;
+    bool mNetworkErrorState = false;
+    bool mCheckLocalNetworkErrorState = false;
+    std::int64_t mCheckLocalNetworkErrorStateTime = 0;
+
     std::shared_ptr<BattleUserState> mUserState;
     std::unique_ptr<IBattleStageView> mView;
     std::shared_ptr<IBattleServer> mServer;
@@ -232,4 +350,6 @@ private:
     std::unique_ptr<IBoardUnitTurnActions> mUnitActions;
     std::unique_ptr<ISystemEffectPresenter> mPresenter;
     std::shared_ptr<BattleStageHost> mHost;
+    bool mRecordBattles = false;
+    BattleRecorder mRecorder;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/GameUserInfo.h"
+#include "battle/ReplayGameData.h"
 #include "net/CardData.h"
 #include "tables/TableEnums.h"
 
@@ -22,6 +23,7 @@ public:
     void GetLastSelectDeckCardList(std::vector<CardData>& cards) const;
     std::int32_t GetArenaPoint() const { return arenaPoint; }
     std::int32_t GetCurrentSeasonPlayCount() const { return seasonPlayCount; }
+    void SetLastPVPRoomID(std::int32_t roomId) { lastPVPRoomID = roomId; }
 
     std::int64_t userKey = 0;
     StageModeType mCurrentPlayStageMode = StageModeType::PVE;
@@ -29,7 +31,13 @@ public:
     std::vector<CardData> lastSelectDeck;
     std::int32_t arenaPoint = 0;
     std::int32_t seasonPlayCount = 0;
+    // Server seconds at which the current season is settled.
+    std::int64_t seasonCalculateTime = 0;
+    // The room of the running ranked match, so that a crash can report it; 0 when none.
+    std::int32_t lastPVPRoomID = 0;
 
     std::optional<Duelframe::GameUserInfo> mBattleMyUserCardData;
     std::optional<Duelframe::GameUserInfo> mBattleOtherUserCardData;
+    // The recorded match a replay plays; the replay advances its position.
+    std::optional<Duelframe::ReplayGameData> mReplayGameData;
 };

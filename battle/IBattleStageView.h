@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/UIInfoDisconnectMessageData.h"
 #include "battle/UIMulliganPopupData.h"
 #include "net/CardData.h"
+#include "net/GameResultType.h"
 
 class UnitBase;
 
@@ -40,6 +42,17 @@ public:
 
     // Ends the scene-loading window; its close releases the assets the scene no longer uses.
     virtual void EndSceneLoading() {}
+    virtual void SetSceneLoadingWaitingText(const std::string& /*text*/) {}
+
+    // Online: the disconnect popup, and the toast of the system layer.
+    virtual void OpenDisconnectPopup(const UIInfoDisconnectMessageData& /*data*/) {}
+    // Closes the popup when it is open with that type.
+    virtual void CloseDisconnectPopup(PVPDisconnectMessageType /*type*/) {}
+    virtual void ShowSystemToast(const std::string& /*text*/, float /*startDelay*/, float /*seconds*/) {}
+    // The battle settings popup, the common dialog or the disconnect popup is open.
+    virtual bool IsBattlePopupOpen() const { return false; }
+    // The result window of a battle whose result is not sent.
+    virtual void OpenGameResult(std::int32_t /*stageIndex*/, GameResultType /*result*/) {}
     // The mulligan window; its completion hands back the local deck in its new order.
     virtual void OpenMulligan(const UIMulliganPopupData& data, MulliganDone onComplete) {
         onComplete(data.lMulliganCardData);
@@ -48,4 +61,10 @@ public:
     virtual void ShowResultErrorPopup(std::int32_t /*code*/, std::function<void()> onClose) { onClose(); }
     // The sign-in session ran out while sending the result: retry (true) or leave (false).
     virtual void AskResultRetry(std::function<void(bool retry)> onAnswer) { onAnswer(false); }
+    // A replay's recording does not match the battle: the one-button dialog with the text; any answer leaves.
+    virtual void ShowReplayDataError(const std::string& /*text*/, std::function<void()> onAnswer) {
+        onAnswer();
+    }
+    // The result window of a replay, with the recording's result.
+    virtual void ShowReplayResult(std::int32_t /*stageIndex*/, GameResultType /*result*/) {}
 };

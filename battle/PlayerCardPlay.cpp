@@ -95,6 +95,10 @@ std::optional<float> SecondsUntilHit(Player& side, const RuntimeCard& card, cons
 }  // namespace
 
 void Player::SelectCard(const RuntimeCardPtr& sSelectCard) {
+    // A replay plays recorded actions only; touches lift nothing.
+    if (mHost->GetCurrentPlayStageMode() == StageModeType::REPLAY) {
+        return;
+    }
     selectedCard = sSelectCard;
 }
 

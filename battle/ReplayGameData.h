@@ -20,6 +20,8 @@ struct ReplayGameData {
     std::vector<GameUserInfo> userlist;
     std::vector<GamePlayActionData> actionData;
     std::int32_t nPlayActionNum = 0;
+    // The stage it was fought on. The server's records leave it 0: the battle log knows the stage.
+    std::int32_t stageIndex = 0;
 
     // The next action a replay must execute: the ends of board units' phases are skipped (the replay
     // recomputes them). None once the list is exhausted.

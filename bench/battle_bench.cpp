@@ -1,4 +1,5 @@
-// Costs of the battle values: stat operations, the next-actor choice and the sync value of a position.
+// Costs of the battle values: stat operations, the next-actor choice and the sync value of a position; and
+// whole headless battles of the computer against itself, fought and replayed on the engine clock.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -6,6 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "battle/AIPlayer.h"
+#include "battle/BattleSideFactory.h"
+#include "battle/BattleStageManager.h"
+#include "battle/BattleStateHash.h"
 #include "battle/BattleTables.h"
 #include "battle/BoardUnitBase.h"
 #include "battle/Player.h"
@@ -14,6 +19,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "tables/GameTableManager.h"
+#include "tables/TextAssetSource.h"
 
 namespace {
 
@@ -209,5 +218,135 @@ void BM_UnitBaseManagerSyncValue(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UnitBaseManagerSyncValue)->Arg(0)->Arg(5);
+
+constexpr std::int32_t kSamplePveStage = 101;
+constexpr int kMaxBattleFrames = 60 * 60 * 60;
+// Lets the effects still running at the end finish before the state is compared.
+constexpr double kSettleSeconds = 10.0;
+
+// Both sides moved by the computer player.
+class ComputerSideFactory final : public BattleSideFactory {
+public:
+    explicit ComputerSideFactory(BattleStageManager& driver) : mDriver(driver) {}
+    Side CreateSide(bool bIsMyteam, bool bComputer) override {
+        Side side = BattleSideFactory::CreateSide(bIsMyteam, bComputer);
+        side.hooks = std::make_unique<AIPlayer>(mDriver);
+        return side;
+    }
+
+private:
+    BattleStageManager& mDriver;
+};
+
+// The sample tables and a driver for headless stage battles and their replays.
+class HeadlessBattle {
+public:
+    HeadlessBattle() : mEngine(MakeEngine()) {
+        GameTableManager& tables = GameTableManager::Instance();
+        tables.SetBundleTextSource(TextAssetSources::FromFolder(std::string(CLIENT_DATA_DIR) + "/bundles"));
+        tables.LoadBundleTablesNow("en");
+        mDriver = BattleStageManager::Instance();
+        mDriver->SetUserState(mUserState);
+        mDriver->SetSideFactory(std::make_unique<ComputerSideFactory>(*mDriver));
+        mDriver->SetBattleRecording(true);
+        mUserState->userKey = 77;
+        for (const std::int64_t index : {2001, 2002, 2003, 2004, 2005, 3001, 3002, 3004}) {
+            for (int copy = 0; copy < 2; ++copy) {
+                CardData card;
+                card.mCardSN = static_cast<std::int64_t>(mUserState->lastSelectDeck.size()) + 1;
+                card.mIndex = index;
+                mUserState->lastSelectDeck.push_back(card);
+            }
+        }
+    }
+    ~HeadlessBattle() {
+        mDriver->OnExitScene();
+        mEngine.reset();
+        GameTableManager::DestroyInstanceForTests();
+    }
+    HeadlessBattle(const HeadlessBattle&) = delete;
+    HeadlessBattle& operator=(const HeadlessBattle&) = delete;
+
+    // Fights one battle from that seed to its end; returns the game seconds it took.
+    double Fight(std::uint64_t seed, float timeScale) {
+        engine::Random::InitState(seed);
+        mUserState->mCurrentPlayStageMode = StageModeType::PVE;
+        mUserState->mCurrentPlayStageIndex = kSamplePveStage;
+        return RunToTheEnd(timeScale);
+    }
+    // Replays the record on its stage; true when it reached its end in the recorded state.
+    bool Replay(const Duelframe::ReplayGameData& record, std::uint64_t expectedHash, float timeScale) {
+        mUserState->mCurrentPlayStageMode = StageModeType::REPLAY;
+        mUserState->mCurrentPlayStageIndex = record.stageIndex;
+        mUserState->mReplayGameData = record;
+        RunToTheEnd(timeScale);
+        return BattleStateHash::Compute(*mDriver) == expectedHash &&
+               mUserState->mReplayGameData->nPlayActionNum ==
+                   static_cast<std::int32_t>(record.actionData.size());
+    }
+    const Duelframe::ReplayGameData& GetRecord() const { return *mDriver->GetBattleRecord(); }
+    bool IsOver() const { return mDriver->GetGameOver(); }
+    std::uint64_t GetStateHash() const { return BattleStateHash::Compute(*mDriver); }
+
+private:
+    double RunToTheEnd(float timeScale) {
+        const double start = engine::Time::GameTime();
+        mDriver->OnEnterScene();
+        engine::Time::SetTimeScale(timeScale);
+        for (int frame = 0; frame < kMaxBattleFrames && !mDriver->GetGameOver(); ++frame) {
+            mEngine->Step();
+        }
+        // The end resets the time scale of a replay.
+        engine::Time::SetTimeScale(timeScale);
+        mEngine->RunSeconds(kSettleSeconds / timeScale);
+        return engine::Time::GameTime() - start;
+    }
+
+    std::unique_ptr<engine::Engine> mEngine;
+    std::shared_ptr<BattleUserState> mUserState = std::make_shared<BattleUserState>();
+    BattleStageManager* mDriver = nullptr;
+};
+
+// A whole battle at that time scale (game seconds per frame of 1/60 s).
+void BM_HeadlessBattle(benchmark::State& state) {
+    HeadlessBattle battle;
+    const auto timeScale = static_cast<float>(state.range(0));
+    double gameSeconds = 0;
+    std::uint64_t seed = 1;
+    std::size_t actions = 0;
+    for (auto _ : state) {
+        gameSeconds += battle.Fight(seed++, timeScale);
+        if (!battle.IsOver()) {
+            state.SkipWithError("a battle did not end");
+            break;
+        }
+        actions += battle.GetRecord().actionData.size();
+    }
+    state.counters["actions_per_battle"] =
+        benchmark::Counter(static_cast<double>(actions), benchmark::Counter::kAvgIterations);
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["battles_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HeadlessBattle)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// Replays one recorded battle and checks it reached the recorded end state.
+void BM_ReplayVerification(benchmark::State& state) {
+    HeadlessBattle battle;
+    const auto timeScale = static_cast<float>(state.range(0));
+    battle.Fight(1, timeScale);
+    const Duelframe::ReplayGameData record = battle.GetRecord();
+    const std::uint64_t expected = battle.GetStateHash();
+    std::int64_t verified = 0;
+    for (auto _ : state) {
+        verified += battle.Replay(record, expected, timeScale) ? 1 : 0;
+    }
+    if (verified != static_cast<std::int64_t>(state.iterations())) {
+        state.SkipWithError("a replay did not reach the recorded state");
+    }
+    state.counters["replays_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ReplayVerification)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
