@@ -29,11 +29,14 @@ std::optional<double> ParseSeconds(std::string_view text) {
 
 const char* ClientUsage() {
     return "usage: client [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--resources-dir DIR]\n"
+           "              [--login-id ID]\n"
            "  --headless           run without a window\n"
            "  --frames N           stop a headless run after N frames\n"
            "  --seconds S          stop a headless run after S seconds of game time\n"
            "  --data-dir DIR       the persistent data folder (default: $XDG_DATA_HOME/card-client)\n"
-           "  --resources-dir DIR  the built-in resources folder (default: data)\n";
+           "  --resources-dir DIR  the built-in resources folder (default: data)\n"
+           "  --login-id ID        sign in as ID by itself, with the password in $CLIENT_LOGIN_PASSWORD;\n"
+           "                       the run then follows the wall clock, as the server does\n";
 }
 
 std::variant<ClientOptions, UsageError> ParseClientOptions(int argc, const char* const* argv) {
@@ -49,7 +52,7 @@ std::variant<ClientOptions, UsageError> ParseClientOptions(int argc, const char*
             continue;
         }
         const bool takesValue = option == "--frames" || option == "--seconds" || option == "--data-dir" ||
-                                option == "--resources-dir";
+                                option == "--resources-dir" || option == "--login-id";
         if (!takesValue) {
             return UsageError{"unknown option " + std::string(option)};
         }
@@ -67,6 +70,11 @@ std::variant<ClientOptions, UsageError> ParseClientOptions(int argc, const char*
             if (!options.seconds) {
                 return UsageError{"--seconds needs a number of seconds, not " + std::string(value)};
             }
+        } else if (option == "--login-id") {
+            if (value.empty()) {
+                return UsageError{"--login-id needs an account id"};
+            }
+            options.loginId = std::string(value);
         } else if (value.empty()) {
             return UsageError{std::string(option) + " needs a folder"};
         } else if (option == "--data-dir") {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "shell/GameSceneManager.h"
@@ -10,7 +11,14 @@ namespace client {
 
 void RegisterClientScenes() {
     engine::SceneManager::RegisterScene(std::string(kFirstSceneName), [] {
-        engine::GameObject::Create("GameSceneManager").AddComponent<GameSceneManager>();
+        // The root is placed with its UI camera already assigned, so its start-up sees the camera; the
+        // camera is the root's child and lives as long as it.
+        engine::GameObject& rootObject = engine::GameObject::Create("GameSceneManager");
+        rootObject.SetActive(false);
+        engine::Camera& uiCamera =
+            engine::GameObject::Create("UICamera", &rootObject).AddComponent<engine::Camera>();
+        rootObject.AddComponent<GameSceneManager>().SetUICamera(&uiCamera);
+        rootObject.SetActive(true);
     });
     for (const char* name : {"LoginScene", "LobbyScene", "StageScene"}) {
         engine::SceneManager::RegisterScene(name, [] {});

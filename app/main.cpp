@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -13,6 +14,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "screens/lobby/LobbyScreens.h"
+#include "screens/lobby/ShellLoginWindowHost.h"
+#include "shell/GameSceneManager.h"
 
 namespace {
 
@@ -27,7 +31,29 @@ std::optional<std::int64_t> FrameBound(const client::ClientOptions& options) {
     return bound;
 }
 
+// The account of --login-id with its password from the environment; none without --login-id.
+std::optional<LoginWindowHost::Credentials> UnattendedSignIn(const client::ClientOptions& options,
+                                                             std::string& error) {
+    if (!options.loginId) {
+        return std::nullopt;
+    }
+    const char* password = std::getenv(client::kLoginPasswordVariable);
+    if (!password || !*password) {
+        error = std::string("--login-id needs the account's password in ") + client::kLoginPasswordVariable;
+        return std::nullopt;
+    }
+    return LoginWindowHost::Credentials{*options.loginId, password};
+}
+
 int Run(client::ClientOptions options) {
+    std::string signInError;
+    std::optional<LoginWindowHost::Credentials> signIn = UnattendedSignIn(options, signInError);
+    if (!signInError.empty()) {
+        std::cerr << "client: " << signInError << "\n";
+        return 2;
+    }
+    const bool talksToServer = signIn.has_value();
+
     engine::EngineOptions engineOptions;
     engineOptions.headless = options.headless;
     engineOptions.resourcesDir = options.resourcesDir;
@@ -54,14 +80,22 @@ int Run(client::ClientOptions options) {
     engine::Debug::Log("engine: started");
     engine::Debug::Log("engine: data folder " + engine::Application::GetPersistentDataPath().string());
     client::RegisterClientScenes();
+    RegisterLobbyScreens();
+    ShellLoginWindowHost::Instance().SetUnattendedSignIn(std::move(signIn));
     engine::SceneManager::LoadSceneAsync(client::kFirstSceneName);
     const std::optional<std::int64_t> bound = FrameBound(options);
     std::int64_t frames = 0;
-    if (bound && options.headless) {
+    if (bound && options.headless && !talksToServer) {
         frames = engine.RunFrames(*bound);
     } else {
-        // Open-ended runs follow the wall clock so that network peers see real time.
+        // Open-ended runs and runs that sign in follow the wall clock so that network peers see real time.
         frames = bound ? engine.RunFrames(*bound, engine::Pacing::WallClock) : engine.RunUntilQuit();
+    }
+    if (bound) {
+        // The end of a bounded run is the user's own choice, not a crash to report.
+        if (GameSceneManager* root = GameSceneManager::FindRoot()) {
+            root->SetUserQuit();
+        }
     }
     engine.Shutdown();
     engine::Debug::Log("engine: stopped after " + std::to_string(frames) + " frames");

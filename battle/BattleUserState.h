@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,7 +24,14 @@ public:
     void GetLastSelectDeckCardList(std::vector<CardData>& cards) const;
     std::int32_t GetArenaPoint() const { return arenaPoint; }
     std::int32_t GetCurrentSeasonPlayCount() const { return seasonPlayCount; }
-    void SetLastPVPRoomID(std::int32_t roomId) { lastPVPRoomID = roomId; }
+    // The room of the running online match, kept on the device so that a crashed match is reported at the
+    // next start; 0 once the match has ended.
+    void SetLastPVPRoomID(std::int32_t roomId) {
+        lastPVPRoomID = roomId;
+        if (onLastPVPRoomIDChanged) {
+            onLastPVPRoomIDChanged(roomId);
+        }
+    }
 
     std::int64_t userKey = 0;
     StageModeType mCurrentPlayStageMode = StageModeType::PVE;
@@ -35,6 +43,7 @@ public:
     std::int64_t seasonCalculateTime = 0;
     // The room of the running ranked match, so that a crash can report it; 0 when none.
     std::int32_t lastPVPRoomID = 0;
+    std::function<void(std::int32_t)> onLastPVPRoomIDChanged;
 
     std::optional<Duelframe::GameUserInfo> mBattleMyUserCardData;
     std::optional<Duelframe::GameUserInfo> mBattleOtherUserCardData;

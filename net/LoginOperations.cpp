@@ -118,6 +118,8 @@ void LoginOperations::AccountLogSend(bool succes) {
         case LoginType::AppleLogin:
             parameter = "IosLogin";
             break;
+        default:
+            break;  // the other types have no event
     }
     if (parameter == nullptr) {
         return;

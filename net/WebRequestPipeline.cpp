@@ -74,12 +74,13 @@ void WebRequestPipeline::DequeueWebRequest() {
     SendWebRequest(std::move(request));
 }
 
-int32_t WebRequestPipeline::RequestTimeOut(const WebRequestEvent& request) const {
-    if (request.timeOut > 0) {
-        return request.timeOut;
-    }
+int32_t WebRequestPipeline::DefaultRequestTimeOut() const {
     const int32_t configured = mTimeOut ? mTimeOut() : 0;
-    return configured > 0 ? configured : 5;
+    return configured > 0 ? configured : kDefaultTimeOutSeconds;
+}
+
+int32_t WebRequestPipeline::RequestTimeOut(const WebRequestEvent& request) const {
+    return request.timeOut > 0 ? request.timeOut : DefaultRequestTimeOut();
 }
 
 void WebRequestPipeline::SendWebRequest(WebRequestEvent request) {

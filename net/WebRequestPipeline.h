@@ -40,6 +40,7 @@ public:
     static constexpr int32_t kNetworkErrorDescriptionId = 100000094;
     static constexpr int32_t kNetworkErrorButtonId = 100000079;
     static constexpr const char* kGamePingName = "GQGamePingPacket";
+    static constexpr int32_t kDefaultTimeOutSeconds = 5;
 
     WebRequestPipeline(ServerConnection& connection, NetworkPresenter& presenter, TimeOutSource timeOut);
 
@@ -68,6 +69,9 @@ public:
 
     // Per frame: lets the next queued request go, then follows the one on the wire.
     void Update();
+
+    // The time-out of a request that names none: the configured one, or the default.
+    int32_t DefaultRequestTimeOut() const;
 
     bool IsExistReqQueue() const { return !mWebReqQueue.empty(); }
     bool IsExistReqPVPQueue() const { return !mPVPWebReqQueue.empty(); }

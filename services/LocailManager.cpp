@@ -1,7 +1,22 @@
 #include "services/LocailManager.h"
 
+#include <array>
+#include <filesystem>
+#include <utility>
+
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "services/AssetBundleManager.h"
+#include "services/ResourcesManager.h"
+#include "tables/GameTableManager.h"
+#include "tables/ResourceFontTable.h"
+#include "ui/UIEvent.h"
+
+namespace {
+
+constexpr std::string_view kNoFont = "none";
+
+}  // namespace
 
 void LocailManager::Initialize() {
     mCurrentLanguage = engine::SystemLanguage::Unknown;
@@ -14,4 +29,61 @@ void LocailManager::Initialize() {
 void LocailManager::SetLanguage(engine::SystemLanguage language) {
     mCurrentLanguage = language;
     mCountryCode = language == engine::SystemLanguage::Korean ? "kr" : "en";
+}
+
+void LocailManager::LoadResourceFont() {
+    if (AssetBundleManager* bundles = AssetBundleManager::Instance()) {
+        bundles->LoadFileAssetBundle("tables");
+        bundles->LoadFileAssetBundle("fonts");
+    }
+    GameTableManager::Instance().LoadLocalilFontTable();
+    LoadFont(true);
+}
+
+void LocailManager::LoadFont(bool isFontChangeEvent) {
+    mCurrentTitleFont.reset();
+    mCurrentDecriptionFont.reset();
+    mCurrentNumberFont.reset();
+    const std::optional<int> key = GetFontTableKey(mCurrentLanguage);
+    const std::optional<ResourceFontTable> row =
+        key ? GameTableManager::GetNullableData<ResourceFontTable>(*key) : std::nullopt;
+    if (row) {
+        mCurrentTitleFont = LoadFontByName(row->font_label);
+        mCurrentDecriptionFont = LoadFontByName(row->font);
+        mCurrentNumberFont = LoadFontByName(row->font_num);
+    }
+    if (isFontChangeEvent)
+        UIEvent::Invoke(UIEventType::EventLangueChange);
+}
+
+std::optional<int> LocailManager::GetFontTableKey(engine::SystemLanguage language) {
+    using engine::SystemLanguage;
+    static constexpr std::array<SystemLanguage, 14> kKeyOrder{SystemLanguage::Korean,
+                                                              SystemLanguage::Japanese,
+                                                              SystemLanguage::English,
+                                                              SystemLanguage::ChineseSimplified,
+                                                              SystemLanguage::ChineseTraditional,
+                                                              SystemLanguage::Spanish,
+                                                              SystemLanguage::Portuguese,
+                                                              SystemLanguage::French,
+                                                              SystemLanguage::German,
+                                                              SystemLanguage::Italian,
+                                                              SystemLanguage::Turkish,
+                                                              SystemLanguage::Polish,
+                                                              SystemLanguage::Dutch,
+                                                              SystemLanguage::Russian};
+    for (std::size_t i = 0; i < kKeyOrder.size(); ++i) {
+        if (kKeyOrder[i] == language)
+            return static_cast<int>(i) + 1;
+    }
+    return std::nullopt;
+}
+
+std::optional<LocailFont> LocailManager::LoadFontByName(const std::string& name) {
+    if (name.find(kNoFont) != std::string::npos)
+        return LocailFont{std::string(kSystemFontName), kSystemFontSize, true};
+    const std::string path = "fonts/" + name;
+    if (!ResourcesManager::Instance().HasBundleFile(path))
+        return std::nullopt;
+    return LocailFont{path, 0, false};
 }

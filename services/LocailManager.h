@@ -1,21 +1,49 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/SystemLanguage.h"
 #include "foundation/Singleton.h"
 
-// The current language. It follows the device at every start.
+// A font a label can take: an asset of the content bundles, or a dynamic system font of a size.
+struct LocailFont {
+    std::string name;
+    int size = 0;  // 0 for a font asset, which has its own sizes
+    bool isSystemFont = false;
+};
+
+// The current language and its three fonts. The language follows the device at every start.
 class LocailManager : public GameCore::Pattern::Singleton<LocailManager> {
 public:
+    static constexpr std::string_view kSystemFontName = "Roboto";
+    static constexpr int kSystemFontSize = 30;
+
     void Initialize();
 
+    // Opens the device's "tables" and "fonts" bundles, reads the font table, then LoadFont(true).
+    void LoadResourceFont();
+    // Loads the current language's fonts; with isFontChangeEvent raises the language-change UI event.
+    void LoadFont(bool isFontChangeEvent);
+
     engine::SystemLanguage GetCurrentLanguage() const { return mCurrentLanguage; }
+    // The font-table key of a language; none for a language without fonts of its own.
+    static std::optional<int> GetFontTableKey(engine::SystemLanguage language);
+
+    const std::optional<LocailFont>& GetTitleFont() const { return mCurrentTitleFont; }
+    const std::optional<LocailFont>& GetDecriptionFont() const { return mCurrentDecriptionFont; }
+    const std::optional<LocailFont>& GetNumberFont() const { return mCurrentNumberFont; }
+
     // "kr" for Korean and "en" for every other language; the text files are named with it.
     std::string mCountryCode = "en";
 
 private:
     void SetLanguage(engine::SystemLanguage language);
+    static std::optional<LocailFont> LoadFontByName(const std::string& name);
 
     engine::SystemLanguage mCurrentLanguage = engine::SystemLanguage::Unknown;
+    std::optional<LocailFont> mCurrentTitleFont;
+    std::optional<LocailFont> mCurrentDecriptionFont;
+    std::optional<LocailFont> mCurrentNumberFont;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include "foundation/MonoSingleton.h"
@@ -12,6 +13,15 @@ public:
     // The last server time plus the whole seconds since it was set; 0 while none is known.
     int64_t GetRealServerTimeLong() const;
 
+    // Takes the device's offset from UTC as the player's and sets the next local midnight from the device's
+    // UTC time. The first call fixes the offset for the run.
+    void StartTime();
+    bool IsInitializedTimeZone() const { return mInitializedTimeZone; }
+    // Unix seconds of the next local midnight after the clock started.
+    int64_t GetDayExprieLong() const { return mDayExprieLong; }
+    // Unix seconds of the local midnight after `utcNow`, with the stored offset.
+    int64_t NextLocalMidnight(std::chrono::system_clock::time_point utcNow) const;
+
     // Event scale, game scale and the engine's global time scale back to 1.
     void ResetTimeScale();
     float GetEventTimeScale() const { return mEventTimeScale; }
@@ -20,6 +30,9 @@ public:
 private:
     int64_t mServerTime = 0;
     double mServerTimeReceivedAt = 0;
+    std::chrono::seconds mBaseUtcOffset{0};
+    bool mInitializedTimeZone = false;
+    int64_t mDayExprieLong = 0;
     float mEventTimeScale = 1;
     float mGameTimeScale = 1;
 };

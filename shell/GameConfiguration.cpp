@@ -123,6 +123,19 @@ std::string GameConfiguration::GetServerInfoBaseURL() const {
     return mDevelopServerInfoBaseURL;
 }
 
+std::string GameConfiguration::GetShopSigningKey() const {
+    const char* key = std::getenv(kShopSigningKeyVariable);
+    if (!key || !*key) {
+        return {};
+    }
+    const std::string value(key);
+    if (value.size() != kShopSigningKeyLength) {
+        engine::Debug::LogWarning(std::string("GameConfiguration: ") + kShopSigningKeyVariable + " is not " +
+                                  std::to_string(kShopSigningKeyLength) + " characters long");
+    }
+    return value;
+}
+
 bool GameConfiguration::SetDomainAndVesionCheck(std::optional<DomainInfo> info) {
     return SetDomainAndVesionCheck(std::move(info), engine::Application::GetVersion());
 }

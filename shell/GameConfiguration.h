@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,10 @@ public:
     static constexpr std::string_view kAssetName = "game_conf";
     // Replaces the development base address, so a test stand or a developer can point the client elsewhere.
     static constexpr const char* kServerInfoUrlVariable = "CLIENT_SERVER_INFO_URL";
+    // The key shared with the web server for purchase signatures. It is the operator's secret, so it is
+    // given to the process by its environment and never shipped in the asset.
+    static constexpr const char* kShopSigningKeyVariable = "CLIENT_SHOP_SIGNING_KEY";
+    static constexpr std::size_t kShopSigningKeyLength = 9;
 
     // Reads the asset from the built-in resources; none when it is missing or does not parse.
     static std::optional<GameConfiguration> Load();
@@ -29,6 +34,9 @@ public:
     const std::string& ServerInfoURL() const { return mServerInfoURL; }
     std::string GetServerInfoDomainType() const;
     std::string GetServerInfoBaseURL() const;
+    // Empty when the deployment gives none (purchases are then refused by the server); a key of another
+    // length than the server's is reported.
+    std::string GetShopSigningKey() const;
 
     bool SetDomainAndVesionCheck(std::optional<DomainInfo> info);
     bool SetDomainAndVesionCheck(std::optional<DomainInfo> info, std::string_view appVersion);

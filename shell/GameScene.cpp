@@ -4,15 +4,22 @@
 #include <cctype>
 #include <utility>
 
+#include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "services/ResourcesManager.h"
 #include "services/TimeManager.h"
 #include "shell/GameSceneManager.h"
 #include "shell/UIUtils.h"
+#include "tables/GameTableManager.h"
 #include "tables/UIPrefabTable.h"
+#include "ui/UIEvent.h"
+#include "ui/UIFade.h"
 #include "ui/UIManager.h"
+#include "ui/UIWindowLoading.h"
 
 namespace {
+
+constexpr float kFadeInAfterFadeOutSeconds = 0.1f;
 
 bool IsNoSceneName(std::string_view name) {
     constexpr std::string_view kNone = "none";
@@ -60,6 +67,25 @@ engine::Routine GameScene::LoadStageDataScene() {
     co_await engine::NextFrame{};
 }
 
+bool GameScene::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape))
+        UIEvent::Invoke(UIEventType::EventEscape);
+    return true;
+}
+
+GameScene::PreloadList GameScene::GetPreloadRows(PreLoadType preLoad) {
+    if (!GameTableManager::IsInstance())
+        return {};
+    const UIPrefabIndex::PrefabList* rows = GameTableManager::Instance().GetUIPreLoadingData(preLoad);
+    return rows ? *rows : PreloadList{};
+}
+
+void GameScene::ShowLoadingWindowAfterFade() {
+    if (UIFade::IsFadeStateEnd(Fade::Out))
+        UIFade::FadeIn(kFadeInAfterFadeOutSeconds, 0);
+    UIWindowLoading::Show();
+}
+
 engine::Routine GameScene::Preload() {
     if (GameCore::Utils::UIUtils::IsLowSpecification())
         co_return;
@@ -71,7 +97,7 @@ engine::Routine GameScene::Preload() {
 
 engine::Routine GameScene::CorPreload(PreloadList listPreload) {
     co_await engine::NextFrame{};
-    for (const iUIPrefab* row : listPreload) {
+    for (const auto& row : listPreload) {
         if (row)
             UIManager::Instance().PreLoading(*row);
         co_await engine::NextFrame{};

@@ -11,14 +11,13 @@
 #include "shell/GameSceneType.h"
 #include "shell/IMessage.h"
 #include "shell/StageData.h"
-
-class iUIPrefab;
+#include "tables/UIPrefabIndex.h"
 
 // The base of the five scenes of the scene state machine. A scene is a plain object reused for every visit;
 // its routines run on the root behaviour.
 class GameScene : public GameCore::Pattern::FsmState {
 public:
-    using PreloadList = std::vector<const iUIPrefab*>;
+    using PreloadList = UIPrefabIndex::PrefabList;
 
     explicit GameScene(GameSceneType sceneType);
 
@@ -29,6 +28,8 @@ public:
     virtual void ExitGame() {}
     virtual void PauseGame(bool /*pause*/) {}
     virtual bool OnMessage(const IMessage& /*msg*/) { return false; }
+    // Raises the back-key UI event once per press of the back key.
+    bool Update() override;
 
     engine::Routine Preload();
     // Prepares one window per frame, so entering a scene never stalls a frame on window creation.
@@ -59,6 +60,12 @@ protected:
 
     // Loads the engine scene named by the stage data, when there is one, then waits a frame.
     engine::Routine LoadStageDataScene();
+    // The rows of the scene kind's preload list in the table store; empty without one.
+    static PreloadList GetPreloadRows(PreLoadType preLoad);
+    // After a finished fade-out the screen fades back in quickly under the loading window.
+    static void ShowLoadingWindowAfterFade();
+    // A scene whose own work runs before the base enter routine is loading from that point on.
+    void BeginLoading() { mIsLoading = true; }
 
 private:
     bool mIsLoading = false;

@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Label.h"
 #include "foundation/TypeName.h"
 #include "net/WebManager.h"
 #include "services/AssetBundleManager.h"
@@ -22,8 +24,10 @@
 #include "shell/LobbyScene.h"
 #include "shell/LoginScene.h"
 #include "shell/PatchScene.h"
+#include "shell/ServerClientWiring.h"
 #include "shell/StageScene.h"
 #include "shell/StartScene.h"
+#include "shell/UILobbyBGManager.h"
 #include "shell/UserManager.h"
 #include "tables/GameTableManager.h"
 #include "ui/UIFade.h"
@@ -68,10 +72,9 @@ void GameSceneManager::Awake() {
     }
 
     InitializeManagers();
-    if (mConfiguration.mFpsLog) {
-        mFpsLogger = std::make_unique<GameCore::Utils::FpsLogger>(
-            loaded ? std::optional<std::string>(mConfiguration.GetVersionTitle()) : std::nullopt);
-    }
+    WireServerClient(*this);
+    if (mConfiguration.mFpsLog)
+        CreateFpsLogger(loaded ? std::optional<std::string>(mConfiguration.GetVersionTitle()) : std::nullopt);
     RegisterScenes();
     ChangeScene(GameSceneType::StartScene, std::nullopt, false);
 }
@@ -94,6 +97,23 @@ std::span<const GameSceneManager::ManagerStartStep> GameSceneManager::ManagerSta
         {"LogManager", [] { LogManager::Instance().Initialize(); }},
     };
     return kOrder;
+}
+
+void GameSceneManager::CreateFpsLogger(std::optional<std::string> versionTitle) {
+    // The engine draws no text of its own yet: the overlay is a label that a renderer can show.
+    engine::ui::Label& label = engine::GameObject::Create(std::string(kFpsLabelName), &GetGameObject())
+                                   .AddComponent<engine::ui::Label>();
+    mFpsLogger = std::make_unique<GameCore::Utils::FpsLogger>(
+        std::move(versionTitle),
+        [labelRef = engine::Ref<engine::ui::Label>(label)](const GameCore::Utils::FpsLogger::Label& line) {
+            engine::ui::Label* target = labelRef.Get();
+            if (!target)
+                return;
+            target->SetText(line.text);
+            target->SetColor(line.style.textColor);
+            target->SetSize({line.width, line.height});
+            target->GetTransform().SetLocalPosition({line.x, line.y, 0});
+        });
 }
 
 void GameSceneManager::InitializeManagers() {
@@ -180,7 +200,52 @@ engine::Routine GameSceneManager::ChangeSceneRoutine(GameSceneType sceneType,
         co_await mCurScene->ExitScene();
     mCurScene = mSceneMap.at(sceneType).get();
     engine::Debug::Log("GameSceneManager: scene " + std::string(ToString(sceneType)));
+    UpdateUICamera(sceneType);
+    UpdateLobbyBG(sceneType);
     co_await mCurScene->EnterScene(std::move(stageData));
+}
+
+void GameSceneManager::UpdateUICamera(GameSceneType sceneType) {
+    engine::Camera* camera = mUICamera.Get();
+    if (!camera)
+        return;
+    const bool beforeLobby = sceneType == GameSceneType::StartScene ||
+                             sceneType == GameSceneType::LoginScene || sceneType == GameSceneType::PatchScene;
+    camera->SetClearFlags(beforeLobby ? engine::CameraClearFlags::SolidColor
+                                      : engine::CameraClearFlags::Depth);
+}
+
+void GameSceneManager::UpdateLobbyBG(GameSceneType sceneType) {
+    UILobbyBGManager* holder = UILobbyBGManager::Instance();
+    holder->FindLobbyBG();
+    engine::GameObject* background = holder->GetLobbyBGObject();
+    if (!background)
+        return;
+    if (sceneType != GameSceneType::LobbyScene) {
+        background->SetActive(false);
+        return;
+    }
+    background->SetActive(true);
+    ILobbyBackground* view = holder->GetLobbyBG();
+    if (!view)
+        return;
+    const std::optional<TierTable> tier =
+        GameTableManager::Instance().GetCurrentTierTableByPoint(UserManager::Instance().GetArenaPoint(true));
+    if (tier && tier->cardId != view->GetDrawPlayer())
+        view->DrawPlayer(tier->cardId);
+    view->SetAnimation(Lobby_BG_MoveType::DEFAULT, {});
+}
+
+void GameSceneManager::ChangeLobbyBG(Lobby_BG_MoveType eBgMoveType, bool bGotoLobby,
+                                     std::function<void()> onFinishCall) {
+    UILobbyBGManager* holder = UILobbyBGManager::Instance();
+    const engine::GameObject* background = holder->GetLobbyBGObject();
+    ILobbyBackground* view = holder->GetLobbyBG();
+    if (!background || !background->IsActiveInHierarchy() || !view)
+        return;
+    if (!onFinishCall && bGotoLobby)
+        onFinishCall = [] { UIManager::Instance().OpenModalWindow(LobbyScene::kLobbyWindow); };
+    view->SetAnimation(eBgMoveType, std::move(onFinishCall));
 }
 
 void GameSceneManager::ChangeTargetScene(GameSceneType targetScene, std::function<void()> callback) {

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "foundation/FpsLogger.h"
@@ -17,12 +18,15 @@
 #include "shell/GameSceneType.h"
 #include "shell/IMessage.h"
 #include "shell/StageData.h"
+#include "ui/ILobbyBackground.h"
 
 // The root behaviour of the client, placed on an object of the first engine scene. It starts the managers,
 // runs the scene state machine and its message queue, and hosts every routine of the scenes.
 class GameSceneManager : public GameCore::Pattern::MonoSingleton<GameSceneManager> {
 public:
     static constexpr float kSceneFadeSeconds = 0.5f;
+    // The object of the frame-rate overlay's label, under the root.
+    static constexpr std::string_view kFpsLabelName = "FpsLog";
 
     // One manager's part of the start-up: obtain its instance and initialise it.
     struct ManagerStartStep {
@@ -51,6 +55,10 @@ public:
     void ChangeTargetScene(GameSceneType targetScene, std::function<void()> callback = {});
     void ChangePatchScene();
     void GamePlayEnd();
+    // Plays a move of the lobby background; nothing while it is hidden. With bGotoLobby and no callback the
+    // lobby window opens when the move has settled.
+    void ChangeLobbyBG(Lobby_BG_MoveType eBgMoveType, bool bGotoLobby,
+                       std::function<void()> onFinishCall = {});
 
     void PostMessage(std::unique_ptr<IMessage> msg);
     void PostChangeScene(GameSceneType scene);
@@ -62,6 +70,9 @@ public:
     PlayStateType CurPlayState() const;
     void SetCurPlayState(PlayStateType playState);
     bool IsChangingScene() const { return *mChangeRunning; }
+    // The UI camera of the first engine scene, when that scene has one; each scene change sets what it
+    // clears.
+    void SetUICamera(engine::Camera* camera) { mUICamera = engine::Ref<engine::Camera>(camera); }
     // The frame-rate overlay; none unless the configuration asks for it.
     const GameCore::Utils::FpsLogger* GetFpsLogger() const { return mFpsLogger.get(); }
 
@@ -82,6 +93,11 @@ private:
     bool Dispatch(const IMessage* msg);
     engine::Routine RunSceneChanges();
     engine::Routine ChangeSceneRoutine(GameSceneType sceneType, std::optional<StageData> stageData);
+    // Shows the lobby background, with the model of the player's tier, in the lobby; hides it elsewhere.
+    static void UpdateLobbyBG(GameSceneType sceneType);
+    // The scenes before the lobby draw the UI over a plain colour; the lobby and the battle over the world.
+    void UpdateUICamera(GameSceneType sceneType);
+    void CreateFpsLogger(std::optional<std::string> versionTitle);
 
     GameConfiguration mConfiguration;
     std::unique_ptr<GameCore::Utils::FpsLogger> mFpsLogger;
@@ -90,6 +106,7 @@ private:
     bool mIsPause = false;
     bool mIsUserQuit = false;
     GameScene* mCurScene = nullptr;
+    engine::Ref<engine::Camera> mUICamera;
     std::deque<PendingChange> mPendingChanges;
     // Shared with the change routine, which clears it even when it is stopped.
     std::shared_ptr<bool> mChangeRunning = std::make_shared<bool>(false);

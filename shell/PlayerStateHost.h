@@ -16,7 +16,6 @@ public:
     virtual void RaiseGoodsChange() {}
 
     // The tutorial progress's completed steps become these.
-    virtual void SetTutorialCompleteData(const std::vector<int32_t>& /*tutorials*/) {}
 
     virtual bool IsLobbyWindowOpen() const { return false; }
     // Redraws the lobby window's head area.

@@ -2,11 +2,38 @@
 
 #include <utility>
 
+#include "battle/BattleStageManager.h"
+#include "engine/core/Time.h"
+#include "services/EffectManager.h"
+#include "services/SoundManager.h"
 #include "shell/GameSceneManager.h"
+#include "shell/TutorialManager.h"
+#include "shell/UserManager.h"
 #include "ui/UIFade.h"
+#include "ui/UIManager.h"
+#include "ui/UIWindowSceneLoading.h"
 
-namespace {
-constexpr float kExitFadeSeconds = 0.5f;
+engine::Routine StageScene::EnterScene(std::optional<StageData> stageData) {
+    // Nothing reaches the scene before its battle is set up.
+    BeginLoading();
+    UserManager& user = UserManager::Instance();
+    user.mDrawQuickWindowUI = user.IsReplayGame() ? QuickUI::BattleLog : QuickUI::Ready;
+    const float loadingStart = engine::Time::GameTime();
+    UIWindowSceneLoading::Show();
+    EffectManager::Instance()->Clear();
+    co_await engine::WaitForSeconds{kLoadingWindowLeadSeconds};
+    co_await GameScene::EnterScene(std::move(stageData));
+    // A network game closes the loading window once both players are ready.
+    if (!user.IsNeworkGame()) {
+        BattleStageManager* battle = BattleStageManager::Instance();
+        battle->StartCoroutine(battle->DelayCloseGamesceneLoading(engine::Time::GameTime() - loadingStart));
+    }
+}
+
+engine::Routine StageScene::ExitScene() {
+    UIManager::Instance().RemoveUISubTopLayer();
+    BattleStageManager::Instance()->OnExitScene();
+    co_await GameScene::ExitScene();
 }
 
 bool StageScene::OnMessage(const IMessage& msg) {
@@ -15,10 +42,22 @@ bool StageScene::OnMessage(const IMessage& msg) {
 
 engine::Routine StageScene::LoadSceneBegin() {
     co_await GameScene::LoadSceneBegin();
+    co_await EffectManager::Instance()->PreLoadingEffectInStage();
     co_await LoadStageDataScene();
 }
 
+engine::Routine StageScene::LoadSceneComplete() {
+    co_await GameScene::LoadSceneComplete();
+    co_await GameScene::LoadSceneBegin();
+    BattleStageManager& battle = *BattleStageManager::Instance();
+    // The driver sets the battle up from the play mode and stage the player state holds now.
+    battle.SetUserState(UserManager::Instance().GetBattleUserState());
+    TutorialManager::Instance().InitializeBeCompleteData();
+    battle.OnEnterScene();
+}
+
 void StageScene::ExitGame() {
+    SoundManager::Instance()->StopBgmSound();
     StageData lobbyData{1, "lobby_bgm", "LobbyScene"};
     if (CallbackOnExit) {
         auto callback = std::move(CallbackOnExit);
@@ -38,4 +77,8 @@ void StageScene::ExitGame() {
             root->ChangeScene(target, lobbyData, false);
         },
         kExitFadeSeconds, 0);
+}
+
+void StageScene::PauseGame(bool pause) {
+    BattleStageManager::Instance()->PauseGame(pause);
 }

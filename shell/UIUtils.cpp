@@ -13,11 +13,20 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
+#include "foundation/SceneObjectExtensions.h"
 #include "foundation/StringExtensions.h"
 #include "foundation/Text.h"
+#include "net/ResponseError.h"
+#include "net/SocketEvent.h"
+#include "net/WebManager.h"
 #include "services/EffectManager.h"
+#include "services/ResourcesManager.h"
+#include "shell/GameAccountManager.h"
 #include "tables/GameTableManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIStandardItem.h"
 #include "ui/UIWindowDialogCommon.h"
+#include "ui/UIWindowTopWidget.h"
 
 namespace GameCore::Utils {
 
@@ -259,6 +268,15 @@ float UIUtils::GetMetalToUSD(int64_t metal) {
 void UIUtils::ErrPopup(int32_t code, Callback callback) {
     if (code <= 0)
         return;
+    if (code == static_cast<int32_t>(ResponseError::NETWORK_DISCONNET_RELOGIN)) {
+        // The server forgot the session: close it here, and the connect event's listener signs in again.
+        if (GameAccountManager* account = GameAccountManager::Existing())
+            account->ResetLoginSession();
+        if (WebManager* web = engine::FindObjectOfType<WebManager>()) {
+            if (ConnectSocketEvent* connected = web->GetEvent<ConnectSocketEvent>())
+                connected->Invoke();
+        }
+    }
     const std::string message = GetText(code);
     if (message.empty()) {
         if (callback)
@@ -323,6 +341,35 @@ engine::Vector2 UIUtils::GetScreenSizeStretchValue() {
 bool UIUtils::IsLowSpecification() {
     // Desktop renderers are never OpenGL ES 2.
     return false;
+}
+
+UIStandardItem* UIUtils::CreateItem(engine::Transform* parent) {
+    constexpr std::string_view kUIPrefabFolder = "ui/prefabs";
+    const std::string path = std::string(kUIPrefabFolder) + "/support/standard_item.prefab";
+    const std::optional<std::string> itemTemplate = ResourcesManager::Instance().LoadBundle(path, true);
+    engine::GameObject* copy = itemTemplate ? engine::Instantiate(*itemTemplate) : nullptr;
+    if (!copy)
+        return nullptr;
+    auto* item = copy->GetComponent<UIStandardItem>();
+    if (!item) {
+        // A copy without its behaviour is of no use to anyone: it must not stay in the scene.
+        engine::Destroy(copy);
+        return nullptr;
+    }
+    SceneObjectExtensions::SetParent(copy, parent, true);
+    return item;
+}
+
+void UIUtils::CreateTopWidgetUI(const std::vector<int32_t>& switchData) {
+    auto data = std::make_unique<UIWindowTopWidgetData>();
+    data->mType = TopWidgetType::All;
+    data->mTopWidgetType = switchData;
+    UIManager& ui = UIManager::Instance();
+    if (UIWindowTopWidget* shown = ui.FindUIWindow<UIWindowTopWidget>(true)) {
+        shown->SetInfo(*data);
+        return;
+    }
+    ui.OpenModalWindow<UIWindowTopWidget>(std::move(data));
 }
 
 std::string UIUtils::GetHmacSHA256(std::string_view key, std::string_view data) {

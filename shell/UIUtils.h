@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -15,6 +16,7 @@
 namespace engine::ui {
 class Label;
 }
+class UIStandardItem;
 
 namespace GameCore::Utils {
 
@@ -83,6 +85,12 @@ public:
         engine::GameObject* copy = engine::Instantiate(resource);
         return copy ? copy->GetComponent<T>() : nullptr;
     }
+
+    // The standard item icon, built from the content bundles under `parent` at its origin; null when the
+    // template or its item behaviour is missing.
+    static UIStandardItem* CreateItem(engine::Transform* parent);
+    // Shows the top bar with those widgets: the shown one takes them, else it opens with them.
+    static void CreateTopWidgetUI(const std::vector<int32_t>& switchData);
 
     static std::string GetHmacSHA256(std::string_view key, std::string_view data);
     static std::string GetURLEncoding(std::string_view encodingString);

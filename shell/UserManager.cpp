@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "foundation/StringExtensions.h"
 #include "services/TimeManager.h"
+#include "shell/TutorialManager.h"
 #include "shell/UIUtils.h"
 #include "shell/UserDeviceMemory.h"
 #include "tables/GameTableManager.h"
@@ -75,7 +76,7 @@ void UserManager::AddGold(int64_t addGold) {
 }
 
 void UserManager::SetTutorialCompleteData(const std::vector<int32_t>& tutorials) {
-    mHost->SetTutorialCompleteData(tutorials);
+    TutorialManager::Instance().SetCompleteData(&tutorials);
 }
 
 void UserManager::SetLoginUserCardCollectionData(
@@ -196,6 +197,11 @@ void UserManager::RemoveMail(int64_t mailID) {
         mails.erase(found);
 }
 
+void UserManager::SetReplayGameData(const Duelframe::ReplayGameData& packet) {
+    mReplayGameData = packet;
+    mReplayGameData.nPlayActionNum = 0;
+}
+
 // --- queries ---
 
 std::string UserManager::GetUserName() const {
@@ -232,6 +238,21 @@ void UserManager::SetCurrentPlayStage(int32_t stageIndex) {
 void UserManager::ResetCurrentPlayStage() {
     mCurrentPlayStageMode = StageModeType::PVE;
     mCurrentPlayStageIndex = 0;
+}
+
+std::shared_ptr<BattleUserState> UserManager::GetBattleUserState() {
+    BattleUserState& state = *mBattleUserState;
+    state.userKey = GetUserKey();
+    state.mCurrentPlayStageMode = mCurrentPlayStageMode;
+    state.mCurrentPlayStageIndex = mCurrentPlayStageIndex;
+    GetLastSelectDeckCardList(state.lastSelectDeck);
+    state.arenaPoint = GetArenaPoint(false);
+    state.seasonPlayCount = GetCurrentSeasonPlayCount();
+    state.seasonCalculateTime = mUserData.mArenaData.GetSeasonCalculateTime();
+    // The battle walks its own copy, so the same match can be replayed again from the start.
+    state.mReplayGameData = IsReplayGame() ? std::optional(mReplayGameData) : std::nullopt;
+    state.onLastPVPRoomIDChanged = [](int32_t roomId) { UserManager::Instance().SetLastPVPRoomID(roomId); };
+    return mBattleUserState;
 }
 
 // --- arena season ---

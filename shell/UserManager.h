@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/GameUserInfo.h"
+#include "battle/BattleUserState.h"
+#include "battle/ReplayGameData.h"
 #include "foundation/Singleton.h"
 #include "net/BannerData.h"
 #include "net/Mail.h"
@@ -16,6 +17,7 @@
 #include "net/RankTabData.h"
 #include "net/UpgradeCardProbabilityData.h"
 #include "shell/ArenaSeasonStateType.h"
+#include "shell/CardFilterData.h"
 #include "shell/PlayerStateHost.h"
 #include "shell/QuickUI.h"
 #include "shell/UserData.h"
@@ -78,6 +80,8 @@ public:
     // No list empties the mailbox.
     void SetMailList(const std::vector<Mail>* list);
     void RemoveMail(int64_t mailID);
+    // The recorded match to replay, from its first action.
+    void SetReplayGameData(const Duelframe::ReplayGameData& packet);
     void RaiseGoodsChange() override { mHost->RaiseGoodsChange(); }
 
     // --- queries ---
@@ -100,6 +104,10 @@ public:
     // A stage key without a stage row keeps the previous mode and index.
     void SetCurrentPlayStage(int32_t stageIndex);
     void ResetCurrentPlayStage();
+    // The battle's view of the player state, refreshed from it on each call: with the replay record in a
+    // replay only. It is the same object every time, so the two side records the battle driver writes
+    // into it carry over to the next battle.
+    std::shared_ptr<BattleUserState> GetBattleUserState();
 
     // --- arena season ---
     int32_t GetCurrentSeasonPlayCount() const;
@@ -154,11 +162,13 @@ public:
     UserData mUserData;
     StageModeType mCurrentPlayStageMode = StageModeType::PVE;
     int32_t mCurrentPlayStageIndex = 0;
-    std::optional<Duelframe::GameUserInfo> mBattleMyUserCardData;
-    std::optional<Duelframe::GameUserInfo> mBattleOtherUserCardData;
+    Duelframe::ReplayGameData mReplayGameData;
     UpgradeCardProbabilityDatas mUpgradeCardProbabilityData;
     RankTabData mRankTabData;
     PotTabData mPotTabData;
+    // The owned-card grid's choices: the deck editor's, and the upgrade screen's.
+    CardFilterData mCardDeckFilterData;
+    CardFilterData mUpgradeFilterData;
     // Server seconds after which the list is fetched again; 0 = not fetched yet.
     int64_t mLastSendPacketTime_CardRefresh = 0;
     int64_t mLastSendPacketTime_BadgeRefresh = 0;
@@ -174,4 +184,6 @@ public:
 
 private:
     std::unique_ptr<PlayerStateHost> mHost;
+    // Holds the battle's two side records (mBattleMyUserCardData, mBattleOtherUserCardData).
+    std::shared_ptr<BattleUserState> mBattleUserState = std::make_shared<BattleUserState>();
 };

@@ -18,10 +18,17 @@ public:
     bool IsModal() const { return mModal; }
     const IUIInfoData* GetInfoData() const { return mInfoData.get(); }
 
+    // The layer the window manager last put the window on; None until then.
+    SortingLayerType GetCurrentLayer() const { return mCurrentLayer; }
+    void SetCurrentLayer(SortingLayerType layer) { mCurrentLayer = layer; }
+    // Removed from its pool at a scene exit, a self-destroying window is destroyed as well.
+    bool isSelfDestroy = true;
+
 protected:
     virtual void OnOpen() {}
 
 private:
     std::unique_ptr<IUIInfoData> mInfoData;
     bool mModal = false;
+    SortingLayerType mCurrentLayer = SortingLayerType::None;
 };

@@ -3,6 +3,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "tables/UIPrefabTable.h"
+#include "ui/UIResource.h"
 
 namespace {
 
@@ -52,14 +54,11 @@ UIBaseWindow* UIManager::OpenModalWindow(std::string_view className, std::unique
                                          int layerType, int /*orderType*/) {
     UIBaseWindow* window = FindUIWindow(className, false);
     if (!window) {
-        const auto maker = mWindowClasses.find(className);
-        if (maker == mWindowClasses.end()) {
+        window = CreateRegisteredWindow(className);
+        if (!window) {
             engine::Debug::LogWarning("UIManager.OpenModalWindow: no window class " + std::string(className));
             return nullptr;
         }
-        engine::GameObject& object = engine::GameObject::Create(std::string(className));
-        window = &maker->second(object);
-        mWindowPool.emplace_back(window);
     }
     const SortingLayerType layer =
         layerType < 0 ? window->GetDefaultSortingLayer() : static_cast<SortingLayerType>(layerType);
@@ -73,7 +72,18 @@ engine::GameObject* UIManager::GetLayerParent(SortingLayerType layer) const {
     return found == mParentList.end() ? nullptr : found->second.Get();
 }
 
+UIBaseWindow* UIManager::CreateRegisteredWindow(std::string_view className) {
+    const auto maker = mWindowClasses.find(className);
+    if (maker == mWindowClasses.end())
+        return nullptr;
+    engine::GameObject& object = engine::GameObject::Create(std::string(className));
+    UIBaseWindow* window = &maker->second(object);
+    mWindowPool.emplace_back(window);
+    return window;
+}
+
 void UIManager::AttachToLayer(UIBaseWindow& window, SortingLayerType layer) {
+    window.SetCurrentLayer(layer);
     engine::GameObject* parent = GetLayerParent(layer);
     if (!parent) {
         // Windows opened before Initialize still have to survive the next scene load.
@@ -83,4 +93,41 @@ void UIManager::AttachToLayer(UIBaseWindow& window, SortingLayerType layer) {
     window.GetTransform().SetParent(&parent->GetTransform(), false);
 }
 
-void UIManager::PreLoading(const iUIPrefab& /*row*/) {}
+void UIManager::PreLoading(const iUIPrefab& row) {
+    const std::optional<std::string_view> className = UIResource::GetResourceType(row.GetIndex());
+    if (!className || FindUIWindow(*className, false))
+        return;
+    UIBaseWindow* window = CreateRegisteredWindow(*className);
+    if (!window) {
+        engine::Debug::LogWarning("UIManager.PreLoading: no window class " + std::string(*className));
+        return;
+    }
+    window->GetGameObject().SetActive(false);
+    AttachToLayer(*window, window->GetDefaultSortingLayer());
+}
+
+void UIManager::RemoveUISubTopLayer() {
+    RemoveUI(SortingLayerType::Default, SortingLayerType::Middle);
+}
+
+void UIManager::RemoveUI(SortingLayerType first, SortingLayerType last) {
+    const auto inRange = [first, last](SortingLayerType layer) {
+        return static_cast<int>(layer) >= static_cast<int>(first) &&
+               static_cast<int>(layer) <= static_cast<int>(last);
+    };
+    std::vector<engine::Ref<UIBaseWindow>> kept;
+    for (const engine::Ref<UIBaseWindow>& pooled : mWindowPool) {
+        UIBaseWindow* window = pooled.Get();
+        if (!window)
+            continue;
+        if (!inRange(window->GetCurrentLayer())) {
+            kept.push_back(pooled);
+            continue;
+        }
+        if (window->isSelfDestroy) {
+            window->GetGameObject().SetActive(false);
+            engine::Destroy(&window->GetGameObject());
+        }
+    }
+    mWindowPool = std::move(kept);
+}

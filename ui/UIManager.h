@@ -70,9 +70,14 @@ public:
 
     engine::GameObject* GetLayerParent(SortingLayerType layer) const;
 
-    // Builds the window of a template row ahead of its first open. Rows whose index maps to no window
-    // class are skipped, and no window class is mapped to a template row yet.
+    // Builds the window of a template row ahead of its first open and keeps it hidden in the pool. Skipped
+    // when the row's id maps to no window class, the class is not registered, or a copy is already pooled.
     void PreLoading(const iUIPrefab& row);
+
+    // Scene exits drop the windows of the layers Default to Middle from the pool, destroying the
+    // self-destroying ones; Top windows stay.
+    void RemoveUISubTopLayer();
+    void RemoveUI(SortingLayerType first, SortingLayerType last);
 
 private:
     template <class T>
@@ -98,6 +103,8 @@ private:
     }
 
     void AttachToLayer(UIBaseWindow& window, SortingLayerType layer);
+    // A new pooled window of a registered class name; null when nobody registered it.
+    UIBaseWindow* CreateRegisteredWindow(std::string_view className);
 
     std::map<SortingLayerType, engine::Ref<engine::GameObject>> mParentList;
     std::vector<engine::Ref<UIBaseWindow>> mWindowPool;

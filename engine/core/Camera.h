@@ -5,6 +5,10 @@
 
 namespace engine {
 
+// What a camera clears before it draws: the sky, one colour, only the depth (so it draws over the cameras
+// before it), or nothing.
+enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+
 // A camera rendering to the whole screen (Screen). The 2D renderer projects orthographically, so the point
 // conversions below are those of an orthographic camera looking along its forward (+z) axis; the
 // orthographic flag is kept for callers that ask.
@@ -17,6 +21,8 @@ public:
     // Half the height of the view in world units.
     float GetOrthographicSize() const { return mOrthographicSize; }
     void SetOrthographicSize(float size) { mOrthographicSize = size; }
+    CameraClearFlags GetClearFlags() const { return mClearFlags; }
+    void SetClearFlags(CameraClearFlags flags) { mClearFlags = flags; }
 
     int GetPixelWidth() const;
     int GetPixelHeight() const;
@@ -30,6 +36,7 @@ public:
 private:
     bool mOrthographic = true;
     float mOrthographicSize = 5;
+    CameraClearFlags mClearFlags = CameraClearFlags::Skybox;
 };
 
 }  // namespace engine

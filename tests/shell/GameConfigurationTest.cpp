@@ -13,6 +13,7 @@ class GameConfigurationTest : public engine::testing::EngineFixture {
 protected:
     void TearDown() override {
         unsetenv(GameConfiguration::kServerInfoUrlVariable);
+        unsetenv(GameConfiguration::kShopSigningKeyVariable);
         EngineFixture::TearDown();
     }
 
@@ -60,6 +61,20 @@ TEST_F(GameConfigurationTest, EnvironmentVariableReplacesOnlyTheDevelopmentBase)
     production.Initialize();
     EXPECT_EQ(qa.ServerInfoURL(), "http://127.0.0.1:4321/info/qa");
     EXPECT_EQ(production.ServerInfoURL(), "https://live.test/info/production");
+}
+
+TEST_F(GameConfigurationTest, ShopSigningKeyComesFromTheEnvironmentOnly) {
+    const GameConfiguration configuration;
+    EXPECT_EQ(configuration.GetShopSigningKey(), "");
+
+    setenv(GameConfiguration::kShopSigningKeyVariable, "k3y-12345", 1);
+    EXPECT_EQ(configuration.GetShopSigningKey(), "k3y-12345");
+    EXPECT_EQ(Log().Count(engine::LogType::Warning), 0u);
+
+    setenv(GameConfiguration::kShopSigningKeyVariable, "short", 1);
+    EXPECT_EQ(configuration.GetShopSigningKey(), "short") << "the server decides; the client only reports";
+    EXPECT_TRUE(Log().Contains("is not 9 characters long"));
+    EXPECT_FALSE(Log().Contains("short")) << "the key itself is never logged";
 }
 
 TEST_F(GameConfigurationTest, VersionMatchTrimsBothSidesAndTakesTheFirstEntry) {

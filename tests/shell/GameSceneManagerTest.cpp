@@ -11,8 +11,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Label.h"
 #include "foundation/LocalPrefs.h"
 #include "services/SystemManager.h"
 #include "services/TimeManager.h"
@@ -49,14 +52,8 @@ protected:
         engine::SceneManager::RegisterScene("LoginScene", [] {});
     }
 
-    // Steps frame by frame until the predicate holds; false when the frame limit passes first.
     bool StepUntilFrame(const std::function<bool()>& predicate) {
-        for (int frame = 0; frame < kFrameLimit; ++frame) {
-            if (predicate())
-                return true;
-            StepFrames(1);
-        }
-        return predicate();
+        return StepFramesUntil(predicate, kFrameLimit);
     }
 
     GameSceneManager& StartInLogin() {
@@ -204,7 +201,8 @@ TEST_F(GameSceneManagerTest, SendChangeSceneStartsTheFadeAtOnceAndChangesAfterIt
     StepSeconds(0.45);
     EXPECT_EQ(root.GetCurSceneType(), GameSceneType::LoginScene);
     ASSERT_TRUE(StepUntilFrame([&] { return IsSettledIn(root, GameSceneType::PatchScene); }));
-    EXPECT_TRUE(UIFade::IsFadeStateEnd(Fade::Out));
+    StepSeconds(0.2);
+    EXPECT_TRUE(UIFade::IsFadeStateEnd(Fade::In)) << "the patch scene fades back in after the fade-out";
 }
 
 TEST_F(GameSceneManagerTest, LeavingTheStageCallsBackBeforeTheFadeAndGoesWhereAsked) {
@@ -220,6 +218,8 @@ TEST_F(GameSceneManagerTest, LeavingTheStageCallsBackBeforeTheFadeAndGoesWhereAs
     EXPECT_EQ(root.GetCurSceneType(), GameSceneType::StageScene);
     ASSERT_TRUE(StepUntilFrame([&] { return IsSettledIn(root, GameSceneType::PatchScene); }));
     EXPECT_EQ(root.GetCurScene()->GetStageData()->sceneName, "LobbyScene");
+    // With nothing to patch the patch scene goes on to the lobby by itself.
+    ASSERT_TRUE(StepUntilFrame([&] { return IsSettledIn(root, GameSceneType::LobbyScene); }));
 
     root.GamePlayEnd();  // not in a battle: nothing
     root.ChangeScene(GameSceneType::StageScene);
@@ -228,6 +228,21 @@ TEST_F(GameSceneManagerTest, LeavingTheStageCallsBackBeforeTheFadeAndGoesWhereAs
     ASSERT_TRUE(StepUntilFrame([&] { return IsSettledIn(root, GameSceneType::LobbyScene); }));
     EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "LobbyScene");
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(GameSceneManagerTest, TheUICameraClearsToAColourBeforeTheLobbyAndOnlyDepthFromItOn) {
+    engine::SceneManager::RegisterScene("LobbyScene", [] {});
+    GameSceneManager& root = CreateRoot();
+    engine::GameObject& cameraObject = engine::GameObject::Create("UICamera");
+    engine::DontDestroyOnLoad(&cameraObject);
+    engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+    root.SetUICamera(&camera);
+
+    ASSERT_TRUE(StepUntilFrame([&] { return IsSettledIn(root, GameSceneType::LoginScene); }));
+    EXPECT_EQ(camera.GetClearFlags(), engine::CameraClearFlags::SolidColor);
+    root.ChangeScene(GameSceneType::LobbyScene);
+    ASSERT_TRUE(StepUntilFrame([&] { return IsSettledIn(root, GameSceneType::LobbyScene); }));
+    EXPECT_EQ(camera.GetClearFlags(), engine::CameraClearFlags::Depth);
 }
 
 TEST_F(GameSceneManagerTest, UnexpectedQuitReportsTheScene) {
@@ -278,6 +293,11 @@ TEST(GameSceneManagerStartUpTest, MissingConfigurationAssetStillCompletesStartUp
         EXPECT_TRUE(log.Contains(engine::LogType::Error, "game_conf"));
         ASSERT_NE(root.GetFpsLogger(), nullptr) << "the default configuration shows the frame-rate overlay";
         EXPECT_GT(root.GetFpsLogger()->GetFpsTime(), 0);
+        const engine::Transform* overlay = root.GetTransform().Find(GameSceneManager::kFpsLabelName);
+        ASSERT_NE(overlay, nullptr);
+        const auto* label = overlay->GetGameObject().GetComponent<engine::ui::Label>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_NE(label->GetText().find("fps"), std::string::npos) << "the GUI pass draws the rate";
     }
     engine::Debug::SetSink(previous);
     engine::Debug::SetConsoleEcho(true);

@@ -1,6 +1,7 @@
 #include "shell/GameScene.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,52 +10,69 @@
 #include "engine/core/SceneManager.h"
 #include "shell/GameSceneManager.h"
 #include "tables/UIPrefabTable.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/shell/ShellSceneFixture.h"
+#include "ui/UIManager.h"
 
 namespace {
 
+// Template ids of three lobby windows.
+constexpr int32_t kPreloadIds[] = {30003, 30005, 30022};
+constexpr const char* kPreloadWindows[] = {"UIWindowLobby", "UIWindowReady", "UIWindowProfile"};
+
 class PreloadingScene : public GameScene {
 public:
-    explicit PreloadingScene(int rowCount) : GameScene(GameSceneType::LobbyScene), mRows(rowCount) {}
-
-protected:
-    PreloadList GetPreloadTables() override {
-        PreloadList list;
-        for (const UIPrefabRow& row : mRows)
-            list.push_back(&row);
-        return list;
+    explicit PreloadingScene(int rowCount) : GameScene(GameSceneType::LobbyScene) {
+        for (int i = 0; i < rowCount; ++i) {
+            auto row = std::make_shared<UIPrefabRow>();
+            row->index = kPreloadIds[i];
+            mRows.push_back(std::move(row));
+        }
     }
 
+protected:
+    PreloadList GetPreloadTables() override { return mRows; }
+
 private:
-    std::vector<UIPrefabRow> mRows;
+    PreloadList mRows;
 };
+
+int PooledPreloadWindows() {
+    int pooled = 0;
+    for (const char* name : kPreloadWindows) {
+        if (const UIBaseWindow* window = UIManager::Instance().FindUIWindow(name, false)) {
+            EXPECT_FALSE(window->GetGameObject().IsActiveSelf()) << "a preloaded window stays hidden";
+            ++pooled;
+        }
+    }
+    return pooled;
+}
 
 engine::Routine RunThenMark(engine::Routine routine, bool& done) {
     co_await std::move(routine);
     done = true;
 }
 
-class GameSceneTest : public engine::testing::EngineFixture {
+class GameSceneTest : public shell_test::ShellSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::SceneManager::RegisterScene("LoginScene", [] {});
-        engine::GameObject::Create("GameSceneManager").AddComponent<GameSceneManager>();
+        ShellSceneFixture::SetUp();
+        CreateRoot();
     }
 
-    // Frames from the one in which loading ended to the one in which the enter routine ended.
-    int FramesOfPreload(GameScene& scene) {
+    // Frames from the one in which loading ended to the one in which the enter routine ended, with the
+    // number of windows pooled after each of them.
+    std::vector<int> PooledPerFrameOfPreload(GameScene& scene) {
         bool done = false;
         GameSceneManager::FindRoot()->StartCoroutine(RunThenMark(scene.EnterScene(std::nullopt), done));
         int frames = 0;
         while (scene.IsLoading() && frames++ < 100)
             StepFrames(1);
-        int preloadFrames = 0;
-        while (!done && preloadFrames < 100) {
+        std::vector<int> pooled;
+        while (!done && pooled.size() < 100) {
             StepFrames(1);
-            ++preloadFrames;
+            pooled.push_back(PooledPreloadWindows());
         }
-        return preloadFrames;
+        return pooled;
     }
 
     // Frames a routine takes from its start to its end.
@@ -73,8 +91,11 @@ protected:
 TEST_F(GameSceneTest, PreloadPreparesOneWindowPerFrame) {
     PreloadingScene none(0);
     PreloadingScene three(3);
-    EXPECT_EQ(FramesOfPreload(none), 0) << "no list: the enter routine ends with its load-complete step";
-    EXPECT_EQ(FramesOfPreload(three), 4) << "one frame, then one frame per row";
+    EXPECT_TRUE(PooledPerFrameOfPreload(none).empty())
+        << "no list: the enter routine ends with its load-complete step";
+    EXPECT_EQ(PooledPerFrameOfPreload(three), (std::vector<int>{1, 2, 3, 3}))
+        << "one window per frame from the frame after loading ends; the enter routine ends a frame later";
+    EXPECT_TRUE(OpenedWindows().empty()) << "preloading opens nothing";
 }
 
 TEST_F(GameSceneTest, LoadSceneOfNoneWaitsOneFrameAndLoadsNothing) {

@@ -16,6 +16,7 @@
 #include "tables/GameTableManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/SampleTables.h"
 
 namespace {
 
@@ -90,6 +91,18 @@ AchievementQuestData Achievement(int32_t group, int32_t progress, int32_t comple
     return entry;
 }
 
+Duelframe::GameUserInfo Side(int64_t usn) {
+    Duelframe::GameUserInfo side;
+    side.usn = usn;
+    return side;
+}
+
+GamePlayActionData Action(int32_t actionNum) {
+    GamePlayActionData action;
+    action.mActionNum = actionNum;
+    return action;
+}
+
 // Records what the player state asks of the screens and the server client.
 struct RecordingHost final : PlayerStateHost {
     void RaiseEventBadge() override { ++badgeEvents; }
@@ -131,24 +144,19 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         UserManager::DestroyInstanceForTests();
-        GameTableManager::DestroyInstanceForTests();
-        GameTableManager& tables = GameTableManager::Instance();
-        const TextAssetSource sample =
-            TextAssetSources::FromFolder(std::string(CLIENT_DATA_DIR) + "/bundles");
-        tables.SetBundleTextSource([sample](std::string_view path) -> std::optional<std::string> {
-            std::optional<std::string> text = sample(path);
-            if (text && path == "tables/stage.csv")
-                *text +=
-                    "\n3,Tutorial,0,-1,1,3400101,3400102,,1,{2},100,1,10,15,2,3,4,0,1,1,0,0,0,0,0,field_"
-                    "forest,{101}\n";
-            if (text && path == "tables/quest.csv") {
-                *text +=
-                    "\n51,52,1,5,1,Once,win,0,equal,0,equal,0,False,10,2,6,10,3400505\n"
-                    "52,0,2,5,1,Once,win,0,equal,0,equal,0,False,20,1,6,10,3400505\n";
-            }
-            return text;
-        });
-        tables.LoadBundleTablesNow("en");
+        GameTableManager& tables =
+            engine::testing::LoadSampleBundleTables([](std::string_view path, std::string text) {
+                if (path == "tables/stage.csv")
+                    text +=
+                        "\n3,Tutorial,0,-1,1,3400101,3400102,,1,{2},100,1,10,15,2,3,4,0,1,1,0,0,0,0,0,field_"
+                        "forest,{101}\n";
+                if (path == "tables/quest.csv") {
+                    text +=
+                        "\n51,52,1,5,1,Once,win,0,equal,0,equal,0,False,10,2,6,10,3400505\n"
+                        "52,0,2,5,1,Once,win,0,equal,0,equal,0,False,20,1,6,10,3400505\n";
+                }
+                return text;
+            });
         FEConfiguration conf = tables.ContentsConf().value_or(FEConfiguration{});
         conf.seasonStartGames = kSeasonStartGames;
         conf.reddotRefreshInterval = 60;
@@ -297,6 +305,104 @@ TEST_F(UserManagerTest, BannersShowWithinTheirInclusiveWindowInPriorityBeginAndN
     for (const BannerData& banner : User().GetSortBannerData())
         names.push_back(banner.name);
     EXPECT_EQ(names, (std::vector<std::string>{"first", "early", "a", "b"}));
+}
+
+TEST_F(UserManagerTest, FilterRecordsStartOpenAndSurviveInitialize) {
+    const CardFilterData open;
+    EXPECT_EQ(open.filterCardType, CardDeckTabType::ALL);
+    EXPECT_EQ(open.filterCost, CardCostType::ALL);
+    EXPECT_EQ(open.filterGrade, CardGradeType::ALL);
+    EXPECT_TRUE(open.showLocked && open.showInDeck && open.showNFT && open.showOnSale &&
+                open.showNotAvailable);
+    EXPECT_EQ(open.sortType, CardSortType::Cost_highest);
+    EXPECT_EQ(User().mCardDeckFilterData, open);
+    EXPECT_EQ(User().mUpgradeFilterData, open);
+
+    User().mCardDeckFilterData.filterCost = CardCostType::COST_3;
+    User().mUpgradeFilterData.showLocked = false;
+    User().Initialize();
+    EXPECT_EQ(User().mCardDeckFilterData.filterCost, CardCostType::COST_3);
+    EXPECT_FALSE(User().mUpgradeFilterData.showLocked);
+    EXPECT_TRUE(User().mCardDeckFilterData.showLocked) << "the pages keep apart";
+}
+
+// --- the battle ---
+
+TEST_F(UserManagerTest, ReplayRecordIsReplacedAndStartsFromItsFirstAction) {
+    Duelframe::ReplayGameData earlier;
+    earlier.userlist.resize(3);
+    earlier.actionData.resize(5);
+    User().SetReplayGameData(earlier);
+    User().mReplayGameData.nPlayActionNum = 4;
+
+    Duelframe::ReplayGameData packet;
+    packet.usn = 7;
+    packet.mResultType = GameResultType::ESCAPE_LOSE;
+    packet.randomIndex = 42;
+    packet.firstAttackUserKey = 8;
+    packet.userlist = {Side(7), Side(8)};
+    packet.actionData = {Action(1), Action(2)};
+    packet.nPlayActionNum = 1;
+    User().SetReplayGameData(packet);
+
+    const Duelframe::ReplayGameData& replay = User().mReplayGameData;
+    EXPECT_EQ(replay.usn, 7);
+    EXPECT_EQ(replay.mResultType, GameResultType::ESCAPE_LOSE);
+    EXPECT_EQ(replay.randomIndex, 42);
+    EXPECT_EQ(replay.firstAttackUserKey, 8);
+    ASSERT_EQ(replay.userlist.size(), 2u);
+    EXPECT_EQ(replay.userlist[1].usn, 8);
+    ASSERT_EQ(replay.actionData.size(), 2u);
+    EXPECT_EQ(replay.actionData[1].mActionNum, 2);
+    EXPECT_EQ(replay.nPlayActionNum, 0);
+
+    User().mCurrentPlayStageMode = StageModeType::REPLAY;
+    EXPECT_TRUE(User().IsReplayGame());
+    EXPECT_FALSE(User().IsNeworkGame());
+}
+
+TEST_F(UserManagerTest, BattleStateIsRefreshedAndKeepsTheDriversRecords) {
+    OwnCards({Card(1, 2001), Card(2, 2002)});
+    SaveDeck(3, {2, 1});
+    User().mUserData.mLastSelectCardDeckKey = 3;
+    PlayArena(kSeasonStartGames - 1, 150, 12);  // unranked, yet the battle takes the real point
+    User().mUserData.mArenaData.mSeasonEndTime = 1'000'000;
+    User().mUserData.mArenaData.mSeasonCalculateTime = 60;  // minutes before the end
+    User().SetCurrentPlayStage(201);
+
+    const std::shared_ptr<BattleUserState> state = User().GetBattleUserState();
+    EXPECT_EQ(state->userKey, kUserKey);
+    EXPECT_EQ(state->mCurrentPlayStageMode, StageModeType::PVP);
+    EXPECT_EQ(state->mCurrentPlayStageIndex, 201);
+    EXPECT_EQ(state->GetArenaPoint(), 150);
+    EXPECT_EQ(state->GetCurrentSeasonPlayCount(), kSeasonStartGames - 1);
+    EXPECT_EQ(state->seasonCalculateTime, 996'400);
+    std::vector<CardData> deck;
+    state->GetLastSelectDeckCardList(deck);
+    ASSERT_EQ(deck.size(), 2u);
+    EXPECT_EQ(deck[0].mCardSN, 2);
+
+    EXPECT_FALSE(state->mReplayGameData) << "no replay outside a replay";
+
+    state->mBattleOtherUserCardData.emplace().usn = 77;
+    Duelframe::ReplayGameData packet;
+    packet.actionData = {Action(1), Action(2)};
+    User().SetReplayGameData(packet);
+    User().mCurrentPlayStageMode = StageModeType::REPLAY;
+    const std::shared_ptr<BattleUserState> replay = User().GetBattleUserState();
+    EXPECT_EQ(replay, state);
+    EXPECT_EQ(replay->mCurrentPlayStageMode, StageModeType::REPLAY);
+    ASSERT_TRUE(replay->mBattleOtherUserCardData);
+    EXPECT_EQ(replay->mBattleOtherUserCardData->usn, 77);
+    ASSERT_TRUE(replay->mReplayGameData);
+    replay->mReplayGameData->PopReplayActionData();
+    EXPECT_EQ(User().GetBattleUserState()->mReplayGameData->nPlayActionNum, 0)
+        << "each replay starts from the first action";
+
+    state->SetLastPVPRoomID(88);
+    EXPECT_TRUE(User().IsCrashErrorPVPGame()) << "the battle's room reaches the device";
+    state->SetLastPVPRoomID(0);
+    EXPECT_FALSE(User().IsCrashErrorPVPGame());
 }
 
 // --- season ---

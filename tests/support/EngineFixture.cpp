@@ -33,4 +33,14 @@ bool EngineFixture::StepUntil(const std::function<bool()>& predicate, std::chron
     return mEngine->RunUntil(predicate, deadline);
 }
 
+bool EngineFixture::StepFramesUntil(const std::function<bool()>& predicate, int frameLimit) {
+    for (int frame = 0; frame < frameLimit; ++frame) {
+        if (predicate()) {
+            return true;
+        }
+        StepFrames(1);
+    }
+    return predicate();
+}
+
 }  // namespace engine::testing

@@ -31,6 +31,8 @@ protected:
     void StepSeconds(double seconds);
     // Frames paced by the wall clock until the predicate holds; false at the deadline. For network tests.
     bool StepUntil(const std::function<bool()>& predicate, std::chrono::milliseconds deadline);
+    // Frame by frame until the predicate holds; false when the frame limit passes first.
+    bool StepFramesUntil(const std::function<bool()>& predicate, int frameLimit);
 
     CapturedLog& Log() { return mLog; }
     const std::filesystem::path& DataDir() const { return mDataFolder->Path(); }

@@ -1,6 +1,7 @@
 #include "tests/battle/driver/DriverTestFixture.h"
 
 #include "tables/GameTableManager.h"
+#include "tests/support/SampleTables.h"
 
 namespace driver_test {
 
@@ -47,16 +48,8 @@ BattleSideFactory::Side RecordingSideFactory::CreateSide(bool bIsMyteam, bool bC
 
 void DriverTestFixture::SetUp() {
     EngineFixture::SetUp();
-    GameTableManager& tables = GameTableManager::Instance();
-    const TextAssetSource sample = TextAssetSources::FromFolder(std::string(CLIENT_DATA_DIR) + "/bundles");
-    tables.SetBundleTextSource([this, sample](std::string_view path) -> std::optional<std::string> {
-        std::optional<std::string> text = sample(path);
-        if (!text) {
-            return text;
-        }
-        return EditTable(path, std::move(*text));
-    });
-    tables.LoadBundleTablesNow("en");
+    engine::testing::LoadSampleBundleTables(
+        [this](std::string_view path, std::string text) { return EditTable(path, std::move(text)); });
 
     driver = BattleStageManager::Instance();
     driver->SetUserState(userState);

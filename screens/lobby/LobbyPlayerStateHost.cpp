@@ -1,0 +1,53 @@
+#include "screens/lobby/LobbyPlayerStateHost.h"
+
+#include <utility>
+
+#include "screens/lobby/UIWindowLobby.h"
+#include "services/SoundManager.h"
+#include "tables/GameTableManager.h"
+#include "ui/UIEvent.h"
+#include "ui/UIManager.h"
+#include "ui/UIWindowDialogCommon.h"
+
+namespace {
+
+UIWindowLobby* OpenLobbyWindow() {
+    return dynamic_cast<UIWindowLobby*>(UIManager::Instance().FindUIWindow(UIWindowLobby::kWindowName, true));
+}
+
+}  // namespace
+
+void LobbyPlayerStateHost::RaiseEventBadge() {
+    UIEvent::Invoke(UIEventType::EventBadge);
+}
+
+bool LobbyPlayerStateHost::IsLobbyWindowOpen() const {
+    return OpenLobbyWindow() != nullptr;
+}
+
+void LobbyPlayerStateHost::RedrawLobbyHead() {
+    if (UIWindowLobby* lobby = OpenLobbyWindow()) {
+        lobby->DrawHeadUI();
+    }
+}
+
+void LobbyPlayerStateHost::PlaySound(int32_t soundId) {
+    SoundManager::Instance()->PlaySound(soundId, false);
+}
+
+void LobbyPlayerStateHost::OpenNoticePopup() {
+    UIManager::Instance().OpenModalWindow(kNoticePopup);
+}
+
+void LobbyPlayerStateHost::OpenCheckWalletPopup() {
+    UIManager::Instance().OpenModalWindow(kCheckWalletPopup);
+}
+
+void LobbyPlayerStateHost::OpenSystemMessage(int32_t textId, std::function<void()> onClosed) {
+    UIWindowDialogCommon::Open(DialogButtonOptionType::EdgeAndButtonOne, GameTableManager::GetText(textId),
+                               [onClosed = std::move(onClosed)](DialogButtonClickType) {
+                                   if (onClosed) {
+                                       onClosed();
+                                   }
+                               });
+}

@@ -1,0 +1,26 @@
+#include "screens/lobby/LobbyScreens.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Resources.h"
+#include "screens/lobby/LobbyPlayerStateHost.h"
+#include "screens/lobby/UILobby_BG.h"
+#include "screens/lobby/UIWindowBattleLog.h"
+#include "screens/lobby/UIWindowLobby.h"
+#include "screens/lobby/UIWindowLogin.h"
+#include "screens/lobby/UIWindowProfile.h"
+#include "screens/lobby/UIWindowReady.h"
+#include "shell/UserManager.h"
+#include "ui/UIManager.h"
+
+void RegisterLobbyScreens() {
+    UIManager& windows = UIManager::Instance();
+    windows.RegisterWindowClass<UIWindowLogin>();
+    windows.RegisterWindowClass<UIWindowLobby>();
+    windows.RegisterWindowClass<UIWindowReady>();
+    windows.RegisterWindowClass<UIWindowProfile>();
+    windows.RegisterWindowClass<UIWindowBattleLog>();
+    UserManager::Instance().SetHost(std::make_unique<LobbyPlayerStateHost>());
+    engine::Resources::RegisterTemplate(std::string(UILobby_BG::kTemplatePath), &UILobby_BG::BuildTemplate);
+}

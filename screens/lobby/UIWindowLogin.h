@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "screens/lobby/LoginWindowHost.h"
+#include "ui/UIBaseWindow.h"
+
+// The sign-in window: an account id and password form, then, once signed in, the way into the game. The
+// account layer signs in; the window checks the input, starts the sign-in and moves on when it succeeded.
+// In a run nobody types into, it signs in with the given account and moves on by itself.
+class UIWindowLogin : public UIBaseWindow {
+public:
+    static constexpr const char* kWindowName = "UIWindowLogin";
+    static constexpr int32_t kEmptyIdTextId = 100001104;
+    static constexpr int32_t kEmptyPasswordTextId = 100001105;
+    static constexpr float kToastSeconds = 1.0f;
+
+    // Not owned; the shell's host when none is set. Set it before the window opens.
+    void SetHost(LoginWindowHost* host) { mHost = host; }
+
+    // The form's two inputs. The password lives here and in the account layer only.
+    void SetInputID(std::string id) { mInputID = std::move(id); }
+    void SetInputPassword(std::string password) { mInputPassword = std::move(password); }
+
+    // The sign-in button.
+    void OnAccountLoginClick();
+    // The way in; does nothing until signed in.
+    void OnClickEnterLogin();
+
+    bool IsSuccessLogin() const { return mSuccessLogin; }
+
+protected:
+    void OnOpen() override;
+
+private:
+    LoginWindowHost& Host();
+    void UpdateSuccessLogin(bool bSuccessLogin);
+    void OnChangeNextScene();
+
+    LoginWindowHost* mHost = nullptr;
+    std::string mInputID;
+    std::string mInputPassword;
+    bool mSuccessLogin = false;
+    bool mSigningIn = false;
+    bool mEntering = false;
+    bool mUnattended = false;
+};

@@ -1,0 +1,172 @@
+#include "screens/lobby/UIWindowLogin.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+// Writes down every call in order; the sign-in and the card list wait until the test answers them.
+class RecordingLoginHost final : public LoginWindowHost {
+public:
+    void OnTermsOfService() override { calls.push_back("terms"); }
+    void SetInputIDandPassWord(const std::string& id, const std::string& password) override {
+        calls.push_back("input " + id + "/" + password);
+    }
+    void OnAccountLogin(std::function<void(AuthErrorCode)> callback) override {
+        calls.push_back("login");
+        pendingLogin = std::move(callback);
+    }
+    void RequestOwnedCardList(std::function<void(bool)> callback) override {
+        calls.push_back("cards");
+        pendingCards = std::move(callback);
+    }
+    void LoadLocalTutorialCompleteData() override { calls.push_back("tutorial"); }
+    void ChangePatchScene() override { calls.push_back("patch"); }
+    void ShowToast(int32_t textId, float) override { calls.push_back("toast " + std::to_string(textId)); }
+    void ShowIndicator() override {
+        calls.push_back("indicator on");
+        indicating = true;
+    }
+    void HideIndicator() override {
+        calls.push_back("indicator off");
+        indicating = false;
+    }
+    std::optional<Credentials> GetUnattendedSignIn() const override { return unattended; }
+
+    void AnswerLogin(AuthErrorCode code) { std::exchange(pendingLogin, nullptr)(code); }
+    void AnswerCards(bool loaded) { std::exchange(pendingCards, nullptr)(loaded); }
+
+    std::vector<std::string> calls;
+    std::function<void(AuthErrorCode)> pendingLogin;
+    std::function<void(bool)> pendingCards;
+    std::optional<Credentials> unattended;
+    bool indicating = false;
+};
+
+class UIWindowLoginTest : public engine::testing::EngineFixture {
+protected:
+    UIWindowLogin& Open() {
+        UIWindowLogin& window =
+            engine::GameObject::Create(UIWindowLogin::kWindowName).AddComponent<UIWindowLogin>();
+        window.SetHost(&mHost);
+        window.Show(nullptr, true);
+        return window;
+    }
+
+    UIWindowLogin& OpenSignedIn() {
+        UIWindowLogin& window = Open();
+        window.SetInputID("tester01");
+        window.SetInputPassword("secret");
+        window.OnAccountLoginClick();
+        mHost.AnswerLogin(AuthErrorCode::SUCCESS);
+        mHost.calls.clear();
+        return window;
+    }
+
+    RecordingLoginHost mHost;
+};
+
+TEST_F(UIWindowLoginTest, AMissingIdOrPasswordShowsItsToastAndSignsNobodyIn) {
+    struct Case {
+        const char* id;
+        const char* password;
+        const char* toast;
+    };
+    for (const Case& c : {Case{"", "secret", "toast 100001104"}, Case{"", "", "toast 100001104"},
+                          Case{"tester01", "", "toast 100001105"}}) {
+        SCOPED_TRACE(std::string(c.id) + "/" + c.password);
+        UIWindowLogin& window = Open();
+        mHost.calls.clear();
+        window.SetInputID(c.id);
+        window.SetInputPassword(c.password);
+        window.OnAccountLoginClick();
+        EXPECT_EQ(mHost.calls, std::vector<std::string>{c.toast});
+        EXPECT_FALSE(window.IsSuccessLogin());
+    }
+}
+
+TEST_F(UIWindowLoginTest, SignsInUnderTheIndicatorAndWaitsForTheWayIn) {
+    UIWindowLogin& window = Open();
+    window.SetInputID("tester01");
+    window.SetInputPassword("secret");
+    window.OnAccountLoginClick();
+    window.OnAccountLoginClick();  // a second press while the first runs
+    EXPECT_EQ(mHost.calls,
+              (std::vector<std::string>{"terms", "input tester01/secret", "indicator on", "login"}));
+    EXPECT_TRUE(mHost.indicating);
+
+    mHost.AnswerLogin(AuthErrorCode::SUCCESS);
+    EXPECT_FALSE(mHost.indicating);
+    EXPECT_TRUE(window.IsSuccessLogin());
+    EXPECT_EQ(mHost.calls.back(), "indicator off") << "signing in alone does not move on";
+}
+
+TEST_F(UIWindowLoginTest, AFailedSignInKeepsTheFormForAnotherTry) {
+    UIWindowLogin& window = Open();
+    window.SetInputID("tester01");
+    window.SetInputPassword("wrong");
+    window.OnAccountLoginClick();
+    mHost.AnswerLogin(AuthErrorCode::NETWORK_ERROR);
+    EXPECT_FALSE(mHost.indicating);
+    EXPECT_FALSE(window.IsSuccessLogin());
+
+    window.OnClickEnterLogin();
+    EXPECT_EQ(mHost.calls.back(), "indicator off") << "no way in before signing in";
+
+    window.OnAccountLoginClick();
+    EXPECT_EQ(mHost.calls.back(), "login");
+}
+
+TEST_F(UIWindowLoginTest, MovingOnLoadsTheCardsThenTheTutorialProgressThenThePatchScene) {
+    UIWindowLogin& window = OpenSignedIn();
+    window.OnClickEnterLogin();
+    window.OnClickEnterLogin();  // pressed again while the cards load
+    EXPECT_EQ(mHost.calls, std::vector<std::string>{"cards"});
+
+    mHost.AnswerCards(true);
+    EXPECT_EQ(mHost.calls, (std::vector<std::string>{"cards", "tutorial", "patch"}));
+}
+
+TEST_F(UIWindowLoginTest, CardsThatDoNotLoadLeaveTheWayInForAnotherTouch) {
+    UIWindowLogin& window = OpenSignedIn();
+    window.OnClickEnterLogin();
+    mHost.AnswerCards(false);
+    EXPECT_EQ(mHost.calls, std::vector<std::string>{"cards"});
+
+    window.OnClickEnterLogin();
+    mHost.AnswerCards(true);
+    EXPECT_EQ(mHost.calls, (std::vector<std::string>{"cards", "cards", "tutorial", "patch"}));
+}
+
+TEST_F(UIWindowLoginTest, AGivenAccountSignsInAndMovesOnByItself) {
+    mHost.unattended = LoginWindowHost::Credentials{"tester01", "tester01-pass"};
+    Open();
+    mHost.AnswerLogin(AuthErrorCode::SUCCESS);
+    mHost.AnswerCards(true);
+    EXPECT_EQ(mHost.calls,
+              (std::vector<std::string>{"terms", "input tester01/tester01-pass", "indicator on", "login",
+                                        "indicator off", "cards", "tutorial", "patch"}));
+    EXPECT_FALSE(Log().Contains("tester01-pass")) << "the password is never logged";
+}
+
+TEST_F(UIWindowLoginTest, AnAnswerAfterTheWindowWentIsIgnored) {
+    UIWindowLogin& window = Open();
+    window.SetInputID("tester01");
+    window.SetInputPassword("secret");
+    window.OnAccountLoginClick();
+    engine::Destroy(&window.GetGameObject());
+    StepFrames(1);
+    mHost.AnswerLogin(AuthErrorCode::SUCCESS);
+    EXPECT_EQ(mHost.calls.back(), "login");
+}
+
+}  // namespace

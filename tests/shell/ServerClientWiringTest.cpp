@@ -1,0 +1,112 @@
+#include "shell/ServerClientWiring.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "net/WebManager.h"
+#include "shell/GameConfiguration.h"
+#include "tables/GameTableManager.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/net/NodeServer.h"
+#include "ui/UIManager.h"
+#include "ui/UIWindowDialogCommon.h"
+
+namespace {
+
+using engine::testing::NodeServer;
+
+constexpr auto kReplyDeadline = std::chrono::seconds(10);
+
+// The wiring on a network client of its own, fetching the server information from the web stand-in.
+class ServerClientWiringTest : public engine::testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        UIManager::Instance().Initialize();
+        mServer = NodeServer::Start("web_server.js");
+        mConfiguration.mServerInfoURL = mServer->HttpUrl("/serverinfo/develop");
+        mWeb = WebManager::Instance();
+        mWiring = &mWeb->GetGameObject().AddComponent<ServerClientWiring>([this] { return &mConfiguration; },
+                                                                          *mWeb, nullptr, nullptr);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        UIManager::DestroyInstanceForTests();
+        GameTableManager::DestroyInstanceForTests();
+        mServer.reset();
+    }
+
+    void SetServerInfo(const std::string& fieldsJson) {
+        ASSERT_TRUE(mServer->Control(R"({"set":"serverInfo","fields":)" + fieldsJson + "}"));
+    }
+
+    // Fetches the server information the way a connect does; none when no code came in time.
+    std::optional<ResponseError> RequestServerInfo() {
+        std::optional<ResponseError> code;
+        mWeb->RequestServerInfo([&](ResponseError answer) { code = answer; }, false);
+        StepUntil([&] { return code.has_value() || ShowingDialog(); }, kReplyDeadline);
+        return code;
+    }
+
+    static UIWindowDialogCommon* ShowingDialog() {
+        return UIManager::Instance().FindUIWindow<UIWindowDialogCommon>(true);
+    }
+
+    std::unique_ptr<NodeServer> mServer;
+    GameConfiguration mConfiguration;
+    WebManager* mWeb = nullptr;
+    ServerClientWiring* mWiring = nullptr;
+};
+
+TEST_F(ServerClientWiringTest, TheServerInformationSetsTheHostAndTheTimeOut) {
+    EXPECT_EQ(RequestServerInfo(), ResponseError::NONE);
+    EXPECT_EQ(mWeb->GetHost(), "127.0.0.1");
+    EXPECT_EQ(mConfiguration.mWebRequestTimeOut, 10);
+    EXPECT_EQ(GameTableManager::Instance().WebRequestTimeOut(), 10);
+    EXPECT_FALSE(mConfiguration.GetResourcePatchUrl("img").empty());
+}
+
+TEST_F(ServerClientWiringTest, AnUnknownVersionShowsTheUpdateDialog) {
+    SetServerInfo(R"({"versions":[{"isReview":0,"version":"99.0.0","resource":""}]})");
+    EXPECT_EQ(RequestServerInfo(), ResponseError::VERSION_WRONG);
+    ASSERT_NE(ShowingDialog(), nullptr);
+    EXPECT_NE(ShowingDialog()->GetDescription().find("[1004]"), std::string::npos);
+    EXPECT_TRUE(mWeb->GetHost().empty());
+}
+
+TEST_F(ServerClientWiringTest, AClosedServiceOnlyOffersToQuit) {
+    SetServerInfo(R"({"serverclosetime":1})");
+    EXPECT_EQ(RequestServerInfo(), std::nullopt) << "a closed service never completes";
+    UIWindowDialogCommon* dialog = ShowingDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetDescription(), GameTableManager::GetText(100001112));
+    EXPECT_FALSE(engine::Application::IsQuitting());
+    dialog->OnClickButton(DialogButtonClickType::Confirm);
+    EXPECT_TRUE(engine::Application::IsQuitting());
+}
+
+TEST_F(ServerClientWiringTest, MaintenanceShowsItsWindowAndRefusesTheConnectionOnItsButton) {
+    SetServerInfo(R"({"state":0,"beginDown":1767052800,"endDown":4102444800})");
+    std::optional<ResponseError> code;
+    mWeb->RequestServerInfo([&](ResponseError answer) { code = answer; }, false);
+    ASSERT_TRUE(StepUntil([] { return ShowingDialog() != nullptr; }, kReplyDeadline));
+    UIWindowDialogCommon* dialog = ShowingDialog();
+    EXPECT_EQ(dialog->GetDescription().find("{0}"), std::string::npos) << "the window is filled in";
+    EXPECT_EQ(code, std::nullopt);
+
+    dialog->OnClickButton(DialogButtonClickType::Confirm);
+    EXPECT_EQ(code, ResponseError::DONT_CONNECT);
+}
+
+TEST_F(ServerClientWiringTest, WithoutTheWiringNothingIsFetched) {
+    engine::Destroy(mWiring);
+    StepFrames(1);
+    EXPECT_EQ(RequestServerInfo(), ResponseError::DONT_CONNECT);
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "shell/GameSceneManager.h"
+#include "tests/support/EngineFixture.h"
+#include "ui/UIBaseWindow.h"
+#include "ui/UIManager.h"
+
+namespace shell_test {
+
+// The windows the shell opens by class name; in these tests each one only records that it opened.
+struct WindowOpenLog {
+    std::vector<std::string> names;
+    // Runs as a window opens, for checks of what was ready at that moment.
+    std::function<void(std::string_view name, const IUIInfoData* data)> onOpen;
+
+    static WindowOpenLog& Get() {
+        static WindowOpenLog log;
+        return log;
+    }
+};
+
+template <const char* Name>
+class RecordedWindow : public UIBaseWindow {
+public:
+    static constexpr const char* kWindowName = Name;
+
+protected:
+    void OnOpen() override {
+        WindowOpenLog& log = WindowOpenLog::Get();
+        log.names.emplace_back(Name);
+        if (log.onOpen)
+            log.onOpen(Name, GetInfoData());
+    }
+};
+
+inline constexpr char kLoginWindow[] = "UIWindowLogin";
+inline constexpr char kLobbyWindow[] = "UIWindowLobby";
+inline constexpr char kReadyWindow[] = "UIWindowReady";
+inline constexpr char kProfileWindow[] = "UIWindowProfile";
+inline constexpr char kBattleLogWindow[] = "UIWindowBattleLog";
+
+inline constexpr int kFrameLimit = 900;
+
+inline bool IsSettledIn(const GameSceneManager& root, GameSceneType type) {
+    return root.GetCurSceneType() == type && !root.IsChangingScene() && !root.GetCurScene()->IsLoading();
+}
+
+// A headless engine with the engine scenes the shell loads and the lobby screens' windows registered.
+class ShellSceneFixture : public engine::testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        for (const char* scene : {"LoginScene", "LobbyScene", "StageScene"})
+            engine::SceneManager::RegisterScene(scene, [] {});
+        UIManager& ui = UIManager::Instance();
+        ui.RegisterWindowClass<RecordedWindow<kLoginWindow>>();
+        ui.RegisterWindowClass<RecordedWindow<kLobbyWindow>>();
+        ui.RegisterWindowClass<RecordedWindow<kReadyWindow>>();
+        ui.RegisterWindowClass<RecordedWindow<kProfileWindow>>();
+        ui.RegisterWindowClass<RecordedWindow<kBattleLogWindow>>();
+        WindowOpenLog::Get() = {};
+    }
+
+    void TearDown() override {
+        WindowOpenLog::Get() = {};
+        EngineFixture::TearDown();
+    }
+
+    static GameSceneManager& CreateRoot(std::string objectName = "GameSceneManager") {
+        return engine::GameObject::Create(std::move(objectName)).AddComponent<GameSceneManager>();
+    }
+
+    bool StepUntilFrame(const std::function<bool()>& predicate) {
+        return StepFramesUntil(predicate, kFrameLimit);
+    }
+
+    bool StepUntilSettledIn(const GameSceneManager& root, GameSceneType type) {
+        return StepUntilFrame([&] { return IsSettledIn(root, type); });
+    }
+
+    GameSceneManager& StartInLogin() {
+        GameSceneManager& root = CreateRoot();
+        EXPECT_TRUE(StepUntilSettledIn(root, GameSceneType::LoginScene));
+        return root;
+    }
+
+    static const std::vector<std::string>& OpenedWindows() { return WindowOpenLog::Get().names; }
+};
+
+}  // namespace shell_test

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/UIBaseWindow.h"
+
+// The battle's loading window; the battle driver closes it once the battle is ready to show.
+class UIWindowSceneLoading : public UIBaseWindow {
+public:
+    static constexpr const char* kWindowName = "UIWindowSceneLoading";
+
+    SortingLayerType GetDefaultSortingLayer() const override { return SortingLayerType::Top; }
+
+    using UIBaseWindow::Show;
+    // Opens the window modally with no data.
+    static void Show();
+    // The pooled window, shown or not; null before the first Show.
+    static UIWindowSceneLoading* Find();
+};
