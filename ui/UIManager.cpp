@@ -4,7 +4,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "tables/UIPrefabTable.h"
+#include "ui/UINetworkErrorPopup.h"
 #include "ui/UIResource.h"
+#include "ui/UIWindowDialogCommon.h"
+#include "ui/UIWindowFade.h"
+#include "ui/UIWindowLoading.h"
+#include "ui/UIWindowSceneLoading.h"
+#include "ui/UIWindowTopWidget.h"
 
 namespace {
 
@@ -32,6 +38,13 @@ void UIManager::Initialize() {
         engine::DontDestroyOnLoad(&parent);
         mParentList[layer] = parent;
     }
+    // The framework's own windows, so that template rows naming them can be preloaded.
+    RegisterWindowClass<UINetworkErrorPopup>();
+    RegisterWindowClass<UIWindowDialogCommon>();
+    RegisterWindowClass<UIWindowFade>();
+    RegisterWindowClass<UIWindowLoading>();
+    RegisterWindowClass<UIWindowSceneLoading>();
+    RegisterWindowClass<UIWindowTopWidget>();
 }
 
 bool UIManager::IsWindowClassRegistered(std::string_view className) const {
