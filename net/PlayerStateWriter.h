@@ -7,15 +7,17 @@
 #include "net/AchievementQuestData.h"
 #include "net/ArenaData.h"
 #include "net/BannerData.h"
+#include "net/CardData.h"
 #include "net/CollectionData.h"
 #include "net/CollectionQuestCompleteData.h"
 #include "net/DailyQuestData.h"
 #include "net/IndicateBadgeData.h"
 #include "net/PurchaseApiData.h"
 #include "net/UpgradeCardProbabilityData.h"
+#include "net/UserCardDeckData.h"
 
-// Where the replies of the account and user requests write the player's state; the player state (and its
-// tutorial progress) answers for it, under the same operation names.
+// Where the replies of the account, user and card requests write the player's state; the player state (and
+// its tutorial progress) answers for it, under the same operation names.
 class PlayerStateWriter {
 public:
     virtual ~PlayerStateWriter() = default;
@@ -38,6 +40,10 @@ public:
     virtual void SetLoginUserCardCollectionData(
         const std::vector<CollectionData>& collections,
         const std::vector<CollectionQuestCompleteData>& completes) = 0;
+    // Each list given replaces the player's whole set; a list not given leaves its set as it is.
+    virtual void SetRefreshCardData(const std::vector<WebCardData>* cards,
+                                    const std::vector<UserCardDeckData>* decks,
+                                    const std::vector<CollectionData>* collectionDatas) = 0;
 
     virtual void SetAchievementQuestData(const std::vector<AchievementQuestData>& datas) = 0;
     virtual void SetDailyQuestData(int64_t expireTime, int32_t bestTierPoint, int32_t myTotalPower,

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "net/AccountOperations.h"
+#include "net/CardOperations.h"
 #include "net/LoginOperations.h"
 #include "net/PlayerStateWriter.h"
 #include "net/SignInHost.h"
@@ -90,6 +91,7 @@ void WebManager::InstallLobbyOperations(PlayerStateWriter& state, SignInHost& ho
     mLogin = std::make_unique<LoginOperations>(mRequests, state, host);
     mAccount = std::make_unique<AccountOperations>(mRequests, host);
     mUser = std::make_unique<UserOperations>(mRequests, state, host);
+    mCard = std::make_unique<CardOperations>(mRequests, state);
     RegisterLobbyHandlers();
 }
 
@@ -101,6 +103,7 @@ void WebManager::RegisterLobbyHandlers() {
     mLogin->RegisterHandlers(*socket);
     mAccount->RegisterHandlers(*socket);
     mUser->RegisterHandlers(*socket);
+    mCard->RegisterHandlers(*socket);
 }
 
 bool WebManager::IsLobbyInstalled(const char* operation) const {
@@ -155,6 +158,12 @@ void WebManager::RequestTutorialComplete(const std::vector<int32_t>& tutorials,
 void WebManager::RequestReloadServerCSV(ResponseCallback responseCallback) {
     if (IsLobbyInstalled("RequestReloadServerCSV")) {
         mUser->RequestReloadServerCSV(std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestGetAllCardList(int64_t usn, ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestGetAllCardList")) {
+        mCard->RequestGetAllCardList(usn, std::move(responseCallback));
     }
 }
 

@@ -18,6 +18,7 @@
 #include "net/WebRequestPipeline.h"
 
 class AccountOperations;
+class CardOperations;
 class LoginOperations;
 class PlayerStateWriter;
 class SignInHost;
@@ -111,7 +112,7 @@ public:
     // The busy indicator for the plain web requests.
     WebRequestIndicator& GetRequestIndicator() { return mRequestIndicator; }
 
-    // --- account, session and system operations ---
+    // --- account, session, system and card operations ---
     void RequestLogin(const AuthUserInfo& userAuth, const std::optional<AuthUserInfo>& linkAuth,
                       int32_t requestCount, bool isRetry, ResponseCallback responseCallback);
     void RequestLoginUserData(ResponseCallback responseCallback);
@@ -120,6 +121,7 @@ public:
     void RequestUserNameChange(const std::string& nickName, ResponseCallback callback);
     void RequestTutorialComplete(const std::vector<int32_t>& tutorials, ResponseCallback responseCallback);
     void RequestReloadServerCSV(ResponseCallback responseCallback);
+    void RequestGetAllCardList(int64_t usn, ResponseCallback responseCallback);
     void RequestException(const std::string& message, std::function<void()> callback) {
         mRequests.RequestException(message, std::move(callback));
     }
@@ -133,6 +135,7 @@ public:
     LoginOperations* GetLoginOperations() { return mLogin.get(); }
     AccountOperations* GetAccountOperations() { return mAccount.get(); }
     UserOperations* GetUserOperations() { return mUser.get(); }
+    CardOperations* GetCardOperations() { return mCard.get(); }
 
 private:
     void RegisterLobbyHandlers();
@@ -148,4 +151,5 @@ private:
     std::unique_ptr<LoginOperations> mLogin;
     std::unique_ptr<AccountOperations> mAccount;
     std::unique_ptr<UserOperations> mUser;
+    std::unique_ptr<CardOperations> mCard;
 };

@@ -55,7 +55,7 @@ public:
         const std::vector<CollectionQuestCompleteData>& collCompletes) override;
     // A list that is not given leaves its collection as it is.
     void SetRefreshCardData(const std::vector<WebCardData>* cards, const std::vector<UserCardDeckData>* decks,
-                            const std::vector<CollectionData>* collectionDatas);
+                            const std::vector<CollectionData>* collectionDatas) override;
     void SetRefreshCardDeckData(const std::vector<UserCardDeckData>* decks);
     void SetProfileData(const ProfileData& current, const ProfileData& previous, const ProfileData& all);
     void SetBattleLogData(int64_t showUSN, ArenaBattleLogDatas data);

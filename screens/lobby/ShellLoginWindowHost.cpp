@@ -2,14 +2,15 @@
 
 #include <utility>
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "net/NetworkPresenter.h"
+#include "net/RSCallBackData.h"
 #include "net/WebManager.h"
 #include "shell/GameAccountManager.h"
 #include "shell/GameSceneManager.h"
 #include "shell/ServerClientWiring.h"
 #include "shell/TutorialManager.h"
+#include "shell/UserManager.h"
 #include "tables/GameTableManager.h"
 
 NetworkPresenter* ShellLoginWindowHost::Presenter() {
@@ -41,9 +42,14 @@ void ShellLoginWindowHost::OnAccountLogin(std::function<void(AuthErrorCode)> cal
 }
 
 void ShellLoginWindowHost::RequestOwnedCardList(std::function<void(bool loaded)> callback) {
-    // The server client has no card-list request yet; the login's own records stand in for it.
-    engine::Debug::LogWarning("ShellLoginWindowHost: no card-list request in the server client; going on");
-    callback(true);
+    WebManager* web = WebManager::Instance();
+    if (!web) {
+        callback(false);
+        return;
+    }
+    web->RequestGetAllCardList(
+        UserManager::Instance().GetUserKey(),
+        [callback = std::move(callback)](const RSCallBackData& result) { callback(result.success); });
 }
 
 void ShellLoginWindowHost::LoadLocalTutorialCompleteData() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "net/AccountOperations.h"
+#include "net/CardOperations.h"
 #include "net/LobbyRequests.h"
 #include "net/LoginOperations.h"
 #include "net/RSLoginPacketBody.h"
@@ -15,7 +16,7 @@
 
 namespace nettest {
 
-// The account, session and system operations over the pipeline, against the stand-in's accounts.
+// The account, session, system and card operations over the pipeline, against the stand-in's accounts.
 class LobbyOperationsFixture : public PipelineFixture {
 protected:
     static constexpr const char* kAccountId = "tester01";
@@ -27,14 +28,17 @@ protected:
         mLogin = std::make_unique<LoginOperations>(*mRequests, mState, mHost);
         mAccount = std::make_unique<AccountOperations>(*mRequests, mHost);
         mUser = std::make_unique<UserOperations>(*mRequests, mState, mHost);
+        mCard = std::make_unique<CardOperations>(*mRequests, mState);
         SocketIO::SocketIOComponent& socket = *mConnection->GetSocket();
         mLogin->RegisterHandlers(socket);
         mAccount->RegisterHandlers(socket);
         mUser->RegisterHandlers(socket);
+        mCard->RegisterHandlers(socket);
     }
 
     void TearDown() override {
         mConnection->Shutdown();  // no handler runs into the operations once they are gone
+        mCard.reset();
         mUser.reset();
         mAccount.reset();
         mLogin.reset();
@@ -83,6 +87,7 @@ protected:
     std::unique_ptr<LoginOperations> mLogin;
     std::unique_ptr<AccountOperations> mAccount;
     std::unique_ptr<UserOperations> mUser;
+    std::unique_ptr<CardOperations> mCard;
 };
 
 }  // namespace nettest

@@ -24,6 +24,8 @@ struct RecordingPlayerState final : PlayerStateWriter {
     bool madeWallet = false;
     std::size_t banners = 0;
     std::size_t collections = 0;
+    std::size_t cards = 0;
+    std::size_t decks = 0;
     std::size_t achievements = 0;
     std::size_t dailyQuests = 0;
     int64_t dailyExpireTime = 0;
@@ -88,6 +90,15 @@ struct RecordingPlayerState final : PlayerStateWriter {
         Note("SetLoginUserCardCollectionData");
         collections = value.size();
     }
+    // Like the player state: a list not given leaves its count.
+    void SetRefreshCardData(const std::vector<WebCardData>* cardList,
+                            const std::vector<UserCardDeckData>* deckList,
+                            const std::vector<CollectionData>* collectionList) override {
+        Note("SetRefreshCardData");
+        CountWhenGiven(cardList, cards);
+        CountWhenGiven(deckList, decks);
+        CountWhenGiven(collectionList, collections);
+    }
     void SetAchievementQuestData(const std::vector<AchievementQuestData>& value) override {
         Note("SetAchievementQuestData");
         achievements = value.size();
@@ -114,4 +125,10 @@ struct RecordingPlayerState final : PlayerStateWriter {
 
 private:
     void Note(const char* write) { writes.emplace_back(write); }
+    template <class T>
+    static void CountWhenGiven(const std::vector<T>* list, std::size_t& count) {
+        if (list) {
+            count = list->size();
+        }
+    }
 };

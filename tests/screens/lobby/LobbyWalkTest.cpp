@@ -88,6 +88,9 @@ TEST_F(LobbyWalkTest, SignsInWithTheTestAccountAndReachesTheLobby) {
               (std::vector<std::string>{"StartScene", "LoginScene", "PatchScene", "LobbyScene"}));
     EXPECT_TRUE(Log().Contains("UIWindowLogin: signed in"));
     EXPECT_EQ(UserManager::Instance().GetUserKey(), 100001);
+    // The login window loaded the owned cards and decks on its way in.
+    EXPECT_EQ(UserManager::Instance().mUserData.mUserCards.Datas.size(), 33u);
+    EXPECT_EQ(UserManager::Instance().mUserData.mUserCardDeckDatas.Datas.size(), 2u);
     EXPECT_NE(UIManager::Instance().FindUIWindow(UIWindowLobby::kWindowName, true), nullptr);
     const auto* background = dynamic_cast<const UILobby_BG*>(UILobbyBGManager::Instance()->GetLobbyBG());
     ASSERT_NE(background, nullptr) << "the lobby background comes from this folder's template";
