@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "screens/lobby/UIWindowCheckWalletPopup.h"
 #include "screens/lobby/UIWindowLobby.h"
+#include "screens/lobby/UIWindowNoticePopup.h"
 #include "services/SoundManager.h"
 #include "tables/GameTableManager.h"
 #include "ui/UIEvent.h"
@@ -36,11 +38,11 @@ void LobbyPlayerStateHost::PlaySound(int32_t soundId) {
 }
 
 void LobbyPlayerStateHost::OpenNoticePopup() {
-    UIManager::Instance().OpenModalWindow(kNoticePopup);
+    UIManager::Instance().OpenModalWindow<UIWindowNoticePopup>();
 }
 
 void LobbyPlayerStateHost::OpenCheckWalletPopup() {
-    UIManager::Instance().OpenModalWindow(kCheckWalletPopup);
+    UIManager::Instance().OpenModalWindow<UIWindowCheckWalletPopup>();
 }
 
 void LobbyPlayerStateHost::OpenSystemMessage(int32_t textId, std::function<void()> onClosed) {

@@ -10,9 +10,6 @@
 // answers.
 class LobbyPlayerStateHost final : public PlayerStateHost {
 public:
-    static constexpr const char* kNoticePopup = "UIWindowNoticePopup";
-    static constexpr const char* kCheckWalletPopup = "UIWindowCheckWalletPopup";
-
     void RaiseEventBadge() override;
     bool IsLobbyWindowOpen() const override;
     void RedrawLobbyHead() override;

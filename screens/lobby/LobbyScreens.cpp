@@ -7,8 +7,10 @@
 #include "screens/lobby/LobbyPlayerStateHost.h"
 #include "screens/lobby/UILobby_BG.h"
 #include "screens/lobby/UIWindowBattleLog.h"
+#include "screens/lobby/UIWindowCheckWalletPopup.h"
 #include "screens/lobby/UIWindowLobby.h"
 #include "screens/lobby/UIWindowLogin.h"
+#include "screens/lobby/UIWindowNoticePopup.h"
 #include "screens/lobby/UIWindowProfile.h"
 #include "screens/lobby/UIWindowReady.h"
 #include "shell/UserManager.h"
@@ -21,6 +23,8 @@ void RegisterLobbyScreens() {
     windows.RegisterWindowClass<UIWindowReady>();
     windows.RegisterWindowClass<UIWindowProfile>();
     windows.RegisterWindowClass<UIWindowBattleLog>();
+    windows.RegisterWindowClass<UIWindowNoticePopup>();
+    windows.RegisterWindowClass<UIWindowCheckWalletPopup>();
     UserManager::Instance().SetHost(std::make_unique<LobbyPlayerStateHost>());
     engine::Resources::RegisterTemplate(std::string(UILobby_BG::kTemplatePath), &UILobby_BG::BuildTemplate);
 }

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "screens/lobby/LobbyPlayerStateHost.h"
 #include "screens/lobby/LobbyScreens.h"
+#include "screens/lobby/UIWindowCheckWalletPopup.h"
 #include "shell/UserDeviceMemory.h"
 #include "shell/UserManager.h"
 #include "tables/GameTableManager.h"
@@ -32,7 +32,7 @@ protected:
     }
 
     bool BoardShown() {
-        return Log().Contains(std::string("no window class ") + LobbyPlayerStateHost::kCheckWalletPopup);
+        return UIManager::Instance().FindUIWindow<UIWindowCheckWalletPopup>(true) != nullptr;
     }
 };
 
