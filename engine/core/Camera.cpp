@@ -1,9 +1,42 @@
 #include "engine/core/Camera.h"
 
+#include <algorithm>
+
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
+namespace {
+
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+std::uint64_t NextEnableOrder() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
+}  // namespace
+
+void Camera::OnEnable() {
+    mEnableOrder = NextEnableOrder();
+    EnabledCameras().push_back(this);
+}
+
+void Camera::OnDisable() {
+    auto& cameras = EnabledCameras();
+    cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
+}
+
+std::vector<Camera*> Camera::GetAllCameras() {
+    std::vector<Camera*> cameras = EnabledCameras();
+    std::sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+        return a->mDepth != b->mDepth ? a->mDepth < b->mDepth : a->mEnableOrder < b->mEnableOrder;
+    });
+    return cameras;
+}
 
 int Camera::GetPixelWidth() const {
     return Screen::Width();

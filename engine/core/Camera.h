@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
@@ -23,6 +26,14 @@ public:
     void SetOrthographicSize(float size) { mOrthographicSize = size; }
     CameraClearFlags GetClearFlags() const { return mClearFlags; }
     void SetClearFlags(CameraClearFlags flags) { mClearFlags = flags; }
+    Color GetBackgroundColor() const { return mBackgroundColor; }
+    void SetBackgroundColor(Color color) { mBackgroundColor = color; }
+    // Cameras draw in rising depth; a camera drawn later draws over the earlier ones.
+    float GetDepth() const { return mDepth; }
+    void SetDepth(float depth) { mDepth = depth; }
+
+    // The enabled cameras on active objects, by depth, then by the order in which they were enabled.
+    static std::vector<Camera*> GetAllCameras();
 
     int GetPixelWidth() const;
     int GetPixelHeight() const;
@@ -33,10 +44,16 @@ public:
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     bool mOrthographic = true;
     float mOrthographicSize = 5;
     CameraClearFlags mClearFlags = CameraClearFlags::Skybox;
+    Color mBackgroundColor = Color::Black();
+    float mDepth = 0;
+    std::uint64_t mEnableOrder = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/core/RenderPipeline.h"
+
+#include <algorithm>
+
+#include "engine/core/Camera.h"
+#include "engine/core/DrawList.h"
+
+namespace engine {
+namespace {
+
+std::vector<DrawSource*>& Sources() {
+    static std::vector<DrawSource*> sources;
+    return sources;
+}
+
+}  // namespace
+
+void RenderPipeline::AddSource(DrawSource* source) {
+    auto& sources = Sources();
+    if (source && std::find(sources.begin(), sources.end(), source) == sources.end()) {
+        sources.push_back(source);
+    }
+}
+
+void RenderPipeline::RemoveSource(DrawSource* source) {
+    auto& sources = Sources();
+    sources.erase(std::remove(sources.begin(), sources.end(), source), sources.end());
+}
+
+const std::vector<DrawSource*>& RenderPipeline::GetSources() {
+    return Sources();
+}
+
+void RenderPipeline::BuildFrame(DrawList& list) {
+    list.Clear();
+    // Snapshots: a source may enable or disable cameras and sources while it draws.
+    const std::vector<Camera*> cameras = Camera::GetAllCameras();
+    const std::vector<DrawSource*> sources = Sources();
+    for (Camera* camera : cameras) {
+        CameraPass pass;
+        pass.clearFlags = camera->GetClearFlags();
+        pass.clearColor = camera->GetBackgroundColor();
+        pass.viewport = {0, 0, static_cast<float>(camera->GetPixelWidth()),
+                         static_cast<float>(camera->GetPixelHeight())};
+        pass.firstCommand = static_cast<std::uint32_t>(list.Commands().size());
+        for (DrawSource* source : sources) {
+            if (std::find(Sources().begin(), Sources().end(), source) != Sources().end()) {
+                source->CollectDraws(*camera, list);
+            }
+        }
+        auto& commands = list.Commands();
+        std::stable_sort(commands.begin() + pass.firstCommand, commands.end(),
+                         [](const DrawCommand& a, const DrawCommand& b) { return a.key < b.key; });
+        pass.commandCount = static_cast<std::uint32_t>(commands.size()) - pass.firstCommand;
+        list.Passes().push_back(pass);
+    }
+}
+
+}  // namespace engine
