@@ -48,6 +48,10 @@ Vector2 Input::MouseScrollDelta() {
     return State().GetScrollDelta();
 }
 
+std::string Input::InputString() {
+    return State().GetInputString();
+}
+
 void Input::InjectKeyDown(KeyCode key) {
     if (key != KeyCode::Count) {
         State().InjectKeyDown(key);
@@ -68,6 +72,10 @@ void Input::InjectMousePosition(Vector2 position) {
 
 void Input::InjectMouseScroll(Vector2 delta) {
     State().InjectMouseScroll(delta);
+}
+
+void Input::InjectText(std::string_view utf8) {
+    State().InjectText(utf8);
 }
 
 }  // namespace engine

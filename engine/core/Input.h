@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -38,12 +41,15 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vector2 MousePosition();
     static Vector2 MouseScrollDelta();
+    // The text typed during the frame (UTF-8).
+    static std::string InputString();
 
     static void InjectKeyDown(KeyCode key);
     static void InjectTouch(const Touch& touch);
     static void InjectMouseButton(int button, bool pressed);
     static void InjectMousePosition(Vector2 position);
     static void InjectMouseScroll(Vector2 delta);
+    static void InjectText(std::string_view utf8);
 };
 
 }  // namespace engine

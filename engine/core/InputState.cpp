@@ -15,6 +15,8 @@ void InputState::BeginFrame() {
     mMousePosition = mPendingMousePosition;
     mScrollDelta = mPendingScroll;
     mPendingScroll = {};
+    mInputString.swap(mPendingInputString);
+    mPendingInputString.clear();
 }
 
 void InputState::InjectMouseButton(int button, bool pressed) {

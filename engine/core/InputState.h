@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Input.h"
@@ -25,12 +27,15 @@ public:
     }
     Vector2 GetMousePosition() const { return mMousePosition; }
     Vector2 GetScrollDelta() const { return mScrollDelta; }
+    // The text typed during the frame (UTF-8), as the platform composed it.
+    const std::string& GetInputString() const { return mInputString; }
 
     void InjectKeyDown(KeyCode key) { mPendingKeys[Index(key)] = true; }
     void InjectTouch(const Touch& touch) { mPendingTouches.push_back(touch); }
     void InjectMouseButton(int button, bool pressed);
     void InjectMousePosition(Vector2 position) { mPendingMousePosition = position; }
     void InjectMouseScroll(Vector2 delta) { mPendingScroll += delta; }
+    void InjectText(std::string_view utf8) { mPendingInputString.append(utf8); }
 
 private:
     static constexpr int kKeys = static_cast<int>(KeyCode::Count);
@@ -52,6 +57,8 @@ private:
     Vector2 mPendingMousePosition;
     Vector2 mScrollDelta;
     Vector2 mPendingScroll;
+    std::string mInputString;
+    std::string mPendingInputString;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -11,6 +12,25 @@ namespace engine::ui {
 // offset) is not shown.
 class Panel : public Behaviour {
 public:
+    enum class Clipping { None, Hard, Soft };
+
+    // Panels draw by (sorting layer, sorting order when used, depth); widgets inside by their depth.
+    int GetDepth() const { return mDepth; }
+    void SetDepth(int depth) { mDepth = depth; }
+    const std::string& GetSortingLayerName() const { return mSortingLayerName; }
+    void SetSortingLayerName(std::string name) { mSortingLayerName = std::move(name); }
+    int GetSortingOrder() const { return mSortingOrder; }
+    void SetSortingOrder(int order) { mSortingOrder = order; }
+    bool GetUseSortingOrder() const { return mUseSortingOrder; }
+    void SetUseSortingOrder(bool use) { mUseSortingOrder = use; }
+    float GetAlpha() const { return mAlpha; }
+    void SetAlpha(float alpha) { mAlpha = alpha; }
+    Clipping GetClipping() const { return mClipping; }
+    void SetClipping(Clipping clipping) { mClipping = clipping; }
+    // The soft edge's width inside the clip region, in local units.
+    Vector2 GetClipSoftness() const { return mClipSoftness; }
+    void SetClipSoftness(Vector2 softness) { mClipSoftness = softness; }
+
     void SetClipRegion(Vector2 center, Vector2 size) {
         mClipCenter = center;
         mClipSize = size;
@@ -30,6 +50,13 @@ private:
     Vector2 mClipCenter{};
     Vector2 mClipSize{};
     Vector2 mClipOffset{};
+    int mDepth = 0;
+    std::string mSortingLayerName = "Default";
+    int mSortingOrder = 0;
+    bool mUseSortingOrder = false;
+    float mAlpha = 1;
+    Clipping mClipping = Clipping::None;
+    Vector2 mClipSoftness{};
 };
 
 }  // namespace engine::ui
