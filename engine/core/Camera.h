@@ -31,6 +31,10 @@ public:
     // Cameras draw in rising depth; a camera drawn later draws over the earlier ones.
     float GetDepth() const { return mDepth; }
     void SetDepth(float depth) { mDepth = depth; }
+    // Bit n set: the camera draws (and routes touches to) objects of layer n.
+    std::uint32_t GetCullingMask() const { return mCullingMask; }
+    void SetCullingMask(std::uint32_t mask) { mCullingMask = mask; }
+    bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && ((mCullingMask >> layer) & 1u) != 0; }
 
     // The enabled cameras on active objects, by depth, then by the order in which they were enabled.
     static std::vector<Camera*> GetAllCameras();
@@ -53,6 +57,7 @@ private:
     CameraClearFlags mClearFlags = CameraClearFlags::Skybox;
     Color mBackgroundColor = Color::Black();
     float mDepth = 0;
+    std::uint32_t mCullingMask = 0xFFFFFFFFu;
     std::uint64_t mEnableOrder = 0;
 };
 
