@@ -103,6 +103,13 @@ TEST_F(CameraTest, ViewportRectAndTargetTexturePlaceTheCameraAndItsPass) {
     EXPECT_EQ(list.Passes()[0].target, target);
     // The bottom-right quarter, in the draw list's top-left pixels.
     EXPECT_EQ(list.Passes()[0].viewport, (engine::ScreenRect{100, 50, 100, 50}));
+
+    // A copy made from the target's description draws the same size.
+    auto copy = engine::RenderTexture::Create("copy", target->GetDescriptor());
+    camera.SetTargetTexture(copy);
+    engine::RenderPipeline::BuildFrame(list);
+    EXPECT_EQ(list.Passes()[0].target, copy);
+    EXPECT_EQ(list.Passes()[0].viewport, (engine::ScreenRect{100, 50, 100, 50}));
 }
 
 TEST_F(CameraTest, ScreenRefusesASizeThatIsNotPositive) {
