@@ -15,8 +15,8 @@ std::uint64_t Mix(std::uint64_t value) {
 
 // A value in [-1, 1] fixed for each lattice point.
 float LatticeValue(std::uint64_t seed, int axis, std::int64_t point) {
-    const std::uint64_t hash = Mix(seed ^ Mix(static_cast<std::uint64_t>(axis) * 0x100000001B3ull ^
-                                              static_cast<std::uint64_t>(point)));
+    const std::uint64_t hash = Mix(
+        seed ^ Mix(static_cast<std::uint64_t>(axis) * 0x100000001B3ull ^ static_cast<std::uint64_t>(point)));
     return static_cast<float>(hash >> 40) / static_cast<float>(1ull << 23) - 1.0f;
 }
 
@@ -24,7 +24,10 @@ float LatticeValue(std::uint64_t seed, int axis, std::int64_t point) {
 
 CameraShakeInstance::CameraShakeInstance(float magnitude, float roughness, float fadeInSeconds,
                                          std::optional<FadeOut> fadeOut)
-    : mMagnitude(magnitude), mRoughness(roughness), mFadeIn(std::max(fadeInSeconds, 0.0f)), mFadeOut(fadeOut) {}
+    : mMagnitude(magnitude),
+      mRoughness(roughness),
+      mFadeIn(std::max(fadeInSeconds, 0.0f)),
+      mFadeOut(fadeOut) {}
 
 CameraShakeInstance::CameraShakeInstance(float magnitude, float roughness, float fadeInSeconds,
                                          float fadeOutSeconds)

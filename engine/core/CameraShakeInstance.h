@@ -45,7 +45,8 @@ private:
         float seconds;
     };
 
-    CameraShakeInstance(float magnitude, float roughness, float fadeInSeconds, std::optional<FadeOut> fadeOut);
+    CameraShakeInstance(float magnitude, float roughness, float fadeInSeconds,
+                        std::optional<FadeOut> fadeOut);
     float Noise(int axis) const;
     float FadeInStrength(double time) const;
 

@@ -47,13 +47,14 @@ std::shared_ptr<CameraShakeInstance> CameraShaker::Shake(CameraShakeInstance sha
     return mShakes.back();
 }
 
-std::shared_ptr<CameraShakeInstance> CameraShaker::ShakeOnce(float magnitude, float roughness, float fadeInSeconds,
-                                                             float fadeOutSeconds) {
+std::shared_ptr<CameraShakeInstance> CameraShaker::ShakeOnce(float magnitude, float roughness,
+                                                             float fadeInSeconds, float fadeOutSeconds) {
     return Shake(CameraShakeInstance(magnitude, roughness, fadeInSeconds, fadeOutSeconds));
 }
 
-std::shared_ptr<CameraShakeInstance> CameraShaker::ShakeOnce(float magnitude, float roughness, float fadeInSeconds,
-                                                             float fadeOutSeconds, Vector3 positionInfluence,
+std::shared_ptr<CameraShakeInstance> CameraShaker::ShakeOnce(float magnitude, float roughness,
+                                                             float fadeInSeconds, float fadeOutSeconds,
+                                                             Vector3 positionInfluence,
                                                              Vector3 rotationInfluence) {
     CameraShakeInstance shake(magnitude, roughness, fadeInSeconds, fadeOutSeconds);
     shake.SetPositionInfluence(positionInfluence);

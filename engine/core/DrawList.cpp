@@ -34,7 +34,8 @@ std::size_t DrawList::AddQuad(const DrawVertex (&corners)[4], const std::shared_
     return AddTriangles(corners, kQuadIndices, texture, shader, clip, key);
 }
 
-std::size_t DrawList::AddTriangles(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices,
+std::size_t DrawList::AddTriangles(std::span<const DrawVertex> vertices,
+                                   std::span<const std::uint32_t> indices,
                                    const std::shared_ptr<const Texture>& texture, const std::string& shader,
                                    const std::optional<ScreenRect>& clip, const DrawSortKey& key) {
     DrawCommand& command = CommandFor(texture, shader, clip, key);

@@ -54,7 +54,9 @@ public:
     Color GetColor() const { return GetColor("_Color"); }
     void SetColor(Color value) { SetColor("_Color", value); }
     std::shared_ptr<const Texture> GetMainTexture() const { return GetTexture("_MainTex"); }
-    void SetMainTexture(std::shared_ptr<const Texture> texture) { SetTexture("_MainTex", std::move(texture)); }
+    void SetMainTexture(std::shared_ptr<const Texture> texture) {
+        SetTexture("_MainTex", std::move(texture));
+    }
 
 private:
     struct TextureSlot {

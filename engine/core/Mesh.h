@@ -26,7 +26,9 @@ public:
     void SetTriangles(std::vector<std::uint32_t> triangles) { mTriangles = std::move(triangles); }
 
     Vector2 UvAt(std::size_t vertex) const { return vertex < mUv.size() ? mUv[vertex] : Vector2{0, 0}; }
-    Color ColorAt(std::size_t vertex) const { return vertex < mColors.size() ? mColors[vertex] : Color::White(); }
+    Color ColorAt(std::size_t vertex) const {
+        return vertex < mColors.size() ? mColors[vertex] : Color::White();
+    }
 
 private:
     std::string mName;

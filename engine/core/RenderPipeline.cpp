@@ -41,7 +41,8 @@ void RenderPipeline::BuildFrame(DrawList& list) {
         CameraPass pass;
         pass.clearFlags = camera->GetClearFlags();
         pass.clearColor = camera->GetBackgroundColor();
-        // The camera's rect is from the bottom-left; the pass's viewport, like the vertices, from the top-left.
+        // The camera's rect is from the bottom-left; the pass's viewport, like the vertices, from the
+        // top-left.
         const ViewportRect pixels = camera->GetPixelRect();
         pass.viewport = {pixels.x, static_cast<float>(camera->GetTargetHeight()) - pixels.y - pixels.height,
                          pixels.width, pixels.height};

@@ -11,7 +11,8 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, int 
     return Create("RenderTexture", {width, height, depthBits, RenderTextureFormat::ARGB32});
 }
 
-std::shared_ptr<RenderTexture> RenderTexture::Create(std::string name, const RenderTextureDescriptor& descriptor) {
+std::shared_ptr<RenderTexture> RenderTexture::Create(std::string name,
+                                                     const RenderTextureDescriptor& descriptor) {
     return std::make_shared<RenderTexture>(std::move(name), descriptor);
 }
 

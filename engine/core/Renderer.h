@@ -32,7 +32,9 @@ public:
 
     // Shared materials may be drawn by many renderers; changing one changes them all.
     const std::vector<std::shared_ptr<Material>>& GetSharedMaterials() const { return mMaterials; }
-    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) { mMaterials = std::move(materials); }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+        mMaterials = std::move(materials);
+    }
     // The first shared material, or null.
     std::shared_ptr<Material> GetSharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Material> material);

@@ -11,7 +11,8 @@ namespace {
 struct ShaderRegistry {
     ShaderRegistry() {
         // The shaders the built-in materials and the game's sprites name.
-        for (const char* name : {"Sprites/Default", "Unlit/Transparent Colored", "Unlit/Transparent Colored Burn"}) {
+        for (const char* name :
+             {"Sprites/Default", "Unlit/Transparent Colored", "Unlit/Transparent Colored Burn"}) {
             shaders.emplace(name, std::make_shared<const Shader>(name, Shader::kTransparentQueue));
         }
     }

@@ -17,7 +17,8 @@ bool SkeletonAnimation::HasAnimation(std::string_view name) const {
 bool SkeletonAnimation::SetAnimation(std::string_view name, bool loop) {
     if (!HasAnimation(name)) {
         if (mWarned.emplace(name).second) {
-            Debug::LogWarning("Skeleton animation not found: \"" + std::string(name) + "\"", &GetGameObject());
+            Debug::LogWarning("Skeleton animation not found: \"" + std::string(name) + "\"",
+                              &GetGameObject());
         }
         return false;
     }

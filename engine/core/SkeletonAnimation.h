@@ -19,7 +19,8 @@ public:
     void AddAnimation(std::string name, float seconds);
     bool HasAnimation(std::string_view name) const;
 
-    // Starts the animation from its beginning; an unknown name keeps the current one and is warned about once.
+    // Starts the animation from its beginning; an unknown name keeps the current one and is warned about
+    // once.
     bool SetAnimation(std::string_view name, bool loop);
     const std::string& GetAnimationName() const { return mCurrent; }
     bool IsLooping() const { return mLoop; }
@@ -32,7 +33,9 @@ public:
     void SetTimeScale(float scale) { mTimeScale = scale > 0 ? scale : 0; }
 
     // Called with the animation's name at the end of every play (each cycle of a looping one).
-    void AddOnComplete(std::function<void(const std::string&)> handler) { mOnComplete.push_back(std::move(handler)); }
+    void AddOnComplete(std::function<void(const std::string&)> handler) {
+        mOnComplete.push_back(std::move(handler));
+    }
 
     void Update() override;
 

@@ -24,7 +24,8 @@ void SpriteRenderer::Draw(const Camera& camera, DrawList& list) {
     const Vector2 size = GetSize();
     const float x0 = -mSprite->pivot.x * size.x;
     const float y0 = -mSprite->pivot.y * size.y;
-    const Vector3 local[4] = {{x0, y0, 0}, {x0, y0 + size.y, 0}, {x0 + size.x, y0 + size.y, 0}, {x0 + size.x, y0, 0}};
+    const Vector3 local[4] = {
+        {x0, y0, 0}, {x0, y0 + size.y, 0}, {x0 + size.x, y0 + size.y, 0}, {x0 + size.x, y0, 0}};
     float u0 = mSprite->uvMin.x, u1 = mSprite->uvMax.x;
     // Texture rows run downwards: the top of the sprite is its smaller v.
     float vTop = mSprite->uvMin.y, vBottom = mSprite->uvMax.y;

@@ -9,8 +9,8 @@
 
 namespace engine {
 
-// Draws a sprite as one quad in the object's plane: its rectangle in world units (pixels over pixels per unit,
-// or the size set), placed on the transform by the sprite's pivot (a fraction from the rectangle's
+// Draws a sprite as one quad in the object's plane: its rectangle in world units (pixels over pixels per
+// unit, or the size set), placed on the transform by the sprite's pivot (a fraction from the rectangle's
 // bottom-left), tinted by the colour, with the sprite's texture (else the material's main texture).
 class SpriteRenderer : public Renderer {
 public:

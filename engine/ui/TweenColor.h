@@ -7,8 +7,8 @@ namespace engine::ui {
 
 class Widget;
 
-// Tints the widget on its object from one colour to another, channel by channel; the widget is looked up once,
-// on first use. Without one it reads black and writes nothing.
+// Tints the widget on its object from one colour to another, channel by channel; the widget is looked up
+// once, on first use. Without one it reads black and writes nothing.
 class TweenColor : public Tweener {
 public:
     Color from = Color::White();

@@ -29,8 +29,8 @@ Ease EaseOf(Tweener::Method method) {
 
 }  // namespace
 
-// The tweener's playhead: cycles, loop styles and direction come from the shared tween timeline; each point it
-// shows becomes a factor for the tweener.
+// The tweener's playhead: cycles, loop styles and direction come from the shared tween timeline; each point
+// it shows becomes a factor for the tweener.
 class Tweener::Timeline final : public TweenState {
 public:
     explicit Timeline(Tweener& owner) : mOwner(owner) {
@@ -43,7 +43,8 @@ protected:
 
     void ApplyCycle(double, double toLocal, bool, bool) override {
         const double duration = mOwner.mDuration;
-        const float factor = duration > 0 ? static_cast<float>(toLocal / duration) : (IsBackwards() ? 0.0f : 1.0f);
+        const float factor =
+            duration > 0 ? static_cast<float>(toLocal / duration) : (IsBackwards() ? 0.0f : 1.0f);
         mOwner.Sample(factor, false);
     }
 

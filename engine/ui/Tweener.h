@@ -63,7 +63,8 @@ public:
     void Update() override;
 
 protected:
-    // The sample step: shows the eased factor (0 at the start value, 1 at the end value; curves may overshoot).
+    // The sample step: shows the eased factor (0 at the start value, 1 at the end value; curves may
+    // overshoot).
     virtual void OnUpdate(float factor, bool isFinished) = 0;
 
 private:

@@ -23,8 +23,12 @@ TEST(CameraShakeInstanceTest, EnvelopeFadesInHoldsAndFadesOut) {
         std::vector<Point> points;  // in rising time
     };
     std::vector<Case> cases = {
-        {"fade in, then out", CameraShakeInstance(3, 5, 0.5f, 1), {{0, 0}, {0.25, 0.5f}, {0.5, 1}, {1, 0.5f}, {1.5, 0}}},
-        {"no fade-in starts full and fades at once", CameraShakeInstance(2, 5, 0, 2), {{0, 1}, {0.5, 0.75f}, {2, 0}}},
+        {"fade in, then out",
+         CameraShakeInstance(3, 5, 0.5f, 1),
+         {{0, 0}, {0.25, 0.5f}, {0.5, 1}, {1, 0.5f}, {1.5, 0}}},
+        {"no fade-in starts full and fades at once",
+         CameraShakeInstance(2, 5, 0, 2),
+         {{0, 1}, {0.5, 0.75f}, {2, 0}}},
         {"sustained holds", CameraShakeInstance::Sustained(4, 5, 0.5f), {{0.25, 0.5f}, {0.5, 1}, {60, 1}}},
     };
     for (Case& c : cases) {
@@ -58,7 +62,9 @@ protected:
         return shaker;
     }
 
-    static Vector3 Offset(const CameraShaker& shaker) { return shaker.GetTransform().GetLocalPosition() - kRest; }
+    static Vector3 Offset(const CameraShaker& shaker) {
+        return shaker.GetTransform().GetLocalPosition() - kRest;
+    }
 
     static constexpr Vector3 kRest{1, 2, 3};
     const Quaternion kRestRotation = Quaternion::Euler({0, 30, 0});

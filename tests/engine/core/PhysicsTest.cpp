@@ -59,18 +59,37 @@ TEST_F(PhysicsTest, RaycastAllAnswersEveryBoxMetNearestFirst) {
         std::vector<ExpectedHit> hits;
     };
     const Case cases[] = {
-        {"down the row", Ray({0, 0, 0}, {0, 0, 1}), Physics::kInfinity, Physics::kAllLayers,
+        {"down the row",
+         Ray({0, 0, 0}, {0, 0, 1}),
+         Physics::kInfinity,
+         Physics::kAllLayers,
          {{"plain", 4}, {"turned", turnedFront}, {"stretched", 16}, {"layered", 29}}},
-        {"back up the row", Ray({0, 0, 40}, {0, 0, -1}), Physics::kInfinity, Physics::kAllLayers,
+        {"back up the row",
+         Ray({0, 0, 40}, {0, 0, -1}),
+         Physics::kInfinity,
+         Physics::kAllLayers,
          {{"layered", 9}, {"stretched", 16}, {"turned", 40 - 10 - std::sqrt(2.0f)}, {"plain", 34}}},
-        {"cut short", Ray({0, 0, 0}, {0, 0, 1}), 10, Physics::kAllLayers, {{"plain", 4}, {"turned", turnedFront}}},
-        {"layer 8 masked out", Ray({0, 0, 0}, {0, 0, 1}), Physics::kInfinity, ~(1u << 8),
+        {"cut short",
+         Ray({0, 0, 0}, {0, 0, 1}),
+         10,
+         Physics::kAllLayers,
+         {{"plain", 4}, {"turned", turnedFront}}},
+        {"layer 8 masked out",
+         Ray({0, 0, 0}, {0, 0, 1}),
+         Physics::kInfinity,
+         ~(1u << 8),
          {{"plain", 4}, {"turned", turnedFront}, {"stretched", 16}}},
-        {"from inside a box", Ray({0, 0, 21}, {0, 0, 1}), Physics::kInfinity, Physics::kAllLayers,
+        {"from inside a box",
+         Ray({0, 0, 21}, {0, 0, 1}),
+         Physics::kInfinity,
+         Physics::kAllLayers,
          {{"stretched", 0}, {"layered", 8}}},
         {"beside the row", Ray({5, 0, 0}, {0, 0, 1}), Physics::kInfinity, Physics::kAllLayers, {}},
         {"pointing away", Ray({0, 0, 0}, {0, 0, -1}), Physics::kInfinity, Physics::kAllLayers, {}},
-        {"unnormalised across", Ray({-10, 0.5f, 5}, {3, 0, 0}), Physics::kInfinity, Physics::kAllLayers,
+        {"unnormalised across",
+         Ray({-10, 0.5f, 5}, {3, 0, 0}),
+         Physics::kInfinity,
+         Physics::kAllLayers,
          {{"plain", 9}}},
     };
     for (const Case& c : cases) {
@@ -86,8 +105,7 @@ TEST_F(PhysicsTest, RaycastAllAnswersEveryBoxMetNearestFirst) {
 TEST_F(PhysicsTest, DestroyedBoxesLeaveTheCast) {
     Destroy(GameObject::Find("plain"));
     StepFrames(1);
-    ExpectHits(Physics::RaycastAll(Ray({0, 0, 0}, {0, 0, 1}), 11),
-               {{"turned", 10 - std::sqrt(2.0f)}});
+    ExpectHits(Physics::RaycastAll(Ray({0, 0, 0}, {0, 0, 1}), 11), {{"turned", 10 - std::sqrt(2.0f)}});
 }
 
 }  // namespace
