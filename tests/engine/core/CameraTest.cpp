@@ -93,6 +93,8 @@ TEST_F(CameraTest, ViewportRectAndTargetTexturePlaceTheCameraAndItsPass) {
     EXPECT_EQ(camera.GetPixelHeight(), 50);
     ExpectNear(camera.WorldToScreenPoint({0, 0, 0}), {150, 25, 10});
     ExpectNear(camera.WorldToScreenPoint({2, 1, 0}), {200, 50, 10});
+    // Draw-list points count from the target's top-left corner.
+    EXPECT_EQ(camera.WorldToDrawPoint({0, 0, 0}), (engine::Vector2{150, 75}));
     const engine::Ray ray = camera.ScreenPointToRay({150, 25, 0});
     ExpectNear(ray.direction, {0, 0, 1});
     ExpectNear(ray.origin, {0, 0, -10 + camera.GetNearClipPlane()});
