@@ -1,7 +1,9 @@
 #include "engine/core/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/RenderTexture.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 
@@ -38,46 +40,94 @@ std::vector<Camera*> Camera::GetAllCameras() {
     return cameras;
 }
 
+int Camera::GetTargetWidth() const {
+    return mTargetTexture ? mTargetTexture->GetWidth() : Screen::Width();
+}
+
+int Camera::GetTargetHeight() const {
+    return mTargetTexture ? mTargetTexture->GetHeight() : Screen::Height();
+}
+
+ViewportRect Camera::GetPixelRect() const {
+    // Fractions outside the target are cut to it, as a viewport cannot draw beyond its target.
+    const float x0 = Mathf::Clamp01(mRect.x);
+    const float y0 = Mathf::Clamp01(mRect.y);
+    const float x1 = Mathf::Clamp01(mRect.x + mRect.width);
+    const float y1 = Mathf::Clamp01(mRect.y + mRect.height);
+    const auto width = static_cast<float>(GetTargetWidth());
+    const auto height = static_cast<float>(GetTargetHeight());
+    return {x0 * width, y0 * height, Mathf::Max(x1 - x0, 0) * width, Mathf::Max(y1 - y0, 0) * height};
+}
+
 int Camera::GetPixelWidth() const {
-    return Screen::Width();
+    return static_cast<int>(std::lround(GetPixelRect().width));
 }
 
 int Camera::GetPixelHeight() const {
-    return Screen::Height();
+    return static_cast<int>(std::lround(GetPixelRect().height));
 }
 
 float Camera::GetAspect() const {
-    return static_cast<float>(GetPixelWidth()) / static_cast<float>(GetPixelHeight());
+    const ViewportRect pixels = GetPixelRect();
+    return pixels.height > 0 ? pixels.width / pixels.height : 1.0f;
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
-    return {screen.x / static_cast<float>(GetPixelWidth()), screen.y / static_cast<float>(GetPixelHeight()),
-            screen.z};
+    const ViewportRect pixels = GetPixelRect();
+    const float x = pixels.width > 0 ? (screen.x - pixels.x) / pixels.width : 0;
+    const float y = pixels.height > 0 ? (screen.y - pixels.y) / pixels.height : 0;
+    return {x, y, screen.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
-    return {viewport.x * static_cast<float>(GetPixelWidth()),
-            viewport.y * static_cast<float>(GetPixelHeight()), viewport.z};
+    const ViewportRect pixels = GetPixelRect();
+    return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
+}
+
+Vector2 Camera::HalfExtentsAt(float distance) const {
+    if (mOrthographic) {
+        return {mOrthographicSize * GetAspect(), mOrthographicSize};
+    }
+    constexpr float kHalfDegreeInRadians = 3.14159265358979f / 360.0f;
+    const float halfHeight = distance * std::tan(mFieldOfView * kHalfDegreeInRadians);
+    return {halfHeight * GetAspect(), halfHeight};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const Vector3 viewport = ScreenToViewportPoint(screen);
-    const float halfHeight = mOrthographicSize;
-    const float halfWidth = halfHeight * GetAspect();
-    const Vector3 local{(viewport.x * 2 - 1) * halfWidth, (viewport.y * 2 - 1) * halfHeight, viewport.z};
+    const Vector2 half = HalfExtentsAt(viewport.z);
+    const Vector3 local{(viewport.x * 2 - 1) * half.x, (viewport.y * 2 - 1) * half.y, viewport.z};
     const Transform& transform = GetTransform();
     return transform.GetPosition() + transform.GetRotation() * local;
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     const Transform& transform = GetTransform();
     const Vector3 local = transform.GetRotation().Inverse() * (world - transform.GetPosition());
-    const float halfHeight = mOrthographicSize;
-    const float halfWidth = halfHeight * GetAspect();
-    // A zero size sees a single point; keep the answer finite rather than dividing by zero.
-    const float x = halfWidth != 0 ? local.x / halfWidth : 0;
-    const float y = halfHeight != 0 ? local.y / halfHeight : 0;
-    return ViewportToScreenPoint({(x + 1) / 2, (y + 1) / 2, local.z});
+    const Vector2 half = HalfExtentsAt(local.z);
+    // A zero size (or a point in the camera's own plane) sees a single point; keep the answer finite rather
+    // than dividing by zero.
+    const float x = half.x != 0 ? local.x / half.x : 0;
+    const float y = half.y != 0 ? local.y / half.y : 0;
+    return {(x + 1) / 2, (y + 1) / 2, local.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    const Vector3 onNearPlane = ScreenToWorldPoint({screen.x, screen.y, mNearClipPlane});
+    const Transform& transform = GetTransform();
+    if (mOrthographic) {
+        return {onNearPlane, transform.GetRotation() * Vector3{0, 0, 1}};
+    }
+    return {onNearPlane, onNearPlane - transform.GetPosition()};
+}
+
+Vector2 Camera::WorldToDrawPoint(Vector3 world) const {
+    const Vector3 screen = WorldToScreenPoint(world);
+    return {screen.x, static_cast<float>(GetTargetHeight()) - screen.y};
 }
 
 }  // namespace engine

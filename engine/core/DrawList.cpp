@@ -9,9 +9,8 @@ void DrawList::Clear() {
     mPasses.clear();
 }
 
-std::size_t DrawList::AddQuad(const DrawVertex (&corners)[4], const std::shared_ptr<const Texture>& texture,
-                              const std::string& shader, const std::optional<ScreenRect>& clip,
-                              const DrawSortKey& key) {
+DrawCommand& DrawList::CommandFor(const std::shared_ptr<const Texture>& texture, const std::string& shader,
+                                  const std::optional<ScreenRect>& clip, const DrawSortKey& key) {
     const bool joinsLast = !mCommands.empty() && mCommands.back().texture == texture &&
                            mCommands.back().shader == shader && mCommands.back().clip == clip &&
                            mCommands.back().key == key &&
@@ -25,12 +24,27 @@ std::size_t DrawList::AddQuad(const DrawVertex (&corners)[4], const std::shared_
         command.key = key;
         mCommands.push_back(std::move(command));
     }
+    return mCommands.back();
+}
+
+std::size_t DrawList::AddQuad(const DrawVertex (&corners)[4], const std::shared_ptr<const Texture>& texture,
+                              const std::string& shader, const std::optional<ScreenRect>& clip,
+                              const DrawSortKey& key) {
+    static constexpr std::uint32_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+    return AddTriangles(corners, kQuadIndices, texture, shader, clip, key);
+}
+
+std::size_t DrawList::AddTriangles(std::span<const DrawVertex> vertices,
+                                   std::span<const std::uint32_t> indices,
+                                   const std::shared_ptr<const Texture>& texture, const std::string& shader,
+                                   const std::optional<ScreenRect>& clip, const DrawSortKey& key) {
+    DrawCommand& command = CommandFor(texture, shader, clip, key);
     const auto base = static_cast<std::uint32_t>(mVertices.size());
-    mVertices.insert(mVertices.end(), corners, corners + 4);
-    for (std::uint32_t offset : {0u, 1u, 2u, 0u, 2u, 3u}) {
-        mIndices.push_back(base + offset);
+    mVertices.insert(mVertices.end(), vertices.begin(), vertices.end());
+    for (std::uint32_t index : indices) {
+        mIndices.push_back(base + index);
     }
-    mCommands.back().indexCount += 6;
+    command.indexCount += static_cast<std::uint32_t>(indices.size());
     return mCommands.size() - 1;
 }
 

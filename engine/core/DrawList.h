@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,7 @@ struct CameraPass {
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     Color clearColor = Color::Black();
     ScreenRect viewport;
+    std::shared_ptr<Texture> target;  // null: the screen; else the render texture the pass draws into
     std::uint32_t firstCommand = 0;
     std::uint32_t commandCount = 0;
 };
@@ -86,8 +88,16 @@ public:
     // clip and key, else to a new command. Answers the command's index.
     std::size_t AddQuad(const DrawVertex (&corners)[4], const std::shared_ptr<const Texture>& texture,
                         const std::string& shader, const std::optional<ScreenRect>& clip, const DrawSortKey& key);
+    // Appends indexed triangles (indices count from the first of the given vertices) the same way.
+    std::size_t AddTriangles(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices,
+                             const std::shared_ptr<const Texture>& texture, const std::string& shader,
+                             const std::optional<ScreenRect>& clip, const DrawSortKey& key);
 
 private:
+    // The last command when the next triangles join it, else a new one.
+    DrawCommand& CommandFor(const std::shared_ptr<const Texture>& texture, const std::string& shader,
+                            const std::optional<ScreenRect>& clip, const DrawSortKey& key);
+
     std::vector<DrawVertex> mVertices;
     std::vector<std::uint32_t> mIndices;
     std::vector<DrawCommand> mCommands;

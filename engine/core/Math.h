@@ -43,6 +43,16 @@ struct Vector3 {
     constexpr bool operator==(const Vector3&) const = default;
 };
 
+// Four numbers that travel together, such as a shader's vector property.
+struct Vector4 {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    float w = 0;
+
+    constexpr bool operator==(const Vector4&) const = default;
+};
+
 struct Quaternion {
     float x = 0;
     float y = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/DrawList.h"
+#include "engine/core/RenderTexture.h"
 
 namespace engine {
 namespace {
@@ -40,8 +41,12 @@ void RenderPipeline::BuildFrame(DrawList& list) {
         CameraPass pass;
         pass.clearFlags = camera->GetClearFlags();
         pass.clearColor = camera->GetBackgroundColor();
-        pass.viewport = {0, 0, static_cast<float>(camera->GetPixelWidth()),
-                         static_cast<float>(camera->GetPixelHeight())};
+        // The camera's rect is from the bottom-left; the pass's viewport, like the vertices, from the
+        // top-left.
+        const ViewportRect pixels = camera->GetPixelRect();
+        pass.viewport = {pixels.x, static_cast<float>(camera->GetTargetHeight()) - pixels.y - pixels.height,
+                         pixels.width, pixels.height};
+        pass.target = camera->GetTargetTexture();
         pass.firstCommand = static_cast<std::uint32_t>(list.Commands().size());
         for (DrawSource* source : sources) {
             if (std::find(Sources().begin(), Sources().end(), source) != Sources().end()) {

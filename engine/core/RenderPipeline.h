@@ -17,6 +17,8 @@ public:
 
 // Builds a frame's draw list: one pass per enabled camera, by camera depth (then by when the camera was
 // enabled), each pass's commands ordered by their sort key, ties kept in the order the sources gave them.
+// A pass carries its camera's viewport in target pixels and its target texture (null for the screen); the
+// backend draws it there.
 class RenderPipeline {
 public:
     // A source joins once; adding it again is ignored. Sources are asked in the order they joined.
