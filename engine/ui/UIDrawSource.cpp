@@ -21,9 +21,11 @@ public:
         : mTransform(transform), mCamera(camera), mHeight(static_cast<float>(camera.GetPixelHeight())),
           mAffine(camera.IsOrthographic()) {
         if (mAffine) {
+            // Long probes: a unit step would drown in the rounding of pixel coordinates in the thousands.
+            constexpr float kProbe = 1024;
             mOrigin = Project({0, 0, 0});
-            mAxisX = Project({1, 0, 0}) - mOrigin;
-            mAxisY = Project({0, 1, 0}) - mOrigin;
+            mAxisX = (Project({kProbe, 0, 0}) - mOrigin) / kProbe;
+            mAxisY = (Project({0, kProbe, 0}) - mOrigin) / kProbe;
         }
     }
 
