@@ -35,15 +35,15 @@ void Anchor::Apply() {
     } else if (const Camera* camera = FindCamera()) {
         const float depth = camera->WorldToScreenPoint(GetTransform().GetPosition()).z;
         min = camera->ScreenToWorldPoint({0, 0, depth});
-        max = camera->ScreenToWorldPoint(
-            {static_cast<float>(camera->GetPixelWidth()), static_cast<float>(camera->GetPixelHeight()), depth});
+        max = camera->ScreenToWorldPoint({static_cast<float>(camera->GetPixelWidth()),
+                                          static_cast<float>(camera->GetPixelHeight()), depth});
     } else {
         return;
     }
     const Vector2 side = PivotOffset(mSide);
     const Vector3 size = max - min;
-    const Vector3 world{min.x + size.x * (side.x + mRelativeOffset.x), min.y + size.y * (side.y + mRelativeOffset.y),
-                        GetTransform().GetPosition().z};
+    const Vector3 world{min.x + size.x * (side.x + mRelativeOffset.x),
+                        min.y + size.y * (side.y + mRelativeOffset.y), GetTransform().GetPosition().z};
     Transform& transform = GetTransform();
     const Transform* parent = transform.GetParent();
     Vector3 local = parent ? parent->InverseTransformPoint(world) : world;

@@ -12,7 +12,8 @@ class Camera;
 namespace engine::ui {
 
 // Keeps its object at a side or corner of a container widget, else of the screen seen through the UI camera:
-// at the side's point, moved by a fraction of the container's size and by a pixel offset in the parent's units.
+// at the side's point, moved by a fraction of the container's size and by a pixel offset in the parent's
+// units.
 class Anchor : public Behaviour {
 public:
     Pivot GetSide() const { return mSide; }

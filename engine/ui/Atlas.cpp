@@ -24,7 +24,9 @@ Color NameColor(std::string_view name) {
     for (char c : name) {
         hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     }
-    const auto channel = [hash](int shift) { return 0.35f + 0.6f * static_cast<float>((hash >> shift) & 0xFF) / 255.0f; };
+    const auto channel = [hash](int shift) {
+        return 0.35f + 0.6f * static_cast<float>((hash >> shift) & 0xFF) / 255.0f;
+    };
     return {channel(0), channel(8), channel(16), 1};
 }
 
@@ -45,8 +47,9 @@ void PaintSprite(Texture& texture, const AtlasSpriteData& sprite) {
     const int bottom = sprite.height - 1 - static_cast<int>(sprite.border.bottom);
     for (int y = 0; y < sprite.height; ++y) {
         for (int x = 0; x < sprite.width; ++x) {
-            const bool onLine = (sprite.border.left > 0 && x == left) || (sprite.border.right > 0 && x == right) ||
-                                (sprite.border.top > 0 && y == top) || (sprite.border.bottom > 0 && y == bottom);
+            const bool onLine =
+                (sprite.border.left > 0 && x == left) || (sprite.border.right > 0 && x == right) ||
+                (sprite.border.top > 0 && y == top) || (sprite.border.bottom > 0 && y == bottom);
             texture.SetPixel(sprite.x + x, sprite.y + y, onLine ? line : fill);
         }
     }
@@ -62,7 +65,8 @@ std::shared_ptr<Atlas> Atlas::Build(std::string name, std::span<const AtlasSprit
     for (const AtlasSpriteRecord& record : records) {
         if (record.width <= 0 || record.height <= 0 || record.width > kMaxSide || record.height > kMaxSide) {
             Debug::LogWarning("Atlas \"" + atlas->mName + "\" refuses sprite \"" + record.name + "\" of " +
-                              std::to_string(record.width) + " x " + std::to_string(record.height) + " pixels");
+                              std::to_string(record.width) + " x " + std::to_string(record.height) +
+                              " pixels");
             continue;
         }
         if (atlas->GetSprite(record.name) && !record.name.empty()) {
@@ -73,7 +77,8 @@ std::shared_ptr<Atlas> Atlas::Build(std::string name, std::span<const AtlasSprit
         widest = std::max(widest, record.width + kPadding);
     }
     // Shelves, left to right and top to bottom, in record order.
-    const int width = std::min(kMaxSide, PowerOfTwoAtLeast(std::max(widest, static_cast<int>(std::ceil(std::sqrt(area))))));
+    const int width =
+        std::min(kMaxSide, PowerOfTwoAtLeast(std::max(widest, static_cast<int>(std::ceil(std::sqrt(area))))));
     int x = 0;
     int y = 0;
     int shelf = 0;

@@ -30,8 +30,8 @@ struct AtlasSpriteData {
 };
 
 // Sprites packed into one generated texture: each sprite is a block of a colour taken from its name, with its
-// slice lines drawn where its borders end, so sliced and flipped drawing can be told apart in pictures. Atlases
-// are known by name once registered.
+// slice lines drawn where its borders end, so sliced and flipped drawing can be told apart in pictures.
+// Atlases are known by name once registered.
 class Atlas {
 public:
     static constexpr const char* kShader = "Unlit/Transparent Colored";

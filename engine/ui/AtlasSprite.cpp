@@ -10,7 +10,9 @@ void AtlasSprite::SetAtlas(std::shared_ptr<const Atlas> atlas) {
     }
 }
 
-void AtlasSprite::SetAtlasName(std::string_view name) { SetAtlas(Atlas::Find(name)); }
+void AtlasSprite::SetAtlasName(std::string_view name) {
+    SetAtlas(Atlas::Find(name));
+}
 
 void AtlasSprite::SetSpriteName(std::string_view name) {
     if (name != mSpriteName) {
@@ -32,8 +34,9 @@ void AtlasSprite::MakePixelPerfect() {
     SetSize({static_cast<float>(sprite->width), static_cast<float>(sprite->height)});
 }
 
-std::shared_ptr<const Texture> AtlasSprite::GetMainTexture() const {
-    return mAtlas ? mAtlas->GetTexture() : nullptr;
+const std::shared_ptr<const Texture>& AtlasSprite::GetMainTexture() const {
+    static const std::shared_ptr<const Texture> none;
+    return mAtlas ? mAtlas->GetTexture() : none;
 }
 
 void AtlasSprite::OnFill(WidgetGeometry& geometry) {

@@ -9,8 +9,8 @@
 
 namespace engine::ui {
 
-// A sprite picked by name out of an atlas; an empty name picks the atlas's first sprite. A name the atlas does
-// not hold draws nothing.
+// A sprite picked by name out of an atlas; an empty name picks the atlas's first sprite. A name the atlas
+// does not hold draws nothing.
 class AtlasSprite : public BasicSprite {
 public:
     const std::shared_ptr<const Atlas>& GetAtlas() const { return mAtlas; }
@@ -27,7 +27,7 @@ public:
     // Simple and filled sprites take their picture's size; a sliced one with a border keeps its size.
     void MakePixelPerfect() override;
 
-    std::shared_ptr<const Texture> GetMainTexture() const override;
+    const std::shared_ptr<const Texture>& GetMainTexture() const override;
 
 protected:
     void OnFill(WidgetGeometry& geometry) override;

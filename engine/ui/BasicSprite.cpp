@@ -6,7 +6,9 @@
 namespace engine::ui {
 namespace {
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 // Keeps two opposite borders within the length, shrinking both alike.
 void FitBorders(float& first, float& second, float length) {
@@ -64,10 +66,13 @@ LocalRect BasicSprite::GetDrawingDimensions() const {
             Lerp(rect.left, rect.right, mDrawRegion.right), Lerp(rect.bottom, rect.top, mDrawRegion.top)};
 }
 
-PictureUv BasicSprite::InsetByBorder(Vector2 uvMin, Vector2 uvMax, SpriteBorder border, const Texture& texture) {
+PictureUv BasicSprite::InsetByBorder(Vector2 uvMin, Vector2 uvMax, SpriteBorder border,
+                                     const Texture& texture) {
     const float width = static_cast<float>(texture.GetWidth());
     const float height = static_cast<float>(texture.GetHeight());
-    return {uvMin, uvMax, {uvMin.x + border.left / width, uvMin.y + border.top / height},
+    return {uvMin,
+            uvMax,
+            {uvMin.x + border.left / width, uvMin.y + border.top / height},
             {uvMax.x - border.right / width, uvMax.y - border.bottom / height}};
 }
 
@@ -91,7 +96,8 @@ void BasicSprite::FillPicture(WidgetGeometry& geometry, const PictureUv& uv, Spr
             uvMax.x = Lerp(uv.outerMin.x, uv.outerMax.x, mFillAmount);
         }
         if (rect.Width() > 0 && rect.Height() > 0) {
-            geometry.AddQuad({rect.left, rect.bottom}, {rect.right, rect.top}, uv.outerMin, uvMax, Color::White());
+            geometry.AddQuad({rect.left, rect.bottom}, {rect.right, rect.top}, uv.outerMin, uvMax,
+                             Color::White());
         }
     }
     // Mirror the picture inside its own part of the texture.
@@ -117,7 +123,8 @@ void BasicSprite::FillSliced(WidgetGeometry& geometry, const LocalRect& rect, co
     const float vs[4] = {uv.outerMax.y, uv.innerMax.y, uv.innerMin.y, uv.outerMin.y};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            if ((row == 1 && column == 1 && !mFillCenter) || xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) {
+            if ((row == 1 && column == 1 && !mFillCenter) || xs[column + 1] <= xs[column] ||
+                ys[row + 1] <= ys[row]) {
                 continue;
             }
             geometry.AddQuad({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row + 1]},

@@ -55,13 +55,15 @@ protected:
         mPixelPerfect = false;
         MarkAsChanged();
     }
-    // The uv of the part [uvMin, uvMax] of the texture with its inner part inset by a border in texture pixels.
+    // The uv of the part [uvMin, uvMax] of the texture with its inner part inset by a border in texture
+    // pixels.
     static PictureUv InsetByBorder(Vector2 uvMin, Vector2 uvMax, SpriteBorder border, const Texture& texture);
     // Fills the drawing rectangle with the picture; the border is in local units.
     void FillPicture(WidgetGeometry& geometry, const PictureUv& uv, SpriteBorder border) const;
 
 private:
-    void FillSliced(WidgetGeometry& geometry, const LocalRect& rect, const PictureUv& uv, SpriteBorder border) const;
+    void FillSliced(WidgetGeometry& geometry, const LocalRect& rect, const PictureUv& uv,
+                    SpriteBorder border) const;
 
     Type mType = Type::Simple;
     Flip mFlip = Flip::Nothing;

@@ -9,7 +9,9 @@
 namespace engine::ui {
 namespace {
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 }  // namespace
 

@@ -5,8 +5,9 @@
 
 namespace engine::ui {
 
-// Lays its children out in cells of a fixed size, left to right and top to bottom (or top to bottom, then left to
-// right), so many to a line; the pivot says which point of the whole block sits at the grid's position.
+// Lays its children out in cells of a fixed size, left to right and top to bottom (or top to bottom, then
+// left to right), so many to a line; the pivot says which point of the whole block sits at the grid's
+// position.
 class Grid : public Behaviour {
 public:
     enum class Arrangement { Horizontal, Vertical };

@@ -62,9 +62,13 @@ void Label::TextChanged() {
     MarkAsChanged();
 }
 
-Vector2 Label::GetPrintedSize() { return EnsureLayout().PrintedSize(); }
+Vector2 Label::GetPrintedSize() {
+    return EnsureLayout().PrintedSize();
+}
 
-int Label::GetFinalFontSize() { return EnsureLayout().fontSize; }
+int Label::GetFinalFontSize() {
+    return EnsureLayout().fontSize;
+}
 
 TextLayout Label::LayOut(int size, float maxWidth, int maxLines) const {
     return TextLayout::Build(mStyled, Fonts::Current(), mFont, size, maxWidth, maxLines);
@@ -123,7 +127,8 @@ void Label::OnFill(WidgetGeometry& geometry) {
     if (mEffect == Effect::Shadow) {
         FillGlyphs(geometry, {d.x, -d.y}, &mEffectColor);
     } else if (mEffect == Effect::Outline) {
-        for (const Vector2 shift : {Vector2{d.x, d.y}, Vector2{-d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, -d.y}}) {
+        for (const Vector2 shift :
+             {Vector2{d.x, d.y}, Vector2{-d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, -d.y}}) {
             FillGlyphs(geometry, shift, &mEffectColor);
         }
     }
@@ -147,7 +152,8 @@ void Label::FillGlyphs(WidgetGeometry& geometry, Vector2 shift, const Color* eff
             mGlyphAtlas = quad.atlas;
             atlasChosen = true;
         }
-        const float lineOffset = (rect.Width() - mLayout.lineWidths[static_cast<std::size_t>(glyph.line)]) * pivot.x;
+        const float lineOffset =
+            (rect.Width() - mLayout.lineWidths[static_cast<std::size_t>(glyph.line)]) * pivot.x;
         const float lineTop = blockTop - mLayout.lineHeight * static_cast<float>(glyph.line);
         const float left = rect.left + lineOffset + glyph.x + quad.offset.x + shift.x;
         const float top = lineTop - quad.offset.y + shift.y;

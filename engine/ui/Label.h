@@ -10,8 +10,8 @@
 
 namespace engine::ui {
 
-// A line or block of text, laid out with the current font backend's metrics and aligned in its rectangle by its
-// pivot. Colour markup in the text tints it; an unknown font draws nothing (warned once per font name).
+// A line or block of text, laid out with the current font backend's metrics and aligned in its rectangle by
+// its pivot. Colour markup in the text tints it; an unknown font draws nothing (warned once per font name).
 class Label : public Widget {
 public:
     // What happens when the text does not fit: the font shrinks, the lines that do not fit are dropped, the
@@ -43,7 +43,7 @@ public:
     // The font size the text is drawn at (below the font size while shrunk to fit).
     int GetFinalFontSize();
 
-    std::shared_ptr<const Texture> GetMainTexture() const override { return mGlyphAtlas; }
+    const std::shared_ptr<const Texture>& GetMainTexture() const override { return mGlyphAtlas; }
 
 protected:
     void OnFill(WidgetGeometry& geometry) override;

@@ -108,8 +108,10 @@ ClipRegion Panel::GetFinalClipRegion() const {
         bool first = true;
         for (const Vector3& corner : outer->GetWorldCorners()) {
             const Vector3 local = transform.InverseTransformPoint(corner);
-            outerMin = first ? Vector2{local.x, local.y} : Vector2{std::min(outerMin.x, local.x), std::min(outerMin.y, local.y)};
-            outerMax = first ? Vector2{local.x, local.y} : Vector2{std::max(outerMax.x, local.x), std::max(outerMax.y, local.y)};
+            outerMin = first ? Vector2{local.x, local.y}
+                             : Vector2{std::min(outerMin.x, local.x), std::min(outerMin.y, local.y)};
+            outerMax = first ? Vector2{local.x, local.y}
+                             : Vector2{std::max(outerMax.x, local.x), std::max(outerMax.y, local.y)};
             first = false;
         }
         if (bounded) {
@@ -152,7 +154,9 @@ std::optional<ScreenRect> Panel::GetScreenClip(const Camera& camera) const {
     return clip;
 }
 
-bool Panel::IsVisibleTo(const Camera& camera) const { return camera.SeesLayer(GetGameObject().GetLayer()); }
+bool Panel::IsVisibleTo(const Camera& camera) const {
+    return camera.SeesLayer(GetGameObject().GetLayer());
+}
 
 std::array<Vector3, 4> Panel::GetWorldCorners() const {
     const Vector2 center = mClipCenter + mClipOffset;
@@ -187,12 +191,15 @@ void Panel::UpdateDrawCalls() {
         });
         mOrderChanged = false;
     }
+    mLayerIndex = SortingLayers::IndexOf(mSortingLayerName);
     mDrawCalls.clear();
     mWidgetCalls.resize(mWidgets.size());
     for (std::size_t i = 0; i < mWidgets.size(); ++i) {
         Widget& widget = *mWidgets[i];
-        if (!widget.UpdateGeometry().Empty() && (mDrawCalls.empty() || !SameMaterial(mDrawCalls.back(), widget))) {
-            mDrawCalls.push_back({widget.GetMaterialName(), widget.GetMainTexture(), widget.GetShaderName(), i, 0});
+        if (!widget.UpdateGeometry().Empty() &&
+            (mDrawCalls.empty() || !SameMaterial(mDrawCalls.back(), widget))) {
+            mDrawCalls.push_back(
+                {widget.GetMaterialName(), widget.GetMainTexture(), widget.GetShaderName(), i, 0});
         }
         mWidgetCalls[i] = mDrawCalls.empty() ? 0 : mDrawCalls.size() - 1;
         if (!mDrawCalls.empty()) {
@@ -203,7 +210,7 @@ void Panel::UpdateDrawCalls() {
 
 DrawSortKey Panel::GetDrawCallKey(std::size_t drawCall) const {
     DrawSortKey key;
-    key.sortingLayerIndex = SortingLayers::IndexOf(mSortingLayerName);
+    key.sortingLayerIndex = mLayerIndex;
     key.sortingOrder = GetEffectiveSortingOrder();
     key.renderQueue = mFirstRenderQueue + static_cast<int>(drawCall);
     key.panelDepth = mDepth;
@@ -220,7 +227,8 @@ void Panel::OnEnable() {
     UIDrawSource::Get().AddPanel(*this);
     // Widgets below that drew through an outer panel, or through none, now belong here.
     for (Widget* widget : GetGameObject().GetComponentsInChildren<Widget>()) {
-        if (widget->IsActiveAndEnabled() && widget->GetPanel() != this && Find(widget->GetGameObject()) == this) {
+        if (widget->IsActiveAndEnabled() && widget->GetPanel() != this &&
+            Find(widget->GetGameObject()) == this) {
             widget->JoinPanel();
         }
     }

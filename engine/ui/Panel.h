@@ -29,8 +29,8 @@ struct ClipRegion {
 };
 
 // A clipping panel: what lies outside its clip region (in the panel's local space, shifted by the clip
-// offset) is not shown. It draws the widgets that have it as their nearest panel, by depth, runs of widgets of
-// one material, texture and shader sharing a draw call.
+// offset) is not shown. It draws the widgets that have it as their nearest panel, by depth, runs of widgets
+// of one material, texture and shader sharing a draw call.
 class Panel : public Behaviour {
 public:
     enum class Clipping { None, Hard, Soft };
@@ -145,6 +145,7 @@ private:
     std::vector<std::size_t> mWidgetCalls;
     std::vector<DrawCall> mDrawCalls;
     int mFirstRenderQueue = 3000;
+    int mLayerIndex = 0;
 };
 
 }  // namespace engine::ui

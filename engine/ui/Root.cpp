@@ -12,7 +12,9 @@ Vector2 Root::GetVisibleSize() {
     return {height * aspect, height};
 }
 
-float Root::GetPixelSizeAdjustment() { return GetVisibleSize().y / static_cast<float>(Screen::Height()); }
+float Root::GetPixelSizeAdjustment() {
+    return GetVisibleSize().y / static_cast<float>(Screen::Height());
+}
 
 void Root::UpdateScale() {
     const float scale = 2.0f / GetVisibleSize().y;

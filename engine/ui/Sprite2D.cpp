@@ -27,8 +27,9 @@ void Sprite2D::MakePixelPerfect() {
     }
 }
 
-std::shared_ptr<const Texture> Sprite2D::GetMainTexture() const {
-    return mSprite ? mSprite->texture : nullptr;
+const std::shared_ptr<const Texture>& Sprite2D::GetMainTexture() const {
+    static const std::shared_ptr<const Texture> none;
+    return mSprite ? mSprite->texture : none;
 }
 
 void Sprite2D::Update() {

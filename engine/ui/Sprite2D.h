@@ -7,8 +7,8 @@
 
 namespace engine::ui {
 
-// A widget drawn from a sprite record (a picture cut from a texture) rather than from an atlas. A next sprite,
-// when set, replaces the current one at the next update, which is how frame animations drive it.
+// A widget drawn from a sprite record (a picture cut from a texture) rather than from an atlas. A next
+// sprite, when set, replaces the current one at the next update, which is how frame animations drive it.
 class Sprite2D : public BasicSprite {
 public:
     const std::shared_ptr<const Sprite>& GetSprite() const { return mSprite; }
@@ -23,7 +23,7 @@ public:
 
     // The sprite's rectangle in pixels.
     void MakePixelPerfect() override;
-    std::shared_ptr<const Texture> GetMainTexture() const override;
+    const std::shared_ptr<const Texture>& GetMainTexture() const override;
 
     void Update() override;
 

@@ -22,7 +22,8 @@ void Table::Reposition() {
             cells.push_back({child, WidgetBounds::CalculateRelative(*child, *child)});
         }
     }
-    const std::size_t columns = mColumns > 0 ? static_cast<std::size_t>(mColumns) : std::max<std::size_t>(cells.size(), 1);
+    const std::size_t columns =
+        mColumns > 0 ? static_cast<std::size_t>(mColumns) : std::max<std::size_t>(cells.size(), 1);
     std::vector<float> widths(columns, 0);
     std::vector<float> heights((cells.size() + columns - 1) / columns, 0);
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -36,7 +37,8 @@ void Table::Reposition() {
         const Bounds& bounds = cells[i].bounds;
         Transform& transform = *cells[i].transform;
         const float left = x + mPadding.x - bounds.min.x;
-        const float vertical = mDirection == Direction::Down ? -(y + mPadding.y) - bounds.max.y : y + mPadding.y - bounds.min.y;
+        const float vertical =
+            mDirection == Direction::Down ? -(y + mPadding.y) - bounds.max.y : y + mPadding.y - bounds.min.y;
         transform.SetLocalPosition({left, vertical, transform.GetLocalPosition().z});
         x += widths[i % columns] + mPadding.x * 2;
         if ((i + 1) % columns == 0) {

@@ -5,7 +5,9 @@
 namespace engine::ui {
 namespace {
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000;
+}
 
 class LineBreaker {
 public:
@@ -104,8 +106,8 @@ Vector2 TextLayout::PrintedSize() const {
     return {width, lineHeight * static_cast<float>(lineWidths.size())};
 }
 
-TextLayout TextLayout::Build(const std::vector<StyledChar>& text, FontBackend& fonts, std::string_view font, int size,
-                             float maxWidth, int maxLines) {
+TextLayout TextLayout::Build(const std::vector<StyledChar>& text, FontBackend& fonts, std::string_view font,
+                             int size, float maxWidth, int maxLines) {
     TextLayout layout;
     layout.fontSize = size;
     layout.lineHeight = fonts.GetLineHeight(font, size);

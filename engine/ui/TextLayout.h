@@ -28,10 +28,10 @@ struct TextLayout {
 
     Vector2 PrintedSize() const;
 
-    // Breaks at newlines and, when maxWidth is positive, before a word (or a wide character) that would run past
-    // it; a word longer than the width breaks between characters. maxLines 0 keeps every line.
-    static TextLayout Build(const std::vector<StyledChar>& text, FontBackend& fonts, std::string_view font, int size,
-                            float maxWidth, int maxLines);
+    // Breaks at newlines and, when maxWidth is positive, before a word (or a wide character) that would run
+    // past it; a word longer than the width breaks between characters. maxLines 0 keeps every line.
+    static TextLayout Build(const std::vector<StyledChar>& text, FontBackend& fonts, std::string_view font,
+                            int size, float maxWidth, int maxLines);
 };
 
 }  // namespace engine::ui

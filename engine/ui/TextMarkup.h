@@ -13,8 +13,9 @@ struct StyledChar {
     Color tint = Color::White();
 };
 
-// Reads a label's UTF-8 text: "[rrggbb]" starts a tint, "[-]" ends the latest one, "[c]" and "[/c]" are dropped;
-// none of them is drawn or measured. Any other bracket is plain text. Malformed UTF-8 reads as U+FFFD.
+// Reads a label's UTF-8 text: "[rrggbb]" starts a tint, "[-]" ends the latest one, "[c]" and "[/c]" are
+// dropped; none of them is drawn or measured. Any other bracket is plain text. Malformed UTF-8 reads as
+// U+FFFD.
 class TextMarkup {
 public:
     static std::vector<StyledChar> Parse(std::string_view utf8);

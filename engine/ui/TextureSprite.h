@@ -28,7 +28,7 @@ public:
 
     // The size of the shown part of the texture in pixels.
     void MakePixelPerfect() override;
-    std::shared_ptr<const Texture> GetMainTexture() const override { return mTexture; }
+    const std::shared_ptr<const Texture>& GetMainTexture() const override { return mTexture; }
 
 protected:
     void OnFill(WidgetGeometry& geometry) override;

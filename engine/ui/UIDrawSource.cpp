@@ -7,6 +7,7 @@
 #include "engine/core/SortingLayers.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/ScreenMapper.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
@@ -14,45 +15,13 @@ namespace {
 
 constexpr int kFirstRenderQueue = 3000;
 
-// Local widget units to target pixels. Exact for the orthographic UI camera, where the map is affine.
-class ScreenMapping {
-public:
-    ScreenMapping(const Transform& transform, const Camera& camera)
-        : mTransform(transform), mCamera(camera), mHeight(static_cast<float>(camera.GetPixelHeight())),
-          mAffine(camera.IsOrthographic()) {
-        if (mAffine) {
-            // Long probes: a unit step would drown in the rounding of pixel coordinates in the thousands.
-            constexpr float kProbe = 1024;
-            mOrigin = Project({0, 0, 0});
-            mAxisX = (Project({kProbe, 0, 0}) - mOrigin) / kProbe;
-            mAxisY = (Project({0, kProbe, 0}) - mOrigin) / kProbe;
-        }
-    }
-
-    Vector2 operator()(Vector3 local) const {
-        return mAffine ? mOrigin + mAxisX * local.x + mAxisY * local.y : Project(local);
-    }
-
-private:
-    Vector2 Project(Vector3 local) const {
-        const Vector3 screen = mCamera.WorldToScreenPoint(mTransform.TransformPoint(local));
-        return {screen.x, mHeight - screen.y};
-    }
-
-    const Transform& mTransform;
-    const Camera& mCamera;
-    float mHeight;
-    bool mAffine;
-    Vector2 mOrigin{};
-    Vector2 mAxisX{};
-    Vector2 mAxisY{};
-};
-
 bool Overlaps(const ScreenRect& clip, Vector2 min, Vector2 max) {
     return max.x > clip.x && max.y > clip.y && min.x < clip.x + clip.width && min.y < clip.y + clip.height;
 }
 
-Color Tint(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Tint(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace
 
@@ -84,18 +53,18 @@ void UIDrawSource::UpdateDrawOrder() {
     std::sort(mPanels.begin(), mPanels.end(), [](const Panel* a, const Panel* b) {
         const auto rank = [](const Panel* panel) {
             return std::make_tuple(SortingLayers::IndexOf(panel->GetSortingLayerName()),
-                                   panel->GetEffectiveSortingOrder(), panel->GetDepth(), panel->GetCreationOrder());
+                                   panel->GetEffectiveSortingOrder(), panel->GetDepth(),
+                                   panel->GetCreationOrder());
         };
         return rank(a) < rank(b);
     });
     int queue = kFirstRenderQueue;
     const Panel* previous = nullptr;
     for (Panel* panel : mPanels) {
-        const bool sameGroup =
-            previous &&
-            SortingLayers::IndexOf(previous->GetSortingLayerName()) ==
-                SortingLayers::IndexOf(panel->GetSortingLayerName()) &&
-            previous->GetEffectiveSortingOrder() == panel->GetEffectiveSortingOrder();
+        const bool sameGroup = previous &&
+                               SortingLayers::IndexOf(previous->GetSortingLayerName()) ==
+                                   SortingLayers::IndexOf(panel->GetSortingLayerName()) &&
+                               previous->GetEffectiveSortingOrder() == panel->GetEffectiveSortingOrder();
         if (!sameGroup) {
             queue = kFirstRenderQueue;
         }
@@ -115,14 +84,15 @@ void UIDrawSource::UpdateDrawOrder() {
 
 void UIDrawSource::CollectDraws(const Camera& camera, DrawList& list) {
     UpdateDrawOrder();
+    ScreenMapper mapper(camera);
     for (const Panel* panel : mPanels) {
         if (panel->IsVisibleTo(camera)) {
-            DrawPanel(*panel, camera, list);
+            DrawPanel(*panel, camera, mapper, list);
         }
     }
 }
 
-void UIDrawSource::DrawPanel(const Panel& panel, const Camera& camera, DrawList& list) {
+void UIDrawSource::DrawPanel(const Panel& panel, const Camera& camera, ScreenMapper& mapper, DrawList& list) {
     const std::optional<ScreenRect> clip = panel.GetScreenClip(camera);
     if (clip && (clip->width <= 0 || clip->height <= 0)) {
         return;
@@ -141,7 +111,7 @@ void UIDrawSource::DrawPanel(const Panel& panel, const Camera& camera, DrawList&
             if (geometry.Empty() || color.a <= 0) {
                 continue;
             }
-            const ScreenMapping toScreen(widget.GetTransform(), camera);
+            const ScreenMapper::Mapping toScreen = mapper.For(widget.GetTransform());
             mScratch.resize(geometry.VertexCount());
             Vector2 min = toScreen(geometry.positions[0]);
             Vector2 max = min;
@@ -155,7 +125,8 @@ void UIDrawSource::DrawPanel(const Panel& panel, const Camera& camera, DrawList&
                 continue;
             }
             for (std::size_t q = 0; q + 3 < mScratch.size(); q += 4) {
-                const DrawVertex corners[4] = {mScratch[q], mScratch[q + 1], mScratch[q + 2], mScratch[q + 3]};
+                const DrawVertex corners[4] = {mScratch[q], mScratch[q + 1], mScratch[q + 2],
+                                               mScratch[q + 3]};
                 list.AddQuad(corners, call.texture, call.shader, clip, key);
             }
         }

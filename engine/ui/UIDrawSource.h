@@ -8,10 +8,12 @@
 namespace engine::ui {
 
 class Panel;
+class ScreenMapper;
 
-// Draws the enabled panels into each camera's pass. Panels of one sorting layer and sorting order draw by depth
-// (then creation), their draw calls taking render queues counted from 3000 across that group, so every command's
-// key is unique and the order never changes between frames. It joins the render pipeline while a panel is enabled.
+// Draws the enabled panels into each camera's pass. Panels of one sorting layer and sorting order draw by
+// depth (then creation), their draw calls taking render queues counted from 3000 across that group, so every
+// command's key is unique and the order never changes between frames. It joins the render pipeline while a
+// panel is enabled.
 class UIDrawSource final : public DrawSource {
 public:
     static UIDrawSource& Get();
@@ -26,7 +28,7 @@ public:
     void CollectDraws(const Camera& camera, DrawList& list) override;
 
 private:
-    void DrawPanel(const Panel& panel, const Camera& camera, DrawList& list);
+    void DrawPanel(const Panel& panel, const Camera& camera, ScreenMapper& mapper, DrawList& list);
 
     std::vector<Panel*> mPanels;
     std::vector<DrawVertex> mScratch;

@@ -16,15 +16,24 @@ std::uint64_t NextCreationOrder() {
 
 Vector2 PivotOffset(Pivot pivot) {
     switch (pivot) {
-        case Pivot::TopLeft: return {0, 1};
-        case Pivot::Top: return {0.5f, 1};
-        case Pivot::TopRight: return {1, 1};
-        case Pivot::Left: return {0, 0.5f};
-        case Pivot::Center: return {0.5f, 0.5f};
-        case Pivot::Right: return {1, 0.5f};
-        case Pivot::BottomLeft: return {0, 0};
-        case Pivot::Bottom: return {0.5f, 0};
-        case Pivot::BottomRight: return {1, 0};
+        case Pivot::TopLeft:
+            return {0, 1};
+        case Pivot::Top:
+            return {0.5f, 1};
+        case Pivot::TopRight:
+            return {1, 1};
+        case Pivot::Left:
+            return {0, 0.5f};
+        case Pivot::Center:
+            return {0.5f, 0.5f};
+        case Pivot::Right:
+            return {1, 0.5f};
+        case Pivot::BottomLeft:
+            return {0, 0};
+        case Pivot::Bottom:
+            return {0.5f, 0};
+        case Pivot::BottomRight:
+            return {1, 0};
     }
     return {0.5f, 0.5f};
 }
@@ -95,8 +104,10 @@ LocalRect Widget::GetDrawingDimensions() const {
 std::array<Vector3, 4> Widget::GetWorldCorners() const {
     const LocalRect rect = GetDrawingDimensions();
     const Transform& transform = GetTransform();
-    return {transform.TransformPoint({rect.left, rect.bottom, 0}), transform.TransformPoint({rect.left, rect.top, 0}),
-            transform.TransformPoint({rect.right, rect.top, 0}), transform.TransformPoint({rect.right, rect.bottom, 0})};
+    return {transform.TransformPoint({rect.left, rect.bottom, 0}),
+            transform.TransformPoint({rect.left, rect.top, 0}),
+            transform.TransformPoint({rect.right, rect.top, 0}),
+            transform.TransformPoint({rect.right, rect.bottom, 0})};
 }
 
 void Widget::SetMaterialName(std::string name) {
@@ -176,8 +187,12 @@ std::optional<ScreenRect> Widget::GetScreenClip(const Camera& camera) const {
     return mPanel ? mPanel->GetScreenClip(camera) : std::nullopt;
 }
 
-void Widget::OnEnable() { JoinPanel(); }
+void Widget::OnEnable() {
+    JoinPanel();
+}
 
-void Widget::OnDisable() { RemoveFromPanel(); }
+void Widget::OnDisable() {
+    RemoveFromPanel();
+}
 
 }  // namespace engine::ui

@@ -48,7 +48,8 @@ public:
     // Which side follows the other when the size changes: keeps width / height at the aspect ratio.
     enum class AspectRatioSource { Free, BasedOnWidth, BasedOnHeight };
     // Called after each fill with the number of vertices before the fill, so a caller may edit the geometry.
-    using PostFillHandler = std::function<void(Widget& widget, std::size_t firstVertex, WidgetGeometry& geometry)>;
+    using PostFillHandler =
+        std::function<void(Widget& widget, std::size_t firstVertex, WidgetGeometry& geometry)>;
 
     static constexpr const char* kDefaultShader = "Unlit/Transparent Colored";
 
@@ -82,15 +83,17 @@ public:
     // Breaks ties in the draw order and in hit tests: earlier widgets draw first.
     std::uint64_t GetCreationOrder() const { return mCreationOrder; }
 
-    // The rectangle drawn, in local units: the size placed by the pivot unless a kind of widget says otherwise.
+    // The rectangle drawn, in local units: the size placed by the pivot unless a kind of widget says
+    // otherwise.
     virtual LocalRect GetDrawingDimensions() const;
     // Bottom-left, top-left, top-right, bottom-right corners of the widget's rectangle in world space.
     virtual std::array<Vector3, 4> GetWorldCorners() const;
 
-    // What the widget is drawn with. Runs of widgets with the same material, texture and shader share a draw call.
+    // What the widget is drawn with. Runs of widgets with the same material, texture and shader share a draw
+    // call.
     const std::string& GetMaterialName() const { return mMaterialName; }
     void SetMaterialName(std::string name);
-    virtual std::shared_ptr<const Texture> GetMainTexture() const { return mMainTexture; }
+    virtual const std::shared_ptr<const Texture>& GetMainTexture() const { return mMainTexture; }
     void SetMainTexture(std::shared_ptr<const Texture> texture);
     virtual const std::string& GetShaderName() const;
     void SetShaderName(std::string name);
@@ -112,7 +115,8 @@ public:
     // The widget's place in the last draw order built (hit tests use it: the topmost is the greatest); none
     // while it has no panel or before its panel first drew.
     std::optional<DrawSortKey> GetDrawSortKey() const { return mDrawSortKey; }
-    // The scissor its panels put on it for the camera, in target pixels (top-left origin); none when unclipped.
+    // The scissor its panels put on it for the camera, in target pixels (top-left origin); none when
+    // unclipped.
     std::optional<ScreenRect> GetScreenClip(const Camera& camera) const;
 
     void OnEnable() override;

@@ -6,7 +6,9 @@
 
 namespace engine::ui {
 
-Bounds WidgetBounds::Calculate(const Transform& content) { return CalculateRelative(content, content); }
+Bounds WidgetBounds::Calculate(const Transform& content) {
+    return CalculateRelative(content, content);
+}
 
 Bounds WidgetBounds::CalculateRelative(const Transform& relativeTo, const Transform& content) {
     Bounds bounds;

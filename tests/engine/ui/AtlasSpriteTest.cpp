@@ -71,7 +71,8 @@ TEST_F(AtlasSpriteTest, FillAndDrawRegionCutTheRectangle) {
     sprite.SetFillAmount(0.25f);
     EXPECT_EQ(Quads(sprite.UpdateGeometry()), (std::vector<LocalRect>{{-50, -50, -25, 50}}));
     const PictureUv uv = atlas->GetUv(*atlas->GetSprite("a"));
-    EXPECT_FLOAT_EQ(sprite.UpdateGeometry().uvs[2].x, uv.outerMin.x + (uv.outerMax.x - uv.outerMin.x) * 0.25f);
+    EXPECT_FLOAT_EQ(sprite.UpdateGeometry().uvs[2].x,
+                    uv.outerMin.x + (uv.outerMax.x - uv.outerMin.x) * 0.25f);
 
     sprite.SetType(BasicSprite::Type::Simple);
     sprite.SetDrawRegion({0, 0.25f, 1, 0.75f});

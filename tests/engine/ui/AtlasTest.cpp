@@ -10,8 +10,11 @@ namespace {
 using AtlasTest = engine::testing::EngineFixture;
 
 TEST_F(AtlasTest, RefusesEmptyRecordsAndKeepsTheFirstOfARepeatedName) {
-    const std::vector<AtlasSpriteRecord> records{
-        {"flat", 10, 0, {}}, {"icon", 8, 6, {}}, {"thin", 0, 4, {}}, {"icon", 30, 30, {}}, {"panel", 20, 12, {3, 2, 3, 2}}};
+    const std::vector<AtlasSpriteRecord> records{{"flat", 10, 0, {}},
+                                                 {"icon", 8, 6, {}},
+                                                 {"thin", 0, 4, {}},
+                                                 {"icon", 30, 30, {}},
+                                                 {"panel", 20, 12, {3, 2, 3, 2}}};
     const auto atlas = Atlas::Build("atlas-test", records);
     ASSERT_EQ(atlas->GetSprites().size(), 2u);
     EXPECT_EQ(atlas->GetSprite("icon")->width, 8);
@@ -23,7 +26,8 @@ TEST_F(AtlasTest, RefusesEmptyRecordsAndKeepsTheFirstOfARepeatedName) {
 }
 
 TEST_F(AtlasTest, PaintsEachSpriteInItsNameColourWithSliceLinesOnItsBorder) {
-    const std::vector<AtlasSpriteRecord> records{{"left", 8, 8, {}}, {"right", 8, 8, {}}, {"frame", 12, 10, {3, 0, 0, 2}}};
+    const std::vector<AtlasSpriteRecord> records{
+        {"left", 8, 8, {}}, {"right", 8, 8, {}}, {"frame", 12, 10, {3, 0, 0, 2}}};
     const auto atlas = Atlas::Build("atlas-paint", records);
     const Texture& texture = *atlas->GetTexture();
     const AtlasSpriteData& left = *atlas->GetSprite("left");
@@ -38,8 +42,8 @@ TEST_F(AtlasTest, PaintsEachSpriteInItsNameColourWithSliceLinesOnItsBorder) {
     EXPECT_EQ(texture.GetPixel(left.x + left.width, left.y).a, 0);  // the padding stays clear
 
     const Color fill = texture.GetPixel(frame.x + 6, frame.y + 5);
-    EXPECT_NE(texture.GetPixel(frame.x + 3, frame.y + 5), fill);  // the left border ends at x 3
-    EXPECT_NE(texture.GetPixel(frame.x + 6, frame.y + 2), fill);  // the top border ends at y 2
+    EXPECT_NE(texture.GetPixel(frame.x + 3, frame.y + 5), fill);   // the left border ends at x 3
+    EXPECT_NE(texture.GetPixel(frame.x + 6, frame.y + 2), fill);   // the top border ends at y 2
     EXPECT_EQ(texture.GetPixel(frame.x + 11, frame.y + 9), fill);  // no right or bottom border
 }
 

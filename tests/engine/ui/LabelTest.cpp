@@ -20,9 +20,11 @@ struct PrintedCase {
     int finalFontSize;
 };
 
-class LabelPrintedSizeTest : public testing::UiSceneFixture, public ::testing::WithParamInterface<PrintedCase> {};
+class LabelPrintedSizeTest : public testing::UiSceneFixture,
+                             public ::testing::WithParamInterface<PrintedCase> {};
 
-// Headless metrics: a character is half the font size wide (East Asian wide ones the whole size), a line the size.
+// Headless metrics: a character is half the font size wide (East Asian wide ones the whole size), a line the
+// size.
 TEST_P(LabelPrintedSizeTest, MeasuresWithTheFontMetrics) {
     const PrintedCase& c = GetParam();
     Label& label = GameObject::Create("label").AddComponent<Label>();
@@ -45,12 +47,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LabelPrintedSizeTest,
     ::testing::Values(
         PrintedCase{"LineOf1500Free", std::string(100, 'x'), 30, {0, 0}, O::ResizeFreely, {1500, 30}, 30},
-        PrintedCase{"LineOf1500WrappedAt1080", std::string(100, 'x'), 30, {1080, 30}, O::ResizeHeight, {1080, 60}, 30},
+        PrintedCase{"LineOf1500WrappedAt1080",
+                    std::string(100, 'x'),
+                    30,
+                    {1080, 30},
+                    O::ResizeHeight,
+                    {1080, 60},
+                    30},
         PrintedCase{"WrapsBetweenWords", "aaaa bbbb cccc", 20, {100, 0}, O::ResizeHeight, {90, 40}, 20},
         PrintedCase{"Newline", "ab\ncde", 20, {0, 0}, O::ResizeFreely, {30, 40}, 20},
         PrintedCase{"WideCharacters", "日本語テキスト", 20, {0, 0}, O::ResizeFreely, {140, 20}, 20},
-        PrintedCase{"WideCharactersWrapAnywhere", "日本語テキスト", 20, {50, 0}, O::ResizeHeight, {40, 80}, 20},
-        PrintedCase{"MarkupIsNotMeasured", "[ff0000]red[-] [c]x[/c]", 20, {0, 0}, O::ResizeFreely, {50, 20}, 20},
+        PrintedCase{
+            "WideCharactersWrapAnywhere", "日本語テキスト", 20, {50, 0}, O::ResizeHeight, {40, 80}, 20},
+        PrintedCase{
+            "MarkupIsNotMeasured", "[ff0000]red[-] [c]x[/c]", 20, {0, 0}, O::ResizeFreely, {50, 20}, 20},
         PrintedCase{"UnknownBracketsAreText", "[x]", 20, {0, 0}, O::ResizeFreely, {30, 20}, 20},
         PrintedCase{"ShrinksUntilItFits", "aaaaaaaaaa", 20, {50, 20}, O::ShrinkContent, {50, 10}, 10},
         PrintedCase{"ClampDropsLines", "aaaa bbbb cccc", 20, {100, 25}, O::ClampContent, {90, 20}, 20},
@@ -68,7 +78,8 @@ TEST_F(LabelTest, GlyphsSitInsideTheRectangleAlignedByThePivotAndTintedByMarkup)
 
     const DrawList list = Frame();
     ASSERT_EQ(list.Vertices().size(), 8u);
-    // The box spans pixels 490..590; the 20-wide line is centred in it, and the glyph box starts 1 in from the pen.
+    // The box spans pixels 490..590; the 20-wide line is centred in it, and the glyph box starts 1 in from
+    // the pen.
     const DrawVertex& bottomLeft = list.Vertices()[0];
     EXPECT_NEAR(bottomLeft.position.x, 531, 1e-3);
     EXPECT_NEAR(bottomLeft.position.y, 977, 1e-3);
@@ -82,7 +93,8 @@ TEST_F(LabelTest, EffectsDrawBehindTheGlyphsInTheEffectColour) {
     label.SetOverflow(Label::Overflow::ResizeFreely);
     label.SetText("ab");
     label.SetEffectColor({0, 0, 1, 1});
-    for (const auto& [effect, copies] : {std::pair{Label::Effect::Shadow, 1u}, std::pair{Label::Effect::Outline, 4u}}) {
+    for (const auto& [effect, copies] :
+         {std::pair{Label::Effect::Shadow, 1u}, std::pair{Label::Effect::Outline, 4u}}) {
         label.SetEffectStyle(effect);
         const DrawList list = Frame();
         ASSERT_EQ(list.Vertices().size(), (copies + 1) * 8);
@@ -94,7 +106,9 @@ TEST_F(LabelTest, EffectsDrawBehindTheGlyphsInTheEffectColour) {
 class NoSuchFontBackend final : public FontBackend {
 public:
     bool HasFont(std::string_view font) override { return font != "Missing"; }
-    float GetAdvance(std::string_view font, int size, char32_t c) override { return mNull.GetAdvance(font, size, c); }
+    float GetAdvance(std::string_view font, int size, char32_t c) override {
+        return mNull.GetAdvance(font, size, c);
+    }
     float GetLineHeight(std::string_view font, int size) override { return mNull.GetLineHeight(font, size); }
     bool GetGlyph(std::string_view font, int size, char32_t c, GlyphQuad& quad) override {
         return mNull.GetGlyph(font, size, c, quad);

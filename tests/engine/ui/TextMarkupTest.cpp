@@ -10,9 +10,12 @@ TEST(TextMarkupTest, DecodesUtf8AndReplacesMalformedBytes) {
         {"a\xC3\xA9", U"a\u00E9"},
         {"\xE6\x97\xA5", U"\u65E5"},
         {"\xF0\x9F\x98\x80", U"\U0001F600"},
-        {"\xFF" "a", U"\uFFFD" "a"},
-        {"\xE6\x97", U"\uFFFD\uFFFD"},         // cut short
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},         // overlong
+        {"\xFF"
+         "a",
+         U"\uFFFD"
+         "a"},
+        {"\xE6\x97", U"\uFFFD\uFFFD"},            // cut short
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong
         {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
     };
     for (const auto& [utf8, expected] : cases) {

@@ -51,7 +51,8 @@ struct BatchCase {
     std::vector<int> queues;
 };
 
-class UIDrawSourceBatchTest : public testing::UiSceneFixture, public ::testing::WithParamInterface<BatchCase> {};
+class UIDrawSourceBatchTest : public testing::UiSceneFixture,
+                              public ::testing::WithParamInterface<BatchCase> {};
 
 TEST_P(UIDrawSourceBatchTest, RunsOfOneMaterialShareADrawCall) {
     Panel& panel = MakePanel("panel");
@@ -69,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BatchCase{"OneAtlas", {{false, 0}, {false, 1}, {false, 2}}, {3000}},
                       BatchCase{"Alternating", {{false, 0}, {true, 1}, {false, 2}}, {3000, 3001, 3002}},
                       BatchCase{"DepthBeforeCreation", {{false, 2}, {true, 0}, {true, 1}}, {3000, 3001}},
-                      BatchCase{"EqualDepthsByCreation", {{false, 0}, {true, 0}, {false, 0}}, {3000, 3001, 3002}},
+                      BatchCase{
+                          "EqualDepthsByCreation", {{false, 0}, {true, 0}, {false, 0}}, {3000, 3001, 3002}},
                       BatchCase{"TwoRuns", {{false, 0}, {false, 1}, {true, 2}, {true, 3}}, {3000, 3001}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -93,7 +95,8 @@ TEST_F(UIDrawSourceTest, RenderQueuesCountOnThroughPanelsOfOneLayerAndOrder) {
     struct Expected {
         int layer, order, queue, panelDepth;
     };
-    const std::vector<Expected> expected{{0, 0, 3000, 0}, {0, 0, 3001, 0}, {0, 0, 3002, 1}, {0, 5, 3000, 0}, {1, 0, 3000, 0}};
+    const std::vector<Expected> expected{
+        {0, 0, 3000, 0}, {0, 0, 3001, 0}, {0, 0, 3002, 1}, {0, 5, 3000, 0}, {1, 0, 3000, 0}};
     ASSERT_EQ(list.Commands().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const DrawSortKey& key = list.Commands()[i].key;
@@ -114,8 +117,8 @@ TEST_F(UIDrawSourceTest, NestedClipsIntersectAndWidgetsOutsideAreCulled) {
     inner.SetClipRegion({100, 0}, {200, 100});
 
     AtlasSprite& inside = MakeSprite(inner.GetGameObject(), 0, atlas, {60, 0, 0});
-    MakeSprite(inner.GetGameObject(), 1, atlas, {300, 0, 0});   // outside both
-    MakeSprite(inner.GetGameObject(), 2, atlas, {-60, 0, 0});   // inside the outer clip only
+    MakeSprite(inner.GetGameObject(), 1, atlas, {300, 0, 0});  // outside both
+    MakeSprite(inner.GetGameObject(), 2, atlas, {-60, 0, 0});  // inside the outer clip only
     AtlasSprite& outerSprite = MakeSprite(outer.GetGameObject(), 0, atlas, {-60, 0, 0});
 
     const DrawList list = Frame();
@@ -159,7 +162,8 @@ TEST_F(UIDrawSourceTest, VerticesLandInTargetPixelsWithPanelAlphasMultiplied) {
     ASSERT_EQ(list.Vertices().size(), 4u);
     const Vector2 expected[4] = {{630, 915}, {630, 905}, {650, 905}, {650, 915}};
     const PictureUv uv = atlas->GetUv(*atlas->GetSprite("a"));
-    const Vector2 uvs[4] = {{uv.outerMin.x, uv.outerMax.y}, uv.outerMin, {uv.outerMax.x, uv.outerMin.y}, uv.outerMax};
+    const Vector2 uvs[4] = {
+        {uv.outerMin.x, uv.outerMax.y}, uv.outerMin, {uv.outerMax.x, uv.outerMin.y}, uv.outerMax};
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(list.Vertices()[i].position.x, expected[i].x, 1e-3) << i;
         EXPECT_NEAR(list.Vertices()[i].position.y, expected[i].y, 1e-3) << i;

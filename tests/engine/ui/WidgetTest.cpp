@@ -21,9 +21,11 @@ TEST_F(WidgetTest, LaterWidgetsComeLaterInCreationOrder) {
 
 TEST_F(WidgetTest, ThePivotPlacesTheRectangleOnThePosition) {
     const std::pair<Pivot, LocalRect> cases[] = {
-        {Pivot::TopLeft, {0, -20, 40, 0}},     {Pivot::Top, {-20, -20, 20, 0}},   {Pivot::TopRight, {-40, -20, 0, 0}},
-        {Pivot::Left, {0, -10, 40, 10}},       {Pivot::Center, {-20, -10, 20, 10}}, {Pivot::Right, {-40, -10, 0, 10}},
-        {Pivot::BottomLeft, {0, 0, 40, 20}},   {Pivot::Bottom, {-20, 0, 20, 20}}, {Pivot::BottomRight, {-40, 0, 0, 20}},
+        {Pivot::TopLeft, {0, -20, 40, 0}},     {Pivot::Top, {-20, -20, 20, 0}},
+        {Pivot::TopRight, {-40, -20, 0, 0}},   {Pivot::Left, {0, -10, 40, 10}},
+        {Pivot::Center, {-20, -10, 20, 10}},   {Pivot::Right, {-40, -10, 0, 10}},
+        {Pivot::BottomLeft, {0, 0, 40, 20}},   {Pivot::Bottom, {-20, 0, 20, 20}},
+        {Pivot::BottomRight, {-40, 0, 0, 20}},
     };
     auto& widget = GameObject::Create("widget").AddComponent<Widget>();
     widget.SetSize({40, 20});
