@@ -58,21 +58,21 @@ void PaintSprite(Texture& texture, const AtlasSpriteData& sprite) {
 }  // namespace
 
 std::shared_ptr<Atlas> Atlas::Build(std::string name, std::span<const AtlasSpriteRecord> records) {
-    std::shared_ptr<Atlas> atlas(new Atlas());
-    atlas->mName = std::move(name);
+    Atlas built;
+    built.mName = std::move(name);
     long long area = 0;
     int widest = 1;
     for (const AtlasSpriteRecord& record : records) {
         if (record.width <= 0 || record.height <= 0 || record.width > kMaxSide || record.height > kMaxSide) {
-            Debug::LogWarning("Atlas \"" + atlas->mName + "\" refuses sprite \"" + record.name + "\" of " +
+            Debug::LogWarning("Atlas \"" + built.mName + "\" refuses sprite \"" + record.name + "\" of " +
                               std::to_string(record.width) + " x " + std::to_string(record.height) +
                               " pixels");
             continue;
         }
-        if (atlas->GetSprite(record.name) && !record.name.empty()) {
+        if (built.GetSprite(record.name) && !record.name.empty()) {
             continue;
         }
-        atlas->mSprites.push_back({record.name, 0, 0, record.width, record.height, record.border});
+        built.mSprites.push_back({record.name, 0, 0, record.width, record.height, record.border});
         area += static_cast<long long>(record.width + kPadding) * (record.height + kPadding);
         widest = std::max(widest, record.width + kPadding);
     }
@@ -82,7 +82,7 @@ std::shared_ptr<Atlas> Atlas::Build(std::string name, std::span<const AtlasSprit
     int x = 0;
     int y = 0;
     int shelf = 0;
-    for (AtlasSpriteData& sprite : atlas->mSprites) {
+    for (AtlasSpriteData& sprite : built.mSprites) {
         if (x + sprite.width > width) {
             x = 0;
             y += shelf;
@@ -93,13 +93,13 @@ std::shared_ptr<Atlas> Atlas::Build(std::string name, std::span<const AtlasSprit
         x += sprite.width + kPadding;
         shelf = std::max(shelf, sprite.height + kPadding);
     }
-    auto texture = Texture::Create(atlas->mName, width, std::max(1, y + shelf));
-    for (const AtlasSpriteData& sprite : atlas->mSprites) {
+    auto texture = Texture::Create(built.mName, width, std::max(1, y + shelf));
+    for (const AtlasSpriteData& sprite : built.mSprites) {
         PaintSprite(*texture, sprite);
     }
     texture->MarkChanged();
-    atlas->mTexture = std::move(texture);
-    return atlas;
+    built.mTexture = std::move(texture);
+    return std::make_shared<Atlas>(std::move(built));
 }
 
 const AtlasSpriteData* Atlas::GetSprite(std::string_view name) const {

@@ -10,8 +10,8 @@ void TextureSprite::SetTexture(std::shared_ptr<const Texture> texture) {
 }
 
 void TextureSprite::SetUvRect(Vector2 uvMin, Vector2 uvMax) {
-    mUv.outerMin = uvMin;
-    mUv.outerMax = uvMax;
+    mUvMin = uvMin;
+    mUvMax = uvMax;
     PictureChanged();
 }
 
@@ -25,8 +25,8 @@ void TextureSprite::SetBorder(SpriteBorder border) {
 void TextureSprite::MakePixelPerfect() {
     BasicSprite::MakePixelPerfect();
     if (mTexture) {
-        SetSize({static_cast<float>(mTexture->GetWidth()) * (mUv.outerMax.x - mUv.outerMin.x),
-                 static_cast<float>(mTexture->GetHeight()) * (mUv.outerMax.y - mUv.outerMin.y)});
+        SetSize({static_cast<float>(mTexture->GetWidth()) * (mUvMax.x - mUvMin.x),
+                 static_cast<float>(mTexture->GetHeight()) * (mUvMax.y - mUvMin.y)});
     }
 }
 
@@ -34,7 +34,7 @@ void TextureSprite::OnFill(WidgetGeometry& geometry) {
     if (!mTexture) {
         return;
     }
-    FillPicture(geometry, InsetByBorder(mUv.outerMin, mUv.outerMax, mBorder, *mTexture), mBorder);
+    FillPicture(geometry, InsetByBorder(mUvMin, mUvMax, mBorder, *mTexture), mBorder);
 }
 
 }  // namespace engine::ui

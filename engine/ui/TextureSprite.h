@@ -19,8 +19,9 @@ public:
 
     const std::shared_ptr<const Texture>& GetTexture() const { return mTexture; }
     void SetTexture(std::shared_ptr<const Texture> texture);
-    // The part of the texture shown, as uv (v down).
-    PictureUv GetUvRect() const { return mUv; }
+    // The part of the texture shown, as uv (v down): top-left and bottom-right corners.
+    Vector2 GetUvMin() const { return mUvMin; }
+    Vector2 GetUvMax() const { return mUvMax; }
     void SetUvRect(Vector2 uvMin, Vector2 uvMax);
     // The slice border in texture pixels.
     SpriteBorder GetBorder() const { return mBorder; }
@@ -36,7 +37,8 @@ protected:
 private:
     std::string mTexturePath;
     std::shared_ptr<const Texture> mTexture;
-    PictureUv mUv;  // only the outer part is used
+    Vector2 mUvMin{0, 0};
+    Vector2 mUvMax{1, 1};
     SpriteBorder mBorder;
 };
 

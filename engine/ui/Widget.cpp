@@ -70,14 +70,6 @@ void Widget::SetAspectRatio(float ratio) {
     SetSize(mSize);
 }
 
-Color Widget::GetFinalColor() const {
-    Color color = mColor;
-    if (mPanel) {
-        color.a *= mPanel->GetFinalAlpha();
-    }
-    return color;
-}
-
 void Widget::SetDepth(int depth) {
     if (depth != mDepth) {
         mDepth = depth;

@@ -72,9 +72,6 @@ public:
     // The widget's own alpha, multiplied into its colour's and its panels' alphas when drawn.
     float GetAlpha() const { return mColor.a; }
     void SetAlpha(float alpha) { mColor.a = alpha; }
-    // The colour drawn: the widget's colour with its panels' alpha multiplied in.
-    Color GetFinalColor() const;
-
     int GetDepth() const { return mDepth; }
     void SetDepth(int depth);
     Pivot GetPivot() const { return mPivot; }
