@@ -23,7 +23,8 @@ public:
     // The enabled panels, in draw order as of the last UpdateDrawOrder.
     const std::vector<Panel*>& GetPanels() const { return mPanels; }
 
-    // Rebuilds every panel's draw calls and render queues and each widget's sort key.
+    // Rebuilds every panel's draw calls and render queues and each widget's sort key (every frame drawn does
+    // it; a hit test before the first frame of a new layout may call it).
     void UpdateDrawOrder();
     void CollectDraws(const Camera& camera, DrawList& list) override;
 

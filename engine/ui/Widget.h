@@ -116,6 +116,7 @@ public:
     // unclipped.
     std::optional<ScreenRect> GetScreenClip(const Camera& camera) const;
 
+    // Join and leave the panel; kinds that override them call these first.
     void OnEnable() override;
     void OnDisable() override;
 
