@@ -105,7 +105,7 @@ TEST_F(LabelTest, EffectsDrawBehindTheGlyphsInTheEffectColour) {
 
 class NoSuchFontBackend final : public FontBackend {
 public:
-    bool HasFont(std::string_view font) override { return font != "Missing"; }
+    bool HasFont(std::string_view font) override { return font != "label-test-missing-font"; }
     float GetAdvance(std::string_view font, int size, char32_t c) override {
         return mNull.GetAdvance(font, size, c);
     }
@@ -123,13 +123,13 @@ TEST_F(LabelTest, AnUnknownFontDrawsNothingAndIsWarnedOnce) {
     Panel& panel = MakePanel("panel");
     for (int i = 0; i < 2; ++i) {
         Label& label = GameObject::Create("label", &panel.GetGameObject()).AddComponent<Label>();
-        label.SetFont("Missing");
+        label.SetFont("label-test-missing-font");
         label.SetText("text");
     }
     const std::size_t commands = Frame().Commands().size();
     Frame();
     const std::size_t warnings = Log().Count(LogType::Warning);
-    const bool named = Log().Contains(LogType::Warning, "\"Missing\"");
+    const bool named = Log().Contains(LogType::Warning, "\"label-test-missing-font\"");
     Fonts::SetBackend(nullptr);
     EXPECT_EQ(commands, 0u);
     EXPECT_EQ(warnings, 1u);
