@@ -88,16 +88,16 @@ public:
 
     // What the widget is drawn with. Runs of widgets with the same material, texture and shader share a draw
     // call.
-    const std::string& GetMaterialName() const { return mMaterialName; }
-    void SetMaterialName(std::string name);
+    virtual const std::string& GetMaterialName() const { return mMaterialName; }
+    virtual void SetMaterialName(std::string name);
     virtual const std::shared_ptr<const Texture>& GetMainTexture() const { return mMainTexture; }
-    void SetMainTexture(std::shared_ptr<const Texture> texture);
+    virtual void SetMainTexture(std::shared_ptr<const Texture> texture);
     virtual const std::string& GetShaderName() const;
-    void SetShaderName(std::string name);
+    virtual void SetShaderName(std::string name);
 
     void SetOnPostFill(PostFillHandler handler);
     // The geometry is filled again before the next draw.
-    void MarkAsChanged() { mChanged = true; }
+    virtual void MarkAsChanged() { mChanged = true; }
     bool HasChanged() const { return mChanged; }
     // The local geometry, filled again first when the widget changed.
     const WidgetGeometry& UpdateGeometry();
