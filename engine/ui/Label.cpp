@@ -123,6 +123,13 @@ void Label::OnFill(WidgetGeometry& geometry) {
     if (mLayout.glyphs.empty()) {
         return;
     }
+    // A backend may grow its atlas while it adds glyphs; ask for every glyph once first, so the quads below
+    // all come from the atlas as it ends up.
+    FontBackend& fonts = Fonts::Current();
+    for (const TextLayout::Glyph& glyph : mLayout.glyphs) {
+        GlyphQuad quad;
+        fonts.GetGlyph(mFont, mLayout.fontSize, glyph.codePoint, quad);
+    }
     const Vector2 d = mEffectDistance;
     if (mEffect == Effect::Shadow) {
         FillGlyphs(geometry, {d.x, -d.y}, &mEffectColor);
@@ -147,7 +154,7 @@ void Label::FillGlyphs(WidgetGeometry& geometry, Vector2 shift, const Color* eff
         if (!fonts.GetGlyph(mFont, mLayout.fontSize, glyph.codePoint, quad)) {
             continue;
         }
-        // One draw call per label: its glyphs come from the atlas of its first glyph.
+        // One draw call per label: its glyphs share the atlas of its font and size.
         if (!atlasChosen) {
             mGlyphAtlas = quad.atlas;
             atlasChosen = true;

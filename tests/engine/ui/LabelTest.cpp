@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/core/FontBackend.h"
 #include "tests/engine/ui/UiSceneFixture.h"
 
@@ -134,6 +136,44 @@ TEST_F(LabelTest, AnUnknownFontDrawsNothingAndIsWarnedOnce) {
     EXPECT_EQ(commands, 0u);
     EXPECT_EQ(warnings, 1u);
     EXPECT_TRUE(named);
+}
+
+// Like a backend that rebuilds its atlas whenever it meets a new glyph.
+class GrowingAtlasBackend final : public FontBackend {
+public:
+    bool HasFont(std::string_view) override { return true; }
+    float GetAdvance(std::string_view font, int size, char32_t c) override {
+        return mNull.GetAdvance(font, size, c);
+    }
+    float GetLineHeight(std::string_view font, int size) override { return mNull.GetLineHeight(font, size); }
+    bool GetGlyph(std::string_view font, int size, char32_t c, GlyphQuad& quad) override {
+        if (mKnown.insert(c).second) {
+            mAtlas = Texture::Create("glyphs", 64, 64);
+        }
+        mNull.GetGlyph(font, size, c, quad);
+        quad.atlas = mAtlas;
+        return true;
+    }
+    std::shared_ptr<const Texture> Atlas() const { return mAtlas; }
+
+private:
+    NullFontBackend mNull;
+    std::set<char32_t> mKnown;
+    std::shared_ptr<const Texture> mAtlas;
+};
+
+TEST_F(LabelTest, DrawsWithTheGlyphAtlasAsItIsAfterAllGlyphsWereAdded) {
+    auto backend = std::make_unique<GrowingAtlasBackend>();
+    GrowingAtlasBackend& fonts = *backend;
+    Fonts::SetBackend(std::move(backend));
+    Panel& panel = MakePanel("panel");
+    Label& label = GameObject::Create("label", &panel.GetGameObject()).AddComponent<Label>();
+    label.SetOverflow(Label::Overflow::ResizeFreely);
+    label.SetText("abc");
+    const DrawList list = Frame();
+    const bool sameAtlas = list.Commands().size() == 1 && list.Commands()[0].texture == fonts.Atlas();
+    Fonts::SetBackend(nullptr);
+    EXPECT_TRUE(sameAtlas);
 }
 
 }  // namespace
