@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/WidgetBounds.h"
 #include "tests/support/EngineFixture.h"
 
 namespace engine::ui {
@@ -15,6 +17,60 @@ TEST_F(WidgetTest, LaterWidgetsComeLaterInCreationOrder) {
     auto& first = object.AddComponent<Widget>();
     auto& second = GameObject::Create("second").AddComponent<Widget>();
     EXPECT_LT(first.GetCreationOrder(), second.GetCreationOrder());
+}
+
+TEST_F(WidgetTest, ThePivotPlacesTheRectangleOnThePosition) {
+    const std::pair<Pivot, LocalRect> cases[] = {
+        {Pivot::TopLeft, {0, -20, 40, 0}},     {Pivot::Top, {-20, -20, 20, 0}},
+        {Pivot::TopRight, {-40, -20, 0, 0}},   {Pivot::Left, {0, -10, 40, 10}},
+        {Pivot::Center, {-20, -10, 20, 10}},   {Pivot::Right, {-40, -10, 0, 10}},
+        {Pivot::BottomLeft, {0, 0, 40, 20}},   {Pivot::Bottom, {-20, 0, 20, 20}},
+        {Pivot::BottomRight, {-40, 0, 0, 20}},
+    };
+    auto& widget = GameObject::Create("widget").AddComponent<Widget>();
+    widget.SetSize({40, 20});
+    for (const auto& [pivot, rect] : cases) {
+        widget.SetPivot(pivot);
+        EXPECT_EQ(widget.GetDrawingDimensions(), rect) << static_cast<int>(pivot);
+    }
+}
+
+TEST_F(WidgetTest, KeepingTheAspectRatioMakesOneSideFollowTheOther) {
+    auto& widget = GameObject::Create("widget").AddComponent<Widget>();
+    widget.SetSize({40, 20});
+    widget.SetKeepAspectRatio(Widget::AspectRatioSource::BasedOnWidth);
+    widget.SetSize({100, 1});
+    EXPECT_EQ(widget.GetSize(), (Vector2{100, 50}));
+    widget.SetKeepAspectRatio(Widget::AspectRatioSource::BasedOnHeight);
+    widget.SetSize({1, 10});
+    EXPECT_EQ(widget.GetSize(), (Vector2{20, 10}));
+    widget.SetAspectRatio(3);
+    EXPECT_EQ(widget.GetSize(), (Vector2{30, 10}));
+}
+
+TEST_F(WidgetTest, WorldCornersAndBoundsFollowTheTransforms) {
+    GameObject& frame = GameObject::Create("frame");
+    frame.GetTransform().SetLocalPosition({100, 0, 0});
+    GameObject& content = GameObject::Create("content", &frame);
+    content.GetTransform().SetLocalScale({2, 2, 1});
+    auto& left = GameObject::Create("left", &content).AddComponent<Widget>();
+    left.SetSize({10, 10});
+    left.GetTransform().SetLocalPosition({-10, 0, 0});
+    auto& right = GameObject::Create("right", &content).AddComponent<Widget>();
+    right.SetSize({10, 4});
+    right.SetPivot(Pivot::BottomLeft);
+    right.GetTransform().SetLocalPosition({10, 0, 0});
+
+    const auto corners = left.GetWorldCorners();
+    EXPECT_EQ(corners[0], (Vector3{70, -10, 0}));
+    EXPECT_EQ(corners[2], (Vector3{90, 10, 0}));
+
+    const Bounds own = WidgetBounds::Calculate(content.GetTransform());
+    EXPECT_EQ(own.min, (Vector3{-15, -5, 0}));
+    EXPECT_EQ(own.max, (Vector3{20, 5, 0}));
+    const Bounds inFrame = WidgetBounds::CalculateRelative(frame.GetTransform(), content.GetTransform());
+    EXPECT_EQ(inFrame.min, (Vector3{-30, -10, 0}));
+    EXPECT_EQ(inFrame.max, (Vector3{40, 10, 0}));
 }
 
 }  // namespace

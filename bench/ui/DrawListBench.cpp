@@ -1,0 +1,109 @@
+// Cost of building a frame's draw list for a full screen of UI: one benchmark iteration is one frame.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Debug.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RenderPipeline.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/AtlasSprite.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+
+namespace {
+
+using namespace engine;
+using namespace engine::ui;
+
+constexpr int kPanels = 50;
+constexpr int kWidgetsPerPanel = 40;
+
+std::unique_ptr<Engine> MakeEngine() {
+    Debug::SetConsoleEcho(false);
+    EngineOptions options;
+    options.headless = true;
+    options.resourcesDir = CLIENT_DATA_DIR;
+    options.dataDir = std::filesystem::temp_directory_path() / "ui-bench-data";
+    options.randomSeed = 1;
+    return std::make_unique<Engine>(std::move(options));
+}
+
+// 50 panels of 40 widgets: sprites of two atlases in runs, one label each, every fifth panel clipping.
+std::vector<Widget*> BuildScene() {
+    GameObject::Create("camera").AddComponent<Camera>().SetOrthographicSize(960);
+    std::vector<AtlasSpriteRecord> records;
+    for (int i = 0; i < 16; ++i) {
+        records.push_back({"sprite" + std::to_string(i), 32, 32, {4, 4, 4, 4}});
+    }
+    const std::shared_ptr<const Atlas> atlases[] = {Atlas::Build("bench-a", records),
+                                                    Atlas::Build("bench-b", records)};
+    std::vector<Widget*> widgets;
+    for (int p = 0; p < kPanels; ++p) {
+        GameObject& panelObject = GameObject::Create("panel");
+        panelObject.GetTransform().SetLocalPosition(
+            {static_cast<float>(p % 5) * 200 - 400, static_cast<float>(p / 5) * 180 - 800, 0});
+        auto& panel = panelObject.AddComponent<Panel>();
+        panel.SetDepth(p);
+        if (p % 5 == 0) {
+            panel.SetClipping(Panel::Clipping::Soft);
+            panel.SetClipRegion({0, 0}, {180, 160});
+        }
+        for (int w = 0; w < kWidgetsPerPanel - 1; ++w) {
+            GameObject& object = GameObject::Create("sprite", &panelObject);
+            object.GetTransform().SetLocalPosition(
+                {static_cast<float>(w % 8) * 24 - 90, static_cast<float>(w / 8) * 30 - 70, 0});
+            auto& sprite = object.AddComponent<AtlasSprite>();
+            sprite.SetAtlas(atlases[(w / 10) % 2]);
+            sprite.SetSpriteName("sprite" + std::to_string(w % 16));
+            sprite.SetType(w % 3 == 0 ? BasicSprite::Type::Sliced : BasicSprite::Type::Simple);
+            sprite.SetSize({22, 28});
+            sprite.SetDepth(w);
+            widgets.push_back(&sprite);
+        }
+        auto& label = GameObject::Create("label", &panelObject).AddComponent<Label>();
+        label.SetSize({180, 24});
+        label.SetFontSize(20);
+        label.SetText("Panel " + std::to_string(p));
+        label.SetDepth(kWidgetsPerPanel);
+        widgets.push_back(&label);
+    }
+    return widgets;
+}
+
+void BM_DrawListOf2000WidgetsIn50Panels(benchmark::State& state) {
+    auto engine = MakeEngine();
+    BuildScene();
+    DrawList list;
+    for (auto _ : state) {
+        RenderPipeline::BuildFrame(list);
+        benchmark::DoNotOptimize(list.Vertices().data());
+    }
+    state.counters["commands"] = static_cast<double>(list.Commands().size());
+    state.counters["vertices"] = static_cast<double>(list.Vertices().size());
+}
+BENCHMARK(BM_DrawListOf2000WidgetsIn50Panels)->Unit(benchmark::kMicrosecond);
+
+// The same with every widget's geometry filled again each frame (as after a language or atlas change).
+void BM_DrawListOf2000ChangedWidgets(benchmark::State& state) {
+    auto engine = MakeEngine();
+    const std::vector<Widget*> widgets = BuildScene();
+    DrawList list;
+    for (auto _ : state) {
+        for (Widget* widget : widgets) {
+            widget->MarkAsChanged();
+        }
+        RenderPipeline::BuildFrame(list);
+        benchmark::DoNotOptimize(list.Vertices().data());
+    }
+}
+BENCHMARK(BM_DrawListOf2000ChangedWidgets)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
