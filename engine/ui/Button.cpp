@@ -72,6 +72,8 @@ void Button::OnEnable() {
     }
 }
 
-void Button::OnDisable() { SetState(State::Normal, true); }
+void Button::OnDisable() {
+    SetState(State::Normal, true);
+}
 
 }  // namespace engine::ui

@@ -98,9 +98,15 @@ bool CenterOnChild::SwipeDelta(float& delta) const {
     }
     const Vector3 swipe = GetTransform().GetRotation() * Vector3{touch->totalDelta.x, touch->totalDelta.y, 0};
     switch (mScrollView->GetMovement()) {
-        case ScrollView::Movement::Horizontal: delta = swipe.x; break;
-        case ScrollView::Movement::Vertical: delta = -swipe.y; break;
-        case ScrollView::Movement::Unrestricted: delta = swipe.Magnitude(); break;
+        case ScrollView::Movement::Horizontal:
+            delta = swipe.x;
+            break;
+        case ScrollView::Movement::Vertical:
+            delta = -swipe.y;
+            break;
+        case ScrollView::Movement::Unrestricted:
+            delta = swipe.Magnitude();
+            break;
     }
     return true;
 }
@@ -137,11 +143,12 @@ void CenterOnChild::CenterOn(Transform& target) {
         return;
     }
     Transform& viewTransform = scrollView->GetTransform();
-    const Vector3 offset = scrollView->ConstrainToMovement(
-        InParentSpace(viewTransform, target.GetPosition()) -
-        InParentSpace(viewTransform, PanelCentre(*scrollView->GetPanel())));
+    const Vector3 offset =
+        scrollView->ConstrainToMovement(InParentSpace(viewTransform, target.GetPosition()) -
+                                        InParentSpace(viewTransform, PanelCentre(*scrollView->GetPanel())));
     scrollView->SetCurrentMomentum({});
-    SpringPanel::Begin(scrollView->GetGameObject(), viewTransform.GetLocalPosition() - offset, mSpringStrength)
+    SpringPanel::Begin(scrollView->GetGameObject(), viewTransform.GetLocalPosition() - offset,
+                       mSpringStrength)
         .SetOnFinished(mOnFinished);
     mCenteredObject = Ref<GameObject>(&target.GetGameObject());
     if (mOnCenter) {

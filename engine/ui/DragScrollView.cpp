@@ -5,7 +5,9 @@
 
 namespace engine::ui {
 
-void DragScrollView::SetScrollView(ScrollView* scrollView) { mScrollView = Ref<ScrollView>(scrollView); }
+void DragScrollView::SetScrollView(ScrollView* scrollView) {
+    mScrollView = Ref<ScrollView>(scrollView);
+}
 
 void DragScrollView::Start() {
     if (!mScrollView) {

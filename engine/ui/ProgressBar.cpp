@@ -19,7 +19,9 @@ Vector3 WithAxis(Vector3 v, bool horizontal, float value) {
     return v;
 }
 
-float Axis(Vector2 v, bool horizontal) { return horizontal ? v.x : v.y; }
+float Axis(Vector2 v, bool horizontal) {
+    return horizontal ? v.x : v.y;
+}
 
 }  // namespace
 
@@ -81,11 +83,12 @@ void ProgressBar::Layout(float from, float to, float thumbFraction) {
         foreground->SetSize(size);
         const float pivot = Axis(WidgetRect::PivotFraction(foreground->GetPivot()), horizontal);
         Transform& transform = foreground->GetTransform();
-        transform.SetLocalPosition(
-            WithAxis(transform.GetLocalPosition(), horizontal, start + length * from + Axis(size, horizontal) * pivot));
+        transform.SetLocalPosition(WithAxis(transform.GetLocalPosition(), horizontal,
+                                            start + length * from + Axis(size, horizontal) * pivot));
     }
     if (Transform* thumb = mThumb.Get()) {
-        thumb->SetLocalPosition(WithAxis(thumb->GetLocalPosition(), horizontal, start + length * thumbFraction));
+        thumb->SetLocalPosition(
+            WithAxis(thumb->GetLocalPosition(), horizontal, start + length * thumbFraction));
     }
 }
 
@@ -102,7 +105,9 @@ bool ProgressBar::TouchFraction(float& fraction) const {
     return true;
 }
 
-void ProgressBar::RunDragFinished() { Run(mOnDragFinished); }
+void ProgressBar::RunDragFinished() {
+    Run(mOnDragFinished);
+}
 
 void ProgressBar::Run(const HandlerList& handlers) {
     const CurrentScope<ProgressBar> current(sCurrent, this);

@@ -37,7 +37,9 @@ Vector3 InParentSpace(const Transform& transform, Vector3 world) {
 
 }  // namespace
 
-Panel* ScrollView::GetPanel() const { return GetGameObject().GetComponent<Panel>(); }
+Panel* ScrollView::GetPanel() const {
+    return GetGameObject().GetComponent<Panel>();
+}
 
 Bounds ScrollView::CalculateBounds() const {
     Bounds bounds;
@@ -83,13 +85,18 @@ void ScrollView::FollowBar(ProgressBar* bar) {
     }
 }
 
-void ScrollView::SetCenterOnChild(CenterOnChild* center) { mCenterOnChild = Ref<CenterOnChild>(center); }
+void ScrollView::SetCenterOnChild(CenterOnChild* center) {
+    mCenterOnChild = Ref<CenterOnChild>(center);
+}
 
 Vector3 ScrollView::ConstrainToMovement(Vector3 offset) const {
     switch (mMovement) {
-        case Movement::Horizontal: return {offset.x, 0, 0};
-        case Movement::Vertical: return {0, offset.y, 0};
-        case Movement::Unrestricted: return {offset.x, offset.y, 0};
+        case Movement::Horizontal:
+            return {offset.x, 0, 0};
+        case Movement::Vertical:
+            return {0, offset.y, 0};
+        case Movement::Unrestricted:
+            return {offset.x, offset.y, 0};
     }
     return {};
 }
@@ -201,8 +208,8 @@ bool ScrollView::RestrictWithinBounds(bool instant) {
     if (bounds.empty) {
         return false;
     }
-    const Vector3 constraint =
-        ConstrainToMovement(panel->CalculateConstrainOffset({bounds.min.x, bounds.min.y}, {bounds.max.x, bounds.max.y}));
+    const Vector3 constraint = ConstrainToMovement(
+        panel->CalculateConstrainOffset({bounds.min.x, bounds.min.y}, {bounds.max.x, bounds.max.y}));
     if (constraint.x * constraint.x + constraint.y * constraint.y <= kMinConstraintSqr) {
         return false;
     }
@@ -213,8 +220,8 @@ bool ScrollView::RestrictWithinBounds(bool instant) {
     }
     Vector3 target = GetTransform().GetLocalPosition() + constraint;
     // Whole units keep the content on pixel boundaries once it rests.
-    target = {static_cast<float>(Mathf::RoundToInt(target.x)), static_cast<float>(Mathf::RoundToInt(target.y)),
-              target.z};
+    target = {static_cast<float>(Mathf::RoundToInt(target.x)),
+              static_cast<float>(Mathf::RoundToInt(target.y)), target.z};
     SpringPanel::Begin(GetGameObject(), target, kSpringBackStrength);
     return true;
 }
@@ -282,7 +289,8 @@ void ScrollView::UpdateScrollbar(ProgressBar& bar, bool horizontal) {
         after = Mathf::Clamp01(-contentMax / contentSize);
     }
     const float hidden = before + after;
-    const float value = inverted ? (hidden > 0.001f ? 1 - before / hidden : 0) : (hidden > 0.001f ? before / hidden : 1);
+    const float value =
+        inverted ? (hidden > 0.001f ? 1 - before / hidden : 0) : (hidden > 0.001f ? before / hidden : 1);
     bar.SetValue(value);
     if (auto* scrollBar = dynamic_cast<ScrollBar*>(&bar)) {
         const float shown = contentSize > viewSize || contentSize <= 0
@@ -299,7 +307,8 @@ void ScrollView::OnScrollBarChanged() {
     const Vector2 amount = GetDragAmount();
     const ProgressBar* horizontal = mHorizontalBar.Get();
     const ProgressBar* vertical = mVerticalBar.Get();
-    SetDragAmount(horizontal ? horizontal->GetValue() : amount.x, vertical ? vertical->GetValue() : amount.y, false);
+    SetDragAmount(horizontal ? horizontal->GetValue() : amount.x, vertical ? vertical->GetValue() : amount.y,
+                  false);
 }
 
 void ScrollView::DisableSpring() {
@@ -308,7 +317,9 @@ void ScrollView::DisableSpring() {
     }
 }
 
-void ScrollView::Start() { UpdateScrollbars(true); }
+void ScrollView::Start() {
+    UpdateScrollbars(true);
+}
 
 void ScrollView::LateUpdate() {
     const float deltaTime = Time::UnscaledDeltaTime();

@@ -10,7 +10,9 @@ void Slider::OnPress(bool pressed) {
     }
 }
 
-void Slider::OnDrag(Vector2) { SetValueFromTouch(); }
+void Slider::OnDrag(Vector2) {
+    SetValueFromTouch();
+}
 
 void Slider::SetValueFromTouch() {
     float fraction = 0;

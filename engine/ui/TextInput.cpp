@@ -10,7 +10,9 @@
 namespace engine::ui {
 namespace {
 
-bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+bool IsContinuationByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
 
 std::size_t CountCharacters(std::string_view utf8) {
     std::size_t count = 0;
@@ -67,7 +69,9 @@ void TextInput::SetLabel(Label* label) {
     UpdateLabel();
 }
 
-bool TextInput::IsSelected() const { return UICamera::GetSelectedObject() == &GetGameObject(); }
+bool TextInput::IsSelected() const {
+    return UICamera::GetSelectedObject() == &GetGameObject();
+}
 
 void TextInput::UpdateLabel() {
     Label* label = mLabel.Get();
@@ -83,7 +87,9 @@ void TextInput::UpdateLabel() {
     }
 }
 
-void TextInput::Submit() { Run(mOnSubmit); }
+void TextInput::Submit() {
+    Run(mOnSubmit);
+}
 
 void TextInput::OnSelect(bool selected) {
     if (selected) {

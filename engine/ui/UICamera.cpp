@@ -38,9 +38,13 @@ std::vector<UICamera*> DrawnLastFirst() {
 
 }  // namespace
 
-Camera* UICamera::GetCamera() const { return GetGameObject().GetComponent<Camera>(); }
+Camera* UICamera::GetCamera() const {
+    return GetGameObject().GetComponent<Camera>();
+}
 
-bool UICamera::GetIgnoreAllEvents() { return State().ignoreAllEvents; }
+bool UICamera::GetIgnoreAllEvents() {
+    return State().ignoreAllEvents;
+}
 
 void UICamera::SetIgnoreAllEvents(bool ignore) {
     State().ignoreAllEvents = ignore;
@@ -50,20 +54,30 @@ void UICamera::SetIgnoreAllEvents(bool ignore) {
     }
 }
 
-const UITouch* UICamera::GetCurrentTouch() { return State().router.GetCurrentTouch(); }
+const UITouch* UICamera::GetCurrentTouch() {
+    return State().router.GetCurrentTouch();
+}
 
 int UICamera::GetCurrentTouchID() {
     const UITouch* touch = GetCurrentTouch();
     return touch ? touch->id : UITouch::kLeftMouse;
 }
 
-GameObject* UICamera::GetHoveredObject() { return State().router.GetHoveredObject(); }
+GameObject* UICamera::GetHoveredObject() {
+    return State().router.GetHoveredObject();
+}
 
-GameObject* UICamera::GetSelectedObject() { return State().router.GetSelectedObject(); }
+GameObject* UICamera::GetSelectedObject() {
+    return State().router.GetSelectedObject();
+}
 
-void UICamera::SetSelectedObject(GameObject* object) { State().router.SetSelectedObject(object); }
+void UICamera::SetSelectedObject(GameObject* object) {
+    State().router.SetSelectedObject(object);
+}
 
-bool UICamera::IsOverUI() { return State().router.IsOverUI(); }
+bool UICamera::IsOverUI() {
+    return State().router.IsOverUI();
+}
 
 GameObject* UICamera::Raycast(Vector2 screenPoint) {
     return UIEventRouter::Raycast(DrawnLastFirst(), screenPoint).object;
@@ -82,7 +96,9 @@ Camera* UICamera::GetEventCamera() {
     return nullptr;
 }
 
-void UICamera::OnEnable() { State().cameras.push_back(this); }
+void UICamera::OnEnable() {
+    State().cameras.push_back(this);
+}
 
 void UICamera::OnDisable() {
     RoutingState& state = State();

@@ -115,7 +115,8 @@ void UIEventRouter::ProcessMouse() {
     const Hit hit = Raycast(position);
     bool anyHeld = false;
     for (int button = 0; button < static_cast<int>(mMouse.size()); ++button) {
-        anyHeld = anyHeld || Input::GetMouseButton(button) || mMouse[static_cast<std::size_t>(button)].pressStarted;
+        anyHeld =
+            anyHeld || Input::GetMouseButton(button) || mMouse[static_cast<std::size_t>(button)].pressStarted;
     }
     // Hover follows the pointer only while no button is held, so a drag keeps its highlight.
     if (!anyHeld) {
@@ -148,7 +149,8 @@ void UIEventRouter::ProcessTouches() {
     for (int index = 0; index < Input::TouchCount(); ++index) {
         const Touch input = Input::GetTouch(index);
         const bool began = input.phase == TouchPhase::Began || !mFingers.contains(input.fingerId);
-        UITouch& touch = mFingers.try_emplace(input.fingerId, FreshTouch(input.fingerId, input.position)).first->second;
+        UITouch& touch =
+            mFingers.try_emplace(input.fingerId, FreshTouch(input.fingerId, input.position)).first->second;
         touch.lastPos = began ? input.position : touch.pos;
         touch.pos = input.position;
         touch.delta = touch.pos - touch.lastPos;
@@ -175,10 +177,14 @@ void UIEventRouter::ProcessKeys() {
         Send(selected, [&text](UIEventHandler& handler) { handler.OnInput(text); });
     }
     Vector2 pan;
-    if (Input::GetKeyDown(KeyCode::LeftArrow)) pan.x -= 1;
-    if (Input::GetKeyDown(KeyCode::RightArrow)) pan.x += 1;
-    if (Input::GetKeyDown(KeyCode::DownArrow)) pan.y -= 1;
-    if (Input::GetKeyDown(KeyCode::UpArrow)) pan.y += 1;
+    if (Input::GetKeyDown(KeyCode::LeftArrow))
+        pan.x -= 1;
+    if (Input::GetKeyDown(KeyCode::RightArrow))
+        pan.x += 1;
+    if (Input::GetKeyDown(KeyCode::DownArrow))
+        pan.y -= 1;
+    if (Input::GetKeyDown(KeyCode::UpArrow))
+        pan.y += 1;
     if (pan != Vector2{}) {
         Send(selected, [pan](UIEventHandler& handler) { handler.OnPan(pan); });
     }
@@ -212,7 +218,8 @@ void UIEventRouter::Drag(UITouch& touch) {
         SendFor(touch, touch.dragged.Get(), [](UIEventHandler& handler) { handler.OnDragStart(); });
         // The first drag carries the way moved below the threshold, so no movement is lost.
         const Vector2 sinceStart = touch.totalDelta;
-        SendFor(touch, touch.dragged.Get(), [sinceStart](UIEventHandler& handler) { handler.OnDrag(sinceStart); });
+        SendFor(touch, touch.dragged.Get(),
+                [sinceStart](UIEventHandler& handler) { handler.OnDrag(sinceStart); });
         return;
     }
     const Vector2 delta = touch.delta;

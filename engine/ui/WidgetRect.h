@@ -17,22 +17,34 @@ struct WidgetRect {
     }
     // The point's place across the rectangle, 0 at the left (bottom) edge, 1 at the right (top) edge.
     Vector2 Fraction(Vector2 localPoint) const {
-        return {size.x != 0 ? (localPoint.x - min.x) / size.x : 0, size.y != 0 ? (localPoint.y - min.y) / size.y : 0};
+        return {size.x != 0 ? (localPoint.x - min.x) / size.x : 0,
+                size.y != 0 ? (localPoint.y - min.y) / size.y : 0};
     }
-    Vector2 PointAt(Vector2 fraction) const { return {min.x + size.x * fraction.x, min.y + size.y * fraction.y}; }
+    Vector2 PointAt(Vector2 fraction) const {
+        return {min.x + size.x * fraction.x, min.y + size.y * fraction.y};
+    }
 
     // Where the pivot sits across the rectangle, from its bottom-left corner.
     static Vector2 PivotFraction(Pivot pivot) {
         switch (pivot) {
-            case Pivot::TopLeft: return {0, 1};
-            case Pivot::Top: return {0.5f, 1};
-            case Pivot::TopRight: return {1, 1};
-            case Pivot::Left: return {0, 0.5f};
-            case Pivot::Center: return {0.5f, 0.5f};
-            case Pivot::Right: return {1, 0.5f};
-            case Pivot::BottomLeft: return {0, 0};
-            case Pivot::Bottom: return {0.5f, 0};
-            case Pivot::BottomRight: return {1, 0};
+            case Pivot::TopLeft:
+                return {0, 1};
+            case Pivot::Top:
+                return {0.5f, 1};
+            case Pivot::TopRight:
+                return {1, 1};
+            case Pivot::Left:
+                return {0, 0.5f};
+            case Pivot::Center:
+                return {0.5f, 0.5f};
+            case Pivot::Right:
+                return {1, 0.5f};
+            case Pivot::BottomLeft:
+                return {0, 0};
+            case Pivot::Bottom:
+                return {0.5f, 0};
+            case Pivot::BottomRight:
+                return {1, 0};
         }
         return {0.5f, 0.5f};
     }

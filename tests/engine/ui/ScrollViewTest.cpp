@@ -27,7 +27,8 @@ protected:
         mScrollView->SetOnDragFinished([this] { ++mDragsFinished; });
         mScrollView->SetOnStoppedMoving([this] { ++mStops; });
         for (int row = 0; row < 10; ++row) {
-            MakeBox("row" + std::to_string(row), {0, 150.0f - 100.0f * static_cast<float>(row)}, {300, 100}, 0, mList)
+            MakeBox("row" + std::to_string(row), {0, 150.0f - 100.0f * static_cast<float>(row)}, {300, 100},
+                    0, mList)
                 .AddComponent<DragScrollView>();
         }
         StepFrames(1);

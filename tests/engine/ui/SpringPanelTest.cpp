@@ -18,7 +18,8 @@ struct SpringCase {
     int framesToRest;
 };
 
-class SpringPanelTest : public engine::testing::EngineFixture, public ::testing::WithParamInterface<SpringCase> {};
+class SpringPanelTest : public engine::testing::EngineFixture,
+                        public ::testing::WithParamInterface<SpringCase> {};
 
 TEST_P(SpringPanelTest, StepsByTheMillisecondSpringAndSnapsOnceWithinATenth) {
     const SpringCase& spring = GetParam();

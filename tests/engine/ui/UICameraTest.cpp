@@ -21,7 +21,9 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
-std::string Format(Vector2 v) { return "(" + std::to_string(static_cast<int>(v.x)) + "," + std::to_string(static_cast<int>(v.y)) + ")"; }
+std::string Format(Vector2 v) {
+    return "(" + std::to_string(static_cast<int>(v.x)) + "," + std::to_string(static_cast<int>(v.y)) + ")";
+}
 
 class UICameraTest : public testing::UIInputFixture {
 protected:
@@ -29,15 +31,20 @@ protected:
     void Trace(GameObject& object) {
         EventListener& listener = EventListener::Get(object);
         auto add = [this](GameObject& target, const std::string& what) {
-            mTrace.push_back(target.GetName() + ":" + what + "@" + std::to_string(UICamera::GetCurrentTouchID()));
+            mTrace.push_back(target.GetName() + ":" + what + "@" +
+                             std::to_string(UICamera::GetCurrentTouchID()));
         };
-        listener.SetOnPress([add](GameObject& target, bool pressed) { add(target, pressed ? "press" : "release"); });
+        listener.SetOnPress(
+            [add](GameObject& target, bool pressed) { add(target, pressed ? "press" : "release"); });
         listener.SetOnClick([add, &object] { add(object, "click"); });
-        listener.SetOnSelect([add](GameObject& target, bool selected) { add(target, selected ? "select" : "deselect"); });
+        listener.SetOnSelect(
+            [add](GameObject& target, bool selected) { add(target, selected ? "select" : "deselect"); });
         listener.SetOnDragStart([add](GameObject& target) { add(target, "dragstart"); });
         listener.SetOnDrag([add](GameObject& target, Vector2 delta) { add(target, "drag" + Format(delta)); });
         listener.SetOnDragEnd([add](GameObject& target) { add(target, "dragend"); });
-        listener.SetOnScroll([add](GameObject& target, float delta) { add(target, "scroll" + std::to_string(static_cast<int>(delta))); });
+        listener.SetOnScroll([add](GameObject& target, float delta) {
+            add(target, "scroll" + std::to_string(static_cast<int>(delta)));
+        });
     }
 
     std::vector<std::string> mTrace;
@@ -49,7 +56,8 @@ struct PointerScript {
     std::vector<std::string> expected;
 };
 
-class UICameraScriptTest : public UICameraTest, public ::testing::WithParamInterface<std::tuple<PointerScript, float>> {};
+class UICameraScriptTest : public UICameraTest,
+                           public ::testing::WithParamInterface<std::tuple<PointerScript, float>> {};
 
 TEST_P(UICameraScriptTest, DeliversTheScriptedEventsWhateverTheTimeScale) {
     const auto& [script, timeScale] = GetParam();
@@ -175,10 +183,10 @@ TEST_F(UICameraTest, ClippingPanelsHideWhatLiesOutsideTheirRegionFromTouches) {
         MouseUp({x, 0});
     }
     // Inside both regions the row; inside the outer only, or outside it, what lies behind.
-    EXPECT_THAT(mTrace, ElementsAre("row:press@-1", "row:select@-1", "row:release@-1", "row:click@-1",
-                                    "behind:press@-1", "row:deselect@-1", "behind:select@-1",
-                                    "behind:release@-1", "behind:click@-1", "behind:press@-1",
-                                    "behind:release@-1", "behind:click@-1"));
+    EXPECT_THAT(mTrace,
+                ElementsAre("row:press@-1", "row:select@-1", "row:release@-1", "row:click@-1",
+                            "behind:press@-1", "row:deselect@-1", "behind:select@-1", "behind:release@-1",
+                            "behind:click@-1", "behind:press@-1", "behind:release@-1", "behind:click@-1"));
 }
 
 TEST_F(UICameraTest, DisabledCollidersAndHiddenLayersAreNotHit) {
@@ -212,8 +220,9 @@ TEST_F(UICameraTest, IgnoringAllInputDropsTheTouchInProgressAndDeliversNothing) 
 TEST_F(UICameraTest, HoverAndWheelFollowTheMouseAndThePointerOverTheUIIsPublished) {
     GameObject& box = MakeBox("A", {0, 0}, {100, 100});
     Trace(box);
-    EventListener::Get(box).SetOnHover(
-        [this](GameObject& target, bool over) { mTrace.push_back(target.GetName() + (over ? ":hover" : ":unhover")); });
+    EventListener::Get(box).SetOnHover([this](GameObject& target, bool over) {
+        mTrace.push_back(target.GetName() + (over ? ":hover" : ":unhover"));
+    });
     MouseMove({0, 0});
     EXPECT_TRUE(UIFocus::IsPointerOverUI());
     EXPECT_EQ(UICamera::GetHoveredObject(), &box);
@@ -238,7 +247,8 @@ TEST_F(UICameraTest, AFingerOnTheUIHoldsThePointerOverItUntilLifted) {
 TEST_F(UICameraTest, TheCurrentTouchCarriesItsTotalDeltaAndIsClearedAfterDelivery) {
     GameObject& box = MakeBox("A", {0, 0}, {100, 100});
     Vector2 totalAtEnd;
-    EventListener::Get(box).SetOnDragEnd([&](GameObject&) { totalAtEnd = UICamera::GetCurrentTouch()->totalDelta; });
+    EventListener::Get(box).SetOnDragEnd(
+        [&](GameObject&) { totalAtEnd = UICamera::GetCurrentTouch()->totalDelta; });
     MouseDown({0, 0});
     MouseMove({10, 5});
     MouseMove({30, -5});

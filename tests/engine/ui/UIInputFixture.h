@@ -43,7 +43,8 @@ public:
 public:
     // Screen pixels of a world point.
     static Vector2 OnScreen(Vector2 world) {
-        return {world.x + static_cast<float>(Screen::Width()) / 2, world.y + static_cast<float>(Screen::Height()) / 2};
+        return {world.x + static_cast<float>(Screen::Width()) / 2,
+                world.y + static_cast<float>(Screen::Height()) / 2};
     }
 
     void MouseDown(Vector2 world, int button = 0) {
