@@ -16,6 +16,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UITouch.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetRect.h"
 
 namespace engine::ui {
 namespace {
@@ -49,8 +50,9 @@ Bounds ScrollView::CalculateBounds() const {
             continue;
         }
         const Transform& transform = widget->GetTransform();
-        const Vector2 half = widget->GetSize() * 0.5f;
-        for (const Vector3 corner : {Vector3{-half.x, -half.y, 0}, Vector3{half.x, half.y, 0}}) {
+        const WidgetRect rect = WidgetRect::Of(*widget);
+        const Vector2 max = rect.min + rect.size;
+        for (const Vector3 corner : {Vector3{rect.min.x, rect.min.y, 0}, Vector3{max.x, max.y, 0}}) {
             bounds.Encapsulate(self.InverseTransformPoint(transform.TransformPoint(corner)));
         }
     }

@@ -32,8 +32,9 @@ public:
 
     // The panel on the same object; null when it has none.
     Panel* GetPanel() const;
-    // The box around the active widgets below this object, in this object's local space.
-    Bounds CalculateBounds() const;
+    // The box around the active widgets below this object, in this object's local space; a scroll view that
+    // keeps only part of its content in view computes its own.
+    virtual Bounds CalculateBounds() const;
     // The content bounds the scroll view keeps within its view: CalculateBounds, cached until invalidated.
     virtual const Bounds& GetBounds();
     void InvalidateBounds() { mBoundsValid = false; }
