@@ -1,5 +1,6 @@
 #include "engine/ui/UIEventRouter.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -146,11 +147,21 @@ void UIEventRouter::ProcessMouse() {
 }
 
 void UIEventRouter::ProcessTouches() {
+    std::vector<int> seen;
     for (int index = 0; index < Input::TouchCount(); ++index) {
         const Touch input = Input::GetTouch(index);
-        const bool began = input.phase == TouchPhase::Began || !mFingers.contains(input.fingerId);
+        seen.push_back(input.fingerId);
+        auto found = mFingers.find(input.fingerId);
+        if (found != mFingers.end() && input.phase == TouchPhase::Began) {
+            // A new touch under an id still held: the old one's end was lost.
+            Release(found->second, true);
+            mFingers.erase(found);
+            found = mFingers.end();
+        }
+        const bool began = found == mFingers.end();
         UITouch& touch =
-            mFingers.try_emplace(input.fingerId, FreshTouch(input.fingerId, input.position)).first->second;
+            began ? mFingers.emplace(input.fingerId, FreshTouch(input.fingerId, input.position)).first->second
+                  : found->second;
         touch.lastPos = began ? input.position : touch.pos;
         touch.pos = input.position;
         touch.delta = touch.pos - touch.lastPos;
@@ -163,6 +174,15 @@ void UIEventRouter::ProcessTouches() {
         if (input.phase == TouchPhase::Ended || input.phase == TouchPhase::Canceled) {
             Release(touch, input.phase == TouchPhase::Canceled);
             mFingers.erase(input.fingerId);
+        }
+    }
+    // A held finger is reported every frame; one that is no longer reported is gone without an end.
+    for (auto it = mFingers.begin(); it != mFingers.end();) {
+        if (std::find(seen.begin(), seen.end(), it->first) == seen.end()) {
+            Release(it->second, true);
+            it = mFingers.erase(it);
+        } else {
+            ++it;
         }
     }
 }

@@ -127,6 +127,12 @@ const PointerScript kScripts[] = {
          f.Finger(1, TouchPhase::Canceled, {0, 0});
      },
      {"A:press@1", "A:select@1", "A:release@1"}},
+    {"a finger no longer reported is released without a click",
+     [](F& f) {
+         f.Finger(2, TouchPhase::Began, {0, 0});
+         f.StepFrames(1);
+     },
+     {"A:press@2", "A:select@2", "A:release@2"}},
     {"pressing empty space deselects",
      [](F& f) {
          f.MouseDown({0, 0});
@@ -255,6 +261,28 @@ TEST_F(UICameraTest, TheCurrentTouchCarriesItsTotalDeltaAndIsClearedAfterDeliver
     MouseUp({30, -5});
     EXPECT_EQ(totalAtEnd, (Vector2{30, -5}));
     EXPECT_EQ(UICamera::GetCurrentTouch(), nullptr);
+}
+
+TEST_F(UICameraTest, ArrowKeysPanAndTextGoesToTheSelectedObjectOnly) {
+    GameObject& box = MakeBox("A", {0, 0}, {100, 100});
+    Trace(box);
+    EventListener& listener = EventListener::Get(box);
+    listener.SetOnPan([this](GameObject& target, Vector2 delta) {
+        mTrace.push_back(target.GetName() + ":pan" + Format(delta));
+    });
+    listener.SetOnInput([this](GameObject& target, std::string_view text) {
+        mTrace.push_back(target.GetName() + ":input " + std::string(text));
+    });
+    Input::InjectKeyDown(KeyCode::UpArrow);
+    StepFrames(1);  // nothing selected yet
+    MouseDown({0, 0});
+    MouseUp({0, 0});
+    mTrace.clear();
+    Input::InjectKeyDown(KeyCode::RightArrow);
+    Input::InjectKeyDown(KeyCode::UpArrow);
+    Input::InjectText("ok");
+    StepFrames(1);
+    EXPECT_THAT(mTrace, ElementsAre("A:input ok", "A:pan(1,1)"));
 }
 
 TEST_F(UICameraTest, AThrowingHandlerIsLoggedAndTheOthersStillRun) {

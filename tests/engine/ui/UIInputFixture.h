@@ -41,6 +41,8 @@ public:
     }
 
 public:
+    using EngineFixture::StepFrames;
+
     // Screen pixels of a world point.
     static Vector2 OnScreen(Vector2 world) {
         return {world.x + static_cast<float>(Screen::Width()) / 2,
