@@ -104,8 +104,10 @@ void UICamera::OnDisable() {
     RoutingState& state = State();
     state.cameras.erase(std::remove(state.cameras.begin(), state.cameras.end(), this), state.cameras.end());
     if (state.cameras.empty()) {
-        // Nothing routes any more: start afresh when a UI camera comes back (a new engine, a new scene).
-        state = RoutingState{};
+        // Nothing routes any more: pointers start afresh when a UI camera comes back (a new scene, or the
+        // camera hidden while a movie plays). Whether input is ignored is the game's to say and stays.
+        state.router = UIEventRouter{};
+        state.routedFrame = -1;
         UIFocus::SetPointerOverUI(false);
     }
 }

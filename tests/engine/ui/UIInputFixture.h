@@ -20,6 +20,7 @@ class UIInputFixture : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        UICamera::SetIgnoreAllEvents(false);  // the flag outlives engines, as it outlives UI cameras
         GameObject& cameraObject = GameObject::Create("UI Camera");
         Camera& camera = cameraObject.AddComponent<Camera>();
         camera.SetOrthographicSize(static_cast<float>(Screen::Height()) / 2);
