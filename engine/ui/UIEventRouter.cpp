@@ -136,6 +136,9 @@ void UIEventRouter::ProcessMouse() {
         touch.pos = position;
         touch.delta = touch.pos - touch.lastPos;
         if (Input::GetMouseButtonDown(button)) {
+            if (touch.pressStarted) {
+                Release(touch, true);  // the button's release was lost
+            }
             Press(touch, hit);
         } else if (touch.pressStarted) {
             Drag(touch);
