@@ -24,7 +24,8 @@ protected:
         mCenter = &pages.AddComponent<CenterOnChild>();
         mCenter->SetOnCenter([this](GameObject& page) { mCentred.push_back(page.GetName()); });
         for (int page = 0; page < 4; ++page) {
-            MakeBox("page" + std::to_string(page), {300.0f * static_cast<float>(page), 0}, {300, 200}, 0, &pages)
+            MakeBox("page" + std::to_string(page), {300.0f * static_cast<float>(page), 0}, {300, 200}, 0,
+                    &pages)
                 .AddComponent<DragScrollView>();
         }
         StepFrames(1);
