@@ -1,8 +1,11 @@
 #include "engine/ui/Button.h"
 
-#include <exception>
-
-#include "engine/core/Debug.h"
+#include "engine/core/BoxCollider2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CurrentScope.h"
+#include "engine/ui/HandlerList.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UITouch.h"
 
 namespace engine::ui {
 
@@ -11,22 +14,66 @@ void Button::SetState(State state, bool immediate) {
     mState = state;
 }
 
+bool Button::GetIsEnabled() const {
+    if (!IsEnabled()) {
+        return false;
+    }
+    const BoxCollider2D* collider = GetGameObject().GetComponent<BoxCollider2D>();
+    return !collider || collider->IsEnabled();
+}
+
+void Button::SetIsEnabled(bool enabled) {
+    if (BoxCollider2D* collider = GetGameObject().GetComponent<BoxCollider2D>()) {
+        collider->SetEnabled(enabled);
+    }
+    SetState(enabled ? State::Normal : State::Disabled, false);
+}
+
 void Button::Click() {
     if (mState == State::Disabled) {
         return;
     }
-    // A handler may replace the list; run over a copy.
-    const std::vector<ClickHandler> handlers = mOnClick;
-    for (const ClickHandler& handler : handlers) {
-        if (!handler) {
-            continue;
-        }
-        try {
-            handler();
-        } catch (const std::exception& exception) {
-            Debug::LogException(exception, &GetGameObject());
-        }
+    RunHandlers(mOnClick, &GetGameObject());
+}
+
+void Button::OnClick() {
+    if (sCurrent || !GetIsEnabled()) {
+        return;
     }
+    const CurrentScope<Button> current(sCurrent, this);
+    Click();
+}
+
+void Button::OnHover(bool over) {
+    if (GetIsEnabled()) {
+        SetState(over ? State::Hover : State::Normal, false);
+    }
+}
+
+void Button::OnPress(bool pressed) {
+    if (!GetIsEnabled()) {
+        return;
+    }
+    if (pressed) {
+        SetState(State::Pressed, false);
+        return;
+    }
+    // A mouse released over the button still hovers it; a lifted finger hovers nothing.
+    const UITouch* touch = UICamera::GetCurrentTouch();
+    const bool hovered = touch && touch->IsMouse() && UICamera::Raycast(touch->pos) == &GetGameObject();
+    SetState(hovered ? State::Hover : State::Normal, false);
+}
+
+void Button::OnEnable() {
+    if (GetIsEnabled()) {
+        SetState(UICamera::GetHoveredObject() == &GetGameObject() ? State::Hover : State::Normal, true);
+    } else {
+        SetState(State::Disabled, true);
+    }
+}
+
+void Button::OnDisable() {
+    SetState(State::Normal, true);
 }
 
 }  // namespace engine::ui

@@ -7,17 +7,53 @@
 
 namespace engine::ui {
 
-EventListener& EventListener::Get(GameObject& object) { return object.GetOrAddComponent<EventListener>(); }
+EventListener& EventListener::Get(GameObject& object) {
+    return object.GetOrAddComponent<EventListener>();
+}
 
-void EventListener::Click() {
-    if (!mOnClick) {
+template <class Callable, class... Args>
+void EventListener::Run(const Callable& handler, Args&&... args) {
+    if (!handler) {
         return;
     }
+    // The handler may assign a new one of its kind; run a copy.
+    const Callable running = handler;
     try {
-        mOnClick();
+        running(std::forward<Args>(args)...);
     } catch (const std::exception& exception) {
         Debug::LogException(exception, &GetGameObject());
     }
+}
+
+void EventListener::Click() {
+    Run(mOnClick);
+}
+void EventListener::OnPress(bool pressed) {
+    Run(mOnPress, GetGameObject(), pressed);
+}
+void EventListener::OnHover(bool over) {
+    Run(mOnHover, GetGameObject(), over);
+}
+void EventListener::OnSelect(bool selected) {
+    Run(mOnSelect, GetGameObject(), selected);
+}
+void EventListener::OnDragStart() {
+    Run(mOnDragStart, GetGameObject());
+}
+void EventListener::OnDrag(Vector2 delta) {
+    Run(mOnDrag, GetGameObject(), delta);
+}
+void EventListener::OnDragEnd() {
+    Run(mOnDragEnd, GetGameObject());
+}
+void EventListener::OnScroll(float delta) {
+    Run(mOnScroll, GetGameObject(), delta);
+}
+void EventListener::OnPan(Vector2 delta) {
+    Run(mOnPan, GetGameObject(), delta);
+}
+void EventListener::OnInput(std::string_view text) {
+    Run(mOnInput, GetGameObject(), text);
 }
 
 }  // namespace engine::ui

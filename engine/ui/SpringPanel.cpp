@@ -1,16 +1,23 @@
 #include "engine/ui/SpringPanel.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Spring.h"
+#include "engine/ui/CurrentScope.h"
+#include "engine/ui/HandlerList.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine::ui {
 namespace {
 
-constexpr float kRestDistance = 0.1f;
+// Closer than this (squared) the spring snaps onto its target.
+constexpr float kRestSqrDistance = 0.01f;
+
+float SqrDistance(Vector3 a, Vector3 b) {
+    const Vector3 d = a - b;
+    return d.x * d.x + d.y * d.y + d.z * d.z;
+}
 
 }  // namespace
 
@@ -24,18 +31,16 @@ SpringPanel& SpringPanel::Begin(GameObject& panelObject, Vector3 target, float s
 }
 
 void SpringPanel::Update() {
-    const Vector3 position = GetTransform().GetLocalPosition();
-    const float blend = 1.0f - std::exp(-mStrength * Time::UnscaledDeltaTime());
-    const Vector3 next = position + (mTarget - position) * blend;
-    if ((mTarget - next).Magnitude() >= kRestDistance) {
-        MoveTo(next);
-        return;
+    const Vector3 before = GetTransform().GetLocalPosition();
+    Vector3 after = Spring::Lerp(before, mTarget, mStrength, Time::UnscaledDeltaTime());
+    const bool atRest = SqrDistance(after, mTarget) < kRestSqrDistance;
+    if (atRest) {
+        after = mTarget;
+        SetEnabled(false);
     }
-    MoveTo(mTarget);
-    SetEnabled(false);
-    if (std::function<void()> onFinished = std::move(mOnFinished)) {
-        mOnFinished = nullptr;
-        onFinished();
+    MoveTo(after);
+    if (atRest) {
+        Finish();
     }
 }
 
@@ -46,6 +51,11 @@ void SpringPanel::MoveTo(Vector3 position) {
     } else {
         transform.SetLocalPosition(position);
     }
+}
+
+void SpringPanel::Finish() {
+    const CurrentScope<SpringPanel> current(sCurrent, this);
+    RunOnce(mOnFinished);
 }
 
 }  // namespace engine::ui

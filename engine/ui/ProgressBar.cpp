@@ -1,0 +1,117 @@
+#include "engine/ui/ProgressBar.h"
+
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/CurrentScope.h"
+#include "engine/ui/HandlerList.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UITouch.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/WidgetRect.h"
+
+namespace engine::ui {
+namespace {
+
+// Sets one axis (x when horizontal, else y) of a vector.
+Vector3 WithAxis(Vector3 v, bool horizontal, float value) {
+    (horizontal ? v.x : v.y) = value;
+    return v;
+}
+
+float Axis(Vector2 v, bool horizontal) {
+    return horizontal ? v.x : v.y;
+}
+
+}  // namespace
+
+void ProgressBar::SetValue(float value) {
+    const float clamped = Mathf::Clamp01(value);
+    if (clamped == mValue) {
+        return;
+    }
+    mValue = clamped;
+    ForceUpdate();
+    Run(mOnChange);
+}
+
+void ProgressBar::SetFillDirection(FillDirection direction) {
+    mFillDirection = direction;
+    ForceUpdate();
+}
+
+void ProgressBar::SetBackground(Widget* background) {
+    mBackground = Ref<Widget>(background);
+    ForceUpdate();
+}
+
+void ProgressBar::SetForeground(Widget* foreground) {
+    mForeground = Ref<Widget>(foreground);
+    ForceUpdate();
+}
+
+void ProgressBar::SetThumb(Transform* thumb) {
+    mThumb = Ref<Transform>(thumb);
+    ForceUpdate();
+}
+
+bool ProgressBar::IsHorizontal() const {
+    return mFillDirection == FillDirection::LeftToRight || mFillDirection == FillDirection::RightToLeft;
+}
+
+bool ProgressBar::IsInverted() const {
+    return mFillDirection == FillDirection::RightToLeft || mFillDirection == FillDirection::TopToBottom;
+}
+
+void ProgressBar::ForceUpdate() {
+    const float fraction = ToFraction(mValue);
+    Layout(IsInverted() ? fraction : 0, IsInverted() ? 1 : fraction, fraction);
+}
+
+void ProgressBar::Layout(float from, float to, float thumbFraction) {
+    const Widget* background = mBackground.Get();
+    if (!background) {
+        return;
+    }
+    const bool horizontal = IsHorizontal();
+    const WidgetRect rect = WidgetRect::Of(*background);
+    const float start = Axis(rect.min, horizontal);
+    const float length = Axis(rect.size, horizontal);
+    if (Widget* foreground = mForeground.Get()) {
+        Vector2 size = foreground->GetSize();
+        (horizontal ? size.x : size.y) = length * (to - from);
+        foreground->SetSize(size);
+        const float pivot = Axis(WidgetRect::PivotFraction(foreground->GetPivot()), horizontal);
+        Transform& transform = foreground->GetTransform();
+        transform.SetLocalPosition(WithAxis(transform.GetLocalPosition(), horizontal,
+                                            start + length * from + Axis(size, horizontal) * pivot));
+    }
+    if (Transform* thumb = mThumb.Get()) {
+        thumb->SetLocalPosition(
+            WithAxis(thumb->GetLocalPosition(), horizontal, start + length * thumbFraction));
+    }
+}
+
+bool ProgressBar::TouchFraction(float& fraction) const {
+    const UITouch* touch = UICamera::GetCurrentTouch();
+    const Camera* camera = UICamera::GetEventCamera();
+    const Widget* background = mBackground.Get();
+    if (!touch || !camera || !background) {
+        return false;
+    }
+    const Vector3 world = camera->ScreenToWorldPoint({touch->pos.x, touch->pos.y, 0});
+    const Vector3 local = background->GetTransform().InverseTransformPoint(world);
+    fraction = Axis(WidgetRect::Of(*background).Fraction({local.x, local.y}), IsHorizontal());
+    return true;
+}
+
+void ProgressBar::RunDragFinished() {
+    Run(mOnDragFinished);
+}
+
+void ProgressBar::Run(const HandlerList& handlers) {
+    const CurrentScope<ProgressBar> current(sCurrent, this);
+    RunHandlers(handlers, &GetGameObject());
+}
+
+}  // namespace engine::ui
