@@ -13,7 +13,7 @@
 //   {"fault":"redirect","class":"serverinfo","location":"http://..."}   answer 302 to this address
 //   {"fault":"push","event":"RSLoginPacketBody","body":{...}}   send a code-0 reply nobody asked for
 //   {"fault":"closePacket"}                                 send the Engine.IO close packet "1"
-//   {"fault":"slowUpgrade","ms":4000}                       trickle the next upgrade answer over ms
+//   {"fault":"slowUpgrade","ms":4000,"count":1}             trickle the next upgrade answer(s) over ms
 //   {"fault":"delay","class":"open","ms":500}               hold back the open packet and the welcome
 //   {"fault":"reset"}                                       forget every scripted fault
 //   {"set":"serverInfo","fields":{...}}                     change fields of the server information
@@ -90,6 +90,7 @@ function applyControl(command, { faults, hub, fixtures }) {
         throw new Error('a slow upgrade needs ms');
       }
       faults.slowUpgradeMs = command.ms;
+      faults.slowUpgradesLeft = count;
       break;
     case 'reset':
       faults.reset();

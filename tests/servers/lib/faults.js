@@ -11,6 +11,7 @@ class Faults {
     this.replyFaults = new Map();
     this.ignorePings = false;
     this.slowUpgradeMs = 0;
+    this.slowUpgradesLeft = 0;
   }
 
   addReplyFault(replyClass, fault, count = 1) {

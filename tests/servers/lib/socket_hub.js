@@ -19,10 +19,10 @@ class SocketHub {
   }
 
   onUpgrade(request, socket, head) {
-    if (this.options.faults.slowUpgradeMs > 0) {
-      const totalMs = this.options.faults.slowUpgradeMs;
-      this.options.faults.slowUpgradeMs = 0;
-      this.trickleUpgrade(request, socket, totalMs);
+    const { faults } = this.options;
+    if (faults.slowUpgradesLeft > 0) {
+      faults.slowUpgradesLeft -= 1;
+      this.trickleUpgrade(request, socket, faults.slowUpgradeMs);
       return;
     }
     const url = new URL(request.url, 'http://localhost');
