@@ -46,20 +46,28 @@ protected:
 };
 
 // Frames that run fast after a connect held the main thread must not use up the delay: it is wall time.
-TEST_F(ServerConnectionTest, TheReconnectWaitsASecondOfWallTimeHoweverManyFramesRun) {
+// The server's close packet ends the connection as a closed socket does, and the session comes back.
+TEST_F(ServerConnectionTest, EitherServerCloseReconnectsAfterASecondOfWallTimeHoweverManyFramesRun) {
     ASSERT_TRUE(Connect());
-    ASSERT_TRUE(mServer->Control(R"({"fault":"closeSocket","code":4000,"reason":"bye"})"));
-    ASSERT_TRUE(StepNetworkUntil([&] { return mCloses == 1; }));
+    const std::string faults[] = {R"({"fault":"closeSocket","code":4000,"reason":"bye"})",
+                                  R"({"fault":"closePacket"})"};
+    int round = 0;
+    for (const std::string& fault : faults) {
+        SCOPED_TRACE(fault);
+        ++round;
+        ASSERT_TRUE(mServer->Control(fault));
+        ASSERT_TRUE(StepNetworkUntil([&] { return mCloses == round; }));
 
-    for (int frame = 0; frame < 300; ++frame) {  // five seconds of frames
-        StepNetwork();
-        StepFrames(1);
+        for (int frame = 0; frame < 300; ++frame) {  // five seconds of frames
+            StepNetwork();
+            StepFrames(1);
+        }
+        EXPECT_TRUE(mConnection->IsClosedSocket());
+
+        mWallSeconds += ServerConnection::kReconnectDelaySeconds;
+        ASSERT_TRUE(StepNetworkUntil([&] { return mConnects == round + 1; }));
+        EXPECT_TRUE(mConnection->IsConnected());
     }
-    EXPECT_TRUE(mConnection->IsClosedSocket());
-
-    mWallSeconds += ServerConnection::kReconnectDelaySeconds;
-    ASSERT_TRUE(StepNetworkUntil([&] { return mConnects == 2; }));
-    EXPECT_TRUE(mConnection->IsConnected());
 }
 
 // Each cause of a socket error is logged once per connection, with the event name and frame length and
