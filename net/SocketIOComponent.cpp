@@ -127,8 +127,12 @@ bool SocketIOComponent::Connect(std::string_view url) {
         errors = std::move(mConnectErrors);
         mConnectErrors.clear();
         closed = mClosedWhileConnecting;
-        if (open) {
-            mLinkPhase = closed ? LinkPhase::Idle : LinkPhase::Open;
+        if (open && closed) {
+            // A close packet during the connect leaves the WebSocket closing; its report is still to come.
+            const bool socketClosed = wsocket->GetState() == engine::WebSocketState::Closed;
+            mLinkPhase = socketClosed ? LinkPhase::Idle : LinkPhase::LocalClosing;
+        } else if (open) {
+            mLinkPhase = LinkPhase::Open;
         } else {
             // The failed attempt's own close report may still be on its way.
             mLinkPhase = closed ? LinkPhase::Idle : LinkPhase::LocalClosing;
@@ -420,20 +424,23 @@ void SocketIOComponent::OnSocketMessage(const std::string& text) {
 
 // The peer ends the session: the link goes with it, so that the next connect opens a new one.
 void SocketIOComponent::OnClosePacket() {
-    bool wasOpen = false;
+    bool report = false;
     {
         std::lock_guard lock(mLinkMutex);
-        wasOpen = mLinkPhase == LinkPhase::Open;
-        if (wasOpen) {
+        if (mLinkPhase == LinkPhase::Open) {
             mLinkPhase = LinkPhase::LocalClosing;  // this is the close report; the WebSocket's is dropped
+            report = true;
+        } else if (mLinkPhase == LinkPhase::Connecting) {
+            mClosedWhileConnecting = true;  // Connect reports it once the open is through
+        } else {
+            return;
         }
-    }
-    if (!wasOpen) {
-        return;
     }
     wsConnected = false;
     wsocket->Close(kNormalClosure, "close by peer");
-    RaiseEvent(SocketIOEvent("close", Json("close by peer")));
+    if (report) {
+        RaiseEvent(SocketIOEvent("close", Json("close by peer")));
+    }
 }
 
 void SocketIOComponent::OnOpenPacket(const Packet& packet) {
