@@ -141,6 +141,10 @@ TEST(ServerDataRecordsTest, LookupsOfQuestsRanksAndSeasons) {
         return index == 101 ? std::optional<int32_t>(3) : std::nullopt;
     };
     EXPECT_EQ(achievements.GetCompleteCount(steps), 3);
+    const auto hugeSteps = [](int32_t index) -> std::optional<int32_t> {
+        return index == 0 ? std::nullopt : std::optional<int32_t>(std::numeric_limits<int32_t>::max());
+    };
+    EXPECT_EQ(achievements.GetCompleteCount(hugeSteps), std::numeric_limits<int32_t>::max());
 
     PurchaseApiDatas purchases;
     purchases.SetData(std::make_shared<PurchaseApiData>(PurchaseApiData{5001, 20261230, 2, 0, false}), true);
