@@ -7,7 +7,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/net/Url.h"
-
 #include "net/WebRequestExtention.h"
 #include "net/WebRequestIndicator.h"
 
