@@ -1,5 +1,7 @@
 #include "net/AchievementQuestData.h"
 
+#include "net/ServerNumbers.h"
+
 #include "tables/GameTableManager.h"
 
 std::optional<int32_t> AchievementQuestDatas::TableQuestStep(int32_t questIndex) {
@@ -15,7 +17,7 @@ int32_t AchievementQuestDatas::GetCompleteCount(const QuestStepLookup& stepOf) c
     int32_t count = 0;
     for (const auto& [group, quest] : Datas) {
         if (quest->mQuestCompleteIndex > 0) {
-            count += stepOf(quest->mQuestCompleteIndex).value_or(0);
+            count = ServerNumbers::ClampedSum(count, stepOf(quest->mQuestCompleteIndex).value_or(0));
         }
     }
     return count;

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/Debug.h"
 #include "net/RQLoginPacket.h"
 #include "net/RSLoginPacketBody.h"
 #include "net/UserPacketBodies.h"
@@ -47,11 +48,25 @@ void LoginOperations::RequestLogin(const AuthUserInfo& userAuth, const std::opti
                 OnResponseLoginPacket(request, data);
             },
             requestCount);
+        mLoginAwaited = true;
     });
 }
 
 void LoginOperations::OnResponseLoginPacket(const WebRequestEvent& request, engine::codec::ByteView data) {
-    RSCallBackData result = mRequests.Parse<RSLoginPacketBody>(data, [this](const RSLoginPacketBody& body) {
+    if (!data.empty()) {
+        // A reply arrived. Only one answering a login sent since the last applied may switch the user.
+        if (!mLoginAwaited) {
+            engine::Debug::LogWarning("RSLoginPacketBody : a login reply that no request asked for, dropped");
+            return;
+        }
+        mLoginAwaited = false;
+    }
+    bool opensSession = true;
+    RSCallBackData result = mRequests.Parse<RSLoginPacketBody>(data, [&](const RSLoginPacketBody& body) {
+        opensSession = OpensSession(body);
+        if (!opensSession) {
+            return;
+        }
         mState.SetUserkey(body.userKey);
         mState.SetUserLoginID(body.pid);
         mState.SetUserName(body.name);
@@ -68,13 +83,21 @@ void LoginOperations::OnResponseLoginPacket(const WebRequestEvent& request, engi
         mState.SetBannerData(body.banners);
         mState.SetLoginUserCardCollectionData(body.collections, body.collCompletes);
     });
+    if (result.code == 0 && (!result.body || !opensSession)) {
+        engine::Debug::LogWarning("RSLoginPacketBody : a success without a user key or session, refused");
+        result = RSCallBackData();
+    }
     if (result.code != 0) {
-        // No reply: the no-response text; a refusal: the code is the text id.
+        // No reply (or no usable one): the no-response text; a refusal: the code is the text id.
         mRequests.RequestException(result.code == -1 ? kNoReplyTextId : result.code, nullptr);
         result = RSCallBackData();
     }
     AccountLogSend(result.success);
     LobbyRequests::Answer(request, result);
+}
+
+bool LoginOperations::OpensSession(const RSLoginPacketBody& body) {
+    return body.userKey != 0 && !body.sessionId.empty();
 }
 
 void LoginOperations::RequestLoginUserData(LobbyRequests::ResponseCallback responseCallback) {

@@ -7,6 +7,7 @@
 #include "net/LobbyRequests.h"
 #include "net/LoginType.h"
 #include "net/PlayerStateWriter.h"
+#include "net/RSLoginPacketBody.h"
 #include "net/SignInHost.h"
 
 // Sign-in: the login and the login user data, whose replies fill the player's state, and the sign-in
@@ -31,9 +32,12 @@ public:
 private:
     void OnResponseLoginPacket(const WebRequestEvent& request, engine::codec::ByteView data);
     void OnResponseLoginUserDataPacket(const WebRequestEvent& request, engine::codec::ByteView data);
+    // A code-0 login reply signs in only with the fields every later request needs.
+    static bool OpensSession(const RSLoginPacketBody& body);
 
     LobbyRequests& mRequests;
     PlayerStateWriter& mState;
     SignInHost& mHost;
     LoginType mLoginType = LoginType::ID;
+    bool mLoginAwaited = false;  // a login was sent and no reply to it has been applied yet
 };

@@ -1,5 +1,7 @@
 #include "net/QuestCompleteCountData.h"
 
+#include "net/ServerNumbers.h"
+
 void WebQuestCompleteCountData::CopyValue(const QuestCompleteCountData& record) {
     mQuestKey = record.mQuestKey;
     mCompleteCount = record.mCompleteCount;
@@ -11,7 +13,7 @@ void QuestCompleteCountDatas::SetData(RecordPtr sData, bool) {
 
 void QuestCompleteCountDatas::AddData(const QuestCompleteCountData& sData) {
     if (const RecordPtr stored = GetData(KeyOf(sData))) {
-        stored->mCompleteCount += sData.mCompleteCount;
+        stored->mCompleteCount = ServerNumbers::ClampedSum(stored->mCompleteCount, sData.mCompleteCount);
         return;
     }
     SetData(sData);

@@ -1,10 +1,12 @@
 #include "net/ServerConnection.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "foundation/DLogger.h"
 #include "net/RSConnected.h"
@@ -26,10 +28,14 @@ std::optional<ServiceAddress> ResolveTarget(const std::string& ip, int32_t port)
     return address;
 }
 
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 ServerConnection::ServerConnection(NetworkPresenter& presenter, ServerInfoSource serverInfo)
-    : mPresenter(presenter), mServerInfo(std::move(serverInfo)) {}
+    : mPresenter(presenter), mServerInfo(std::move(serverInfo)), mWallClock(&SteadySeconds) {}
 
 ServerConnection::~ServerConnection() {
     Shutdown();
@@ -44,7 +50,7 @@ void ServerConnection::Start() {
     mSocket->RegisterOn(
         "open", [this](const SocketIO::SocketIOEvent&) { CurrentSocketState = SocketIOState::Request; });
     mSocket->RegisterOn("close", [this](const SocketIO::SocketIOEvent&) { OnClose(); });
-    mSocket->RegisterOn("error", [](const SocketIO::SocketIOEvent&) {});
+    mSocket->RegisterOn("error", [this](const SocketIO::SocketIOEvent& event) { OnError(event); });
     mSocket->RegisterOn("pong", [](const SocketIO::SocketIOEvent&) {});
     mSocket->RegisterOn<RSConnected>([this](const SocketIO::SocketIOEvent& event) { OnWelcome(event); });
     mSocket->StartSocketIOProcess();
@@ -56,6 +62,7 @@ void ServerConnection::Shutdown() {
     mCloseSocketEvent.RemoveAllListeners();
     mConnectWaits.clear();
     mDelayedConnects.clear();
+    mReconnectDue.reset();
     if (mSocket) {
         mSocket->Shutdown();
         mSocket.reset();
@@ -64,6 +71,7 @@ void ServerConnection::Shutdown() {
 }
 
 void ServerConnection::Update() {
+    RunReconnect();
     RunDelayedConnects();
     RunConnectWaits();
     if (mSocket) {
@@ -152,8 +160,7 @@ void ServerConnection::RequestWaitForConnect(float waitSeconds, ConnectCallback 
     if (engine::Application::IsQuitting()) {
         return;
     }
-    mDelayedConnects.push_back(
-        {engine::Time::GameTime() + waitSeconds, false, timeOutSeconds, std::move(callback)});
+    mDelayedConnects.push_back({engine::Time::GameTime() + waitSeconds, timeOutSeconds, std::move(callback)});
 }
 
 void ServerConnection::RequestServerInfo(ServerInfoCompletion response, bool caching) {
@@ -211,13 +218,29 @@ void ServerConnection::OnWelcome(const SocketIO::SocketIOEvent& event) {
 }
 
 void ServerConnection::OnClose() {
+    mErrorLog.Reset();  // the next connection reports its own errors
     mIsRequestHostInfo = false;
     CurrentSocketState = SocketIOState::Close;
     if (engine::Application::IsQuitting()) {
         return;
     }
     mCloseSocketEvent.Invoke();
-    mDelayedConnects.push_back({engine::Time::GameTime() + kReconnectDelaySeconds, true, 0.0, nullptr});
+    mReconnectDue = mWallClock() + kReconnectDelaySeconds;
+}
+
+void ServerConnection::OnError(const SocketIO::SocketIOEvent& event) {
+    const std::string message = event.data && event.data->IsString() ? event.data->AsString() : "unknown";
+    if (mErrorLog.IsNewCause(message)) {
+        engine::Debug::LogWarning("Socket error: " + message);
+    }
+}
+
+void ServerConnection::RunReconnect() {
+    if (!mReconnectDue || mWallClock() < *mReconnectDue) {
+        return;
+    }
+    mReconnectDue.reset();
+    ConnectToSocket(nullptr);
 }
 
 void ServerConnection::RunDelayedConnects() {
@@ -232,11 +255,7 @@ void ServerConnection::RunDelayedConnects() {
     std::move(mDelayedConnects.begin(), firstLater, std::back_inserter(due));
     mDelayedConnects.erase(mDelayedConnects.begin(), firstLater);
     for (DelayedConnect& delayed : due) {
-        if (delayed.isReconnect) {
-            ConnectToSocket(nullptr);
-        } else {
-            RequestConnect(delayed.timeOutSeconds, false, std::move(delayed.callback));
-        }
+        RequestConnect(delayed.timeOutSeconds, false, std::move(delayed.callback));
     }
 }
 

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "net/NetworkPresenter.h"
 #include "net/ResponseError.h"
+#include "net/SocketErrorLog.h"
 #include "net/SocketEvent.h"
 #include "net/SocketIOComponent.h"
 #include "net/SocketIOState.h"
@@ -21,6 +23,8 @@ public:
     // Fetches the server information with a time-out in seconds, and reports its code.
     using ServerInfoSource = std::function<void(int32_t timeOutSeconds, ServerInfoCompletion)>;
     using ConnectCallback = std::function<void(bool connected)>;
+    // Seconds on a steady wall clock.
+    using WallClock = std::function<double()>;
 
     static constexpr int32_t kDefaultPort = 80;
     static constexpr int32_t kServerInfoTimeOutSeconds = 3;
@@ -37,6 +41,10 @@ public:
     void Shutdown();
     // Per frame: the connect waits, the reconnect timer, then the transport's event delivery.
     void Update();
+
+    // The clock of the reconnect delay; a steady clock unless a test sets its own. The delay is wall time:
+    // a connect that held the main thread is followed by fast frames that would use up a delay in frames.
+    void SetWallClock(WallClock clock) { mWallClock = std::move(clock); }
 
     // Whether the device has an internet route; true unless told otherwise.
     void SetInternetReachability(std::function<bool()> isReachable) {
@@ -83,19 +91,21 @@ private:
     };
     struct DelayedConnect {
         double dueGameTime = 0.0;
-        bool isReconnect = false;  // the reconnect after a close: no wait, nobody to tell
         double timeOutSeconds = 0.0;
         ConnectCallback callback;
     };
 
     void OnWelcome(const SocketIO::SocketIOEvent& event);
     void OnClose();
+    void OnError(const SocketIO::SocketIOEvent& event);
     void RunConnectWaits();
     void RunDelayedConnects();
+    void RunReconnect();
 
     NetworkPresenter& mPresenter;
     ServerInfoSource mServerInfo;
     std::function<bool()> mInternetReachable;
+    WallClock mWallClock;
     std::unique_ptr<SocketIO::SocketIOComponent> mSocket;
 
     SocketIOState CurrentSocketState = SocketIOState::Close;
@@ -113,6 +123,8 @@ private:
     CloseSocketEvent mCloseSocketEvent;
     std::vector<ConnectWait> mConnectWaits;
     std::vector<DelayedConnect> mDelayedConnects;
+    std::optional<double> mReconnectDue;  // wall-clock seconds
+    SocketErrorLog mErrorLog;
 };
 
 template <>

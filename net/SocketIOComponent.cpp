@@ -86,8 +86,13 @@ bool SocketIOComponent::Connect(std::string_view url) {
     if (!address || !address->IsWebSocket()) {
         return FailConnect({"Invalid WebSocket address"});
     }
-    WaitForPreviousClose();
-    const engine::TcpConnectResult reach = TimeOutTcpClient::Connect(address->host, address->port);
+    // The main thread waits here: the whole connect, from the last close to the upgrade, shares one limit.
+    const SteadyClock::time_point deadline = SteadyClock::now() + kConnectWait;
+    if (!WaitForPreviousClose(deadline)) {
+        return FailConnect({"The previous connection is still closing"});
+    }
+    const engine::TcpConnectResult reach =
+        TimeOutTcpClient::Connect(address->host, address->port, TimeLeft(deadline));
     if (!reach.connected) {
         return FailConnect({reach.error});
     }
@@ -98,10 +103,14 @@ bool SocketIOComponent::Connect(std::string_view url) {
         mConnectErrors.clear();
         mClosedWhileConnecting = false;
     }
+    // Pings the last link never heard back about must not count against this one. Reset while nothing
+    // is connected, so the worker's first ping on the new link is counted.
+    pingAccCount = 0;
     wsocket->SetSendTimeout(kDefaultSendTimeout);
     engine::WebSocketConnectOptions options;
-    options.connectTimeout = TimeOutTcpClient::kDefaultTimeout;
+    options.connectTimeout = TimeLeft(deadline);
     options.handshakeTimeout = kHandshakeTimeout;
+    options.openTimeout = options.connectTimeout;
     if (!wsocket->Connect(connected_url, options)) {
         {
             std::lock_guard lock(mLinkMutex);
@@ -109,8 +118,7 @@ bool SocketIOComponent::Connect(std::string_view url) {
         }
         return FailConnect({"WebSocket connect refused"});
     }
-    const bool open =
-        wsocket->WaitUntilSettled(options.connectTimeout + options.handshakeTimeout + kPingPeriod);
+    const bool open = wsocket->WaitUntilSettled(TimeLeft(deadline));
 
     std::vector<std::string> errors;
     bool closed = false;
@@ -119,17 +127,22 @@ bool SocketIOComponent::Connect(std::string_view url) {
         errors = std::move(mConnectErrors);
         mConnectErrors.clear();
         closed = mClosedWhileConnecting;
-        if (open) {
-            mLinkPhase = closed ? LinkPhase::Idle : LinkPhase::Open;
+        if (open && closed) {
+            // A close packet during the connect leaves the WebSocket closing; its report is still to come.
+            const bool socketClosed = wsocket->GetState() == engine::WebSocketState::Closed;
+            mLinkPhase = socketClosed ? LinkPhase::Idle : LinkPhase::LocalClosing;
+        } else if (open) {
+            mLinkPhase = LinkPhase::Open;
         } else {
             // The failed attempt's own close report may still be on its way.
             mLinkPhase = closed ? LinkPhase::Idle : LinkPhase::LocalClosing;
         }
     }
     if (!open) {
+        const bool unsettled = wsocket->GetState() == engine::WebSocketState::Connecting;
         wsocket->Close();  // gives up an attempt that has not settled; nothing when it has
         if (errors.empty()) {
-            errors.push_back("WebSocket connect failed");
+            errors.push_back(unsettled ? "WebSocket connect timed out" : "WebSocket connect failed");
         }
         return FailConnect(errors);
     }
@@ -138,7 +151,6 @@ bool SocketIOComponent::Connect(std::string_view url) {
     if (!sio_running) {
         sio_running = true;
         pingSendTime = 0;
-        pingAccCount = 0;
     }
     RaiseEvent(SocketIOEvent("open"));
     for (const std::string& error : errors) {
@@ -172,11 +184,18 @@ bool SocketIOComponent::FailConnect(const std::vector<std::string>& errors) {
 }
 
 // A new connection can start only once the last one has closed and its close report has been taken.
-void SocketIOComponent::WaitForPreviousClose() {
+bool SocketIOComponent::WaitForPreviousClose(SteadyClock::time_point deadline) {
     std::unique_lock lock(mLinkMutex);
-    mLinkChanged.wait_for(lock, kHandshakeTimeout + kPingPeriod,
-                          [this] { return mLinkPhase != LinkPhase::LocalClosing; });
+    if (!mLinkChanged.wait_until(lock, deadline, [this] { return mLinkPhase != LinkPhase::LocalClosing; })) {
+        return false;
+    }
     mLinkPhase = LinkPhase::Idle;
+    return true;
+}
+
+std::chrono::milliseconds SocketIOComponent::TimeLeft(SteadyClock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now());
+    return std::max(left, std::chrono::milliseconds(1));
 }
 
 void SocketIOComponent::Close() {
@@ -387,7 +406,7 @@ void SocketIOComponent::OnSocketMessage(const std::string& text) {
             OnOpenPacket(packet);
             break;
         case EnginePacketType::CLOSE:
-            RaiseEvent(SocketIOEvent("close", Json("close by peer")));
+            OnClosePacket();
             break;
         case EnginePacketType::PING:
             SendPacket(Packet(EnginePacketType::PONG));
@@ -400,6 +419,27 @@ void SocketIOComponent::OnSocketMessage(const std::string& text) {
             break;
         default:
             break;
+    }
+}
+
+// The peer ends the session: the link goes with it, so that the next connect opens a new one.
+void SocketIOComponent::OnClosePacket() {
+    bool report = false;
+    {
+        std::lock_guard lock(mLinkMutex);
+        if (mLinkPhase == LinkPhase::Open) {
+            mLinkPhase = LinkPhase::LocalClosing;  // this is the close report; the WebSocket's is dropped
+            report = true;
+        } else if (mLinkPhase == LinkPhase::Connecting) {
+            mClosedWhileConnecting = true;  // Connect reports it once the open is through
+        } else {
+            return;
+        }
+    }
+    wsConnected = false;
+    wsocket->Close(kNormalClosure, "close by peer");
+    if (report) {
+        RaiseEvent(SocketIOEvent("close", Json("close by peer")));
     }
 }
 

@@ -43,7 +43,9 @@ public:
     static constexpr int32_t kDefaultPingInterval = 3000;  // ms, until the server's open packet says
     static constexpr int32_t kDefaultPingTimeout = 10000;  // ms
     static constexpr std::chrono::milliseconds kDefaultSendTimeout{5000};
-    static constexpr std::chrono::milliseconds kHandshakeTimeout{5000};
+    static constexpr std::chrono::milliseconds kHandshakeTimeout{5000};  // the closing handshake
+    // How long Connect may hold its caller: the last close, the TCP connect, TLS and the upgrade together.
+    static constexpr std::chrono::milliseconds kConnectWait{3000};
 
     SocketIOComponent();
     // Shuts down without calling any handler.
@@ -60,8 +62,8 @@ public:
     }
 
     void StartSocketIOProcess();
-    // Connects synchronously (at most the TCP time-out plus the handshake). An empty url reconnects to the
-    // last one. True at once while connected.
+    // Connects synchronously, within kConnectWait. An empty url reconnects to the last one. True at once
+    // while connected.
     bool Connect(std::string_view url);
     // Connects to a server address; none (a malformed address) fails as a refused connect does.
     bool Connect(const std::optional<ServiceAddress>& address);
@@ -96,11 +98,13 @@ private:
     void OnSocketError(const std::string& message);
     void OnSocketClosed();
     void OnOpenPacket(const Packet& packet);
+    void OnClosePacket();
     void OnPongPacket();
     void OnMessagePacket(const Packet& packet, std::size_t frameLength);
 
     bool FailConnect(const std::vector<std::string>& errors);
-    void WaitForPreviousClose();
+    bool WaitForPreviousClose(SteadyClock::time_point deadline);
+    static std::chrono::milliseconds TimeLeft(SteadyClock::time_point deadline);
     void CloseSocket(std::string_view operation, bool sayGoodbye);
     bool SendPacket(const Packet& packet);
     void CheckPingExpiry();

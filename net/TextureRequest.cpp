@@ -39,6 +39,7 @@ void TextureRequest::Download(const std::string& name, Callback callBack) {
     }
     engine::HttpRequest request;
     request.url = (mImageBaseUrl ? mImageBaseUrl() : std::string()) + name;
+    request.maxResponseBytes = kMaxImageBytes;
     mWeb.SendWebRequestSync(
         std::move(request), 0,
         [this, name, callBack = std::move(callBack)](const engine::HttpResponse& response) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -31,6 +32,8 @@ public:
     using ImageBaseUrl = std::function<std::string()>;
 
     static constexpr int32_t kPlaceholderSize = 8;
+    // Notice and banner pictures are far smaller; a larger download is refused.
+    static constexpr std::size_t kMaxImageBytes = 4 << 20;
 
     TextureRequest(WebYieldInstruction& web, ImageCache cache, Reachability isReachable,
                    ImageBaseUrl imageBaseUrl);

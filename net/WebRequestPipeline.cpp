@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/codec/Base64.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "foundation/DLogger.h"
 #include "net/WebRequestPaths.h"
@@ -154,11 +155,20 @@ void WebRequestPipeline::RequestCallBack(WebRequestEvent& request) {
     if (mPresenter.IsResendPopupOpen() || !IsExistReqQueue()) {
         mPresenter.StopIndicator();
     }
+    CallBackFailure(request);
+}
+
+void WebRequestPipeline::CallBackFailure(WebRequestEvent& request) {
     WebRequestEvent::ReplyHandler callback = std::move(request.callback);
     request.callback = nullptr;
     if (callback) {
         callback(request, {});
     }
+}
+
+void WebRequestPipeline::DropUnsent(WebRequestEvent& request, std::string_view why) {
+    engine::Debug::LogWarning("[SendPacket] " + request.packetType + " not sent: " + std::string(why));
+    CallBackFailure(request);  // the indicator belongs to whatever is on the wire
 }
 
 void WebRequestPipeline::ClearWebRequest() {

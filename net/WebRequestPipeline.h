@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/codec/Bytes.h"
@@ -49,8 +50,8 @@ public:
     // Forgets the remembered request of the duplicate check.
     void Initialize() { mDuplicateGuard.Forget(); }
 
-    // Builds, stamps and sends an enveloped request. Nothing is sent (and nobody called back) when nobody
-    // is signed in and isCheckUserKey is set, or when the envelope does not encode.
+    // Builds, stamps and sends an enveloped request. Nothing is sent when nobody is signed in and
+    // isCheckUserKey is set, or when the envelope does not encode; the caller then hears of a failure.
     template <class T>
     void SendPacket(std::string url, T body, WebRequestEvent::ResponseCallBack responseCallBack,
                     WebRequestEvent::ReplyHandler callback, int32_t networkErrorMaxCount,
@@ -98,6 +99,9 @@ private:
     void FollowSending();
     void FinishSending(AuthErrorCode result);
     void RequestCallBack(WebRequestEvent& request);
+    void CallBackFailure(WebRequestEvent& request);
+    // A request that never left: logged, and its caller told of the failure so that no sign-in waits on it.
+    void DropUnsent(WebRequestEvent& request, std::string_view why);
     void ShowNetworErrorPopup(const std::string& url);
     void HideIndicatorUnlessQueued();
     void ClearWebRequestWithoutCallBacks() { mWebReqQueue.clear(); }
@@ -121,25 +125,28 @@ void WebRequestPipeline::SendPacket(std::string url, T body,
                                     WebRequestEvent::ResponseCallBack responseCallBack,
                                     WebRequestEvent::ReplyHandler callback, int32_t networkErrorMaxCount,
                                     bool isCheckUserKey) {
-    if (mContext == nullptr) {
-        return;
-    }
-    RQPacket<T> packet;
-    WebExtensions::SetRQPacketData(packet, std::move(body), isCheckUserKey, *mContext);
-    if (!packet.body) {
-        return;
-    }
     WebRequestEvent request;
-    try {
-        request.packet = WebExtensions::ToSerialize(packet);
-    } catch (const std::exception&) {
-        return;
-    }
     request.url = std::move(url);
     request.callback = std::move(callback);
     request.responseCallBack = std::move(responseCallBack);
     request.errorMaxCount = networkErrorMaxCount;
     request.packetType = GameCore::Utils::SimpleTypeName<T>();
+    if (mContext == nullptr) {
+        DropUnsent(request, "no packet context");
+        return;
+    }
+    RQPacket<T> packet;
+    WebExtensions::SetRQPacketData(packet, std::move(body), isCheckUserKey, *mContext);
+    if (!packet.body) {
+        DropUnsent(request, "nobody is signed in");
+        return;
+    }
+    try {
+        request.packet = WebExtensions::ToSerialize(packet);
+    } catch (const std::exception&) {
+        DropUnsent(request, "the envelope does not encode");
+        return;
+    }
     ConnectServer(std::move(request));
 }
 

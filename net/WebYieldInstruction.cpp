@@ -1,8 +1,12 @@
 #include "net/WebYieldInstruction.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 
+#include "engine/core/Debug.h"
+#include "engine/net/Url.h"
 #include "net/WebRequestExtention.h"
 #include "net/WebRequestIndicator.h"
 
@@ -36,7 +40,23 @@ engine::HttpRequestId WebYieldInstruction::SendWebRequest(engine::HttpRequest re
                                                           std::chrono::milliseconds timeout,
                                                           Completion onDone) {
     request.timeout = timeout;
-    return mClient.Send(std::move(request), std::move(onDone));
+    if (request.maxResponseBytes == 0) {
+        request.maxResponseBytes = kMaxReplyBytes;
+    }
+    const std::optional<engine::Url> url = engine::Url::Parse(request.url);
+    // The host only: a query may carry a token.
+    std::string host = url ? url->HostHeader() : std::string("a malformed address");
+    const std::size_t limit = request.maxResponseBytes;
+    return mClient.Send(std::move(request), [host = std::move(host), limit, onDone = std::move(onDone)](
+                                                const engine::HttpResponse& response) {
+        if (response.outcome == engine::HttpOutcome::TooLarge) {
+            engine::Debug::LogWarning("HTTP reply from " + host + " refused: more than " +
+                                      std::to_string(limit) + " bytes");
+        }
+        if (onDone) {
+            onDone(response);
+        }
+    });
 }
 
 void WebYieldInstruction::CheckInternetConnection(std::string url, std::function<void(bool)> response) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,6 +21,9 @@ public:
     // How long after its own time-out a request that has not ended is aborted.
     static constexpr std::chrono::milliseconds kAbortGrace{500};
     static constexpr std::chrono::seconds kReachabilityTimeout{5};
+    // What a reply may hold unless its request names its own limit: the documents read here are small,
+    // and a server must not make the client read without end.
+    static constexpr std::size_t kMaxReplyBytes = 1 << 20;
 
     WebYieldInstruction(engine::HttpClient& client, TimeOutSource defaultTimeOut,
                         WebRequestIndicator* indicator = nullptr);
@@ -27,7 +31,7 @@ public:
     // Sends under the busy indicator. A time-out of 0 or below is the configured one.
     engine::HttpRequestId SendWebRequestSync(engine::HttpRequest request, int32_t timeoutSeconds,
                                              Completion onDone);
-    // Sends without the indicator.
+    // Sends without the indicator. A reply over the size limit fails the request with a log line.
     engine::HttpRequestId SendWebRequest(engine::HttpRequest request, std::chrono::milliseconds timeout,
                                          Completion onDone);
     // A HEAD request to the reachability page; answers whether it succeeded.

@@ -1,6 +1,7 @@
 #include "shell/ServerClientWiring.h"
 
 #include <chrono>
+#include <string>
 #include <utility>
 
 #include "engine/core/Application.h"
@@ -19,9 +20,24 @@ namespace {
 
 constexpr int32_t kServerClosedTextId = 100001112;
 constexpr int32_t kMaintenanceTextId = 100000111;
+constexpr int32_t kMinWebRequestTimeOut = 1;
+constexpr int32_t kMaxWebRequestTimeOut = 60;
 
 int32_t ConfiguredWebRequestTimeOut() {
     return GameTableManager::IsInstance() ? GameTableManager::Instance().WebRequestTimeOut() : 0;
+}
+
+// The server's time-out within reason; else 0, which leaves the configured one or the default in force.
+// A server that named years would let no request ever time out.
+int32_t AcceptedWebRequestTimeOut(int32_t seconds) {
+    if (seconds >= kMinWebRequestTimeOut && seconds <= kMaxWebRequestTimeOut) {
+        return seconds;
+    }
+    if (seconds != 0) {
+        engine::Debug::LogWarning("server information: request time-out " + std::to_string(seconds) +
+                                  " s is out of range, the default applies");
+    }
+    return 0;
 }
 
 }  // namespace
@@ -125,8 +141,9 @@ bool ServerClientWiring::ApplyServerInfo(const DomainInfo& info) {
     if (!configuration) {
         return false;
     }
-    configuration->mWebRequestTimeOut = info.timeout;
-    GameTableManager::Instance().SetConfigurationWebRequestTimeOut(info.timeout);
+    const int32_t timeOut = AcceptedWebRequestTimeOut(info.timeout);
+    configuration->mWebRequestTimeOut = timeOut;
+    GameTableManager::Instance().SetConfigurationWebRequestTimeOut(timeOut);
     if (!configuration->SetDomainAndVesionCheck(info)) {
         if (WebManager* web = mWeb.Get()) {
             web->ShowErrorPopup(static_cast<int32_t>(ResponseError::VERSION_WRONG));

@@ -9,6 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "foundation/StringExtensions.h"
+#include "net/ServerNumbers.h"
 #include "services/TimeManager.h"
 #include "shell/TutorialManager.h"
 #include "shell/UIUtils.h"
@@ -72,7 +73,7 @@ void UserManager::SetHost(std::unique_ptr<PlayerStateHost> host) {
 // --- setters ---
 
 void UserManager::AddGold(int64_t addGold) {
-    mUserData.gold = std::max<int64_t>(0, mUserData.gold + addGold);
+    mUserData.gold = std::max<int64_t>(0, ServerNumbers::SaturatingAdd(mUserData.gold, addGold));
 }
 
 void UserManager::SetTutorialCompleteData(const std::vector<int32_t>& tutorials) {
@@ -259,7 +260,7 @@ std::shared_ptr<BattleUserState> UserManager::GetBattleUserState() {
 
 int32_t UserManager::GetCurrentSeasonPlayCount() const {
     const ArenaData& arena = mUserData.mArenaData;
-    return arena.mWinCount + arena.mLoseCount + arena.mDrawCount;
+    return ServerNumbers::ClampedSum(arena.mWinCount, arena.mLoseCount, arena.mDrawCount);
 }
 
 bool UserManager::checkArenaUnRank() const {

@@ -1,10 +1,13 @@
 #include "engine/net/HttpClient.h"
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <exception>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <string>
 
 #include <curl/curl.h>
 
@@ -34,8 +37,18 @@ HttpResponse FailedAtOnce(std::string error) {
     return response;
 }
 
+constexpr int kMaxRedirects = 8;
+
+// Whether a redirect from one address to another stays with the same server: same scheme (so never from
+// https down to http), host and port.
+bool IsSameOrigin(const Url& from, const Url& to) {
+    return from.scheme == to.scheme && from.host == to.host && from.port == to.port;
+}
+
 struct Transfer {
     HttpRequest request;
+    std::chrono::steady_clock::time_point deadline;  // of the whole exchange, redirects included
+    int redirects = 0;
     HttpClient::Completion onComplete;
     std::unique_ptr<CURL, EasyDeleter> easy;
     std::unique_ptr<curl_slist, HeaderListDeleter> headers;
@@ -169,17 +182,16 @@ private:
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-        // Redirects may not lead to other schemes (file, ftp and the like).
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
+        // Redirects are followed here, not by curl, so that each can be checked before it is taken.
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!mCaFile.empty()) {
             curl_easy_setopt(easy, CURLOPT_CAINFO, mCaFile.c_str());
         }
         if (request.timeout.count() > 0) {
+            transfer.deadline = std::chrono::steady_clock::now() + request.timeout;
             curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
         }
         if (request.maxResponseBytes != 0) {
@@ -222,12 +234,82 @@ private:
             if (found == mTransfers.end()) {
                 continue;
             }
+            Transfer& running = *found->second;
+            curl_multi_remove_handle(mMulti, running.easy.get());
+            const CURLcode result = message->data.result;
+            std::optional<HttpResponse> refusal;
+            if (result == CURLE_OK) {
+                if (const std::optional<Url> target = RedirectTarget(running)) {
+                    refusal = FollowRedirect(running, *target);
+                    if (!refusal) {
+                        continue;  // the transfer runs on under the same id
+                    }
+                }
+            }
             std::unique_ptr<Transfer> transfer = std::move(found->second);
             mTransfers.erase(found);
-            curl_multi_remove_handle(mMulti, transfer->easy.get());
-            mFinished.push_back(
-                {id, std::move(transfer->onComplete), MakeResponse(*transfer, message->data.result)});
+            mFinished.push_back({id, std::move(transfer->onComplete),
+                                 refusal ? std::move(*refusal) : MakeResponse(*transfer, result)});
         }
+    }
+
+    // Where a finished transfer's answer sends it; none when the answer is not a redirect.
+    static std::optional<Url> RedirectTarget(Transfer& transfer) {
+        long status = 0;
+        curl_easy_getinfo(transfer.easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        if (status != 301 && status != 302 && status != 303 && status != 307 && status != 308) {
+            return std::nullopt;
+        }
+        char* location = nullptr;
+        curl_easy_getinfo(transfer.easy.get(), CURLINFO_REDIRECT_URL, &location);
+        if (location == nullptr) {
+            return std::nullopt;  // a redirect status without a place to go is the answer itself
+        }
+        return Url::Parse(location).value_or(Url{});  // an unreadable place: a target with no host, refused
+    }
+
+    // Starts the transfer again at the target; the refusal's response when it may not go there.
+    std::optional<HttpResponse> FollowRedirect(Transfer& transfer, const Url& target) {
+        const std::optional<Url> from = Url::Parse(transfer.request.url);
+        if (!from || target.host.empty() || !IsSameOrigin(*from, target)) {
+            // Hosts only: the addresses may carry tokens in their queries.
+            const std::string to =
+                target.host.empty() ? "a malformed address" : target.scheme + "://" + target.HostHeader();
+            Debug::LogWarning("HTTP redirect from " +
+                              (from ? from->scheme + "://" + from->HostHeader() : "?") + " to " + to +
+                              " refused: only redirects to the same server are followed");
+            return FailedAtOnce("redirect to another server refused");
+        }
+        if (++transfer.redirects > kMaxRedirects) {
+            return FailedAtOnce("too many redirects");
+        }
+        long status = 0;
+        CURL* easy = transfer.easy.get();
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        // As browsers do: a POST sent on by 301, 302 or 303 fetches the new place with GET.
+        if (transfer.request.method == HttpMethod::Post &&
+            (status == 301 || status == 302 || status == 303)) {
+            transfer.request.method = HttpMethod::Get;
+            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        }
+        if (transfer.request.timeout.count() > 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                transfer.deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) {
+                HttpResponse response;
+                response.outcome = HttpOutcome::TimedOut;
+                response.error = std::string(HttpClient::kTimeoutError);
+                return response;
+            }
+            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+        }
+        transfer.request.url = target.ToString();
+        transfer.body.clear();
+        transfer.tooLarge = false;
+        transfer.errorBuffer[0] = '\0';
+        curl_easy_setopt(easy, CURLOPT_URL, transfer.request.url.c_str());
+        curl_multi_add_handle(mMulti, easy);
+        return std::nullopt;
     }
 
     static HttpResponse MakeResponse(Transfer& transfer, CURLcode result) {

@@ -94,6 +94,7 @@ public:
         : mListener(listener),
           mSettings(std::move(settings)),
           mResolver(io),
+          mOpenTimer(io),
           mConnectTimer(io),
           mSendTimer(io) {
         if constexpr (Secure) {
@@ -121,6 +122,16 @@ public:
             return;
         }
         auto self = Self();
+        if (mSettings.options.openTimeout.count() > 0) {
+            // A server that answers the upgrade a byte at a time must not hold the opening past its limit.
+            mOpenTimer.expires_after(mSettings.options.openTimeout);
+            mOpenTimer.async_wait([self](ErrorCode error) {
+                if (!error && !self->mFinished && !self->mOpen) {
+                    self->Fail("opening the connection to " + self->mSettings.url.HostHeader() +
+                               " timed out");
+                }
+            });
+        }
         mConnectTimer.expires_after(mSettings.options.connectTimeout);
         mConnectTimer.async_wait([self](ErrorCode error) {
             if (!error) {
@@ -255,6 +266,7 @@ private:
             return;
         }
         mOpen = true;
+        mOpenTimer.cancel();
         mListener.OnConnectionOpen(*this);
         if (!mFinished) {
             ReadNext();
@@ -351,6 +363,7 @@ private:
     }
 
     void CloseSocket() {
+        mOpenTimer.cancel();
         mConnectTimer.cancel();
         mSendTimer.cancel();
         mResolver.cancel();
@@ -362,6 +375,7 @@ private:
     ConnectionSettings mSettings;
     std::string mSetupError;
     asio::ip::tcp::resolver mResolver;
+    asio::steady_timer mOpenTimer;
     asio::steady_timer mConnectTimer;
     asio::steady_timer mSendTimer;
     std::optional<asio::ssl::context> mTls;  // before the socket, which refers to it

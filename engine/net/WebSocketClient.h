@@ -17,6 +17,7 @@ struct WebSocketConnectOptions {
     HttpHeaders headers;                               // extra request headers of the upgrade
     std::chrono::milliseconds connectTimeout{3000};    // name resolution and TCP connect
     std::chrono::milliseconds handshakeTimeout{5000};  // TLS and upgrade, and the closing handshake
+    std::chrono::milliseconds openTimeout{0};  // the whole opening, from resolving to upgraded; 0 for none
 };
 
 // A WebSocket client for ws:// and wss:// addresses that sends and receives text messages. It runs its

@@ -116,6 +116,50 @@ TEST_F(LoginOperationsTest, LoginWithoutAReplyShowsTheNoResponseText) {
     EXPECT_EQ(mHost.analytics.back().second.at("PalomiIdLogin"), "False");
 }
 
+// A code-0 reply that lacks what every later request needs signs nobody in: the caller hears of a failure.
+TEST_F(LoginOperationsTest, ASuccessWithoutUserKeyOrSessionIsAFailedLogin) {
+    const std::string faults[] = {
+        R"({"fault":"body","class":"RSLoginPacketBody","body":{}})",
+        R"({"fault":"body","class":"RSLoginPacketBody","merge":true,"body":{"sessionId":""}})",
+        R"({"fault":"body","class":"RSLoginPacketBody","merge":true,"body":{"userKey":0}})",
+    };
+    for (const std::string& fault : faults) {
+        SCOPED_TRACE(fault);
+        mState = RecordingPlayerState();
+        ASSERT_TRUE(mServer->Control(fault));
+        const auto result = Login(kAccountId, kPassword);
+        ASSERT_TRUE(result.has_value());
+        EXPECT_FALSE(result->success);
+        EXPECT_EQ(result->code, -1);
+        EXPECT_TRUE(mState.writes.empty());
+        EXPECT_EQ(mHost.analytics.back().second.at("PalomiIdLogin"), "False");
+        ASSERT_FALSE(mPresenter.dialogs.empty());
+        EXPECT_EQ(mPresenter.dialogs.back().description, "The server did not respond. Please try again.");
+    }
+}
+
+// Only the reply to a login this client sent may switch the user, even when it comes late.
+TEST_F(LoginOperationsTest, ALoginReplyNobodyAskedForIsDroppedAndALateOneStillApplies) {
+    ASSERT_TRUE(SignIn());
+    const std::size_t analytics = mHost.analytics.size();
+    const std::size_t writes = mState.writes.size();
+    ASSERT_TRUE(mServer->Control(
+        R"({"fault":"push","event":"RSLoginPacketBody","body":{"userKey":777,"sessionId":"other","pid":"intruder"}})"));
+    ASSERT_TRUE(StepNetworkUntil([&] { return Log().Contains("a login reply that no request asked for"); }));
+    EXPECT_EQ(mState.userKey, 100001);
+    EXPECT_EQ(mState.loginId, "tester01");
+    EXPECT_EQ(mState.writes.size(), writes);
+    EXPECT_EQ(mHost.analytics.size(), analytics);
+
+    mTimeOutSeconds = 1;
+    mState = RecordingPlayerState();
+    ASSERT_TRUE(mServer->Control(R"({"fault":"delay","class":"RSLoginPacketBody","ms":2500})"));
+    const auto timedOut = Login(kAccountId, kPassword);
+    ASSERT_TRUE(timedOut.has_value());
+    EXPECT_FALSE(timedOut->success);
+    ASSERT_TRUE(StepNetworkUntil([&] { return mState.userKey == 100001; }));
+}
+
 TEST_F(LoginOperationsTest, UserDataArrivingAfterItsTimeOutStillFillsTheStateButCallsNobody) {
     ASSERT_TRUE(SignIn());
     mTimeOutSeconds = 1;

@@ -13,7 +13,9 @@
 #include "net/TextureRequest.h"
 #include "net/WebRequestIndicator.h"
 #include "net/WebYieldInstruction.h"
+#include "engine/core/Debug.h"
 #include "tests/net/HttpTestSupport.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/net/LoopbackListener.h"
 #include "tests/support/net/NodeServer.h"
@@ -158,6 +160,32 @@ TEST_F(PlainHttpRequestsTest, ServerInformationReachesTheConfigurationOrStopsAtM
     ASSERT_TRUE(sServer->Control(R"({"set":"serverInfo","fields":{"state":1,"endDown":0}})"));
 }
 
+// Replies are read into memory only up to their limit: documents 1 MiB, pictures their own.
+TEST_F(PlainHttpRequestsTest, RepliesOverTheirSizeLimitAreRefusedWithALogLine) {
+    engine::testing::CapturedLog log;
+    const engine::Debug::Sink previous =
+        engine::Debug::SetSink([&](const engine::LogEntry& entry) { log.Add(entry); });
+    RecordingHost host;
+    ServerInfoRequest request(mWeb, host);
+    struct Case {
+        std::size_t padding;
+        ResponseError expected;
+    };
+    for (const Case c : {Case{WebYieldInstruction::kMaxReplyBytes - 4096, ResponseError::NONE},
+                         Case{WebYieldInstruction::kMaxReplyBytes, ResponseError::DONT_CONNECT}}) {
+        SCOPED_TRACE(c.padding);
+        ASSERT_TRUE(sServer->Control(R"({"fault":"pad","class":"serverinfo","bytes":)" +
+                                     std::to_string(c.padding) + "}"));
+        std::optional<ResponseError> code;
+        request.SendServerInfoRequest(sServer->HttpUrl("/serverinfo/develop"), 3,
+                                      [&](ResponseError result) { code = result; });
+        ASSERT_TRUE(PollUntil(mClient, [&] { return code.has_value(); }));
+        EXPECT_EQ(*code, c.expected);
+    }
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "HTTP reply from 127.0.0.1:"));
+    engine::Debug::SetSink(previous);
+}
+
 TEST_F(PlainHttpRequestsTest, AnUnreachableOrUndecodableServerInformationAnswersDontConnect) {
     RecordingHost host;
     ServerInfoRequest request(mWeb, host);
@@ -281,6 +309,17 @@ TEST_F(TextureRequestTest, PlaceholdersMissingPicturesAndDamagedCacheFiles) {
     ASSERT_TRUE(mended.has_value());
     EXPECT_EQ(mended->width, 128);
     EXPECT_EQ(request.GetCache().Read("banner_01.png"), mended->bytes);
+}
+
+TEST_F(TextureRequestTest, PicturesAreReadUpToTheirOwnLimitOnly) {
+    TextureRequest request = MakeRequest();
+    ASSERT_TRUE(sServer->Control(R"({"fault":"pad","class":"image","bytes":)" +
+                                 std::to_string(2 * WebYieldInstruction::kMaxReplyBytes) + "}"));
+    EXPECT_TRUE(Fetch(request, "notice_01.png").has_value());  // larger than a document may be
+    ASSERT_TRUE(sServer->Control(R"({"fault":"pad","class":"image","bytes":)" +
+                                 std::to_string(TextureRequest::kMaxImageBytes) + "}"));
+    EXPECT_FALSE(Fetch(request, "banner_01.png").has_value());
+    EXPECT_FALSE(std::filesystem::exists(mDataFolder.Path() / "texture" / "banner_01.png"));
 }
 
 TEST_F(TextureRequestTest, NamesThatWouldLeaveTheCacheAreRefusedEverywhere) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -103,6 +104,9 @@ TEST(ServerDataRecordsTest, LookupsOfQuestsRanksAndSeasons) {
     counts.AddData({7010, 3});
     counts.AddData({7010, 2});
     counts.AddData({7020, 1});
+    counts.AddData({7030, std::numeric_limits<int32_t>::max()});
+    counts.AddData({7030, 1});  // a server count at its limit stays there
+    EXPECT_EQ(counts.GetData(7030)->mCompleteCount, std::numeric_limits<int32_t>::max());
     EXPECT_EQ(counts.GetData(7010)->mCompleteCount, 5);
     EXPECT_EQ(counts.GetData(7020)->mCompleteCount, 1);
     WebQuestCompleteCountData wire;
@@ -110,7 +114,13 @@ TEST(ServerDataRecordsTest, LookupsOfQuestsRanksAndSeasons) {
     EXPECT_EQ(wire.mCompleteCount, 5);
 
     RankTabData rank;
-    const std::pair<int32_t, int32_t> pages[] = {{0, 1}, {-5, 1}, {1, 1}, {100, 1}, {101, 2}, {250, 3}};
+    const std::pair<int32_t, int32_t> pages[] = {{0, 1},
+                                                 {-5, 1},
+                                                 {1, 1},
+                                                 {100, 1},
+                                                 {101, 2},
+                                                 {250, 3},
+                                                 {std::numeric_limits<int32_t>::max(), 21474837}};
     for (const auto& [ranks, page] : pages) {
         rank.mLastRankNumber = ranks;
         rank.mPrevLastRankNumber = ranks;
@@ -131,6 +141,10 @@ TEST(ServerDataRecordsTest, LookupsOfQuestsRanksAndSeasons) {
         return index == 101 ? std::optional<int32_t>(3) : std::nullopt;
     };
     EXPECT_EQ(achievements.GetCompleteCount(steps), 3);
+    const auto hugeSteps = [](int32_t index) -> std::optional<int32_t> {
+        return index == 0 ? std::nullopt : std::optional<int32_t>(std::numeric_limits<int32_t>::max());
+    };
+    EXPECT_EQ(achievements.GetCompleteCount(hugeSteps), std::numeric_limits<int32_t>::max());
 
     PurchaseApiDatas purchases;
     purchases.SetData(std::make_shared<PurchaseApiData>(PurchaseApiData{5001, 20261230, 2, 0, false}), true);

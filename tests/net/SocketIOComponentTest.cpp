@@ -173,6 +173,65 @@ TEST_F(SocketIOComponentTest, UnansweredPingsCloseTheConnectionByTheServersValue
     EXPECT_EQ(Count("pong"), 0u);
 }
 
+// The new link starts with no unanswered pings, even when its open packet is slow and the expiry check
+// is due in the very frame of the reconnect.
+TEST_F(SocketIOComponentTest, AReconnectAfterPingExpiryIsNotClosedByTheOldLinksCount) {
+    StartServer({"--ping-interval", "1000", "--ping-timeout", "1500"});  // limit 1: the second miss closes
+    ASSERT_TRUE(mServer->Control(R"({"fault":"ignorePings","enabled":true})"));
+    ASSERT_TRUE(mSocket.Connect(Url()));
+    ASSERT_TRUE(StepUntilCount("close", 1));
+    ASSERT_GE(mSocket.GetPingAccCount(), 2);
+
+    ASSERT_TRUE(mServer->Control(R"({"fault":"reset"})"));
+    ASSERT_TRUE(mServer->Control(R"({"fault":"delay","class":"open","ms":1500})"));
+    ASSERT_TRUE(mSocket.Connect(""));
+    EXPECT_LE(mSocket.GetPingAccCount(), 1);  // the worker may have pinged the new link once
+    // More than a second of frames, so the expiry check runs, all before the open packet can arrive.
+    for (int frame = 0; frame < 90; ++frame) {
+        mSocket.SocketIOProcess();
+        StepFrames(1);
+    }
+    EXPECT_TRUE(mSocket.IsConnected());
+    EXPECT_EQ(Count("close"), 1u);
+    ASSERT_TRUE(StepUntilCount("RSConnected", 2));
+}
+
+// The server's close packet ends the link, so that the next connect opens a new one and says so.
+TEST_F(SocketIOComponentTest, AClosePacketClosesTheLinkAndTheNextConnectOpensAgain) {
+    StartServer();
+    ASSERT_TRUE(mSocket.Connect(Url()));
+    ASSERT_TRUE(StepUntilCount("RSConnected", 1));
+    const std::size_t opens = Count("open");
+
+    ASSERT_TRUE(mServer->Control(R"({"fault":"closePacket"})"));
+    ASSERT_TRUE(StepUntilCount("close", 1));
+    EXPECT_EQ(mEvents.back(), "close:close by peer");
+    EXPECT_FALSE(mSocket.IsConnected());
+
+    ASSERT_TRUE(mSocket.Connect(""));
+    EXPECT_EQ(Count("open"), opens + 1);
+    ASSERT_TRUE(StepUntilCount("RSConnected", 2));
+    StepFrames(30);
+    mSocket.SocketIOProcess();
+    EXPECT_EQ(Count("close"), 1u);  // the WebSocket's own close report is not a second close
+}
+
+// A server that answers the upgrade a byte at a time holds the caller no longer than the connect wait:
+// this answer would complete within the old handshake limit, but not within the wait.
+TEST_F(SocketIOComponentTest, ASlowUpgradeFailsWithinTheConnectWait) {
+    StartServer();
+    const auto trickle = SocketIOComponent::kConnectWait + 1500ms;
+    ASSERT_TRUE(mServer->Control(R"({"fault":"slowUpgrade","ms":)" + std::to_string(trickle.count()) + "}"));
+    EXPECT_FALSE(mSocket.Connect(Url()));
+    ASSERT_GE(mEvents.size(), 2u);
+    EXPECT_NE(mEvents.front().find("timed out"), std::string::npos) << mEvents.front();
+    EXPECT_EQ(mEvents.back(), "close");
+
+    // The next attempt is not held up by the abandoned one.
+    ASSERT_TRUE(mSocket.Connect(Url()));
+    ASSERT_TRUE(StepUntilCount("RSConnected", 1));
+}
+
 TEST_F(SocketIOComponentTest, AServerIntervalOfZeroKeepsTheIntervalInForce) {
     StartServer({"--ping-interval", "0", "--ping-timeout", "7000"});
     ASSERT_TRUE(mSocket.Connect(Url()));

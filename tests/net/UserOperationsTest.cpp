@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,11 +65,14 @@ TEST_F(UserOperationsTest, TutorialAndReloadAnswerTheCodeWithoutTheBody) {
     EXPECT_EQ(mPresenter.toasts, std::vector<std::string>{"Reload ServerCSV"});
 }
 
-TEST_F(UserOperationsTest, RequestsBeforeSignInAreNotSent) {
-    bool answered = false;
-    mUser->RequestReloadServerCSV([&](const RSCallBackData&) { answered = true; });
+// Nothing leaves without a sign-in, and the caller is told so at once instead of waiting for ever.
+TEST_F(UserOperationsTest, RequestsBeforeSignInAreNotSentAndFailAtOnce) {
+    std::optional<RSCallBackData> answer;
+    mUser->RequestReloadServerCSV([&](const RSCallBackData& result) { answer = result; });
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_FALSE(answer->success);
+    EXPECT_EQ(answer->code, -1);
     StepFrames(5);
-    EXPECT_FALSE(answered);
     EXPECT_TRUE(mConnection->IsClosedSocket());
 }
 

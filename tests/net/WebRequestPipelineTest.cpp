@@ -132,6 +132,15 @@ TEST_F(WebRequestPipelineTest, RepeatedPathWithinHalfASecondIsDroppedWithoutAnAn
     EXPECT_EQ(mAnswers, (std::vector<std::string>{"first", "later"}));
 }
 
+TEST_F(WebRequestPipelineTest, ARequestThatCannotLeaveWithoutASignInAnswersItsCallerAtOnce) {
+    ASSERT_TRUE(Connect());
+    mContext.userKey = 0;
+    Send("debug/nobody", "nobody");
+    EXPECT_EQ(mAnswers, std::vector<std::string>{"failed"});
+    EXPECT_TRUE(Log().Contains("RQDebugEcho not sent: nobody is signed in"));
+    EXPECT_FALSE(mPipeline->IsRequestConnected());
+}
+
 TEST_F(WebRequestPipelineTest, UnreachableServerFailsTheQueueAndTheRequestAtOnce) {
     mConnection->SetDomain("ws://127.0.0.1:1");  // nothing listens there
     Send("debug/nowhere", "nowhere");

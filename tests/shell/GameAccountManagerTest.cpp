@@ -188,6 +188,14 @@ TEST_F(GameAccountManagerTest, ARefusedLoginIsReportedAsRequestFailed) {
     }
 }
 
+TEST_F(GameAccountManagerTest, AnEmptySuccessfulLoginReplyIsReportedAsRequestFailed) {
+    ASSERT_TRUE(mServer->Control(R"({"fault":"body","class":"RSLoginPacketBody","body":{}})"));
+    EXPECT_EQ(Login(kAccountId, kPassword), AuthErrorCode::REQUEST_FAILED);
+    EXPECT_FALSE(mAccount->IsLoggedIn());
+    EXPECT_FALSE(mAccount->IsLoginSession());
+    EXPECT_FALSE(mState.arenaSet);
+}
+
 TEST_F(GameAccountManagerTest, FailedUserDataIsReportedAndLoadedAgainByTheNextLogin) {
     ASSERT_TRUE(mServer->Control(R"({"fault":"drop","class":"RSLoginUserDataPacketBody"})"));
     EXPECT_EQ(Login(kAccountId, kPassword), AuthErrorCode::REQUEST_FAILED);

@@ -1,5 +1,6 @@
 #include "shell/ServerClientWiring.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +70,23 @@ TEST_F(ServerClientWiringTest, TheServerInformationSetsTheHostAndTheTimeOut) {
     EXPECT_EQ(mConfiguration.mWebRequestTimeOut, 10);
     EXPECT_EQ(GameTableManager::Instance().WebRequestTimeOut(), 10);
     EXPECT_FALSE(mConfiguration.GetResourcePatchUrl("img").empty());
+}
+
+// A server's time-out outside 1 to 60 seconds leaves the default in force: no request waits for ever.
+TEST_F(ServerClientWiringTest, OnlyAServerTimeOutWithinAMinuteIsTaken) {
+    struct Case {
+        int64_t server;
+        int32_t taken;
+    };
+    constexpr int32_t kDefault = 5;
+    for (const Case c : {Case{1, 1}, Case{60, 60}, Case{0, kDefault}, Case{61, kDefault}, Case{-1, kDefault},
+                         Case{2147483647, kDefault}, Case{-2147483648LL, kDefault}}) {
+        SCOPED_TRACE(c.server);
+        SetServerInfo(R"({"timeout":)" + std::to_string(c.server) + "}");
+        EXPECT_EQ(RequestServerInfo(), ResponseError::NONE);
+        EXPECT_EQ(GameTableManager::Instance().WebRequestTimeOut(), c.taken);
+        EXPECT_EQ(mWeb->GetPipeline().DefaultRequestTimeOut(), c.taken);
+    }
 }
 
 TEST_F(ServerClientWiringTest, AnUnknownVersionShowsTheUpdateDialog) {

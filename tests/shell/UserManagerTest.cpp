@@ -1,7 +1,9 @@
 #include "shell/UserManager.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,8 +14,12 @@
 #include "engine/core/Application.h"
 #include "engine/storage/KeyValueStore.h"
 #include "foundation/LocalPrefs.h"
+#include "net/LobbyRequests.h"
+#include "net/LoginOperations.h"
 #include "services/TimeManager.h"
 #include "tables/GameTableManager.h"
+#include "tests/net/FakeSignInHost.h"
+#include "tests/net/PipelineFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/SampleTables.h"
@@ -229,7 +235,9 @@ TEST_F(UserManagerTest, GoldAndNameAnswers) {
     struct Case {
         int64_t gold, add, expected;
     };
-    for (const Case c : {Case{300, -500, 0}, Case{300, -300, 0}, Case{300, 200, 500}}) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    for (const Case c : {Case{300, -500, 0}, Case{300, -300, 0}, Case{300, 200, 500}, Case{kMax, kMax, kMax},
+                         Case{kMax, std::numeric_limits<int64_t>::min(), 0}}) {
         User().SetGold(c.gold);
         User().AddGold(c.add);
         EXPECT_EQ(User().GetGold(), c.expected) << c.gold << " + " << c.add;
@@ -714,6 +722,71 @@ TEST_F(UserManagerTest, UnfinishedPvpMatchIsReportedOnceAfterTheDialog) {
         EXPECT_FALSE(User().IsCrashErrorPVPGame()) << '"' << stored << '"';
     }
     EXPECT_EQ(mHost->dialogTexts.size(), 1u);
+}
+
+// The player state as the real replies of the web stand-in write it, with counts at the edges of their range.
+class UserManagerFromTheServerTest : public nettest::PipelineFixture {
+protected:
+    void SetUp() override {
+        PipelineFixture::SetUp();
+        User().SetHost(std::make_unique<RecordingHost>());
+        User().Initialize();
+        mRequests = std::make_unique<LobbyRequests>(*mPipeline, mPresenter);
+        mLogin = std::make_unique<LoginOperations>(*mRequests, User(), mSignIn);
+        mLogin->RegisterHandlers(*mConnection->GetSocket());
+    }
+
+    void TearDown() override {
+        mConnection->Shutdown();
+        mLogin.reset();
+        mRequests.reset();
+        UserManager::DestroyInstanceForTests();
+        PipelineFixture::TearDown();
+    }
+
+    static UserManager& User() { return UserManager::Instance(); }
+
+    // Signs in and loads the user data; false when either did not answer with success in time.
+    bool SignInAndLoad() {
+        mSignIn.inputEmailId = "tester01";
+        mSignIn.inputPassword = "tester01-pass";
+        AuthUserInfo user;
+        user.authType = LoginType::ID;
+        user.userId = "tester01";
+        std::optional<RSCallBackData> login;
+        mLogin->RequestLogin(user, std::nullopt, 1, false,
+                             [&](const RSCallBackData& answer) { login = answer; });
+        if (!StepNetworkUntil([&] { return login.has_value(); }) || !login->success) {
+            return false;
+        }
+        mContext.userKey = User().GetUserKey();
+        mContext.sessionId = login->GetBody<RSLoginPacketBody>()->sessionId;
+        std::optional<RSCallBackData> data;
+        mLogin->RequestLoginUserData([&](const RSCallBackData& answer) { data = answer; });
+        return StepNetworkUntil([&] { return data.has_value(); }) && data->success;
+    }
+
+    FakeSignInHost mSignIn;
+    std::unique_ptr<LobbyRequests> mRequests;
+    std::unique_ptr<LoginOperations> mLogin;
+};
+
+TEST_F(UserManagerFromTheServerTest, SeasonPlayCountsAtTheEdgesOfTheirRangeAddUpClamped) {
+    struct Case {
+        int64_t each;
+        int32_t expected;
+    };
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    for (const Case c : {Case{kMin, kMin}, Case{kMax, kMax}, Case{7, 21}}) {
+        SCOPED_TRACE(c.each);
+        const std::string each = std::to_string(c.each);
+        ASSERT_TRUE(mServer->Control(R"({"fault":"body","class":"RSLoginUserDataPacketBody","merge":true,)"
+                                     R"("body":{"arenaData":{"mWinCount":)" +
+                                     each + R"(,"mLoseCount":)" + each + R"(,"mDrawCount":)" + each + "}}}"));
+        ASSERT_TRUE(SignInAndLoad());
+        EXPECT_EQ(User().GetCurrentSeasonPlayCount(), c.expected);
+    }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "tests/support/net/LoopbackListener.h"
 #include "tests/support/net/NodeServer.h"
 #include "tests/support/net/WebServerSuite.h"
@@ -150,6 +152,48 @@ TEST_F(HttpClientTest, CompletionMaySendTheNextRequest) {
     PollUntilIdle();
     ASSERT_TRUE(second.has_value());
     EXPECT_EQ(second->body, "OK");
+}
+
+// Only a redirect to the same scheme, host and port is followed; any other is refused with a log line,
+// before the other server is asked anything.
+TEST_F(HttpClientTest, RedirectsAreFollowedToTheSameServerOnly) {
+    std::vector<std::string> warnings;
+    const Debug::Sink previous = Debug::SetSink([&](const LogEntry& entry) {
+        if (entry.type == LogType::Warning) {
+            warnings.push_back(entry.message);
+        }
+    });
+    const std::string port = std::to_string(sServer->Port("http"));
+    struct Case {
+        std::string location;
+        bool followed;
+    };
+    const Case cases[] = {
+        {sServer->HttpUrl("/reachability"), true},
+        {"/reachability", true},                               // relative: the same server
+        {"http://localhost:" + port + "/reachability", false},  // the same socket by another name
+        {"http://127.0.0.1:" + std::to_string(LoopbackListener::ClosedPort()) + "/reachability", false},
+        {"https://127.0.0.1:" + port + "/reachability", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.location);
+        warnings.clear();
+        ASSERT_TRUE(sServer->Control(R"({"fault":"redirect","class":"time","location":")" + c.location + R"("})"));
+        const HttpResponse response = Fetch(Get("/time?token=secret"));
+        if (c.followed) {
+            EXPECT_EQ(response.outcome, HttpOutcome::Completed);
+            EXPECT_EQ(response.statusCode, 200);
+            EXPECT_EQ(response.body, "OK");
+            EXPECT_TRUE(warnings.empty());
+        } else {
+            EXPECT_EQ(response.outcome, HttpOutcome::NetworkError);
+            EXPECT_EQ(response.error, "redirect to another server refused");
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_NE(warnings[0].find("refused"), std::string::npos);
+            EXPECT_EQ(warnings[0].find("secret"), std::string::npos) << warnings[0];
+        }
+    }
+    Debug::SetSink(previous);
 }
 
 TEST_F(HttpClientTest, FailuresArriveInPollAsNetworkErrors) {

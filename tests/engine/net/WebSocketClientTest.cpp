@@ -162,6 +162,21 @@ TEST_F(WebSocketClientTest, SilentListenerTimesOutAndCloseGivesUpTheAttempt) {
     EXPECT_EQ(mClient.GetState(), WebSocketState::Closed);
 }
 
+// The opening as a whole has a limit: an upgrade answer that trickles in fails the attempt, although the
+// TCP connect was quick and each byte came well within the handshake limit.
+TEST_F(WebSocketClientTest, OpenTimeoutBoundsAnUpgradeThatTricklesIn) {
+    ASSERT_TRUE(sServer->Control(R"({"fault":"slowUpgrade","ms":2500})"));
+    WebSocketConnectOptions options;
+    options.openTimeout = 500ms;
+    ASSERT_TRUE(mClient.Connect(sServer->WebSocketUrl("/echo"), options));
+    EXPECT_FALSE(mClient.WaitUntilSettled(kDeadline));
+    EXPECT_NE(Event(0).find("opening the connection to 127.0.0.1:"), std::string::npos) << Event(0);
+    EXPECT_NE(Event(0).find("timed out"), std::string::npos) << Event(0);
+    EXPECT_EQ(Event(1).rfind("close:1006:", 0), 0u) << Event(1);
+
+    ConnectTo(sServer->WebSocketUrl("/echo"));  // the abandoned attempt leaves the client usable
+}
+
 TEST_F(WebSocketClientTest, DestructionCallsNoHandlerMidConnectOrWhileOpen) {
     LoopbackListener listener(LoopbackListener::Mode::Unresponsive);
     {

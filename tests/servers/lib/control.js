@@ -7,8 +7,21 @@
 //   {"fault":"ignorePings","enabled":true}                  stop (or resume) answering pings
 //   {"fault":"stopReading"}                                 read nothing more from the open sockets
 //   {"fault":"malformedFrame","frame":"4{x"}                send a frame that does not decode
+//   {"fault":"body","class":"RSLoginPacketBody","body":{}}  answer the next reply of a class with this body
+//   {"fault":"body","class":"RS...","body":{...},"merge":true}   or with these fields over the real body
+//   {"fault":"pad","class":"serverinfo","bytes":2097152}    make the next HTTP reply longer by this much
+//   {"fault":"redirect","class":"serverinfo","location":"http://..."}   answer 302 to this address
+//   {"fault":"push","event":"RSLoginPacketBody","body":{...}}   send a code-0 reply nobody asked for
+//   {"fault":"closePacket"}                                 send the Engine.IO close packet "1"
+//   {"fault":"slowUpgrade","ms":4000,"count":1}             trickle the next upgrade answer(s) over ms
+//   {"fault":"delay","class":"open","ms":500}               hold back the open packet and the welcome
 //   {"fault":"reset"}                                       forget every scripted fault
 //   {"set":"serverInfo","fields":{...}}                     change fields of the server information
+
+const { EnginePacket, encodeEvent } = require('./engineio');
+const { encodeReplyEnvelope } = require('./envelope');
+
+const MAX_PADDING_BYTES = 64 << 20;
 
 function applyControl(command, { faults, hub, fixtures }) {
   if (command === null || typeof command !== 'object') {
@@ -44,6 +57,40 @@ function applyControl(command, { faults, hub, fixtures }) {
       break;
     case 'malformedFrame':
       hub.sendRawToAll(typeof command.frame === 'string' ? command.frame : '42["unterminated');
+      break;
+    case 'body':
+      if (command.body === null || typeof command.body !== 'object') {
+        throw new Error('a body fault needs a body object');
+      }
+      faults.addReplyFault(command.class, { kind: 'body', body: command.body, merge: command.merge === true }, count);
+      break;
+    case 'pad':
+      if (!Number.isInteger(command.bytes) || command.bytes < 0 || command.bytes > MAX_PADDING_BYTES) {
+        throw new Error('padding needs bytes');
+      }
+      faults.addReplyFault(command.class, { kind: 'pad', bytes: command.bytes }, count);
+      break;
+    case 'redirect':
+      if (typeof command.location !== 'string') {
+        throw new Error('a redirect needs a location');
+      }
+      faults.addReplyFault(command.class, { kind: 'redirect', location: command.location }, count);
+      break;
+    case 'push':
+      if (typeof command.event !== 'string') {
+        throw new Error('a push needs an event');
+      }
+      hub.sendRawToAll(encodeEvent(command.event, encodeReplyEnvelope(command.code || 0, command.body || {})));
+      break;
+    case 'closePacket':
+      hub.sendRawToAll(EnginePacket.CLOSE);
+      break;
+    case 'slowUpgrade':
+      if (!Number.isFinite(command.ms) || command.ms <= 0) {
+        throw new Error('a slow upgrade needs ms');
+      }
+      faults.slowUpgradeMs = command.ms;
+      faults.slowUpgradesLeft = count;
       break;
     case 'reset':
       faults.reset();

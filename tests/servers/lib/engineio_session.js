@@ -4,6 +4,18 @@
 const crypto = require('crypto');
 const { EnginePacket, SocketPacket, encodeOpen, encodeEvent, decodeFrame, decodeEvent } = require('./engineio');
 const { deliverReply } = require('./faults');
+const { encodeBody, decodeBody } = require('./codec');
+
+// A body fault puts its body in the reply envelope, in place of the real one or over its fields.
+function rewriteReply(data, fault) {
+  if (!fault || fault.kind !== 'body') {
+    return data;
+  }
+  const envelope = decodeBody(data);
+  const real = envelope.body !== null && typeof envelope.body === 'object' ? envelope.body : {};
+  envelope.body = fault.merge ? { ...real, ...fault.body } : fault.body;
+  return encodeBody(envelope);
+}
 
 class EngineIoSession {
   constructor(ws, { router, faults, context, settings, log }) {
@@ -18,22 +30,25 @@ class EngineIoSession {
     ws.on('message', (data, isBinary) => this.onFrame(data, isBinary));
   }
 
+  // The open packet and the welcome go together, under the reply class "open".
   start(welcome) {
-    this.sendRaw(encodeOpen({
-      sid: this.sid,
-      pingInterval: this.settings.pingInterval,
-      pingTimeout: this.settings.pingTimeout,
-      maxPayload: this.settings.maxPayload,
-    }));
-    if (welcome) {
-      const { name, data } = welcome(this);
-      this.sendRaw(encodeEvent(name, data));
-    }
+    deliverReply(this.faults, 'open', () => {
+      this.sendRaw(encodeOpen({
+        sid: this.sid,
+        pingInterval: this.settings.pingInterval,
+        pingTimeout: this.settings.pingTimeout,
+        maxPayload: this.settings.maxPayload,
+      }));
+      if (welcome) {
+        const { name, data } = welcome(this);
+        this.sendRaw(encodeEvent(name, data));
+      }
+    });
   }
 
-  // Sends an event reply, unless a fault of its class delays or drops it.
+  // Sends an event reply, unless a fault of its class delays, drops or rewrites it.
   emit(name, data) {
-    deliverReply(this.faults, name, () => this.sendRaw(encodeEvent(name, data)));
+    deliverReply(this.faults, name, (fault) => this.sendRaw(encodeEvent(name, rewriteReply(data, fault))));
   }
 
   sendRaw(text) {

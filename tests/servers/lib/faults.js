@@ -10,6 +10,8 @@ class Faults {
   reset() {
     this.replyFaults = new Map();
     this.ignorePings = false;
+    this.slowUpgradeMs = 0;
+    this.slowUpgradesLeft = 0;
   }
 
   addReplyFault(replyClass, fault, count = 1) {
@@ -33,15 +35,17 @@ class Faults {
   }
 }
 
-// Runs a reply through the fault of its class: calls send at once, later, or never.
+// Runs a reply through the fault of its class: calls send at once, later, or never. Faults that change
+// the reply itself (a body, padding, a redirect) reach send, which applies them.
 function deliverReply(faults, replyClass, send) {
   const fault = faults.takeReplyFault(replyClass);
   if (!fault) {
-    send();
+    send(undefined);
   } else if (fault.kind === 'delay') {
-    setTimeout(send, fault.ms);
+    setTimeout(() => send(undefined), fault.ms);
+  } else if (fault.kind !== 'drop') {
+    send(fault);
   }
-  // 'drop': the reply is never sent.
   return fault;
 }
 

@@ -1,6 +1,7 @@
 'use strict';
 // Accepts WebSocket upgrades on one HTTP(S) server: Engine.IO sessions under /socket.io/, a plain echo
 // under /echo for transport tests. Keeps every live socket so that faults can reach them.
+const crypto = require('crypto');
 const { URL } = require('url');
 const { WebSocketServer } = require('ws');
 const { EngineIoSession } = require('./engineio_session');
@@ -9,6 +10,7 @@ class SocketHub {
   constructor(server, { router, faults, context, settings, welcome, log }) {
     this.sessions = new Set();
     this.echoSockets = new Set();
+    this.trickling = new Set();  // raw sockets of slow upgrades
     this.options = { router, faults, context, settings, log };
     this.welcome = welcome;
     this.log = log;
@@ -17,6 +19,12 @@ class SocketHub {
   }
 
   onUpgrade(request, socket, head) {
+    const { faults } = this.options;
+    if (faults.slowUpgradesLeft > 0) {
+      faults.slowUpgradesLeft -= 1;
+      this.trickleUpgrade(request, socket, faults.slowUpgradeMs);
+      return;
+    }
     const url = new URL(request.url, 'http://localhost');
     if (url.pathname === '/echo') {
       this.wss.handleUpgrade(request, socket, head, (ws) => this.acceptEcho(ws, request, url));
@@ -29,6 +37,30 @@ class SocketHub {
       return;
     }
     this.wss.handleUpgrade(request, socket, head, (ws) => this.acceptSession(ws, request));
+  }
+
+  // Writes a valid upgrade answer one byte at a time over totalMs, then leaves the socket silent: a client
+  // that waits long enough opens a connection that never says anything.
+  trickleUpgrade(request, socket, totalMs) {
+    const accept = crypto.createHash('sha1')
+      .update(`${request.headers['sec-websocket-key']}258EAFA5-E914-47DA-95CA-C5AB0DC85B11`)
+      .digest('base64');
+    const answer = Buffer.from('HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n' +
+      `Sec-WebSocket-Accept: ${accept}\r\n\r\n`);
+    const stepMs = totalMs / answer.length;
+    this.trickling.add(socket);
+    socket.on('close', () => this.trickling.delete(socket));
+    socket.on('error', () => {});
+    let sent = 0;
+    const next = () => {
+      if (socket.destroyed || sent >= answer.length) {
+        return;
+      }
+      socket.write(answer.subarray(sent, sent + 1));
+      sent += 1;
+      setTimeout(next, stepMs);
+    };
+    next();
   }
 
   // With ?headers=1 the echo first sends the upgrade request's headers as a JSON object.
@@ -64,6 +96,9 @@ class SocketHub {
   terminateAll() {
     for (const ws of this.allSockets()) {
       ws.terminate();
+    }
+    for (const socket of this.trickling) {
+      socket.destroy();
     }
   }
 

@@ -49,7 +49,11 @@ function createWebRoutes({ faults, hub, fixtures, clock, log }) {
 
   const routes = [
     { method: 'GET', pattern: /^\/serverinfo\/(\w+)$/, replyClass: 'serverinfo',
-      handle: (response) => send(response, 200, Buffer.from(encode(fixtures.serverInfo)), 'application/x-msgpack') },
+      handle: (response, match, body, request, url, fault) => {
+        // Padding rides in a field the client does not know, so the document stays valid.
+        const info = fault && fault.kind === 'pad' ? { ...fixtures.serverInfo, padding: 'x'.repeat(fault.bytes) } : fixtures.serverInfo;
+        send(response, 200, Buffer.from(encode(info)), 'application/x-msgpack');
+      } },
     { method: 'GET', pattern: /^\/time$/, replyClass: 'time',
       handle: (response) => send(response, 200, String(Math.floor(clock() / 1000))) },
     { method: 'HEAD', pattern: /^\/reachability$/, replyClass: 'reachability',
@@ -57,13 +61,16 @@ function createWebRoutes({ faults, hub, fixtures, clock, log }) {
     { method: 'GET', pattern: /^\/reachability$/, replyClass: 'reachability',
       handle: (response) => send(response, 200, 'OK') },
     { method: 'GET', pattern: /^\/resource\/img\/([\w.-]+)$/, replyClass: 'image',
-      handle: (response, match) => {
+      handle: (response, match, body, request, url, fault) => {
         const image = images.get(match[1]);
         if (!image) {
           send(response, 404, 'no such image');
           return;
         }
-        send(response, 200, solidPng(image.width, image.height, image.color), 'image/png');
+        const png = solidPng(image.width, image.height, image.color);
+        // Bytes after the end of a PNG leave its header readable.
+        const padding = fault && fault.kind === 'pad' ? Buffer.alloc(fault.bytes) : Buffer.alloc(0);
+        send(response, 200, Buffer.concat([png, padding]), 'image/png');
       } },
     { method: 'POST', pattern: /^\/echo$/, replyClass: 'echo',
       handle: (response, match, body, request) =>
@@ -109,9 +116,14 @@ function createWebRoutes({ faults, hub, fixtures, clock, log }) {
       return;
     }
     const match = url.pathname.match(route.pattern);
-    deliverReply(faults, route.replyClass, () => {
+    deliverReply(faults, route.replyClass, (fault) => {
       try {
-        route.handle(response, match, body, request, url);
+        if (fault && fault.kind === 'redirect') {
+          response.writeHead(302, { Location: fault.location, 'Content-Length': 0 });
+          response.end();
+          return;
+        }
+        route.handle(response, match, body, request, url, fault);
       } catch (error) {
         log(`route ${url.pathname} failed: ${error.stack || error}`);
         if (!response.headersSent) {
