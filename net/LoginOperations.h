@@ -27,6 +27,9 @@ public:
 
     void AccountLogSend(bool succes);
     LoginType GetLoginType() const { return mLoginType; }
+    // The result code of the last login that failed (-1: no reply came; 0: none failed yet). Callers are
+    // answered -1 whatever the cause; this tells a user why.
+    int32_t GetLastFailureCode() const { return mLastFailureCode; }
 
 private:
     void OnResponseLoginPacket(const WebRequestEvent& request, engine::codec::ByteView data);
@@ -36,4 +39,5 @@ private:
     PlayerStateWriter& mState;
     SignInHost& mHost;
     LoginType mLoginType = LoginType::ID;
+    int32_t mLastFailureCode = 0;
 };
