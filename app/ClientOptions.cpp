@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 
 namespace client {
@@ -27,20 +28,29 @@ std::optional<double> ParseSeconds(std::string_view text) {
 
 }  // namespace
 
-const char* ClientUsage() {
-    return "usage: client [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--resources-dir DIR]\n"
-           "              [--login-id ID]\n"
+std::string ClientUsage(std::string_view program) {
+    // A launcher that names the resources itself (through the environment) keeps that option out of its
+    // usage.
+    const char* launcherResources = std::getenv(kResourcesDirVariable);
+    const bool showResources = !launcherResources || !*launcherResources;
+    const std::string indent(program.size() + 8, ' ');
+    return "usage: " + std::string(program) + " [--headless] [--frames N] [--seconds S] [--data-dir DIR]" +
+           (showResources ? " [--resources-dir DIR]" : "") + "\n" + indent + "[--login-id ID]\n" +
            "  --headless           run without a window\n"
-           "  --frames N           stop a headless run after N frames\n"
-           "  --seconds S          stop a headless run after S seconds of game time\n"
-           "  --data-dir DIR       the persistent data folder (default: $XDG_DATA_HOME/card-client)\n"
-           "  --resources-dir DIR  the built-in resources folder (default: data)\n"
+           "  --frames N           stop the run after N frames\n"
+           "  --seconds S          stop the run after S seconds of game time (headless or windowed)\n"
+           "  --data-dir DIR       the persistent data folder\n"
+           "                       (default: $XDG_DATA_HOME/card-client, else ~/.local/share/card-client)\n" +
+           (showResources ? "  --resources-dir DIR  the built-in resources folder (default: data)\n" : "") +
            "  --login-id ID        sign in as ID by itself, with the password in $CLIENT_LOGIN_PASSWORD;\n"
            "                       the run then follows the wall clock, as the server does\n";
 }
 
 std::variant<ClientOptions, UsageError> ParseClientOptions(int argc, const char* const* argv) {
     ClientOptions options;
+    if (const char* resources = std::getenv(kResourcesDirVariable); resources && *resources) {
+        options.resourcesDir = resources;
+    }
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (option == "--headless") {
@@ -49,6 +59,10 @@ std::variant<ClientOptions, UsageError> ParseClientOptions(int argc, const char*
         }
         if (option == "--help" || option == "-h") {
             options.showHelp = true;
+            continue;
+        }
+        if (option == "--parse-only") {
+            options.parseOnly = true;
             continue;
         }
         const bool takesValue = option == "--frames" || option == "--seconds" || option == "--data-dir" ||

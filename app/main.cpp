@@ -6,14 +6,21 @@
 #include <string>
 #include <variant>
 
+#include <sys/stat.h>
+
 #include "app/ClientOptions.h"
 #include "app/ClientScenes.h"
+#include "app/QuitSignals.h"
+#include "app/SignInReport.h"
 #include "app/WindowHostFactory.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "foundation/LocalPrefs.h"
 #include "screens/lobby/LobbyScreens.h"
 #include "screens/lobby/ShellLoginWindowHost.h"
 #include "shell/GameSceneManager.h"
@@ -30,6 +37,10 @@ std::optional<std::int64_t> FrameBound(const client::ClientOptions& options) {
     }
     return bound;
 }
+
+// Exit status of a bounded run whose sign-in was asked for and failed.
+constexpr int kSignInFailedStatus = 3;
+constexpr const char* kServerInfoVariable = "CLIENT_SERVER_INFO_URL";
 
 // The account of --login-id with its password from the environment; none without --login-id.
 std::optional<LoginWindowHost::Credentials> UnattendedSignIn(const client::ClientOptions& options,
@@ -53,6 +64,10 @@ int Run(client::ClientOptions options) {
         return 2;
     }
     const bool talksToServer = signIn.has_value();
+    if (options.headless && !talksToServer && std::getenv(kServerInfoVariable)) {
+        std::cerr << "client: " << kServerInfoVariable
+                  << " is set but no --login-id was given: nobody will sign in on this headless run\n";
+    }
 
     engine::EngineOptions engineOptions;
     engineOptions.headless = options.headless;
@@ -81,6 +96,11 @@ int Run(client::ClientOptions options) {
     engine::Debug::Log("engine: data folder " + engine::Application::GetPersistentDataPath().string());
     client::RegisterClientScenes();
     RegisterLobbyScreens();
+    engine::GameObject& signalWatcher = engine::GameObject::Create("QuitSignalWatcher");
+    signalWatcher.AddComponent<client::QuitSignalWatcher>();
+    engine::DontDestroyOnLoad(&signalWatcher);
+    client::SignInReport signInReport;
+    signInReport.Attach();
     ShellLoginWindowHost::Instance().SetUnattendedSignIn(std::move(signIn));
     engine::SceneManager::LoadSceneAsync(client::kFirstSceneName);
     const std::optional<std::int64_t> bound = FrameBound(options);
@@ -91,30 +111,45 @@ int Run(client::ClientOptions options) {
         // Open-ended runs and runs that sign in follow the wall clock so that network peers see real time.
         frames = bound ? engine.RunFrames(*bound, engine::Pacing::WallClock) : engine.RunUntilQuit();
     }
-    if (bound) {
-        // The end of a bounded run is the user's own choice, not a crash to report.
-        if (GameSceneManager* root = GameSceneManager::FindRoot()) {
-            root->SetUserQuit();
-        }
+    // The end of a bounded run, a closed window and a quit signal are the user's own choice, not a crash to
+    // report.
+    if (GameSceneManager* root = GameSceneManager::FindRoot()) {
+        root->SetUserQuit();
     }
     engine.Shutdown();
+    GameCore::Utils::LocalPrefs::CloseStore();
+    ShellLoginWindowHost::Instance().SetSignInObserver(nullptr);
     engine::Debug::Log("engine: stopped after " + std::to_string(frames) + " frames");
+    if (client::QuitSignals::Received() != 0) {
+        return client::QuitSignals::ExitStatus();
+    }
+    if (bound && talksToServer && !signInReport.HasSignedIn()) {
+        std::cerr << "client: the run ended without signing in\n";
+        return kSignInFailedStatus;
+    }
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::string program = argc > 0 && argv[0] && *argv[0] ? argv[0] : "client";
     auto parsed = client::ParseClientOptions(argc, argv);
     if (const auto* error = std::get_if<client::UsageError>(&parsed)) {
-        std::cerr << "client: " << error->message << "\n" << client::ClientUsage();
+        std::cerr << program << ": " << error->message << "\n" << client::ClientUsage(program);
         return 2;
     }
     auto& options = std::get<client::ClientOptions>(parsed);
-    if (options.showHelp) {
-        std::cout << client::ClientUsage();
+    if (options.parseOnly) {
         return 0;
     }
+    if (options.showHelp) {
+        std::cout << client::ClientUsage(program);
+        return 0;
+    }
+    // Everything the client writes (session, settings, caches) is for its owner alone, whatever the umask.
+    umask(077);
+    client::QuitSignals::Install();
     try {
         return Run(std::move(options));
     } catch (const std::exception& exception) {

@@ -33,9 +33,22 @@ std::string TutorialCompleteList(int64_t userKey) {
 }
 }  // namespace PrefsKey
 
+namespace {
+
+std::unique_ptr<engine::storage::KeyValueStore>& OpenStore() {
+    static std::unique_ptr<engine::storage::KeyValueStore> store;
+    return store;
+}
+
+}  // namespace
+
+void LocalPrefs::CloseStore() {
+    OpenStore().reset();
+}
+
 engine::storage::KeyValueStore& LocalPrefs::GetStore() {
     // One store file in the persistent data folder; a new folder (a fresh test, a --data-dir run) opens anew.
-    static std::unique_ptr<engine::storage::KeyValueStore> store;
+    std::unique_ptr<engine::storage::KeyValueStore>& store = OpenStore();
     const std::filesystem::path file = engine::Application::GetPersistentDataPath() / kStoreFileName;
     if (!store || store->GetPath() != file) {
         store.reset();

@@ -64,6 +64,8 @@ public:
 
     // The store itself, for the keys that are read with a default without writing it.
     static engine::storage::KeyValueStore& GetStore();
+    // Closes the store file (its write-ahead log folded in); the next call opens it again.
+    static void CloseStore();
 };
 
 }  // namespace GameCore::Utils

@@ -90,6 +90,7 @@ void LoginOperations::OnResponseLoginPacket(const WebRequestEvent& request, engi
     if (result.code != 0) {
         // No reply (or no usable one): the no-response text; a refusal: the code is the text id.
         mRequests.RequestException(result.code == -1 ? kNoReplyTextId : result.code, nullptr);
+        mLastFailureCode = result.code;
         result = RSCallBackData();
     }
     AccountLogSend(result.success);

@@ -28,6 +28,9 @@ public:
 
     void AccountLogSend(bool succes);
     LoginType GetLoginType() const { return mLoginType; }
+    // The result code of the last login that failed (-1: no reply came; 0: none failed yet). Callers are
+    // answered -1 whatever the cause; this tells a user why.
+    int32_t GetLastFailureCode() const { return mLastFailureCode; }
 
 private:
     void OnResponseLoginPacket(const WebRequestEvent& request, engine::codec::ByteView data);
@@ -40,4 +43,5 @@ private:
     SignInHost& mHost;
     LoginType mLoginType = LoginType::ID;
     bool mLoginAwaited = false;  // a login was sent and no reply to it has been applied yet
+    int32_t mLastFailureCode = 0;
 };

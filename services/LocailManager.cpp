@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "foundation/DLogger.h"
 #include "services/AssetBundleManager.h"
 #include "services/ResourcesManager.h"
 #include "tables/GameTableManager.h"
@@ -21,8 +22,9 @@ constexpr std::string_view kNoFont = "none";
 void LocailManager::Initialize() {
     mCurrentLanguage = engine::SystemLanguage::Unknown;
     const engine::SystemLanguage deviceLanguage = engine::Application::GetSystemLanguage();
-    engine::Debug::Log("not found prefs language type setting from native [" +
-                       std::to_string(static_cast<int>(deviceLanguage)) + "].");
+    // Every first start takes the device's language; worth a line only when diagnosing.
+    GameCore::Utils::DLogger::Log("not found prefs language type setting from native [{0}].",
+                                  static_cast<int>(deviceLanguage));
     SetLanguage(deviceLanguage);
 }
 

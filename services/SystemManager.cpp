@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <random>
+#include <string_view>
 
 #include "engine/core/Debug.h"
 #include "engine/storage/Files.h"
@@ -24,6 +25,11 @@ std::string NewDeviceId() {
     return id;
 }
 
+// Ids are written as 32 lower-case hex digits; anything else was damaged on disk.
+bool IsWellFormedDeviceId(std::string_view id) {
+    return id.size() == 32 && id.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
 }  // namespace
 
 void SystemManager::Initialize() {
@@ -41,9 +47,11 @@ std::string SystemManager::LoadOrCreateDeviceId() {
     if (auto stored = storage::Files::Exists(path) ? storage::Files::ReadText(path) : std::nullopt) {
         while (!stored->empty() && (stored->back() == '\n' || stored->back() == '\r'))
             stored->pop_back();
-        // A tampered id that would lead out of the cache folder is replaced.
-        if (!stored->empty() && GameLogic::GameCacheFile::IsSafeDeviceID(*stored))
+        // A damaged or tampered id (one that would lead out of the cache folder) is replaced.
+        if (IsWellFormedDeviceId(*stored) && GameLogic::GameCacheFile::IsSafeDeviceID(*stored))
             return *stored;
+        engine::Debug::LogWarning("SystemManager: the stored device id at " + path.string() +
+                                  " is damaged; a new one replaces it");
     }
     std::string id = NewDeviceId();
     if (!storage::Files::MakeFolders(path.parent_path()) ||

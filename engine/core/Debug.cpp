@@ -1,10 +1,14 @@
 #include "engine/core/Debug.h"
 
+#include <chrono>
 #include <exception>
 #include <iostream>
 #include <mutex>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObjectName.h"
+#include "engine/core/RepeatedLineFilter.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -23,6 +27,19 @@ std::recursive_mutex& LogMutex() {
 bool& ConsoleEcho() {
     static bool echo = true;
     return echo;
+}
+
+RepeatedLineFilter& ConsoleRepeats() {
+    static RepeatedLineFilter filter;
+    return filter;
+}
+
+// The engine's real time while it runs, so the count of a repeated line agrees with the frames.
+double ConsoleSeconds() {
+    if (Engine::Current()) {
+        return Time::RealtimeSinceStartup();
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 const char* Prefix(LogType type) {
@@ -61,6 +78,14 @@ void Debug::LogException(std::string_view what, const GameObject* context) {
     Write(LogType::Exception, what, context);
 }
 
+void Debug::FlushRepeatedLines() {
+    const std::lock_guard lock(LogMutex());
+    for (const std::string& shown : ConsoleRepeats().Flush()) {
+        std::cerr << shown << '\n';
+    }
+    std::cerr << std::flush;
+}
+
 Debug::Sink Debug::SetSink(Sink sink) {
     const std::lock_guard lock(LogMutex());
     Sink previous = std::move(CurrentSink());
@@ -77,11 +102,19 @@ void Debug::Write(LogType type, std::string_view message, const GameObject* cont
     const std::lock_guard lock(LogMutex());
     if (ConsoleEcho()) {
         std::ostream& out = type == LogType::Log ? std::cout : std::cerr;
-        out << Prefix(type) << entry.message;
+        std::string line = Prefix(type) + entry.message;
         if (!entry.context.empty()) {
-            out << " (" << entry.context << ")";
+            line += " (" + entry.context + ")";
         }
-        out << '\n' << std::flush;
+        // Plain progress lines always show; warnings and errors that recur (a server down) are counted.
+        if (type == LogType::Log) {
+            out << line << '\n';
+        } else {
+            for (const std::string& shown : ConsoleRepeats().Accept(line, ConsoleSeconds())) {
+                out << shown << '\n';
+            }
+        }
+        out << std::flush;
     }
     if (CurrentSink()) {
         CurrentSink()(entry);

@@ -16,7 +16,9 @@ struct LogEntry {
     std::string context;  // name of the object the line concerns, if any
 };
 
-// The engine log. Every line goes to the installed sink (tests capture it) and, unless muted, to stderr.
+// The engine log. Every line goes to the installed sink (tests capture it) and, unless muted, to the console
+// (stdout for plain lines, stderr for the rest), where warnings and errors repeated within a minute are
+// counted instead of shown.
 class Debug {
 public:
     using Sink = std::function<void(const LogEntry&)>;
@@ -30,6 +32,9 @@ public:
     // Replaces the sink and returns the previous one; an empty sink restores the console.
     static Sink SetSink(Sink sink);
     static void SetConsoleEcho(bool echo);
+    // The console shows a warning or error repeated within a minute once, then its count; this shows the
+    // counts still held.
+    static void FlushRepeatedLines();
 
 private:
     static void Write(LogType type, std::string_view message, const GameObject* context);

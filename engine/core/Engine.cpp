@@ -35,7 +35,11 @@ std::unique_ptr<ApplicationState> MakeApplicationState(const EngineOptions& opti
     auto state = std::make_unique<ApplicationState>();
     state->persistentDataPath = ResolvePersistentDataPath(options.dataDir);
     std::error_code error;
-    std::filesystem::create_directories(state->persistentDataPath, error);
+    // The folder holds the player's session and settings: only its owner may enter it.
+    if (std::filesystem::create_directories(state->persistentDataPath, error)) {
+        std::filesystem::permissions(state->persistentDataPath, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace, error);
+    }
     if (error) {
         Debug::LogError("engine: cannot create the data folder " + state->persistentDataPath.string() + ": " +
                         error.message());
@@ -76,6 +80,7 @@ Engine::Engine(EngineOptions options)
 Engine::~Engine() {
     mRegistry->DestroyAll();
     mRoutines->StopEverything();
+    Debug::FlushRepeatedLines();
 }
 
 Engine* Engine::Current() {

@@ -18,7 +18,9 @@ std::filesystem::path ResolvePersistentDataPath(const std::filesystem::path& cho
     if (!chosen.empty()) {
         return chosen;
     }
-    if (const char* dataHome = NonEmptyEnvironment("XDG_DATA_HOME")) {
+    // A relative XDG_DATA_HOME is invalid and ignored, as the base-directory rules say.
+    const char* dataHome = NonEmptyEnvironment("XDG_DATA_HOME");
+    if (dataHome && std::filesystem::path(dataHome).is_absolute()) {
         return std::filesystem::path(dataHome) / kFolderName;
     }
     if (const char* home = NonEmptyEnvironment("HOME")) {

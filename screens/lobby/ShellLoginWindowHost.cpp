@@ -35,10 +35,18 @@ void ShellLoginWindowHost::SetInputIDandPassWord(const std::string& id, const st
 void ShellLoginWindowHost::OnAccountLogin(std::function<void(AuthErrorCode)> callback) {
     GameAccountManager* account = GameAccountManager::Instance();
     if (!account) {
+        if (mObserver) {
+            mObserver(AuthErrorCode::NOT_SIGNED);
+        }
         callback(AuthErrorCode::NOT_SIGNED);
         return;
     }
-    account->OnAccountLogin(std::move(callback));
+    account->OnAccountLogin([this, callback = std::move(callback)](AuthErrorCode code) {
+        if (mObserver) {
+            mObserver(code);
+        }
+        callback(code);
+    });
 }
 
 void ShellLoginWindowHost::RequestOwnedCardList(std::function<void(bool loaded)> callback) {

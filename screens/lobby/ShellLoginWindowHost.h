@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "foundation/Singleton.h"
@@ -14,6 +15,8 @@ class ShellLoginWindowHost final : public GameCore::Pattern::Singleton<ShellLogi
 public:
     // The account a headless run signs in with. The password stays in memory and is never logged.
     void SetUnattendedSignIn(std::optional<Credentials> credentials) { mUnattended = std::move(credentials); }
+    // Told of every sign-in's outcome before the login window is.
+    void SetSignInObserver(std::function<void(AuthErrorCode)> observer) { mObserver = std::move(observer); }
     std::optional<Credentials> GetUnattendedSignIn() const override { return mUnattended; }
 
     void OnTermsOfService() override;
@@ -32,4 +35,5 @@ private:
     static NetworkPresenter* Presenter();
 
     std::optional<Credentials> mUnattended;
+    std::function<void(AuthErrorCode)> mObserver;
 };

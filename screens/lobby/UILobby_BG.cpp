@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "foundation/DLogger.h"
 #include "tables/GameTableManager.h"
 
 void UILobby_BG::BuildTemplate(engine::GameObject& root) {
@@ -67,8 +68,7 @@ void UILobby_BG::DrawPlayer(int64_t nPlayerCardIndex) {
     mModel = {};
     if (!engine::Resources::HasTemplate(card->table.frameUi)) {
         // The card models come with the content bundles; without them the background shows none.
-        engine::Debug::LogWarning("UILobby_BG: no model template for card " +
-                                  std::to_string(nPlayerCardIndex));
+        GameCore::Utils::DLogger::Log("UILobby_BG: no model template for card {0}", nPlayerCardIndex);
         return;
     }
     if (engine::GameObject* model = engine::Instantiate(card->table.frameUi, &GetContents())) {

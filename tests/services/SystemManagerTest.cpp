@@ -26,14 +26,22 @@ TEST_F(SystemManagerTest, DeviceIdIsGeneratedOnceAndNamesTheCacheFolder) {
     EXPECT_EQ(SystemManager::DeviceID(), first) << "a later start reads the stored id";
 }
 
-TEST_F(SystemManagerTest, StoredIdThatWouldLeaveItsFolderIsReplaced) {
-    ASSERT_TRUE(engine::storage::Files::WriteAtomically(DataDir() / SystemManager::kDeviceIdFileName,
-                                                        std::string_view("../../elsewhere\n")));
-    SystemManager::Instance().Initialize();
-    EXPECT_EQ(SystemManager::DeviceID().size(), 32u);
-    EXPECT_TRUE(GameLogic::GameCacheFile::GetCachingPath("user.dat"));
-    EXPECT_EQ(engine::storage::Files::ReadText(DataDir() / SystemManager::kDeviceIdFileName),
-              SystemManager::DeviceID() + "\n");
+TEST_F(SystemManagerTest, DamagedOrTamperedStoredIdIsReplacedWithAWarning) {
+    const char* const storedIds[] = {"../../elsewhere\n", "", "\x01\x02garbage\n",
+                                     "0123456789abcdef0123456789abcde\n",
+                                     "0123456789ABCDEF0123456789ABCDEF\n"};
+    for (const char* stored : storedIds) {
+        SCOPED_TRACE(stored);
+        ASSERT_TRUE(engine::storage::Files::WriteAtomically(DataDir() / SystemManager::kDeviceIdFileName,
+                                                            std::string_view(stored)));
+        SystemManager::Instance().Initialize();
+        EXPECT_EQ(SystemManager::DeviceID().size(), 32u);
+        EXPECT_TRUE(GameLogic::GameCacheFile::GetCachingPath("user.dat"));
+        EXPECT_EQ(engine::storage::Files::ReadText(DataDir() / SystemManager::kDeviceIdFileName),
+                  SystemManager::DeviceID() + "\n");
+        EXPECT_TRUE(Log().Contains(engine::LogType::Warning, "device id")) << "the replacement is reported";
+        Log().Clear();
+    }
 }
 
 }  // namespace

@@ -104,7 +104,6 @@ TEST_F(GameSceneManagerTest, StartUpInitialisesTheManagers) {
     EXPECT_NE(sound->GetTransform().Find("BGMSound"), nullptr);
     EXPECT_NE(sound->GetTransform().Find("EffectSoundList"), nullptr);
     EXPECT_NE(UIManager::Instance().GetLayerParent(SortingLayerType::Top), nullptr);
-    EXPECT_TRUE(Log().Contains("not found prefs language type setting from native"));
 }
 
 TEST_F(GameSceneManagerTest, StartUpInitialisesTheManagersInTheirOrder) {

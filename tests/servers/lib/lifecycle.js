@@ -67,7 +67,10 @@ function stopWhenAsked(servers, lifetimeMs, onStop = () => {}) {
   process.stdin.resume();
   process.on('SIGTERM', stop);
   process.on('SIGINT', stop);
-  setTimeout(stop, lifetimeMs).unref();
+  // A lifetime of 0 keeps the server until its stdin closes or it is told to stop.
+  if (lifetimeMs > 0) {
+    setTimeout(stop, lifetimeMs).unref();
+  }
 }
 
 module.exports = { LOOPBACK, log, parseArguments, createServer, listen, announce, stopWhenAsked };
