@@ -103,7 +103,10 @@ void SdlDrawListRenderer::DrawTriangles(const DrawList& list, const DrawCommand&
             return;
         }
     }
-    if (clip.w <= 0 || clip.h <= 0 || command.indexCount == 0) {
+    // A command whose range runs past the indices (a source that filled the list by hand) is not drawn.
+    const bool inRange =
+        static_cast<std::size_t>(command.firstIndex) + command.indexCount <= list.Indices().size();
+    if (clip.w <= 0 || clip.h <= 0 || command.indexCount == 0 || !inRange || mVertices.empty()) {
         return;
     }
     SDL_RenderSetClipRect(mRenderer, &clip);
