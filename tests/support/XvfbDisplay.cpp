@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,12 +11,10 @@
 #include <cstring>
 #include <vector>
 
-extern char** environ;
-
 namespace engine::testing {
 namespace {
 
-// Both ends close on exec except the one handed to Xvfb, which posix_spawn's dup2 keeps open in the child.
+// Both ends close on exec except the one handed to Xvfb, which the child duplicates without the flag.
 struct Pipe {
     int read = -1;
     int write = -1;
@@ -59,6 +57,29 @@ std::string ReadDisplayNumber(int fd, std::chrono::milliseconds timeout) {
     }
 }
 
+// The child sees the display pipe as descriptor 3 whatever its number in the parent.
+constexpr int kChildDisplayFd = 3;
+constexpr int kCannotRun = 127;
+
+// In the forked child: only async-signal-safe calls until exec. The server dies with the test process even
+// when that crashes, so no display outlives its test.
+[[noreturn]] void RunXvfb(pid_t parent, int displayFd, char* const* argv) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) {
+        _exit(kCannotRun);
+    }
+    if (displayFd == kChildDisplayFd) {
+        fcntl(displayFd, F_SETFD, 0);
+    } else {
+        dup2(displayFd, kChildDisplayFd);
+    }
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    execvp("Xvfb", argv);
+    _exit(kCannotRun);
+}
+
 }  // namespace
 
 XvfbDisplay::~XvfbDisplay() {
@@ -76,13 +97,6 @@ bool XvfbDisplay::Start(int width, int height, std::string& error, std::chrono::
     pipe.read = ends[0];
     pipe.write = ends[1];
 
-    // The child sees the write end as descriptor 3 whatever its number here.
-    constexpr int kChildDisplayFd = 3;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe.write, kChildDisplayFd);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     std::vector<std::string> arguments = {"Xvfb",      "-displayfd", std::to_string(kChildDisplayFd),
                                           "-screen",   "0",          screen,
@@ -92,12 +106,14 @@ bool XvfbDisplay::Start(int width, int height, std::string& error, std::chrono::
         argv.push_back(argument.data());
     }
     argv.push_back(nullptr);
-    pid_t pid = -1;
-    const int spawned = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        error = std::string("cannot start Xvfb (is the xvfb package installed?): ") + std::strerror(spawned);
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid < 0) {
+        error = std::string("fork: ") + std::strerror(errno);
         return false;
+    }
+    if (pid == 0) {
+        RunXvfb(parent, pipe.write, argv.data());
     }
     mPid = pid;
     close(pipe.write);
@@ -105,7 +121,14 @@ bool XvfbDisplay::Start(int width, int height, std::string& error, std::chrono::
 
     const std::string number = ReadDisplayNumber(pipe.read, timeout);
     if (number.empty()) {
-        error = "Xvfb did not report a display within " + std::to_string(timeout.count()) + " ms";
+        int status = 0;
+        const bool ended = waitpid(mPid, &status, WNOHANG) == mPid;
+        if (ended) {
+            mPid = -1;
+        }
+        error = ended && WIFEXITED(status) && WEXITSTATUS(status) == kCannotRun
+                    ? "cannot run Xvfb (is the xvfb package installed?)"
+                    : "Xvfb did not report a display within " + std::to_string(timeout.count()) + " ms";
         Stop();
         return false;
     }

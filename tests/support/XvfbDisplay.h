@@ -8,7 +8,8 @@
 namespace engine::testing {
 
 // A virtual X display of the test's own: Xvfb started on a free display number (it picks one and reports it
-// through -displayfd), stopped and reaped on destruction. Start fails (with the reason) when Xvfb is not
+// through -displayfd), stopped and reaped on destruction, and ended by the system should the test process die
+// first. Start fails (with the reason) when Xvfb is not
 // installed or does not report a display in time.
 class XvfbDisplay {
 public:
