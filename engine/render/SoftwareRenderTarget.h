@@ -14,8 +14,8 @@ class DrawList;
 class SdlDrawListRenderer;
 class Texture;
 
-// A memory surface drawn by SDL's software renderer: frames without a display, for pictures in tests, for
-// benchmarks and for headless screenshots.
+// A memory surface drawn by SDL's software renderer: frames drawn without a display, as pictures of what the
+// window would show.
 class SoftwareRenderTarget {
 public:
     // Null with the reason in error when SDL cannot make the surface or the renderer.
