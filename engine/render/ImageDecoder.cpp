@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Texture.h"
@@ -48,6 +49,9 @@ std::shared_ptr<Texture> ImageDecoder::Decode(std::span<const std::uint8_t> byte
     const char* type = ImageType(bytes);
     if (!type) {
         return Refuse(name, "not a PNG or JPEG image");
+    }
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return Refuse(name, "more bytes than SDL reads from memory");
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SurfacePtr decoded(stream ? IMG_LoadTyped_RW(stream, 1, type) : nullptr);
