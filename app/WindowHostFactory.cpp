@@ -4,7 +4,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/FontBackend.h"
 #include "engine/render/SdlWindowHost.h"
+#include "engine/render/TtfFontBackend.h"
 
 namespace client {
 
@@ -26,6 +28,8 @@ std::unique_ptr<engine::PlatformHost> CreateWindowHost() {
     if (!host) {
         throw std::runtime_error(error + "; run with --headless");
     }
+    // A window shows text in installed fonts; headless runs keep the fixed metrics.
+    engine::Fonts::SetBackend(std::make_unique<engine::TtfFontBackend>());
     return host;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -122,9 +123,12 @@ void Engine::Step() {
 bool Engine::StepPaced(std::chrono::steady_clock::time_point& nextStep, Pacing pacing) {
     if (pacing == Pacing::WallClock) {
         std::this_thread::sleep_until(nextStep);
+        mStepLateness =
+            std::max(std::chrono::steady_clock::now() - nextStep, std::chrono::steady_clock::duration{});
         nextStep += kStepDuration;
     }
     Step();
+    mStepLateness = {};
     return !mQuitDelivered;
 }
 

@@ -40,6 +40,10 @@ public:
     // Paced steps until done() holds (true) or the wall-clock timeout passes (false).
     bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
 
+    // How far behind its wall-clock slot the running paced step started (zero when steps are not paced); a
+    // host skips presents while it is a step or more behind, so that play keeps wall time.
+    std::chrono::steady_clock::duration GetStepLateness() const { return mStepLateness; }
+
     // Delivered by the host when the application goes to or comes back from the background.
     void SetPaused(bool paused);
     // Delivers OnApplicationQuit once, if a quit was not already delivered; called before the process ends.
@@ -79,6 +83,7 @@ private:
     std::unique_ptr<SceneRegistry> mRegistry;
     std::unique_ptr<SceneLoader> mScenes;
     bool mQuitDelivered = false;
+    std::chrono::steady_clock::duration mStepLateness{};
 };
 
 namespace detail {

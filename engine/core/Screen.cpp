@@ -1,5 +1,6 @@
 #include "engine/core/Screen.h"
 
+#include <map>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -17,6 +18,16 @@ ScreenSize& Current() {
     return size;
 }
 
+struct SizeListeners {
+    int nextId = 1;
+    std::map<int, Screen::SizeListener> byId;  // ids rise, so the map keeps the order of adding
+};
+
+SizeListeners& Listeners() {
+    static SizeListeners listeners;
+    return listeners;
+}
+
 }  // namespace
 
 int Screen::Width() {
@@ -32,7 +43,27 @@ void Screen::SetSize(int width, int height) {
         Debug::LogError("Screen::SetSize refused " + std::to_string(width) + "x" + std::to_string(height));
         return;
     }
+    if (Current().width == width && Current().height == height) {
+        return;
+    }
     Current() = {width, height};
+    // A snapshot: a listener may add or remove listeners while it is told.
+    const auto listeners = Listeners().byId;
+    for (const auto& [id, listener] : listeners) {
+        if (Listeners().byId.contains(id)) {
+            listener(width, height);
+        }
+    }
+}
+
+int Screen::AddSizeListener(SizeListener listener) {
+    const int id = Listeners().nextId++;
+    Listeners().byId.emplace(id, std::move(listener));
+    return id;
+}
+
+void Screen::RemoveSizeListener(int id) {
+    Listeners().byId.erase(id);
 }
 
 }  // namespace engine

@@ -59,50 +59,66 @@ Vector2 SdlInputMapper::FromNormalised(float x, float y) const {
     return {x * static_cast<float>(mWidth), (1 - y) * static_cast<float>(mHeight)};
 }
 
-bool SdlInputMapper::Handle(const SDL_Event& event, InputState& input) {
+WindowSignal SdlInputMapper::HandleWindowEvent(std::uint8_t windowEvent, int data1, int data2) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            SetWindowSize(data1, data2);
+            return WindowSignal::None;
+        case SDL_WINDOWEVENT_CLOSE:
+            return WindowSignal::Close;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return WindowSignal::Minimised;
+        case SDL_WINDOWEVENT_RESTORED:
+            return WindowSignal::Restored;
+        default:
+            return WindowSignal::None;
+    }
+}
+
+WindowSignal SdlInputMapper::Handle(const SDL_Event& event, InputState& input) {
     switch (event.type) {
         case SDL_QUIT:
-            return true;
+            return WindowSignal::Close;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                SetWindowSize(event.window.data1, event.window.data2);
-            }
-            return event.window.event == SDL_WINDOWEVENT_CLOSE;
+            return HandleWindowEvent(event.window.event, event.window.data1, event.window.data2);
+        case SDL_TEXTINPUT:
+            input.InjectText(event.text.text);
+            return WindowSignal::None;
         case SDL_KEYDOWN:
             if (event.key.repeat == 0) {
                 if (const auto key = MapKey(event.key.keysym.sym)) {
                     input.InjectKeyDown(*key);
                 }
             }
-            return false;
+            return WindowSignal::None;
         case SDL_MOUSEMOTION:
             input.InjectMousePosition(FromWindow(event.motion.x, event.motion.y));
-            return false;
+            return WindowSignal::None;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             input.InjectMousePosition(FromWindow(event.button.x, event.button.y));
             if (const auto button = MapMouseButton(event.button.button)) {
                 input.InjectMouseButton(*button, event.type == SDL_MOUSEBUTTONDOWN);
             }
-            return false;
+            return WindowSignal::None;
         case SDL_MOUSEWHEEL: {
             const float direction = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
             input.InjectMouseScroll(Vector2{event.wheel.preciseX, event.wheel.preciseY} * direction);
-            return false;
+            return WindowSignal::None;
         }
         case SDL_FINGERDOWN:
             mTouches.Down(event.tfinger.fingerId, FromNormalised(event.tfinger.x, event.tfinger.y));
-            return false;
+            return WindowSignal::None;
         case SDL_FINGERMOTION:
             mTouches.Move(event.tfinger.fingerId, FromNormalised(event.tfinger.x, event.tfinger.y),
                           Vector2{event.tfinger.dx * static_cast<float>(mWidth),
                                   -event.tfinger.dy * static_cast<float>(mHeight)});
-            return false;
+            return WindowSignal::None;
         case SDL_FINGERUP:
             mTouches.Up(event.tfinger.fingerId, FromNormalised(event.tfinger.x, event.tfinger.y));
-            return false;
+            return WindowSignal::None;
         default:
-            return false;
+            return WindowSignal::None;
     }
 }
 

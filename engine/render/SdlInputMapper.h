@@ -12,6 +12,9 @@ namespace engine {
 
 class InputState;
 
+// What an event asks of the window host beyond input.
+enum class WindowSignal { None, Close, Minimised, Restored };
+
 // What SDL's events mean to the engine's input. Positions follow the engine's screen convention: pixels from
 // the bottom-left corner of the window, y up. Kept apart from the window so that it can be fed made-up
 // events.
@@ -22,8 +25,8 @@ public:
     int GetWindowWidth() const { return mWidth; }
     int GetWindowHeight() const { return mHeight; }
 
-    // Injects the event's input. True when the event asks the application to close.
-    bool Handle(const SDL_Event& event, InputState& input);
+    // Injects the event's input (typed text included) and answers what it asks of the host.
+    WindowSignal Handle(const SDL_Event& event, InputState& input);
     // After the last event of a frame: one touch per finger.
     void EndEvents(InputState& input);
 
@@ -32,6 +35,7 @@ public:
     static std::optional<int> MapMouseButton(std::uint8_t sdlButton);
 
 private:
+    WindowSignal HandleWindowEvent(std::uint8_t windowEvent, int data1, int data2);
     Vector2 FromWindow(int x, int y) const;
     Vector2 FromNormalised(float x, float y) const;
 

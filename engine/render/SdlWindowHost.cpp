@@ -5,7 +5,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/InputDevice.h"
 #include "engine/core/InputState.h"
+#include "engine/core/RenderPipeline.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Texture.h"
+#include "engine/core/Time.h"
+#include "engine/render/SdlDrawListRenderer.h"
 
 namespace engine {
 namespace {
@@ -24,9 +28,8 @@ bool IsUnrequestedInvisibleDriver() {
     return !requested || driver != requested;
 }
 
-Uint8 ColorByte(float channel) {
-    return static_cast<Uint8>(Mathf::RoundToInt(Mathf::Clamp01(channel) * 255.0f));
-}
+const auto kStepDuration = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+    std::chrono::duration<double>(Time::kFixedStep));
 
 }  // namespace
 
@@ -65,6 +68,7 @@ std::unique_ptr<SdlWindowHost> SdlWindowHost::Open(const WindowOptions& options,
         error = SdlError("cannot create a renderer for the window");
         return nullptr;
     }
+    host->mDrawing = std::make_unique<SdlDrawListRenderer>(host->mRenderer.get());
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(host->mWindow.get(), &width, &height);
@@ -75,6 +79,7 @@ std::unique_ptr<SdlWindowHost> SdlWindowHost::Open(const WindowOptions& options,
 }
 
 SdlWindowHost::~SdlWindowHost() {
+    mDrawing.reset();
     mRenderer.reset();
     mWindow.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -88,9 +93,7 @@ bool SdlWindowHost::BeginFrame() {
     InputState& input = engine ? engine->GetInput() : scratch;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (mInput.Handle(event, input)) {
-            mCloseRequested = true;
-        }
+        Signal(mInput.Handle(event, input));
     }
     mInput.EndEvents(input);
     if (mInput.GetWindowWidth() != Screen::Width() || mInput.GetWindowHeight() != Screen::Height()) {
@@ -99,11 +102,36 @@ bool SdlWindowHost::BeginFrame() {
     return !mCloseRequested;
 }
 
+void SdlWindowHost::Signal(WindowSignal signal) {
+    switch (signal) {
+        case WindowSignal::Close:
+            mCloseRequested = true;
+            break;
+        case WindowSignal::Minimised:
+        case WindowSignal::Restored:
+            if (Engine* engine = Engine::Current()) {
+                engine->SetPaused(signal == WindowSignal::Minimised);
+            }
+            break;
+        case WindowSignal::None:
+            break;
+    }
+}
+
 void SdlWindowHost::EndFrame() {
-    SDL_SetRenderDrawColor(mRenderer.get(), ColorByte(mClearColor.r), ColorByte(mClearColor.g),
-                           ColorByte(mClearColor.b), ColorByte(mClearColor.a));
-    SDL_RenderClear(mRenderer.get());
+    const Engine* engine = Engine::Current();
+    const auto lateness = engine ? engine->GetStepLateness() : std::chrono::steady_clock::duration{};
+    if (!mPacer.ShouldPresent(lateness, kStepDuration) && !mCaptureRequested) {
+        return;
+    }
+    RenderPipeline::BuildFrame(mFrame);
+    mDrawing->Draw(mFrame, mClearColor);
+    if (mCaptureRequested) {
+        mCaptureRequested = false;
+        mCapture = mDrawing->ReadPixels("window capture");
+    }
     SDL_RenderPresent(mRenderer.get());
+    ++mPresentedFrames;
 }
 
 std::string SdlWindowHost::GetVideoDriver() const {

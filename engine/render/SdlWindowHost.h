@@ -1,16 +1,22 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "engine/core/DrawList.h"
 #include "engine/core/Math.h"
 #include "engine/core/PlatformHost.h"
+#include "engine/render/PresentPacer.h"
 #include "engine/render/SdlInputMapper.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 
 namespace engine {
+
+class SdlDrawListRenderer;
+class Texture;
 
 struct WindowOptions {
     std::string title;
@@ -20,8 +26,9 @@ struct WindowOptions {
 };
 
 // The windowed platform: one SDL window with a renderer (vsync off, since the engine paces frames by the wall
-// clock). Before each frame it pumps SDL's events into the engine's input and keeps the engine's screen size
-// that of the window; after the frame, it presents.
+// clock). Before each frame it pumps SDL's events into the engine's input, keeps the engine's screen size
+// that of the window, and pauses the engine while the window is minimised; after the frame, it draws the
+// frame's draw list and presents, unless the step is late (PresentPacer).
 class SdlWindowHost final : public PlatformHost {
 public:
     // The window, or null with the reason in error (no display, no video driver, no renderer).
@@ -44,7 +51,15 @@ public:
     // The name of the SDL video driver in use ("x11", "wayland", "dummy", ...).
     std::string GetVideoDriver() const;
 
+    // The next frame is drawn even if late and read back before it is presented; TakeCapture hands it over
+    // (null until that frame ran, or when SDL could not read it).
+    void CaptureNextFrame() { mCaptureRequested = true; }
+    std::shared_ptr<Texture> TakeCapture() { return std::move(mCapture); }
+    std::int64_t GetPresentedFrames() const { return mPresentedFrames; }
+
 private:
+    void Signal(WindowSignal signal);
+
     struct WindowDeleter {
         void operator()(SDL_Window* window) const;
     };
@@ -55,8 +70,14 @@ private:
     Color mClearColor;
     std::unique_ptr<SDL_Window, WindowDeleter> mWindow;
     std::unique_ptr<SDL_Renderer, RendererDeleter> mRenderer;
+    std::unique_ptr<SdlDrawListRenderer> mDrawing;
     SdlInputMapper mInput;
+    PresentPacer mPacer;
+    DrawList mFrame;
     bool mCloseRequested = false;
+    bool mCaptureRequested = false;
+    std::shared_ptr<Texture> mCapture;
+    std::int64_t mPresentedFrames = 0;
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ class SdlInputMapperTest : public ::testing::Test {
 protected:
     void SetUp() override { mapper.SetWindowSize(800, 600); }
 
-    bool Feed(const SDL_Event& event) { return mapper.Handle(event, input); }
+    WindowSignal Feed(const SDL_Event& event) { return mapper.Handle(event, input); }
     void EndFrame() {
         mapper.EndEvents(input);
         input.BeginFrame();
@@ -140,17 +140,42 @@ TEST_F(SdlInputMapperTest, FingersBecomeTouchesInWindowPixels) {
     EXPECT_TRUE(input.GetTouches().empty());
 }
 
-TEST_F(SdlInputMapperTest, QuitAndWindowCloseAskToCloseAndResizeMovesTheOrigin) {
+TEST_F(SdlInputMapperTest, WindowEventsSignalTheHostAndResizeMovesTheOrigin) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
-    EXPECT_TRUE(Feed(quit));
-    EXPECT_TRUE(Feed(Window(SDL_WINDOWEVENT_CLOSE)));
-    EXPECT_FALSE(Feed(Window(SDL_WINDOWEVENT_FOCUS_LOST)));
+    EXPECT_EQ(Feed(quit), WindowSignal::Close);
+    struct WindowCase {
+        Uint8 event;
+        WindowSignal expected;
+    };
+    const WindowCase cases[] = {
+        {SDL_WINDOWEVENT_CLOSE, WindowSignal::Close},
+        {SDL_WINDOWEVENT_MINIMIZED, WindowSignal::Minimised},
+        {SDL_WINDOWEVENT_RESTORED, WindowSignal::Restored},
+        {SDL_WINDOWEVENT_FOCUS_LOST, WindowSignal::None},
+        {SDL_WINDOWEVENT_MAXIMIZED, WindowSignal::None},
+    };
+    for (const WindowCase& c : cases) {
+        EXPECT_EQ(Feed(Window(c.event)), c.expected) << "window event " << int{c.event};
+    }
 
-    EXPECT_FALSE(Feed(Window(SDL_WINDOWEVENT_SIZE_CHANGED, 1024, 768)));
+    EXPECT_EQ(Feed(Window(SDL_WINDOWEVENT_SIZE_CHANGED, 1024, 768)), WindowSignal::None);
     Feed(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0, 0));
     EndFrame();
     EXPECT_EQ(input.GetMousePosition(), (Vector2{0, 768}));
+}
+
+TEST_F(SdlInputMapperTest, TypedTextOfAFrameIsJoinedIntoTheInputString) {
+    for (const char* text : {"pa", "\xC3\xA9", "s"}) {
+        SDL_Event typed{};
+        typed.type = SDL_TEXTINPUT;
+        SDL_strlcpy(typed.text.text, text, sizeof(typed.text.text));
+        Feed(typed);
+    }
+    EndFrame();
+    EXPECT_EQ(input.GetInputString(), "pa\xC3\xA9s");
+    EndFrame();
+    EXPECT_EQ(input.GetInputString(), "");
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Texture.h"
+#include "tests/support/QuadDrawSource.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace engine {
@@ -19,11 +22,42 @@ using ::testing::HasSubstr;
 // SDL's dummy video driver: a real window host without a display, so the suite stays headless.
 class SdlWindowHostTest : public ::testing::Test {
 protected:
-    void TearDown() override { SDL_ResetHint(SDL_HINT_VIDEODRIVER); }
+    void TearDown() override {
+        engine.reset();
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+    }
 
     static void UseVideoDriver(const char* driver) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
     }
+
+    // An engine running on a dummy-driver window of the given size; the host stays reachable.
+    SdlWindowHost& StartEngine(int width, int height) {
+        UseVideoDriver("dummy");
+        std::string error;
+        std::unique_ptr<SdlWindowHost> opened =
+            SdlWindowHost::Open(WindowOptions{"test", width, height}, error);
+        EXPECT_TRUE(opened) << error;
+        SdlWindowHost& host = *opened;
+        EngineOptions options;
+        options.headless = false;
+        options.dataDir = dataFolder.Path();
+        options.host = std::move(opened);
+        engine = std::make_unique<Engine>(std::move(options));
+        return host;
+    }
+
+    static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+    static SDL_Event WindowEvent(Uint8 windowEvent) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = windowEvent;
+        return event;
+    }
+
+    testing::TemporaryFolder dataFolder;
+    std::unique_ptr<Engine> engine;
 };
 
 class EscapeWatcher : public Behaviour {
@@ -37,28 +71,19 @@ public:
 };
 
 TEST_F(SdlWindowHostTest, RunsEngineFramesDeliversInputAndQuitsWhenClosed) {
-    UseVideoDriver("dummy");
-    std::string error;
-    std::unique_ptr<SdlWindowHost> host = SdlWindowHost::Open(WindowOptions{"test", 320, 240}, error);
-    ASSERT_TRUE(host) << error;
-    EXPECT_EQ(host->GetVideoDriver(), "dummy");
+    SdlWindowHost& host = StartEngine(320, 240);
+    EXPECT_EQ(host.GetVideoDriver(), "dummy");
     EXPECT_EQ(Screen::Width(), 320);
     EXPECT_EQ(Screen::Height(), 240);
 
-    testing::TemporaryFolder dataFolder;
-    EngineOptions options;
-    options.headless = false;
-    options.dataDir = dataFolder.Path();
-    options.host = std::move(host);
-    Engine engine(std::move(options));
     auto& watcher = GameObject::Create("watcher").AddComponent<EscapeWatcher>();
-    EXPECT_EQ(engine.RunFrames(3), 3);
+    EXPECT_EQ(engine->RunFrames(3), 3);
 
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_ESCAPE;
     ASSERT_EQ(SDL_PushEvent(&key), 1);
-    engine.RunFrames(2);
+    engine->RunFrames(2);
     EXPECT_EQ(watcher.escapes, 1);
 
     SDL_Event resized{};
@@ -67,15 +92,73 @@ TEST_F(SdlWindowHostTest, RunsEngineFramesDeliversInputAndQuitsWhenClosed) {
     resized.window.data1 = 640;
     resized.window.data2 = 480;
     ASSERT_EQ(SDL_PushEvent(&resized), 1);
-    engine.RunFrames(1);
+    engine->RunFrames(1);
     EXPECT_EQ(Screen::Width(), 640);
     EXPECT_EQ(Screen::Height(), 480);
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     ASSERT_EQ(SDL_PushEvent(&quit), 1);
-    EXPECT_EQ(engine.RunFrames(10), 1);
-    EXPECT_TRUE(engine.HasQuit());
+    EXPECT_EQ(engine->RunFrames(10), 1);
+    EXPECT_TRUE(engine->HasQuit());
+}
+
+class PauseAndTextWatcher : public Behaviour {
+public:
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+    void Update() override { typed += Input::InputString(); }
+    std::vector<bool> pauses;
+    std::string typed;
+};
+
+TEST_F(SdlWindowHostTest, MinimisingPausesRestoringResumesAndTypedTextReachesInput) {
+    StartEngine(320, 240);
+    auto& watcher = GameObject::Create("watcher").AddComponent<PauseAndTextWatcher>();
+    engine->RunFrames(1);
+
+    Push(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    engine->RunFrames(1);
+    Push(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    SDL_strlcpy(typed.text.text, "hi", sizeof(typed.text.text));
+    Push(typed);
+    engine->RunFrames(1);
+
+    EXPECT_EQ(watcher.pauses, (std::vector<bool>{true, false}));
+    EXPECT_EQ(watcher.typed, "hi");
+}
+
+TEST_F(SdlWindowHostTest, AResizedWindowReachesScreenListeners) {
+    StartEngine(320, 240);
+    std::vector<std::pair<int, int>> sizes;
+    const int listener =
+        Screen::AddSizeListener([&sizes](int width, int height) { sizes.emplace_back(width, height); });
+    SDL_Event resized = WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+    resized.window.data1 = 400;
+    resized.window.data2 = 300;
+    Push(resized);
+    engine->RunFrames(2);
+    Screen::RemoveSizeListener(listener);
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{400, 300}}));
+}
+
+TEST_F(SdlWindowHostTest, EndFrameDrawsTheFramesDrawListIntoTheWindow) {
+    SdlWindowHost& host = StartEngine(64, 48);
+    auto& camera = GameObject::Create("camera").AddComponent<Camera>();
+    camera.SetClearFlags(CameraClearFlags::SolidColor);
+    camera.SetBackgroundColor(Color{0, 0, 1, 1});
+    testing::QuadDrawSource source;
+    source.AddRect({8, 8, 16, 16}, Color{1, 0, 0, 1}, DrawSortKey{});
+
+    host.CaptureNextFrame();
+    engine->RunFrames(1);
+    const auto picture = host.TakeCapture();
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->GetWidth(), 64);
+    EXPECT_EQ(picture->GetPixel(16, 16), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(picture->GetPixel(40, 40), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(host.GetPresentedFrames(), 1);
 }
 
 TEST_F(SdlWindowHostTest, MissingVideoDriverFailsWithAClearReason) {

@@ -1,0 +1,125 @@
+#include "engine/render/SdlDrawListRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Texture.h"
+
+namespace engine {
+namespace {
+
+Uint8 ColorByte(float channel) {
+    return static_cast<Uint8>(Mathf::RoundToInt(Mathf::Clamp01(channel) * 255.0f));
+}
+
+// Pixel edges are rounded, so a rect of whole pixels covers exactly those pixels.
+SDL_Rect ToPixels(const ScreenRect& rect) {
+    const int left = static_cast<int>(std::lround(rect.x));
+    const int top = static_cast<int>(std::lround(rect.y));
+    const int right = static_cast<int>(std::lround(rect.x + rect.width));
+    const int bottom = static_cast<int>(std::lround(rect.y + rect.height));
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+void SetDrawColor(SDL_Renderer* renderer, Color color) {
+    SDL_SetRenderDrawColor(renderer, ColorByte(color.r), ColorByte(color.g), ColorByte(color.b),
+                           ColorByte(color.a));
+}
+
+}  // namespace
+
+SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer) : mRenderer(renderer), mTextures(renderer) {}
+
+SdlDrawListRenderer::~SdlDrawListRenderer() = default;
+
+void SdlDrawListRenderer::Draw(const DrawList& list, Color background) {
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+    SetDrawColor(mRenderer, background);
+    SDL_RenderClear(mRenderer);
+    ConvertVertices(list);
+    for (const CameraPass& pass : list.Passes()) {
+        ClearViewport(pass);
+        SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+        const SDL_Rect viewport = ToPixels(pass.viewport);
+        for (std::uint32_t i = 0; i < pass.commandCount; ++i) {
+            DrawTriangles(list, list.Commands()[pass.firstCommand + i], viewport);
+        }
+    }
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    mTextures.Prune();
+}
+
+std::shared_ptr<Texture> SdlDrawListRenderer::ReadPixels(const std::string& name) const {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(mRenderer, &width, &height) != 0) {
+        Debug::LogWarning(std::string("render: cannot read the frame back: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto texture = Texture::Create(name, width, height);
+    if (SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, texture->GetPixels().data(),
+                             texture->GetWidth() * 4) != 0) {
+        Debug::LogWarning(std::string("render: cannot read the frame back: ") + SDL_GetError());
+        return nullptr;
+    }
+    return texture;
+}
+
+void SdlDrawListRenderer::ConvertVertices(const DrawList& list) {
+    mVertices.resize(list.Vertices().size());
+    for (std::size_t i = 0; i < mVertices.size(); ++i) {
+        const DrawVertex& from = list.Vertices()[i];
+        mVertices[i] = SDL_Vertex{
+            SDL_FPoint{from.position.x, from.position.y},
+            SDL_Color{ColorByte(from.color.r), ColorByte(from.color.g), ColorByte(from.color.b),
+                      ColorByte(from.color.a)},
+            SDL_FPoint{from.uv.x, from.uv.y},
+        };
+    }
+}
+
+void SdlDrawListRenderer::ClearViewport(const CameraPass& pass) {
+    if (pass.clearFlags != CameraClearFlags::SolidColor && pass.clearFlags != CameraClearFlags::Skybox) {
+        return;
+    }
+    // There is no sky: a sky clear is a colour clear. SDL_RenderClear ignores the viewport, so fill it.
+    const SDL_Rect viewport = ToPixels(pass.viewport);
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+    SetDrawColor(mRenderer, pass.clearColor);
+    SDL_RenderFillRect(mRenderer, &viewport);
+}
+
+void SdlDrawListRenderer::DrawTriangles(const DrawList& list, const DrawCommand& command,
+                                        const SDL_Rect& viewport) {
+    SDL_Rect clip = viewport;
+    if (command.clip) {
+        const SDL_Rect scissor = ToPixels(*command.clip);
+        if (!SDL_IntersectRect(&viewport, &scissor, &clip)) {
+            return;
+        }
+    }
+    // A command whose range runs past the indices (a source that filled the list by hand) is not drawn.
+    const bool inRange =
+        static_cast<std::size_t>(command.firstIndex) + command.indexCount <= list.Indices().size();
+    if (clip.w <= 0 || clip.h <= 0 || command.indexCount == 0 || !inRange || mVertices.empty()) {
+        return;
+    }
+    SDL_RenderSetClipRect(mRenderer, &clip);
+    // An untextured command is drawn as coloured triangles: the same pixels as the white texture, cheaper.
+    SDL_Texture* texture = command.texture ? mTextures.Get(command.texture) : nullptr;
+    if (command.texture && !texture) {
+        return;
+    }
+    const SDL_Vertex& first = mVertices.front();
+    SDL_RenderGeometryRaw(mRenderer, texture, &first.position.x, sizeof(SDL_Vertex), &first.color,
+                          sizeof(SDL_Vertex), &first.tex_coord.x, sizeof(SDL_Vertex),
+                          static_cast<int>(mVertices.size()), list.Indices().data() + command.firstIndex,
+                          static_cast<int>(command.indexCount), sizeof(std::uint32_t));
+}
+
+}  // namespace engine

@@ -1,0 +1,188 @@
+#include "engine/render/TtfFontBackend.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Debug.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kSystemFont = "Roboto";
+constexpr std::string_view kSystemFontStandIn = "DejaVu Sans";
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// The smallest box holding every covered pixel of a rendered glyph.
+struct CoveredBox {
+    int left = 0;
+    int top = 0;
+    int right = -1;
+    int bottom = -1;
+    bool IsEmpty() const { return right < left; }
+    int Width() const { return right - left + 1; }
+    int Height() const { return bottom - top + 1; }
+};
+
+std::uint8_t AlphaAt(const SDL_Surface& rgba, int x, int y) {
+    return static_cast<const std::uint8_t*>(rgba.pixels)[y * rgba.pitch + x * 4 + 3];
+}
+
+CoveredBox FindCovered(const SDL_Surface& rgba) {
+    CoveredBox box{rgba.w, rgba.h, -1, -1};
+    for (int y = 0; y < rgba.h; ++y) {
+        for (int x = 0; x < rgba.w; ++x) {
+            if (AlphaAt(rgba, x, y) != 0) {
+                box.left = std::min(box.left, x);
+                box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y);
+                box.bottom = std::max(box.bottom, y);
+            }
+        }
+    }
+    return box;
+}
+
+}  // namespace
+
+void TtfFontBackend::FontCloser::operator()(TTF_Font* font) const {
+    TTF_CloseFont(font);
+}
+
+TtfFontBackend::TtfFontBackend(SystemFontLocator locator) : mLocator(std::move(locator)) {
+    mTtfStarted = TTF_Init() == 0;
+    if (!mTtfStarted) {
+        Debug::LogError(std::string("fonts: cannot start SDL_ttf: ") + TTF_GetError());
+    }
+}
+
+TtfFontBackend::~TtfFontBackend() {
+    mFonts.clear();
+    if (mTtfStarted) {
+        TTF_Quit();
+    }
+}
+
+std::optional<std::filesystem::path> TtfFontBackend::GetFontFile(std::string_view font) {
+    if (const auto known = mFiles.find(font); known != mFiles.end()) {
+        return known->second;
+    }
+    std::optional<std::filesystem::path> file = mLocator.Find(font);
+    if (!file && font == kSystemFont) {
+        file = mLocator.Find(kSystemFontStandIn);
+    }
+    if (!file) {
+        Debug::LogWarning("fonts: no installed font is named \"" + std::string(font) + "\"");
+    }
+    mFiles.emplace(std::string(font), file);
+    return file;
+}
+
+bool TtfFontBackend::HasFont(std::string_view font) {
+    return mTtfStarted && GetFontFile(font).has_value();
+}
+
+TtfFontBackend::SizedFont* TtfFontBackend::FindSized(std::string_view font, int size) {
+    if (!mTtfStarted || size <= 0) {
+        return nullptr;
+    }
+    const std::optional<std::filesystem::path> file = GetFontFile(font);
+    if (!file) {
+        return nullptr;
+    }
+    const auto key = std::make_pair(*file, size);
+    if (auto open = mFonts.find(key); open != mFonts.end()) {
+        return open->second.font ? &open->second : nullptr;
+    }
+    SizedFont& sized = mFonts[key];
+    sized.font.reset(TTF_OpenFont(file->c_str(), size));
+    if (!sized.font) {
+        Debug::LogWarning("fonts: cannot open " + file->string() + ": " + TTF_GetError());
+        return nullptr;
+    }
+    return &sized;
+}
+
+float TtfFontBackend::GetAdvance(std::string_view font, int size, char32_t codePoint) {
+    SizedFont* sized = FindSized(font, size);
+    int minX = 0;
+    int maxX = 0;
+    int minY = 0;
+    int maxY = 0;
+    int advance = 0;
+    if (!sized ||
+        TTF_GlyphMetrics32(sized->font.get(), codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) {
+        return 0;
+    }
+    return static_cast<float>(advance);
+}
+
+float TtfFontBackend::GetLineHeight(std::string_view font, int size) {
+    SizedFont* sized = FindSized(font, size);
+    return sized ? static_cast<float>(TTF_FontLineSkip(sized->font.get())) : 0;
+}
+
+bool TtfFontBackend::GetGlyph(std::string_view font, int size, char32_t codePoint, GlyphQuad& quad) {
+    SizedFont* sized = FindSized(font, size);
+    if (!sized || codePoint < U' ') {  // line breaks and tabs draw nothing
+        return false;
+    }
+    auto [glyph, added] = sized->glyphs.try_emplace(codePoint);
+    if (added) {
+        glyph->second = Rasterise(sized->font.get(), codePoint);
+    }
+    if (!glyph->second) {
+        return false;
+    }
+    quad = *glyph->second;
+    return true;
+}
+
+std::optional<GlyphQuad> TtfFontBackend::Rasterise(TTF_Font* font, char32_t codePoint) {
+    int minX = 0;
+    int maxX = 0;
+    int minY = 0;
+    int maxY = 0;
+    int advance = 0;
+    if (TTF_GlyphMetrics32(font, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) {
+        return std::nullopt;
+    }
+    SurfacePtr rendered(TTF_RenderGlyph32_Blended(font, codePoint, SDL_Color{255, 255, 255, 255}));
+    SurfacePtr rgba(rendered ? SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (!rgba) {
+        return std::nullopt;
+    }
+    const CoveredBox box = FindCovered(*rgba);
+    if (box.IsEmpty()) {
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(box.Width()) * box.Height());
+    for (int y = 0; y < box.Height(); ++y) {
+        for (int x = 0; x < box.Width(); ++x) {
+            coverage[static_cast<std::size_t>(y) * box.Width() + x] =
+                AlphaAt(*rgba, box.left + x, box.top + y);
+        }
+    }
+    const std::optional<GlyphAtlas::Placement> placed = mAtlas.Add(box.Width(), box.Height(), coverage);
+    if (!placed) {
+        return std::nullopt;
+    }
+    // SDL_ttf shifts the pen right of a glyph reaching left of it, and down for one rising above the ascent.
+    const int penX = std::max(0, -minX);
+    const int penY = std::max(0, maxY - TTF_FontAscent(font));
+    GlyphQuad quad;
+    quad.offset = {static_cast<float>(box.left - penX), static_cast<float>(box.top - penY)};
+    quad.size = {static_cast<float>(box.Width()), static_cast<float>(box.Height())};
+    quad.uvMin = placed->uvMin;
+    quad.uvMax = placed->uvMax;
+    quad.atlas = placed->page;
+    return quad;
+}
+
+}  // namespace engine

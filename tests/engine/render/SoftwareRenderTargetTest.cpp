@@ -1,0 +1,223 @@
+#include "engine/render/SoftwareRenderTarget.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/core/Camera.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/FontBackend.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RenderPipeline.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Texture.h"
+#include "engine/render/TtfFontBackend.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/QuadDrawSource.h"
+#include "tests/support/SampleDrawScene.h"
+#include "tests/support/TestPictures.h"
+
+namespace engine {
+namespace {
+
+using testing::QuadDrawSource;
+using testing::SampleDrawScene;
+
+::testing::AssertionResult NearColor(Color actual, Color expected) {
+    constexpr float kTolerance = 2.5f / 255;
+    if (std::fabs(actual.r - expected.r) <= kTolerance && std::fabs(actual.g - expected.g) <= kTolerance &&
+        std::fabs(actual.b - expected.b) <= kTolerance && std::fabs(actual.a - expected.a) <= kTolerance) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "(" << actual.r << ", " << actual.g << ", " << actual.b << ", " << actual.a << ") is not ("
+           << expected.r << ", " << expected.g << ", " << expected.b << ", " << expected.a << ")";
+}
+
+// A headless engine with a screen of the target's size, one camera clearing to the scene's background, and
+// the real fonts.
+class SoftwareRenderTargetTest : public testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Fonts::SetBackend(std::make_unique<TtfFontBackend>());
+    }
+    void TearDown() override {
+        Fonts::SetBackend(nullptr);
+        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+        EngineFixture::TearDown();
+    }
+
+    Camera& AddCamera(const char* name, CameraClearFlags flags, Color background, float depth = 0) {
+        auto& camera = GameObject::Create(name).AddComponent<Camera>();
+        camera.SetClearFlags(flags);
+        camera.SetBackgroundColor(background);
+        camera.SetDepth(depth);
+        return camera;
+    }
+
+    std::shared_ptr<Texture> Render(int width, int height, const char* picture) {
+        Screen::SetSize(width, height);
+        std::string error;
+        if (!target || target->GetWidth() != width || target->GetHeight() != height) {
+            target = SoftwareRenderTarget::Create(width, height, error);
+        }
+        EXPECT_TRUE(target) << error;
+        if (!target) {
+            return nullptr;
+        }
+        RenderPipeline::BuildFrame(frame);
+        target->Render(frame);
+        std::shared_ptr<Texture> pixels = target->ReadPixels(picture);
+        if (pixels) {
+            testing::SaveTestPicture(*pixels, picture);
+        }
+        return pixels;
+    }
+
+    // The sample scene under one camera clearing to its background, drawn at its full size.
+    std::shared_ptr<Texture> RenderSampleScene(SampleDrawScene& scene, const char* picture) {
+        AddCamera("camera", CameraClearFlags::SolidColor, SampleDrawScene::kBackground);
+        scene = SampleDrawScene::Build(sceneSource, "Roboto");
+        return Render(SampleDrawScene::kWidth, SampleDrawScene::kHeight, picture);
+    }
+
+    DrawList frame;
+    std::unique_ptr<SoftwareRenderTarget> target;
+    QuadDrawSource sceneSource;
+};
+
+TEST_F(SoftwareRenderTargetTest, SampleSceneDrawsPanelsInKeyOrderClipsTheListAndTintsSprites) {
+    SampleDrawScene scene;
+    const auto picture = RenderSampleScene(scene, "sample-scene");
+    ASSERT_TRUE(picture);
+
+    const Color background = SampleDrawScene::kBackground;
+    const Color(&quadrant)[4] = SampleDrawScene::kQuadrants;
+    const Color yellow = SampleDrawScene::kTint;
+    struct Point {
+        const char* what;
+        int x;
+        int y;
+        Color expected;
+    };
+    const Point points[] = {
+        {"lower panel alone", 150, 150, SampleDrawScene::kLowerPanel},
+        {"overlap: the greater key is on top", 450, 450, SampleDrawScene::kUpperPanel},
+        {"upper panel alone", 700, 700, SampleDrawScene::kUpperPanel},
+        {"beside both panels", 150, 700, background},
+        {"first row inside the clip", 300, 905, SampleDrawScene::kRow},
+        {"first row right of the clip", 680, 940, background},
+        {"fifth row above the clip's bottom", 300, 1315, SampleDrawScene::kRow},
+        {"fifth row below the clip's bottom", 300, 1325, background},
+        {"sixth row, wholly clipped", 300, 1440, background},
+        {"sprite top-left", 780, 960, quadrant[0]},
+        {"sprite top-right", 900, 960, quadrant[1]},
+        {"sprite bottom-left", 780, 1080, quadrant[2]},
+        {"sprite bottom-right", 900, 1080, quadrant[3]},
+        {"tinted red stays red", 780, 1260, quadrant[0]},
+        {"tinted green stays green", 900, 1260, quadrant[1]},
+        {"tinted blue turns black", 780, 1380, Color::Black()},
+        {"tinted white turns yellow", 900, 1380, yellow},
+    };
+    for (const Point& point : points) {
+        EXPECT_TRUE(NearColor(picture->GetPixel(point.x, point.y), point.expected))
+            << point.what << " at " << point.x << ", " << point.y;
+    }
+}
+
+TEST_F(SoftwareRenderTargetTest, LabelGlyphsLieInsideTheLabelsBoxAndNowhereAround) {
+    SampleDrawScene scene;
+    const auto picture = RenderSampleScene(scene, "label");
+    ASSERT_TRUE(picture);
+    ASSERT_GT(scene.label.width, 0);
+
+    // Around the box up to the neighbours' distance: the margin holds nothing but the background.
+    constexpr int kMargin = 60;
+    const int left = static_cast<int>(scene.label.x);
+    const int top = static_cast<int>(scene.label.y);
+    const int right = static_cast<int>(std::ceil(scene.label.x + scene.label.width));
+    const int bottom = static_cast<int>(std::ceil(scene.label.y + scene.label.height));
+    int textPixels = 0;
+    int strayPixels = 0;
+    for (int y = top - kMargin; y < bottom + kMargin; ++y) {
+        for (int x = left - kMargin; x < right + kMargin; ++x) {
+            const bool inside = x >= left && x < right && y >= top && y < bottom;
+            const bool drawn = !NearColor(picture->GetPixel(x, y), SampleDrawScene::kBackground);
+            textPixels += inside && picture->GetPixel(x, y).r > 0.9f ? 1 : 0;
+            strayPixels += !inside && drawn ? 1 : 0;
+        }
+    }
+    EXPECT_GT(textPixels, 1000) << "the four letters at size 96 cover many pixels";
+    EXPECT_EQ(strayPixels, 0);
+}
+
+TEST_F(SoftwareRenderTargetTest, AnEditedTextureIsUploadedAgainOnceMarkedChanged) {
+    AddCamera("camera", CameraClearFlags::SolidColor, Color::Black());
+    auto texture = Texture::Create("swatch", 2, 2);
+    texture->Fill(Color{1, 0, 0, 1});
+    QuadDrawSource source;
+    source.AddSprite({0, 0, 16, 16}, texture, Color::White(), DrawSortKey{});
+
+    ASSERT_TRUE(NearColor(Render(16, 16, "red")->GetPixel(8, 8), Color{1, 0, 0, 1}));
+    texture->Fill(Color{0, 0, 1, 1});  // Fill marks the change
+    EXPECT_TRUE(NearColor(Render(16, 16, "blue")->GetPixel(8, 8), Color{0, 0, 1, 1}));
+    texture->SetPixel(1, 1, Color{0, 1, 0, 1});  // not marked: the uploaded copy stays
+    EXPECT_TRUE(NearColor(Render(16, 16, "still-blue")->GetPixel(12, 12), Color{0, 0, 1, 1}));
+}
+
+// Draws only for the camera it was given, so each pass's clear shows.
+class OneCameraSource final : public DrawSource {
+public:
+    OneCameraSource(const Camera& camera, ScreenRect rect) : mCamera(camera), mRect(rect) {
+        RenderPipeline::AddSource(this);
+    }
+    ~OneCameraSource() override { RenderPipeline::RemoveSource(this); }
+    void CollectDraws(const Camera& camera, DrawList& list) override {
+        if (&camera != &mCamera) {
+            return;
+        }
+        const Vector2 a{mRect.x, mRect.y};
+        const Vector2 b{mRect.x + mRect.width, mRect.y + mRect.height};
+        const DrawVertex corners[4] = {{a, {}, Color::White()},
+                                       {{b.x, a.y}, {}, Color::White()},
+                                       {b, {}, Color::White()},
+                                       {{a.x, b.y}, {}, Color::White()}};
+        list.AddQuad(corners, nullptr, "", std::nullopt, DrawSortKey{});
+    }
+
+private:
+    const Camera& mCamera;
+    ScreenRect mRect;
+};
+
+TEST_F(SoftwareRenderTargetTest, ALaterCameraClearsOverTheEarlierPassOnlyWhenItsFlagsSaySo) {
+    struct ClearCase {
+        CameraClearFlags flags;
+        Color atTheFirstQuad;
+        Color elsewhere;
+    };
+    const Color first{0.2f, 0, 0, 1};
+    const Color second{0, 0.2f, 0, 1};
+    const ClearCase cases[] = {
+        {CameraClearFlags::SolidColor, second, second},
+        {CameraClearFlags::Skybox, second, second},
+        {CameraClearFlags::Depth, Color::White(), first},
+        {CameraClearFlags::Nothing, Color::White(), first},
+    };
+    Camera& earlier = AddCamera("earlier", CameraClearFlags::SolidColor, first, 0);
+    Camera& later = AddCamera("later", CameraClearFlags::SolidColor, second, 1);
+    OneCameraSource quad(earlier, {0, 0, 8, 8});
+    for (const ClearCase& c : cases) {
+        later.SetClearFlags(c.flags);
+        const auto picture = Render(16, 16, "two-cameras");
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(NearColor(picture->GetPixel(4, 4), c.atTheFirstQuad)) << static_cast<int>(c.flags);
+        EXPECT_TRUE(NearColor(picture->GetPixel(12, 12), c.elsewhere)) << static_cast<int>(c.flags);
+    }
+}
+
+}  // namespace
+}  // namespace engine

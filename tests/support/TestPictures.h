@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace engine {
+class Engine;
+class SdlWindowHost;
+class Texture;
+}  // namespace engine
+
+namespace engine::testing {
+
+// Saves the picture as <name>.png in the test's output folder (a failed save fails the test) and answers
+// the file.
+std::filesystem::path SaveTestPicture(const Texture& picture, std::string_view name);
+
+// Runs one frame of the engine, reads the window back as that frame is presented, and saves it as above.
+// Null (the test failed) when the frame could not be read.
+std::shared_ptr<Texture> ReadWindowBack(SdlWindowHost& host, Engine& engine, std::string_view name);
+
+}  // namespace engine::testing
