@@ -46,11 +46,12 @@ Outcome ReplayFixture::Settle() {
     return outcome;
 }
 
-Duelframe::ReplayGameData ReplayFixture::RecordBattle(std::uint64_t seed, std::int32_t stageIndex) {
+Duelframe::ReplayGameData ReplayFixture::RecordBattle(std::uint64_t seed, std::int32_t stageIndex,
+                                                      StageModeType mode, float timeScale) {
     engine::Random::InitState(seed);
     driver->SetBattleRecording(true);
-    Enter(stageIndex);
-    RunUntil([this] { return driver->GetGameOver(); });
+    Enter(stageIndex, mode);
+    RunUntil([this] { return driver->GetGameOver(); }, timeScale);
     liveOutcome = Settle();
     const Duelframe::ReplayGameData* record = driver->GetBattleRecord();
     return record ? *record : Duelframe::ReplayGameData{};

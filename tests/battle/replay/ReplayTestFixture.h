@@ -72,7 +72,9 @@ protected:
 
     // A live battle from that engine seed, recorded.
     Duelframe::ReplayGameData RecordBattle(std::uint64_t seed,
-                                           std::int32_t stageIndex = driver_test::kSamplePveStage);
+                                           std::int32_t stageIndex = driver_test::kSamplePveStage,
+                                           StageModeType mode = StageModeType::PVE,
+                                           float timeScale = kFastForward);
     // Replays the recording on its stage (or the one given) until it shows its end.
     Outcome Replay(const Duelframe::ReplayGameData& record,
                    std::optional<std::int32_t> stageIndex = std::nullopt);
