@@ -22,6 +22,17 @@ bool IsOffline(StageModeType mode) {
     return mode == StageModeType::Tutorial || mode == StageModeType::PVE;
 }
 
+void AppendDeck(std::ostream& text, const char* name, const std::vector<std::int64_t>& deck) {
+    if (deck.empty()) {
+        return;
+    }
+    text << ", " << name << " {";
+    for (std::size_t i = 0; i < deck.size(); ++i) {
+        text << (i ? "," : "") << deck[i];
+    }
+    text << "}";
+}
+
 constexpr float kReplayTimeScales[] = {0.5f, 1.0f, 2.0f, 4.0f, 8.0f};
 constexpr float kLiveTimeScales[] = {1.0f, 8.0f};
 
@@ -33,24 +44,25 @@ std::string CorpusCase::Describe() const {
          << ", first mover "
          << (localMovesFirst ? (*localMovesFirst ? "local" : "other") : std::string("from the stage row"))
          << ", local " << MoverName(local) << ", other " << MoverName(other) << ", move seed " << moveSeed
-         << ", live x" << liveTimeScale << ", replay x" << replayTimeScale << ", deck {";
-    for (std::size_t i = 0; i < deck.size(); ++i) {
-        text << (i ? "," : "") << deck[i];
-    }
-    text << "}";
+         << ", live x" << liveTimeScale << ", replay x" << replayTimeScale;
+    AppendDeck(text, "deck", deck);
+    AppendDeck(text, "other deck", otherDeck);
     return text.str();
 }
 
-CorpusCaseDrawer CorpusCaseDrawer::FromTables(std::uint64_t seed) {
+CorpusCaseDrawer CorpusCaseDrawer::FromTables(std::uint64_t seed, bool bOnline) {
     std::vector<CorpusStage> stages;
     std::vector<std::int64_t> cards;
     const GameTableManager& tables = GameTableManager::Instance();
     if (const Table<StageTable>* rows = tables.FindTable<StageTable>()) {
         for (const auto& [index, stage] : *rows) {
             // The sample stages; the test stages of the fixture lie above them.
-            if (index < 900 && IsOffline(stage.stageMode)) {
-                stages.push_back({index, stage.stageMode, stage.deckUser <= 0, stage.firstTurn == 0});
+            if (index >= 900 || IsOffline(stage.stageMode) == bOnline) {
+                continue;
             }
+            // Online the login answer deals both decks and names the first mover.
+            stages.push_back({index, stage.stageMode, bOnline || stage.deckUser <= 0,
+                              bOnline || stage.firstTurn == 0, bOnline});
         }
     }
     if (const Table<CardTable>* rows = tables.FindTable<CardTable>()) {
@@ -88,6 +100,9 @@ CorpusCase CorpusCaseDrawer::Next() {
     }
     if (stage.takesPlayerDeck) {
         battle.deck = DrawDeck();
+    }
+    if (stage.online) {
+        battle.otherDeck = DrawDeck();
     }
     battle.local = coin() ? Mover::Computer : Mover::RandomPlays;
     battle.other = coin() ? Mover::Computer : Mover::RandomPlays;

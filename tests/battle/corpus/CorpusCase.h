@@ -22,6 +22,8 @@ struct CorpusCase {
     std::optional<bool> localMovesFirst;
     // Empty where the stage deals the local deck itself.
     std::vector<std::int64_t> deck;
+    // The opponent's, in an online battle.
+    std::vector<std::int64_t> otherDeck;
     Mover local = Mover::RandomPlays;
     Mover other = Mover::Computer;
     // Seeds the engine random and the random movers.
@@ -38,13 +40,15 @@ struct CorpusStage {
     StageModeType mode = StageModeType::PVE;
     bool takesPlayerDeck = false;
     bool drawsFirstMover = false;
+    bool online = false;
 };
 
 // Draws corpus battles from a seeded generator; the same seed draws the same battles.
 class CorpusCaseDrawer {
 public:
-    // The stages and the cards a deck may hold come from the loaded tables.
-    static CorpusCaseDrawer FromTables(std::uint64_t seed);
+    // The stage battles or the online ones; the stages and the cards a deck may hold come from the loaded
+    // tables.
+    static CorpusCaseDrawer FromTables(std::uint64_t seed, bool bOnline);
 
     CorpusCase Next();
     const std::vector<CorpusStage>& GetStages() const { return mStages; }

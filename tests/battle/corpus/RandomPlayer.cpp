@@ -6,6 +6,23 @@
 
 namespace corpus_test {
 
+SideMoves SideMoves::Offline(BattleStageManager& driver, bool bIsMyteam) {
+    SideMoves moves;
+    moves.canMove = [&driver] { return driver.CheckValidGamePlayStatus(); };
+    if (bIsMyteam) {
+        moves.play = [&driver](Duelframe::Player& side, const RuntimeCardPtr& card, BoardSlot& point) {
+            side.SelectCard(card);
+            driver.onClickTouchPoint(point, point.currentOnUnitBaseObject.Get());
+        };
+    } else {
+        moves.play = [&driver](Duelframe::Player& side, const RuntimeCardPtr& card, BoardSlot& point) {
+            driver.PlayCardAction(side, card, point);
+        };
+    }
+    moves.pass = [&driver](Duelframe::Player& side) { driver.SendTurnEnd(&side); };
+    return moves;
+}
+
 RandomPlayer::~RandomPlayer() {
     // The routine reaches this object; it must not outlive it.
     StopTurn();
@@ -29,19 +46,21 @@ void RandomPlayer::StopTurn() {
     mRunningOn = nullptr;
 }
 
+bool RandomPlayer::CanMoveOrOver() const {
+    return mDriver.GetGameOver() || mMoves.canMove();
+}
+
 engine::Routine RandomPlayer::PlayTurn(engine::Ref<Duelframe::Player> side) {
     std::bernoulli_distribution pauses(0.5);
     std::uniform_int_distribution<int> pauseFrames(1, kMaxPauseFrames);
     std::bernoulli_distribution passes(0.15);
     for (int plays = 0; plays < kMaxPlaysPerTurn; ++plays) {
-        co_await engine::WaitUntil(
-            [this] { return mDriver.CheckValidGamePlayStatus() || mDriver.GetGameOver(); });
+        co_await engine::WaitUntil([this] { return CanMoveOrOver(); });
         if (pauses(mRandom)) {
             for (int frame = pauseFrames(mRandom); frame > 0; --frame) {
                 co_await engine::NextFrame{};
             }
-            co_await engine::WaitUntil(
-                [this] { return mDriver.CheckValidGamePlayStatus() || mDriver.GetGameOver(); });
+            co_await engine::WaitUntil([this] { return CanMoveOrOver(); });
         }
         Duelframe::Player* self = side.Get();
         if (!self || mDriver.GetGameOver() || passes(mRandom) || !PlayOne(*self)) {
@@ -49,10 +68,10 @@ engine::Routine RandomPlayer::PlayTurn(engine::Ref<Duelframe::Player> side) {
         }
         co_await engine::NextFrame{};
     }
-    co_await engine::NextFrame{};
+    co_await engine::WaitUntil([this] { return CanMoveOrOver(); });
     if (Duelframe::Player* self = side.Get(); self && !mDriver.GetGameOver()) {
         // Ending the turn stops this routine; nothing may follow.
-        mDriver.SendTurnEnd(self);
+        mMoves.pass(*self);
     }
 }
 
@@ -64,12 +83,8 @@ bool RandomPlayer::PlayOne(Duelframe::Player& side) {
     const LegalPlay& play = plays[std::uniform_int_distribution<std::size_t>(0, plays.size() - 1)(mRandom)];
     BoardSlot& point = *play.touchPoints[std::uniform_int_distribution<std::size_t>(
         0, play.touchPoints.size() - 1)(mRandom)];
-    if (side.isMyteam) {
-        side.SelectCard(play.card);
-        mDriver.onClickTouchPoint(point, point.currentOnUnitBaseObject.Get());
-        return true;
-    }
-    return mDriver.PlayCardAction(side, play.card, point);
+    mMoves.play(side, play.card, point);
+    return true;
 }
 
 }  // namespace corpus_test

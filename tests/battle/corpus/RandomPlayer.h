@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 
+#include "battle/BoardSlotRegistry.h"
 #include "battle/ISideTurnHooks.h"
+#include "battle/RuntimeCard.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -14,16 +17,26 @@ class Player;
 
 namespace corpus_test {
 
-// A side that makes random legal plays, each once the battle takes moves again and after a random pause
-// (often none, so that it moves the very frame input returns), and passes at random or when nothing is
-// left. The local side plays through the touch path (lifting the card, then releasing it on a point); the
-// other side through the executor, as the computer player does.
+// Where a side's moves go, and when it may make the next one.
+struct SideMoves {
+    std::function<bool()> canMove;
+    std::function<void(Duelframe::Player&, const RuntimeCardPtr&, BoardSlot&)> play;
+    std::function<void(Duelframe::Player&)> pass;
+
+    // In a stage battle: the local side plays through the touch path (lifting the card, then releasing it
+    // on the point), the other through the executor, as the computer player does.
+    static SideMoves Offline(BattleStageManager& driver, bool bIsMyteam);
+};
+
+// A side that makes random legal plays, each once it may move again and after a random pause (often none,
+// so that it moves the very frame it may), and passes at random or when nothing is left to play.
 class RandomPlayer final : public ISideTurnHooks {
 public:
     static constexpr int kMaxPlaysPerTurn = 10;
     static constexpr int kMaxPauseFrames = 90;
 
-    RandomPlayer(BattleStageManager& driver, std::uint64_t seed) : mDriver(driver), mRandom(seed) {}
+    RandomPlayer(BattleStageManager& driver, std::uint64_t seed, SideMoves moves)
+        : mDriver(driver), mRandom(seed), mMoves(std::move(moves)) {}
     ~RandomPlayer() override;
     RandomPlayer(const RandomPlayer&) = delete;
     RandomPlayer& operator=(const RandomPlayer&) = delete;
@@ -33,12 +46,14 @@ public:
 
 private:
     engine::Routine PlayTurn(engine::Ref<Duelframe::Player> side);
+    bool CanMoveOrOver() const;
     // Plays one random legal play; false when there was none.
     bool PlayOne(Duelframe::Player& side);
     void StopTurn();
 
     BattleStageManager& mDriver;
     std::mt19937_64 mRandom;
+    SideMoves mMoves;
     engine::Ref<Duelframe::Player> mRunningOn;
     engine::RoutineHandle mRoutine;
 };

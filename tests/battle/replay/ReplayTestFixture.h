@@ -60,6 +60,9 @@ struct Outcome {
     std::uint64_t stateHash = 0;
 };
 
+// The battle's outcome as it stands.
+Outcome OutcomeOf(BattleStageManager& driver);
+
 // Records computer-against-computer battles and replays them, on the engine clock run fast.
 class ReplayFixture : public play_test::PlayFixture {
 protected:

@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tests/battle/corpus/CorpusCase.h"
-#include "tests/battle/replay/ReplayTestFixture.h"
+#include "net/GameResultType.h"
 
 namespace corpus_test {
 
@@ -26,13 +25,6 @@ struct CorpusOutcome {
     std::uint64_t stateHash = 0;
 
     std::string Line() const;
-};
-
-// Fights a corpus battle recorded, replays it and checks that the replay went through every sync check to
-// the recorded result and state.
-class CorpusFixture : public replay_test::ReplayFixture {
-protected:
-    CorpusOutcome FightAndReplay(const CorpusCase& battle);
 };
 
 }  // namespace corpus_test

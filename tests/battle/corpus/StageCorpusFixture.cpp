@@ -1,8 +1,4 @@
-#include "tests/battle/corpus/CorpusFixture.h"
-
-#include <cstdlib>
-#include <random>
-#include <sstream>
+#include "tests/battle/corpus/StageCorpusFixture.h"
 
 #include "battle/AIPlayer.h"
 #include "tests/battle/corpus/RandomPlayer.h"
@@ -10,20 +6,6 @@
 namespace corpus_test {
 
 namespace {
-
-std::optional<std::uint64_t> NumberFromEnvironment(const char* name) {
-    const char* text = std::getenv(name);
-    if (!text || !*text) {
-        return std::nullopt;
-    }
-    char* end = nullptr;
-    const unsigned long long value = std::strtoull(text, &end, 10);
-    if (*end != '\0') {
-        ADD_FAILURE() << name << " is not a number: " << text;
-        return std::nullopt;
-    }
-    return value;
-}
 
 // Each side moved as the battle says.
 class CorpusSideFactory final : public BattleSideFactory {
@@ -35,7 +17,8 @@ public:
         if ((bIsMyteam ? mBattle.local : mBattle.other) == Mover::Computer) {
             side.hooks = std::make_unique<AIPlayer>(mDriver);
         } else {
-            side.hooks = std::make_unique<RandomPlayer>(mDriver, mBattle.moveSeed + (bIsMyteam ? 1 : 2));
+            side.hooks = std::make_unique<RandomPlayer>(mDriver, mBattle.moveSeed + (bIsMyteam ? 1 : 2),
+                                                        SideMoves::Offline(mDriver, bIsMyteam));
         }
         return side;
     }
@@ -47,23 +30,7 @@ private:
 
 }  // namespace
 
-CorpusRun CorpusRun::FromEnvironment() {
-    CorpusRun run;
-    const std::optional<std::uint64_t> seed = NumberFromEnvironment("CORPUS_SEED");
-    run.seed = seed ? *seed : std::random_device{}();
-    if (const std::optional<std::uint64_t> battles = NumberFromEnvironment("CORPUS_BATTLES")) {
-        run.battles = static_cast<int>(*battles);
-    }
-    return run;
-}
-
-std::string CorpusOutcome::Line() const {
-    std::ostringstream text;
-    text << "result " << static_cast<int>(result) << ", " << actions << " actions, state " << stateHash;
-    return text.str();
-}
-
-CorpusOutcome CorpusFixture::FightAndReplay(const CorpusCase& battle) {
+CorpusOutcome StageCorpusFixture::FightAndReplay(const CorpusCase& battle) {
     driver->SetSideFactory(std::make_unique<CorpusSideFactory>(*driver, battle));
     driver->SetStageBattleStart(
         {.randomSeedIndex = battle.randomSeedIndex, .localMovesFirst = battle.localMovesFirst});
