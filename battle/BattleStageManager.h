@@ -226,7 +226,7 @@ public:
     // How stage battles entered from now on start; what is left unset is drawn or read from the stage as
     // usual. For tests and tools that choose a battle without searching engine seeds.
     struct StageBattleStart {
-        std::optional<std::int32_t> randomSeedIndex;
+        std::optional<std::int32_t> randomSeedIndex;  // 0 to UnitBaseManager::kRandomSeedCount - 1
         std::optional<bool> localMovesFirst;
     };
     void SetStageBattleStart(const StageBattleStart& start) { mStageBattleStart = start; }
