@@ -39,12 +39,8 @@ SideMoves OnlineMoves(BattleStageManager& driver, bool bIsMyteam, online_test::A
         }
     };
     moves.pass = [&driver, gate, sink](Duelframe::Player& side) {
-        GamePlayActionData pass;
-        pass.mActionType = GamePlayActionType::PassTurn;
-        pass.misPlayerPassTurn = true;
-        pass.mPlayerUserKey = side.playerInfo->userKey;
         gate->Moved(driver);
-        sink(driver, side, pass);
+        sink(driver, side, online_test::MakePassAction(side));
     };
     return moves;
 }
