@@ -66,6 +66,10 @@ StageModeType BattleStageManager::GetCurrentPlayStageMode() const {
     return mUserState ? mUserState->mCurrentPlayStageMode : StageModeType::PVE;
 }
 
+bool BattleStageManager::IsTutorialStage(const StageTable& stage) {
+    return stage.stageMode == StageModeType::Tutorial;
+}
+
 bool BattleStageManager::IsStageGame() const {
     return mUserState && !mUserState->IsNeworkGame() && !mUserState->IsReplayGame();
 }
@@ -100,11 +104,17 @@ void BattleStageManager::OnEnterScene() {
     }
     unitBaseManager = std::make_unique<UnitBaseManager>();
     // A click on a target marker does nothing: card play aims through the board points.
-    unitBaseManager->Init(
-        nullptr, login ? static_cast<std::int32_t>(login->randomIndex % UnitBaseManager::kRandomSeedCount)
-                       : engine::Random::Range(1, UnitBaseManager::kRandomSeedCount));
-    mRandomSync = std::make_unique<RandomSyncReader>(*unitBaseManager,
-                                                     GetCurrentPlayStageMode() == StageModeType::Tutorial);
+    std::int32_t seedIndex = 0;
+    if (login) {
+        seedIndex = static_cast<std::int32_t>(login->randomIndex % UnitBaseManager::kRandomSeedCount);
+    } else if (IsStageGame() && mStageBattleStart.randomSeedIndex) {
+        seedIndex = *mStageBattleStart.randomSeedIndex;
+    } else {
+        seedIndex = engine::Random::Range(1, UnitBaseManager::kRandomSeedCount);
+    }
+    unitBaseManager->Init(nullptr, seedIndex);
+    // Keyed on the stage, not the play mode: a replay of a tutorial battle must draw the same values.
+    mRandomSync = std::make_unique<RandomSyncReader>(*unitBaseManager, IsTutorialStage(*stage));
     touchPointManager = std::make_unique<BoardSlotRegistry>(*mRandomSync);
     touchPointManager->BuildStandardLayout(BattleTables::GetSystemConf().slotMax);
     mEffectClock = &GetGameObject().GetOrAddComponent<EffectStepScheduler>();
@@ -132,7 +142,9 @@ void BattleStageManager::OnEnterScene() {
 
 void BattleStageManager::SetUpStageGame(const StageTable& stage) {
     const std::int64_t userKey = mUserState->userKey;
-    if (stage.firstTurn == 1) {
+    if (mStageBattleStart.localMovesFirst) {
+        firstAttackPlayerUserKey = *mStageBattleStart.localMovesFirst ? userKey : 0;
+    } else if (stage.firstTurn == 1) {
         firstAttackPlayerUserKey = 0;
     } else if (stage.firstTurn == 2) {
         firstAttackPlayerUserKey = userKey;
@@ -309,7 +321,8 @@ bool BattleStageManager::CreateSide(bool bIsMyteam, const Duelframe::GameUserInf
 }
 
 void BattleStageManager::InitPlayerShiledHP() {
-    if (GetCurrentPlayStageMode() == StageModeType::Tutorial) {
+    const auto stage = BattleTables::FindStage(GetCurrentPlayStageIndex());
+    if (stage && IsTutorialStage(*stage)) {
         return;
     }
     std::int32_t highest = 0;
@@ -683,6 +696,17 @@ void BattleStageManager::CurrentActionDeadUnit_Shuffle() {
 }
 
 void BattleStageManager::SetGamePlayStatus(GamePlayStutas eStutas, float nDelay, bool bSendPacket) {
+    // Input, and online the completion report with its sync value, come back only once the deferred steps of
+    // the cards played are over; the delay counts from then.
+    EffectStepScheduler* clock = mEffectClock.Get();
+    if (eStutas == GamePlayStutas::Play && clock && clock->IsHoldingInput()) {
+        clock->WhenInputReleased([self = engine::Ref<BattleStageManager>(this), nDelay, bSendPacket] {
+            if (BattleStageManager* driver = self.Get()) {
+                driver->SetGamePlayStatus(GamePlayStutas::Play, nDelay, bSendPacket);
+            }
+        });
+        return;
+    }
     // Completion reports of executed actions only travel in online games; offline they are counted.
     const bool countComplete = bSendPacket && !IsNetworkGame();
     if (bSendPacket && IsNetworkGame()) {
@@ -848,6 +872,7 @@ bool BattleStageManager::ExecutePlayCardAction(const GamePlayActionData& sAction
         return false;
     }
     const std::int64_t syncBefore = GetSyncTotal();
+    const EffectStepScheduler::InputHold hold(mEffectClock.Get());
     bool played = false;
     if (card->cardType == CardType::unit) {
         const auto boardCount = static_cast<std::int32_t>(side->playerBoardCards.size());
@@ -885,6 +910,7 @@ bool BattleStageManager::UseMagicCard(Player& side, const RuntimeCardPtr& card, 
     // The computer aims at an object, not at a board point: the record gets the action that aims alike.
     const GamePlayActionData action = MakeMagicCardAction(side, *card, sTarget);
     const std::int64_t syncBefore = GetSyncTotal();
+    const EffectStepScheduler::InputHold hold(mEffectClock.Get());
     const bool played = side.UseMagicCard(card, sTarget);
     RecordAction(action, syncBefore, played);
     return played;

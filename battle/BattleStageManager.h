@@ -223,6 +223,13 @@ public:
     static constexpr float kReplayResultDelay = 3.0f;
     // Battles started from now on are recorded (replays never are); each start drops the previous record.
     void SetBattleRecording(bool bRecord) { mRecordBattles = bRecord; }
+    // How stage battles entered from now on start; what is left unset is drawn or read from the stage as
+    // usual. For tests and tools that choose a battle without searching engine seeds.
+    struct StageBattleStart {
+        std::optional<std::int32_t> randomSeedIndex;  // 0 to UnitBaseManager::kRandomSeedCount - 1
+        std::optional<bool> localMovesFirst;
+    };
+    void SetStageBattleStart(const StageBattleStart& start) { mStageBattleStart = start; }
     // The record of the last battle started while recording: complete, with its result, once it is over.
     // Null when none was recorded.
     const Duelframe::ReplayGameData* GetBattleRecord() const;
@@ -258,6 +265,8 @@ private:
     };
 
     bool IsStageGame() const;
+    // The tutorial's set-up choices follow the stage row, so that its replay makes them alike.
+    static bool IsTutorialStage(const StageTable& stage);
     void SetUpStageGame(const StageTable& stage);
     void PrepareStageDecks(const StageTable& stage);
     engine::Routine DelayStartGame();
@@ -351,5 +360,6 @@ private:
     std::unique_ptr<ISystemEffectPresenter> mPresenter;
     std::shared_ptr<BattleStageHost> mHost;
     bool mRecordBattles = false;
+    StageBattleStart mStageBattleStart;
     BattleRecorder mRecorder;
 };

@@ -9,12 +9,31 @@
 // Runs the deferred steps of the effect handlers on the engine clock (scaled game time), in the order their
 // delays end; steps that end together run in the order they were scheduled. A step scheduled by a running
 // step waits at least until the next frame. Steps die with the scheduler's object.
+//
+// Steps scheduled while an InputHold is open, and every step those schedule in turn, hold the battle's
+// input: a card's effects are over only once the last of them has run.
 class EffectStepScheduler : public engine::Behaviour {
 public:
+    // Marks the steps scheduled during its lifetime as holding input. A null scheduler holds nothing.
+    class InputHold {
+    public:
+        explicit InputHold(EffectStepScheduler* scheduler);
+        ~InputHold();
+        InputHold(const InputHold&) = delete;
+        InputHold& operator=(const InputHold&) = delete;
+
+    private:
+        EffectStepScheduler* mScheduler;
+        bool mWasHolding;
+    };
+
     void Schedule(float delaySeconds, std::function<void()> step);
     std::size_t GetPendingCount() const { return mSteps.size(); }
-    // Drops every pending step: the battle they belong to is over.
-    void Clear() { mSteps.clear(); }
+    bool IsHoldingInput() const { return mHoldingCount > 0; }
+    // Calls back once no step holds input: at once when none does, otherwise right after the last one ran.
+    void WhenInputReleased(std::function<void()> call);
+    // Drops every pending step and waiting call: the battle they belong to is over.
+    void Clear();
 
     void Update() override;
 
@@ -22,9 +41,16 @@ private:
     struct Step {
         double dueTime = 0;
         std::uint64_t order = 0;
+        bool holdsInput = false;
         std::function<void()> run;
     };
 
+    void RunReleaseCalls();
+
     std::vector<Step> mSteps;
     std::uint64_t mNextOrder = 0;
+    std::size_t mHoldingCount = 0;
+    // Set while an InputHold is open or a holding step runs.
+    bool mSchedulingHeld = false;
+    std::vector<std::function<void()>> mReleaseCalls;
 };

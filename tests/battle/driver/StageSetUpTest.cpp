@@ -151,6 +151,26 @@ TEST_F(StageSetUpTest, TutorialUsesTheStageHitPointsAndNeverShields) {
     EXPECT_EQ(userState->mBattleMyUserCardData->cardlist.size(), 30u);
 }
 
+// Both ways round on the stage whose row fixes the computer first, and on the one that draws the mover.
+TEST_F(StageSetUpTest, AStageBattleStartsAtTheSeedIndexAndWithTheFirstMoverItWasSetTo) {
+    for (const std::int32_t stage : {kComputerFirstStage, kSamplePveStage}) {
+        for (const bool localFirst : {true, false}) {
+            SCOPED_TRACE("stage " + std::to_string(stage) +
+                         (localFirst ? ", local first" : ", computer first"));
+            driver->SetStageBattleStart({.randomSeedIndex = 42, .localMovesFirst = localFirst});
+            Enter(stage);
+            EXPECT_EQ(driver->GetUnitBaseManager()->GetCurrentRandomSeedIndex(), 42);
+            EXPECT_EQ(driver->GetFirstAttackPlayerUserKey(), localFirst ? kUserKey : 0);
+        }
+    }
+    // Unset, the stage row decides again.
+    driver->SetStageBattleStart({});
+    Enter(kComputerFirstStage);
+    EXPECT_EQ(driver->GetFirstAttackPlayerUserKey(), 0);
+    Enter(kLocalFirstStage);
+    EXPECT_EQ(driver->GetFirstAttackPlayerUserKey(), kUserKey);
+}
+
 TEST_F(StageSetUpTest, MissingStageLogsAndSetsNothingUp) {
     Enter(12345);
     StepSeconds(3);

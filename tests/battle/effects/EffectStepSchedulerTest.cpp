@@ -47,4 +47,42 @@ TEST_F(EffectStepSchedulerTest, AStepScheduledByAStepWaitsForALaterFrameAndAFail
     EXPECT_EQ(ran.back(), "nested");
 }
 
+TEST_F(EffectStepSchedulerTest, HeldStepsAndTheStepsTheyScheduleHoldInputUntilTheLastHasRun) {
+    clock->Schedule(0.2f, [this] { ran.push_back("unheld"); });
+    {
+        const EffectStepScheduler::InputHold hold(clock);
+        clock->Schedule(0.1f, [this] {
+            ran.push_back("held");
+            clock->Schedule(0.3f, [this] { ran.push_back("follow-up"); });
+        });
+    }
+    clock->Schedule(5.0f, [this] { ran.push_back("late, unheld"); });
+    clock->WhenInputReleased([this] { ran.push_back("released"); });
+    EXPECT_TRUE(clock->IsHoldingInput());
+
+    StepSeconds(0.25);
+    EXPECT_EQ(ran, (std::vector<std::string>{"held", "unheld"}));
+    EXPECT_TRUE(clock->IsHoldingInput());
+    StepSeconds(0.3);
+    // Released in the frame of the last held step, although an unheld one is still pending.
+    EXPECT_EQ(ran, (std::vector<std::string>{"held", "unheld", "follow-up", "released"}));
+    EXPECT_FALSE(clock->IsHoldingInput());
+    EXPECT_EQ(clock->GetPendingCount(), 1u);
+
+    clock->WhenInputReleased([this] { ran.push_back("at once"); });
+    EXPECT_EQ(ran.back(), "at once");
+}
+
+TEST_F(EffectStepSchedulerTest, ClearingDropsTheHoldAndTheCallsWaitingForIt) {
+    {
+        const EffectStepScheduler::InputHold hold(clock);
+        clock->Schedule(0.1f, [this] { ran.push_back("held"); });
+    }
+    clock->WhenInputReleased([this] { ran.push_back("released"); });
+    clock->Clear();
+    StepSeconds(1);
+    EXPECT_FALSE(clock->IsHoldingInput());
+    EXPECT_TRUE(ran.empty());
+}
+
 }  // namespace

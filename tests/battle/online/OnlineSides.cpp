@@ -58,6 +58,14 @@ ActionSink PeerSink(std::weak_ptr<GameServerStandIn> server) {
     };
 }
 
+GamePlayActionData MakePassAction(const Duelframe::Player& side) {
+    GamePlayActionData pass;
+    pass.mActionType = GamePlayActionType::PassTurn;
+    pass.misPlayerPassTurn = true;
+    pass.mPlayerUserKey = side.playerInfo->userKey;
+    return pass;
+}
+
 bool NextMoveGate::IsOpen(const BattleStageManager& driver) const {
     return driver.CheckValidGamePlayStatus() && driver.GetLastCompleteActionNoticeNumber() >= mAwaitedNumber;
 }
@@ -71,12 +79,8 @@ void NetworkedAIDriver::SendTurnEnd(UnitBase* sUnitBase) {
     if (!side) {
         return;
     }
-    GamePlayActionData pass;
-    pass.mActionType = GamePlayActionType::PassTurn;
-    pass.misPlayerPassTurn = true;
-    pass.mPlayerUserKey = side->playerInfo->userKey;
     mGate.Moved(mDriver);
-    mSink(mDriver, *side, pass);
+    mSink(mDriver, *side, MakePassAction(*side));
 }
 
 ISystemEffectBattle& NetworkedAIDriver::GetSystemEffectBattle() {

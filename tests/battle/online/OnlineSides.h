@@ -22,6 +22,8 @@ class GameServerStandIn;
 // server as its client sends them.
 using ActionSink = std::function<void(BattleStageManager&, Duelframe::Player&, const GamePlayActionData&)>;
 ActionSink LocalPlayerSink();
+// The side's pass of its turn, as its client writes it.
+GamePlayActionData MakePassAction(const Duelframe::Player& side);
 ActionSink PeerSink(std::weak_ptr<GameServerStandIn> server);
 
 // A side may move again: input is back, and every action it made is completed on all peers.

@@ -73,7 +73,7 @@ std::vector<Duelframe::GameUserInfo> OnlineFixture::Players() {
 }
 
 void OnlineFixture::EnterOnlineScene(bool localFirst, StageModeType mode) {
-    gameServer->login.userlist = Players();
+    gameServer->login.userlist = loginPlayers.empty() ? Players() : loginPlayers;
     gameServer->login.firstAttackUserKey = localFirst ? driver_test::kUserKey : kPeerKey;
     gameServer->login.randomIndex = randomIndex;
     gameServer->login.roomid = 4321;

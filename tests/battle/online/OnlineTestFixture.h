@@ -110,6 +110,8 @@ protected:
     std::map<std::string, std::string> conf;
     // Where the login answer starts the shared random table.
     std::int64_t randomIndex = kRandomIndex;
+    // The players of the login answer; Players() when empty.
+    std::vector<Duelframe::GameUserInfo> loginPlayers;
     std::shared_ptr<GameServerStandIn> gameServer;
     std::shared_ptr<OnlineViewLog> onlineView = std::make_shared<OnlineViewLog>();
     engine::Ref<PeerUnitPhaseWatch> peerWatch;

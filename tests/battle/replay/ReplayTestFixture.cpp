@@ -30,27 +30,32 @@ void ReplayFixture::RunUntil(const std::function<bool()>& done, float timeScale)
     }
 }
 
-Outcome ReplayFixture::Settle() {
-    engine::Time::SetTimeScale(kFastForward);
-    StepFrames(static_cast<int>(kSettleSeconds * 60 / kFastForward));
+Outcome OutcomeOf(BattleStageManager& driver) {
     Outcome outcome;
-    outcome.over = driver->GetGameOver();
-    const Duelframe::Player* local = driver->GetPlayerByTeam(true);
-    const Duelframe::Player* other = driver->GetPlayerByTeam(false);
+    outcome.over = driver.GetGameOver();
+    const Duelframe::Player* local = driver.GetPlayerByTeam(true);
+    const Duelframe::Player* other = driver.GetPlayerByTeam(false);
     if (local && local->statManager->GetHp() <= 0) {
         outcome.fallen = GameResultType::LOSE;
     } else if (other && other->statManager->GetHp() <= 0) {
         outcome.fallen = GameResultType::WIN;
     }
-    outcome.stateHash = BattleStateHash::Compute(*driver);
+    outcome.stateHash = BattleStateHash::Compute(driver);
     return outcome;
 }
 
-Duelframe::ReplayGameData ReplayFixture::RecordBattle(std::uint64_t seed, std::int32_t stageIndex) {
+Outcome ReplayFixture::Settle() {
+    engine::Time::SetTimeScale(kFastForward);
+    StepFrames(static_cast<int>(kSettleSeconds * 60 / kFastForward));
+    return OutcomeOf(*driver);
+}
+
+Duelframe::ReplayGameData ReplayFixture::RecordBattle(std::uint64_t seed, std::int32_t stageIndex,
+                                                      StageModeType mode, float timeScale) {
     engine::Random::InitState(seed);
     driver->SetBattleRecording(true);
-    Enter(stageIndex);
-    RunUntil([this] { return driver->GetGameOver(); });
+    Enter(stageIndex, mode);
+    RunUntil([this] { return driver->GetGameOver(); }, timeScale);
     liveOutcome = Settle();
     const Duelframe::ReplayGameData* record = driver->GetBattleRecord();
     return record ? *record : Duelframe::ReplayGameData{};

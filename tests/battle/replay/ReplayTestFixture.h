@@ -60,6 +60,9 @@ struct Outcome {
     std::uint64_t stateHash = 0;
 };
 
+// The battle's outcome as it stands.
+Outcome OutcomeOf(BattleStageManager& driver);
+
 // Records computer-against-computer battles and replays them, on the engine clock run fast.
 class ReplayFixture : public play_test::PlayFixture {
 protected:
@@ -72,7 +75,9 @@ protected:
 
     // A live battle from that engine seed, recorded.
     Duelframe::ReplayGameData RecordBattle(std::uint64_t seed,
-                                           std::int32_t stageIndex = driver_test::kSamplePveStage);
+                                           std::int32_t stageIndex = driver_test::kSamplePveStage,
+                                           StageModeType mode = StageModeType::PVE,
+                                           float timeScale = kFastForward);
     // Replays the recording on its stage (or the one given) until it shows its end.
     Outcome Replay(const Duelframe::ReplayGameData& record,
                    std::optional<std::int32_t> stageIndex = std::nullopt);
