@@ -21,11 +21,12 @@ UIWindowLoading* UIWindowLoading::Find() {
     return UIManager::Instance().FindUIWindow<UIWindowLoading>(false);
 }
 
-void UIWindowLoading::OnOpen() {
+void UIWindowLoading::SetInfo(std::unique_ptr<IUIInfoData> record) {
     mIsEnd = false;
     mLoadingGroupShown = true;
     mProgressGroupShown = false;
     mLoadingAnimationPlaying = true;
+    UIBaseWindow::SetInfo(std::move(record));
 }
 
 void UIWindowLoading::ShowProgressGroup(bool isDownloading, int total) {

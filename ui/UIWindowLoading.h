@@ -7,10 +7,8 @@
 class UIWindowLoading : public UIBaseWindow {
 public:
     static constexpr const char* kWindowName = "UIWindowLoading";
+    static constexpr const char* kTemplatePath = "UI/UIWindowLoading";
 
-    SortingLayerType GetDefaultSortingLayer() const override { return SortingLayerType::Top; }
-
-    using UIBaseWindow::Show;
     // Opens (or shows again) the window with its loading group and animation, the progress group hidden.
     static void Show();
     // Closes the window once, leaving download mode; nothing when it is not shown or already ended.
@@ -30,8 +28,7 @@ public:
     int GetProgressCount() const { return mProgressCount; }
     int GetProgressTotal() const { return mProgressTotal; }
 
-protected:
-    void OnOpen() override;
+    void SetInfo(std::unique_ptr<IUIInfoData> record) override;
 
 private:
     bool mIsEnd = false;

@@ -6,10 +6,8 @@
 class UIWindowSceneLoading : public UIBaseWindow {
 public:
     static constexpr const char* kWindowName = "UIWindowSceneLoading";
+    static constexpr const char* kTemplatePath = "UI/UIWindowSceneLoading";
 
-    SortingLayerType GetDefaultSortingLayer() const override { return SortingLayerType::Top; }
-
-    using UIBaseWindow::Show;
     // Opens the window modally with no data.
     static void Show();
     // The pooled window, shown or not; null before the first Show.

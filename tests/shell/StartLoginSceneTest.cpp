@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(MuteSetting, StartSceneMusicTest, ::testing::Bool());
 TEST_F(StartLoginSceneTest, EachBackKeyPressRaisesOneEscapeEvent) {
     int escapes = 0;
     const UIEvent::Subscription subscription =
-        UIEvent::AddListener(UIEventType::EventEscape, [&escapes] { ++escapes; });
+        UIEvent::AddEvent<EventEscape>([&escapes](const IEvent*) { ++escapes; });
     GameSceneManager& root = CreateRoot();
     ASSERT_TRUE(StepUntilFrame([&] { return !root.GetCurScene()->IsLoading(); }));
     ASSERT_EQ(root.GetCurSceneType(), GameSceneType::StartScene);

@@ -3,18 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/UIFixture.h"
 #include "ui/UIManager.h"
 
 namespace {
 
-class UIWindowLoadingTest : public engine::testing::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        UIManager::Instance().Initialize();
-    }
-};
+using UIWindowLoadingTest = engine::testing::UIFixture;
 
 TEST_F(UIWindowLoadingTest, ShowReopensTheSingleWindowAndEndClosesItOnce) {
     UIWindowLoading::End();  // no window yet: nothing

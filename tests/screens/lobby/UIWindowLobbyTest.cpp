@@ -7,21 +7,20 @@
 #include "shell/UserDeviceMemory.h"
 #include "shell/UserManager.h"
 #include "tables/GameTableManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/UIFixture.h"
 #include "ui/UIManager.h"
 #include "ui/UIWindowDialogCommon.h"
 
 namespace {
 
-class UIWindowLobbyTest : public engine::testing::EngineFixture {
+class UIWindowLobbyTest : public engine::testing::UIFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        UIManager::Instance().Initialize();
+        UIFixture::SetUp();
         RegisterLobbyScreens();
     }
     void TearDown() override {
-        EngineFixture::TearDown();
+        UIFixture::TearDown();
         UIManager::DestroyInstanceForTests();
         UserManager::DestroyInstanceForTests();
         GameTableManager::DestroyInstanceForTests();
