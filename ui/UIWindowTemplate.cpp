@@ -136,15 +136,18 @@ void BuildDialogPay(engine::GameObject& root) {
 }
 
 void BuildLoading(engine::GameObject& root) {
-    AddWindow<UIWindowLoading>(root, SortingLayerType::Top);
+    auto& window = AddWindow<UIWindowLoading>(root, SortingLayerType::Top);
     AddSprite(root, "BG", "loading", {1080, 1920});
-    AddLabel(root, "Loading");
+    engine::GameObject& loading = AddChild(root, "LoadingGroup");
+    engine::GameObject& progress = AddChild(root, "ProgressGroup");
+    AddSprite(progress, "Bar", "progress_bar", {900, 30});
+    window.SetParts(&loading, &progress, &AddLabel(progress, "PatchText"), &AddLabel(loading, "LoadingText"));
 }
 
 void BuildSceneLoading(engine::GameObject& root) {
-    AddWindow<UIWindowSceneLoading>(root, SortingLayerType::Top);
+    auto& window = AddWindow<UIWindowSceneLoading>(root, SortingLayerType::Top);
     AddSprite(root, "BG", "loading", {1080, 1920});
-    AddLabel(root, "Waiting");
+    window.SetParts(&AddLabel(root, "Waiting"), &root.AddComponent<engine::Animator>());
 }
 
 void BuildTopWidget(engine::GameObject& root) {
