@@ -26,12 +26,25 @@ void UIEvent::Subscription::Reset() {
     mId = 0;
 }
 
+namespace {
+
+// Handles held by other process-wide objects may go after the hub at exit: they find it gone.
+bool sHubGone = false;
+
+}  // namespace
+
 UIEvent::EventMap& UIEvent::Events() {
-    static EventMap events;
-    return events;
+    struct Hub {
+        ~Hub() { sHubGone = true; }
+        EventMap events;
+    };
+    static Hub hub;
+    return hub.events;
 }
 
 UIEventBase* UIEvent::Find(std::type_index type) {
+    if (sHubGone)
+        return nullptr;
     EventMap& events = Events();
     const auto found = events.find(type);
     return found == events.end() ? nullptr : found->second.get();
