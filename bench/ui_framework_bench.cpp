@@ -81,10 +81,10 @@ public:
 
 template <class Window>
 void RegisterWindow() {
-    engine::Resources::RegisterTemplate(UIResource::GetPrefabData(Window::kWindowName)->GetPath(),
-                                        [](engine::GameObject& root) {
-                                            UIWindowTemplate::AddWindow<Window>(root, SortingLayerType::Default);
-                                        });
+    engine::Resources::RegisterTemplate(
+        UIResource::GetPrefabData(Window::kWindowName)->GetPath(), [](engine::GameObject& root) {
+            UIWindowTemplate::AddWindow<Window>(root, SortingLayerType::Default);
+        });
 }
 
 void BM_PooledModalOpenAndCloseInABandOfTwenty(benchmark::State& state) {

@@ -14,9 +14,11 @@ static_assert(static_cast<int32_t>(NetworkDialogButtons::ButtonOne) ==
 static_assert(static_cast<int32_t>(NetworkDialogButtons::EdgeAndButtonOne) ==
               static_cast<int32_t>(DialogButtonOptionType::EdgeAndButtonOne));
 
-UINetworkPresenter::UINetworkPresenter() : UINetworkPresenter(&engine::media::UrlOpener::LaunchSystemBrowser) {}
+UINetworkPresenter::UINetworkPresenter()
+    : UINetworkPresenter(&engine::media::UrlOpener::LaunchSystemBrowser) {}
 
-UINetworkPresenter::UINetworkPresenter(engine::media::UrlOpener::Launcher browser) : mBrowser(std::move(browser)) {}
+UINetworkPresenter::UINetworkPresenter(engine::media::UrlOpener::Launcher browser)
+    : mBrowser(std::move(browser)) {}
 
 bool UINetworkPresenter::IsIndicate() const {
     return UIIndicator::IsIndicate();

@@ -21,8 +21,8 @@ public:
 
     void OpenNetworkErrorPopup(int32_t titleId, int32_t descriptionId, int32_t buttonId) override;
     bool IsResendPopupOpen() const override;
-    void SystemMessageOpen(NetworkDialogButtons buttons, std::string description, std::function<void()> onButton,
-                           bool stayOpen = false) override;
+    void SystemMessageOpen(NetworkDialogButtons buttons, std::string description,
+                           std::function<void()> onButton, bool stayOpen = false) override;
     void OpenToast(std::string message, float durationSeconds) override;
     // Only http and https links with a host leave the client; anything else is refused with a warning.
     void OpenURL(const std::string& url) override;

@@ -11,7 +11,8 @@ void UIEventBase::Remove(uint64_t id) {
 }
 
 bool UIEventBase::Contains(uint64_t id) const {
-    return std::any_of(mListeners.begin(), mListeners.end(), [id](const Entry& entry) { return entry.id == id; });
+    return std::any_of(mListeners.begin(), mListeners.end(),
+                       [id](const Entry& entry) { return entry.id == id; });
 }
 
 void UIEventBase::Invoke(const IEvent* payload) const {

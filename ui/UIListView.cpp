@@ -83,7 +83,8 @@ void UIListView::Init(float itemSizeX, float itemSizeY, int addRowORColumn) {
     const float width = mTotalItemSize.x;
     const float height = mTotalItemSize.y;
     if (IsZero(width) || IsZero(height)) {
-        engine::Debug::LogError("UIListView.Init: the item " + mItemTemplate + " has no size; no pool is built");
+        engine::Debug::LogError("UIListView.Init: the item " + mItemTemplate +
+                                " has no size; no pool is built");
         engine::Destroy(first);
         return;
     }
@@ -132,8 +133,9 @@ void UIListView::BuildPool() {
         const int column = mHorizontal ? i / mRowCount : i % mColumnCount;
         engine::GameObject& object = *mlistItem.back().mObject;
         object.SetName(std::to_string(i));
-        object.GetTransform().SetLocalPosition({mInitPosition.x + mTotalItemSize.x * static_cast<float>(column),
-                                                mInitPosition.y - mTotalItemSize.y * static_cast<float>(row), 0});
+        object.GetTransform().SetLocalPosition(
+            {mInitPosition.x + mTotalItemSize.x * static_cast<float>(column),
+             mInitPosition.y - mTotalItemSize.y * static_cast<float>(row), 0});
     }
 }
 
@@ -233,7 +235,8 @@ void UIListView::SetFocus(int index, float strength, std::function<void()> onFin
 
 void UIListView::SpringTo(engine::Vector3 target, float strength, std::function<void()> onFinished) {
     const engine::Vector3 rounded{RoundHalfEven(target.x), RoundHalfEven(target.y), RoundHalfEven(target.z)};
-    engine::ui::SpringPanel::Begin(mPanel->GetGameObject(), rounded, strength).SetOnFinished(std::move(onFinished));
+    engine::ui::SpringPanel::Begin(mPanel->GetGameObject(), rounded, strength)
+        .SetOnFinished(std::move(onFinished));
 }
 
 engine::GameObject* UIListView::GetItemObject(int realIDX) const {

@@ -40,7 +40,8 @@ void UIManager::Initialize() {
     }
     RegisterUIWindowTemplates();
     if (!mEscape.IsActive())
-        mEscape = UIEvent::AddEvent<EventEscape>([this](const IEvent* payload) { OnKeyEscapeExcute(payload); });
+        mEscape =
+            UIEvent::AddEvent<EventEscape>([this](const IEvent* payload) { OnKeyEscapeExcute(payload); });
 }
 
 engine::GameObject* UIManager::GetLayerParent(SortingLayerType layer) const {
@@ -61,8 +62,8 @@ UIBaseWindow* UIManager::OpenModalWindow(std::string_view windowClass, std::uniq
 UIBaseWindow* UIManager::CreateWindow(std::string_view windowClass, const iUIPrefab& row) {
     engine::GameObject* instance = UIHost::Get().LoadTemplate(row.GetPath(), row.GetBundle());
     if (!instance) {
-        engine::Debug::LogError("UIManager: the template " + row.GetPath() + " of " + std::string(windowClass) +
-                                " does not load");
+        engine::Debug::LogError("UIManager: the template " + row.GetPath() + " of " +
+                                std::string(windowClass) + " does not load");
         return nullptr;
     }
     auto* window = instance->GetComponent<UIBaseWindow>();

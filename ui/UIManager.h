@@ -43,12 +43,14 @@ public:
     template <WindowClass T>
     T* OpenModalWindow(std::unique_ptr<IUIInfoData> param = nullptr, int layerType = -1, int orderType = -1,
                        const std::function<void()>& successCallback = {}) {
-        return dynamic_cast<T*>(Open(T::kWindowName, std::move(param), layerType, orderType, successCallback, true));
+        return dynamic_cast<T*>(
+            Open(T::kWindowName, std::move(param), layerType, orderType, successCallback, true));
     }
     template <WindowClass T>
     T* OpenModelessWindow(std::unique_ptr<IUIInfoData> param = nullptr, int layerType = -1,
                           int orderType = -1, const std::function<void()>& successCallback = {}) {
-        return dynamic_cast<T*>(Open(T::kWindowName, std::move(param), layerType, orderType, successCallback, false));
+        return dynamic_cast<T*>(
+            Open(T::kWindowName, std::move(param), layerType, orderType, successCallback, false));
     }
     // The same road by class name, for callers that cannot see the class.
     UIBaseWindow* OpenModalWindow(std::string_view windowClass, std::unique_ptr<IUIInfoData> param = nullptr,

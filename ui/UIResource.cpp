@@ -78,12 +78,14 @@ std::shared_ptr<const iUIPrefab> UIResource::GetPrefabData(std::string_view wind
 }
 
 std::optional<int32_t> UIResource::GetTemplateId(std::string_view windowClass) {
-    const auto* entry = FindEntry([windowClass](const auto& candidate) { return candidate.second == windowClass; });
+    const auto* entry =
+        FindEntry([windowClass](const auto& candidate) { return candidate.second == windowClass; });
     return entry ? std::optional<int32_t>(entry->first) : std::nullopt;
 }
 
 std::optional<std::string_view> UIResource::GetResourceType(int32_t templateId) {
-    const auto* entry = FindEntry([templateId](const auto& candidate) { return candidate.first == templateId; });
+    const auto* entry =
+        FindEntry([templateId](const auto& candidate) { return candidate.first == templateId; });
     return entry ? std::optional<std::string_view>(entry->second) : std::nullopt;
 }
 

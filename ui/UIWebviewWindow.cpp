@@ -31,7 +31,8 @@ UIWebviewWindow* UIWebviewWindow::OpenWebView(const std::string& url) {
 }
 
 engine::media::WebViewMargins UIWebviewWindow::ComputeMargins(int screenWidth, int screenHeight,
-                                                              engine::Vector2 position, engine::Vector2 size) {
+                                                              engine::Vector2 position,
+                                                              engine::Vector2 size) {
     const float shortSide = static_cast<float>(std::min(screenWidth, screenHeight));
     const float longSide = static_cast<float>(std::max(screenWidth, screenHeight));
     const float sx = shortSide / kLayoutShortSide;

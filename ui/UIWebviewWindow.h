@@ -18,8 +18,8 @@ public:
     // host is refused with a log line; the window still opens.
     static UIWebviewWindow* OpenWebView(const std::string& url);
     // The page's margins for the marker's layout position and size on a screen of that many pixels.
-    static engine::media::WebViewMargins ComputeMargins(int screenWidth, int screenHeight, engine::Vector2 position,
-                                                        engine::Vector2 size);
+    static engine::media::WebViewMargins ComputeMargins(int screenWidth, int screenHeight,
+                                                        engine::Vector2 position, engine::Vector2 size);
 
     void SetParts(engine::media::WebView* webView, engine::ui::Widget* marker);
     engine::media::WebView* GetWebView() const { return mWebViewObject.Get(); }

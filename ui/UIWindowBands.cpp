@@ -128,7 +128,8 @@ std::vector<UIBaseWindow*> UIWindowBands::GetWindows(SortingLayerType layer, Lay
     return windows;
 }
 
-std::vector<engine::ui::Panel*> UIWindowBands::GetPanels(SortingLayerType layer, LayerInOrderType order) const {
+std::vector<engine::ui::Panel*> UIWindowBands::GetPanels(SortingLayerType layer,
+                                                         LayerInOrderType order) const {
     std::vector<engine::ui::Panel*> panels;
     if (const Band* band = FindBand(layer, order)) {
         for (const auto& registered : band->panels) {

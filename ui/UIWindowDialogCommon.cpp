@@ -18,7 +18,8 @@ std::string LabelText(const engine::Ref<engine::ui::Label>& label) {
 UIWindowDialogCommon* UIWindowDialogCommon::OpenData(std::unique_ptr<UIWindowDialogCommonData> data,
                                                      int layerType, int orderType) {
     data->mCloseDestory = layerType == static_cast<int>(SortingLayerType::Top);
-    return UIManager::Instance().OpenModelessWindow<UIWindowDialogCommon>(std::move(data), layerType, orderType);
+    return UIManager::Instance().OpenModelessWindow<UIWindowDialogCommon>(std::move(data), layerType,
+                                                                          orderType);
 }
 
 UIWindowDialogCommon* UIWindowDialogCommon::Open(DialogButtonOptionType option, std::string description,
@@ -44,7 +45,8 @@ UIWindowDialogCommon* UIWindowDialogCommon::Open(DialogButtonOptionType option, 
 
 UIWindowDialogCommon* UIWindowDialogCommon::OpenCustomTitle(DialogButtonOptionType option, int32_t titleId,
                                                             int32_t descriptionId, int32_t subDescriptionId,
-                                                            ClickCallback callback, int layerType, int orderType) {
+                                                            ClickCallback callback, int layerType,
+                                                            int orderType) {
     auto data = std::make_unique<UIWindowDialogCommonData>();
     data->mButtonOption = option;
     data->mTitleString = GameTableManager::GetText(titleId);
@@ -55,13 +57,14 @@ UIWindowDialogCommon* UIWindowDialogCommon::OpenCustomTitle(DialogButtonOptionTy
     return OpenData(std::move(data), layerType, orderType);
 }
 
-UIWindowDialogCommon* UIWindowDialogCommon::SystemMessageOpen(DialogButtonOptionType option, int32_t descriptionId,
-                                                              ClickCallback callback) {
+UIWindowDialogCommon* UIWindowDialogCommon::SystemMessageOpen(DialogButtonOptionType option,
+                                                              int32_t descriptionId, ClickCallback callback) {
     return SystemMessageOpen(option, GameTableManager::GetText(descriptionId), std::move(callback));
 }
 
 UIWindowDialogCommon* UIWindowDialogCommon::SystemMessageOpen(DialogButtonOptionType option,
-                                                              std::string description, ClickCallback callback) {
+                                                              std::string description,
+                                                              ClickCallback callback) {
     return Open(option, std::move(description), std::move(callback), static_cast<int>(SortingLayerType::Top),
                 static_cast<int>(LayerInOrderType::Front));
 }

@@ -29,16 +29,17 @@ public:
     static constexpr int32_t kResendText = 100000094;
     using ClickCallback = std::function<void(DialogButtonClickType)>;
 
-    static UIWindowDialogCommon* Open(DialogButtonOptionType option, std::string description, ClickCallback callback,
-                                      int layerType = -1, int orderType = -1);
-    static UIWindowDialogCommon* Open(DialogButtonOptionType option, int32_t descriptionId, ClickCallback callback,
-                                      int layerType = -1, int orderType = -1);
+    static UIWindowDialogCommon* Open(DialogButtonOptionType option, std::string description,
+                                      ClickCallback callback, int layerType = -1, int orderType = -1);
+    static UIWindowDialogCommon* Open(DialogButtonOptionType option, int32_t descriptionId,
+                                      ClickCallback callback, int layerType = -1, int orderType = -1);
     static UIWindowDialogCommon* Open(DialogButtonOptionType option, std::string description,
                                       std::string subDescription, ClickCallback callback, int layerType = -1,
                                       int orderType = -1);
     static UIWindowDialogCommon* OpenCustomTitle(DialogButtonOptionType option, int32_t titleId,
                                                  int32_t descriptionId, int32_t subDescriptionId,
-                                                 ClickCallback callback, int layerType = -1, int orderType = -1);
+                                                 ClickCallback callback, int layerType = -1,
+                                                 int orderType = -1);
     // On the top layer, front band.
     static UIWindowDialogCommon* SystemMessageOpen(DialogButtonOptionType option, int32_t descriptionId,
                                                    ClickCallback callback);
@@ -56,7 +57,8 @@ public:
     // The description is the network resend message.
     bool IsResendPopup() const;
 
-    void SetLabels(engine::ui::Label* title, engine::ui::Label* description, engine::ui::Label* subDescription);
+    void SetLabels(engine::ui::Label* title, engine::ui::Label* description,
+                   engine::ui::Label* subDescription);
     DialogButtonOptionType GetButtonOption() const { return mButtonOption; }
     std::string GetTitle() const;
     std::string GetDescription() const;

@@ -30,7 +30,8 @@ public:
     bool OnKeyEscapeExcute() override;
     bool IsKeyEscapeExcute() const override { return true; }
 
-    void SetLabels(engine::ui::Label* descriptionTarget, engine::ui::Label* description, engine::ui::Label* version);
+    void SetLabels(engine::ui::Label* descriptionTarget, engine::ui::Label* description,
+                   engine::ui::Label* version);
     std::string GetDescription() const { return mDescription ? mDescription->GetText() : std::string{}; }
     std::string GetVersion() const { return mVersion ? mVersion->GetText() : std::string{}; }
 

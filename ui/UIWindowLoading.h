@@ -33,8 +33,8 @@ public:
     // Files are being downloaded; the asset patcher sets it.
     static void SetDownloading(bool downloading);
 
-    void SetParts(engine::GameObject* loadingGroup, engine::GameObject* progressGroup, engine::ui::Label* patchLabel,
-                  engine::ui::Label* loadingLabel);
+    void SetParts(engine::GameObject* loadingGroup, engine::GameObject* progressGroup,
+                  engine::ui::Label* patchLabel, engine::ui::Label* loadingLabel);
 
     void SetInfo(std::unique_ptr<IUIInfoData> record) override;
     void Close() override;

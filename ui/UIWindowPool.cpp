@@ -7,7 +7,8 @@
 
 void UIWindowPool::Add(UIBaseWindow& window) {
     auto& list = mWindowPoolList[window.GetWindowClass()];
-    if (std::none_of(list.begin(), list.end(), [&window](const auto& pooled) { return pooled.Get() == &window; }))
+    if (std::none_of(list.begin(), list.end(),
+                     [&window](const auto& pooled) { return pooled.Get() == &window; }))
         list.emplace_back(&window);
 }
 

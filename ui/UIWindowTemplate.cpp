@@ -28,8 +28,10 @@ engine::ui::Panel& AddPanel(engine::GameObject& root, SortingLayerType layer) {
 engine::Animator& AddShowAnimator(UIBaseWindow& window) {
     using Condition = engine::Animator::Condition;
     auto& animator = window.GetGameObject().AddComponent<engine::Animator>();
-    animator.AddTransition("", "Show", Condition{Condition::Kind::BoolIs, UIBaseWindow::kAnimatorOnParameter, 1});
-    animator.AddTransition("", "Hide", Condition{Condition::Kind::BoolIs, UIBaseWindow::kAnimatorOnParameter, 0});
+    animator.AddTransition("", "Show",
+                           Condition{Condition::Kind::BoolIs, UIBaseWindow::kAnimatorOnParameter, 1});
+    animator.AddTransition("", "Hide",
+                           Condition{Condition::Kind::BoolIs, UIBaseWindow::kAnimatorOnParameter, 0});
     animator.AddEvent("Hide", UIBaseWindow::kInActiveMessage);
     window.SetEnableAni(&animator);
     return animator;
@@ -89,7 +91,8 @@ template <class Dialog>
 Dialog& BuildCommonDialog(engine::GameObject& root) {
     auto& dialog = AddWindow<Dialog>(root, SortingLayerType::Middle);
     AddSprite(root, "Frame", "dialog", {800, 500});
-    dialog.SetLabels(&AddLabel(root, "Title"), &AddLabel(root, "Description"), &AddLabel(root, "SubDescription"));
+    dialog.SetLabels(&AddLabel(root, "Title"), &AddLabel(root, "Description"),
+                     &AddLabel(root, "SubDescription"));
     AddDialogButtons(dialog);
     return dialog;
 }
@@ -103,8 +106,9 @@ void BuildToast(engine::GameObject& root) {
 
 void BuildFade(engine::GameObject& root) {
     auto& window = AddWindow<UIWindowFade>(root, SortingLayerType::Top, LayerInOrderType::Front);
-    auto& sprite = AddSprite(root, "Fade", "black",
-                             {static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())});
+    auto& sprite = AddSprite(
+        root, "Fade", "black",
+        {static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())});
     sprite.SetColor(engine::Color::Black());
     sprite.SetAlpha(0);
     auto& fade = root.AddComponent<FadeAction>();
@@ -124,7 +128,8 @@ void BuildNetworkErrorPopup(engine::GameObject& root) {
 void BuildDialogUpdate(engine::GameObject& root) {
     auto& dialog = AddWindow<UIWindowDialogUpdate>(root, SortingLayerType::Top);
     AddSprite(root, "Frame", "dialog", {800, 500});
-    dialog.SetLabels(&AddLabel(root, "DescriptionTarget"), &AddLabel(root, "Description"), &AddLabel(root, "Version"));
+    dialog.SetLabels(&AddLabel(root, "DescriptionTarget"), &AddLabel(root, "Description"),
+                     &AddLabel(root, "Version"));
     AddDialogButtons(dialog);
     AddShowAnimator(dialog);
 }
@@ -177,7 +182,8 @@ void BuildIndicator(engine::GameObject& root) {
 void RegisterUIWindowTemplates() {
     using engine::Resources;
     Resources::RegisterTemplate(UIWindowFade::kTemplatePath, &BuildFade);
-    Resources::RegisterTemplate(UIWindowDialogCommon::kTemplatePath, &BuildCommonDialog<UIWindowDialogCommon>);
+    Resources::RegisterTemplate(UIWindowDialogCommon::kTemplatePath,
+                                &BuildCommonDialog<UIWindowDialogCommon>);
     Resources::RegisterTemplate(UIWindowToast::kTemplatePath, &BuildToast<UIWindowToast>);
     Resources::RegisterTemplate(UINetworkErrorPopup::kTemplatePath, &BuildNetworkErrorPopup);
     Resources::RegisterTemplate(UIWindowLoading::kTemplatePath, &BuildLoading);

@@ -22,7 +22,8 @@ engine::ui::Panel& AddPanel(engine::GameObject& root, SortingLayerType layer);
 
 // The window behaviour T on the template's root, its main panel on the layer, its band the order.
 template <class T>
-T& AddWindow(engine::GameObject& root, SortingLayerType layer, LayerInOrderType order = LayerInOrderType::Default) {
+T& AddWindow(engine::GameObject& root, SortingLayerType layer,
+             LayerInOrderType order = LayerInOrderType::Default) {
     T& window = root.AddComponent<T>();
     window.SetPanels(&AddPanel(root, layer));
     window.SetAwakeOrder(order);
@@ -38,7 +39,8 @@ engine::ui::Label& AddLabel(engine::GameObject& parent, std::string name, std::s
 engine::ui::AtlasSprite& AddSprite(engine::GameObject& parent, std::string name, std::string_view spriteName,
                                    engine::Vector2 size);
 // A button whose label is its child "Label".
-engine::ui::Button& AddButton(engine::GameObject& parent, std::string name, engine::ui::Label** label = nullptr);
+engine::ui::Button& AddButton(engine::GameObject& parent, std::string name,
+                              engine::ui::Label** label = nullptr);
 
 // A frame with a title from the text table and a close button running onClose.
 void AddFrame(engine::GameObject& root, int32_t titleText, std::function<void()> onClose);

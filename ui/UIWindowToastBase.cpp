@@ -19,7 +19,8 @@ std::unique_ptr<UIWindowToastData> ToastData(std::string message, float startDel
 
 }  // namespace
 
-std::optional<engine::Vector2> UIWindowToastBase::FitMessage(float printedWidth, int maxSizeX, int lineHeight) {
+std::optional<engine::Vector2> UIWindowToastBase::FitMessage(float printedWidth, int maxSizeX,
+                                                             int lineHeight) {
     if (maxSizeX <= 0)
         return std::nullopt;
     const int lines = static_cast<int>(std::ceil(printedWidth / static_cast<float>(maxSizeX)));

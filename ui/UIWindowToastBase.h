@@ -66,8 +66,8 @@ public:
     static constexpr const char* kTemplatePath = "UI/UIWindowSystemToast";
 
     UIWindowSystemToast() : UIWindowToastBase(65) {}
-    static UIWindowSystemToast* Open(std::string message, float startDelay, float duration, int layerType = -1,
-                                     int orderType = -1);
+    static UIWindowSystemToast* Open(std::string message, float startDelay, float duration,
+                                     int layerType = -1, int orderType = -1);
 
 protected:
     void OnShowing() override;

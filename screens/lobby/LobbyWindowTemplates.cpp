@@ -17,7 +17,7 @@ namespace {
 
 using namespace UIWindowTemplate;
 
-constexpr const char* kFeatureButtons[] = {"Battle",  "Deck",    "Upgrade", "Library", "DailyQuest",
+constexpr const char* kFeatureButtons[] = {"Battle",      "Deck",     "Upgrade", "Library", "DailyQuest",
                                            "Achievement", "CardPack", "Profile", "Ranking"};
 
 void BuildLogin(engine::GameObject& root) {
@@ -56,5 +56,6 @@ void RegisterLobbyWindowTemplates() {
     Resources::RegisterTemplate(UIWindowProfile::kTemplatePath, &BuildLeast<UIWindowProfile>);
     Resources::RegisterTemplate(UIWindowBattleLog::kTemplatePath, &BuildLeast<UIWindowBattleLog>);
     Resources::RegisterTemplate(UIWindowNoticePopup::kTemplatePath, &BuildLeast<UIWindowNoticePopup>);
-    Resources::RegisterTemplate(UIWindowCheckWalletPopup::kTemplatePath, &BuildLeast<UIWindowCheckWalletPopup>);
+    Resources::RegisterTemplate(UIWindowCheckWalletPopup::kTemplatePath,
+                                &BuildLeast<UIWindowCheckWalletPopup>);
 }

@@ -20,7 +20,9 @@ public:
     void DrawHeadUI();
     void SetHeadLabels(engine::ui::Label* userName, engine::ui::Label* tierPoint);
     std::string GetUserNameText() const { return mUserNameText ? mUserNameText->GetText() : std::string{}; }
-    std::string GetTierPointText() const { return mTierPointText ? mTierPointText->GetText() : std::string{}; }
+    std::string GetTierPointText() const {
+        return mTierPointText ? mTierPointText->GetText() : std::string{};
+    }
 
     void SetInfo(std::unique_ptr<IUIInfoData> record) override;
     // The back action asks whether to quit.

@@ -16,9 +16,7 @@ namespace {
 
 class UINetworkPresenterTest : public engine::testing::UIFixture {
 protected:
-    void SetUp() override {
-        UIFixture::SetUp();
-    }
+    void SetUp() override { UIFixture::SetUp(); }
     void TearDown() override {
         UIManager::DestroyInstanceForTests();
         UIFixture::TearDown();

@@ -69,9 +69,10 @@ protected:
 
     template <class Window>
     static void Register() {
-        engine::Resources::RegisterTemplate(UIResource::GetPrefabData(Window::kWindowName)->GetPath(), [](engine::GameObject& root) {
-            UIWindowTemplate::AddWindow<Window>(root, SortingLayerType::Default);
-        });
+        engine::Resources::RegisterTemplate(
+            UIResource::GetPrefabData(Window::kWindowName)->GetPath(), [](engine::GameObject& root) {
+                UIWindowTemplate::AddWindow<Window>(root, SortingLayerType::Default);
+            });
     }
 
     static void PressBack() { UIEvent::Invoke<EventEscape>(); }

@@ -35,12 +35,12 @@ protected:
 
     template <class Window>
     static void Register(bool animated) {
-        engine::Resources::RegisterTemplate(UIResource::GetPrefabData(Window::kWindowName)->GetPath(),
-                                            [animated](engine::GameObject& root) {
-                                                auto& window = UIWindowTemplate::AddWindow<Window>(root, SortingLayerType::Default);
-                                                if (animated)
-                                                    UIWindowTemplate::AddShowAnimator(window);
-                                            });
+        engine::Resources::RegisterTemplate(
+            UIResource::GetPrefabData(Window::kWindowName)->GetPath(), [animated](engine::GameObject& root) {
+                auto& window = UIWindowTemplate::AddWindow<Window>(root, SortingLayerType::Default);
+                if (animated)
+                    UIWindowTemplate::AddShowAnimator(window);
+            });
     }
 
     std::vector<std::string> mClosed;
@@ -86,12 +86,17 @@ TEST_F(UIBaseWindowTest, CloseWithAndWithoutTheShowAnimator) {
 
 TEST_F(UIBaseWindowTest, ASecondRecordInOneShowingRaisesTheTutorialEventButRegistersOnce) {
     int tutorials = 0;
-    const UIEvent::Subscription subscription = UIEvent::AddEvent<EventTutorial>([&tutorials](const IEvent*) { ++tutorials; });
+    const UIEvent::Subscription subscription =
+        UIEvent::AddEvent<EventTutorial>([&tutorials](const IEvent*) { ++tutorials; });
     PlainWindow* window = UIManager::Instance().OpenModalWindow<PlainWindow>();
     window->SetInfo(std::make_unique<IUIInfoData>());
     EXPECT_EQ(tutorials, 2);
     EXPECT_NE(window->GetInfoData(), nullptr);
-    EXPECT_EQ(UIManager::Instance().GetBands().GetWindows(SortingLayerType::Default, LayerInOrderType::Default).size(), 1u);
+    EXPECT_EQ(UIManager::Instance()
+                  .GetBands()
+                  .GetWindows(SortingLayerType::Default, LayerInOrderType::Default)
+                  .size(),
+              1u);
 }
 
 TEST_F(UIBaseWindowTest, AWindowPlacedInTheSceneRegistersOnItsFirstFrame) {

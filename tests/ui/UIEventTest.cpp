@@ -19,8 +19,10 @@ TEST_F(UIEventTest, ListenersHearTheirEventClassWithItsPayloadUntilRemoved) {
         UIEvent::AddEvent<EventSelectSlot>([&heard](const IEvent* payload) {
             heard.push_back(dynamic_cast<const BoolEventData*>(payload)->mValue ? 1 : 0);
         });
-    UIEvent::Subscription second = UIEvent::AddEvent<EventSelectSlot>([&heard](const IEvent*) { heard.push_back(2); });
-    const UIEvent::Subscription other = UIEvent::AddEvent<EventBadge>([&heard](const IEvent*) { heard.push_back(3); });
+    UIEvent::Subscription second =
+        UIEvent::AddEvent<EventSelectSlot>([&heard](const IEvent*) { heard.push_back(2); });
+    const UIEvent::Subscription other =
+        UIEvent::AddEvent<EventBadge>([&heard](const IEvent*) { heard.push_back(3); });
 
     const BoolEventData on{true};
     UIEvent::Invoke<EventSelectSlot>(&on);
@@ -40,7 +42,8 @@ TEST_F(UIEventTest, RaisingAnEventNobodySubscribedToCreatesNothing) {
     UIEvent::Invoke<EventInternet>();
     EXPECT_FALSE(UIEvent::HasEvent<EventInternet>());
     int heard = 0;
-    const UIEvent::Subscription subscription = UIEvent::AddEvent<EventInternet>([&heard](const IEvent*) { ++heard; });
+    const UIEvent::Subscription subscription =
+        UIEvent::AddEvent<EventInternet>([&heard](const IEvent*) { ++heard; });
     EXPECT_TRUE(UIEvent::HasEvent<EventInternet>());
     UIEvent::Invoke<EventInternet>();
     EXPECT_EQ(heard, 1);

@@ -65,7 +65,8 @@ TEST_F(UIFadeTest, FadeInOutHoldsTheDarkScreenForItsPauseInGameTime) {
         EXPECT_FLOAT_EQ(ScreenAlpha(), 1);
         StepSeconds(1.4);
         EXPECT_EQ(UIFade::IsFadeStateEnd(Fade::None), c.clearedAfterTwoSeconds);
-        EXPECT_EQ(UIManager::Instance().FindUIWindow<UIWindowFade>(true) == nullptr, c.clearedAfterTwoSeconds);
+        EXPECT_EQ(UIManager::Instance().FindUIWindow<UIWindowFade>(true) == nullptr,
+                  c.clearedAfterTwoSeconds);
         engine::Time::SetTimeScale(1);
         StepSeconds(1.2);
         EXPECT_TRUE(UIFade::IsFadeStateEnd(Fade::None));

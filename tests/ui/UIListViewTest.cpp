@@ -36,7 +36,9 @@ protected:
     }
 
     static engine::Vector3 PositionOf(const UIListView& list, int poolIndex) {
-        return list.GetItems()[static_cast<std::size_t>(poolIndex)].mObject->GetTransform().GetLocalPosition();
+        return list.GetItems()[static_cast<std::size_t>(poolIndex)]
+            .mObject->GetTransform()
+            .GetLocalPosition();
     }
     static std::vector<int> Indices(const UIListView& list) {
         std::vector<int> indices;
@@ -72,7 +74,14 @@ TEST_F(UIListViewTest, ThePoolCoversTheClipRegionPlusTheSpareLines) {
         {"vertical 640 x 900", {640, 900}, {200, 100}, M::Vertical, 11, 3, {-200, 400}, {0, 400}},
         {"9 / 2 rows round to 4", {200, 450}, {200, 100}, M::Vertical, 6, 1, {0, 175}, {0, 75}},
         {"11 / 2 rows round to 6", {200, 550}, {200, 100}, M::Vertical, 8, 1, {0, 225}, {0, 125}},
-        {"horizontal, 2.7 rows make two", {900, 270}, {100, 100}, M::Horizontal, 2, 11, {-400, -50}, {-400, -150}},
+        {"horizontal, 2.7 rows make two",
+         {900, 270},
+         {100, 100},
+         M::Horizontal,
+         2,
+         11,
+         {-400, -50},
+         {-400, -150}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -129,7 +138,8 @@ TEST_F(UIListViewTest, AHundredItemsScrollThroughTheSameObjects) {
     const std::vector<int> atEnd = Indices(list);
     EXPECT_EQ(atEnd.back(), 101) << "the last row goes on past the count";
     EXPECT_TRUE(list.GetItemObject(99)->IsActiveSelf());
-    EXPECT_FALSE(list.GetItems().back().mObject->IsActiveSelf()) << "items past the count move with their row, hidden";
+    EXPECT_FALSE(list.GetItems().back().mObject->IsActiveSelf())
+        << "items past the count move with their row, hidden";
     for (std::size_t i = 1; i < atEnd.size(); ++i)
         ASSERT_EQ(atEnd[i], atEnd[i - 1] + 1);
 
@@ -167,7 +177,8 @@ TEST_F(UIListViewTest, AnOverScrolledListSpringsBackBeforeItsRefreshEnds) {
     EXPECT_FALSE(ended);
     StepSeconds(1);
     EXPECT_TRUE(ended);
-    EXPECT_FLOAT_EQ(mScrollView->GetTransform().GetLocalPosition().y, 100) << "the last row ends at the inner edge";
+    EXPECT_FLOAT_EQ(mScrollView->GetTransform().GetLocalPosition().y, 100)
+        << "the last row ends at the inner edge";
 
     list.SetFocus(0, 10, nullptr);
     StepSeconds(2);

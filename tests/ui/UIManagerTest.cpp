@@ -108,7 +108,8 @@ TEST_F(UIManagerTest, BandsNumberTheirPanelsByPositionThroughOpensAndCloses) {
         {"a second modeless M while the first shows", [&] { Open<WindowM>("M", false); },
          "B1:1 C1:2 A1:3 M1:4 M2:5"},
         {"hide the middle C", [&] { ui.FindUIWindow<WindowC>(true)->Close(); }, "B1:1 A1:2 M1:3 M2:4"},
-        {"hide the newest M2", [&] { ui.FindUIWindow<WindowM>(true, [](const WindowM& m) { return m.tag == "M2"; })->Close(); },
+        {"hide the newest M2",
+         [&] { ui.FindUIWindow<WindowM>(true, [](const WindowM& m) { return m.tag == "M2"; })->Close(); },
          "B1:1 A1:2 M1:3"},
         {"modeless M reuses the hidden M2", [&] { Open<WindowM>("M", false); }, "B1:1 A1:2 M1:3 M2:4"},
     };
@@ -121,8 +122,10 @@ TEST_F(UIManagerTest, BandsNumberTheirPanelsByPositionThroughOpensAndCloses) {
 }
 
 TEST_F(UIManagerTest, TheFrontBandOfTheTopLayerStartsAt900WithDepth3900) {
-    WindowA* first = Open<WindowA>("A", true, static_cast<int>(SortingLayerType::Top), static_cast<int>(LayerInOrderType::Front));
-    WindowM* second = Open<WindowM>("M", false, static_cast<int>(SortingLayerType::Top), static_cast<int>(LayerInOrderType::Front));
+    WindowA* first = Open<WindowA>("A", true, static_cast<int>(SortingLayerType::Top),
+                                   static_cast<int>(LayerInOrderType::Front));
+    WindowM* second = Open<WindowM>("M", false, static_cast<int>(SortingLayerType::Top),
+                                    static_cast<int>(LayerInOrderType::Front));
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(first->GetPanel()->GetSortingOrder(), 900);
@@ -130,7 +133,8 @@ TEST_F(UIManagerTest, TheFrontBandOfTheTopLayerStartsAt900WithDepth3900) {
     EXPECT_EQ(first->GetPanel()->GetSortingLayerName(), "Top");
     EXPECT_EQ(second->GetPanel()->GetSortingOrder(), 901);
     EXPECT_EQ(second->GetPanel()->GetDepth(), 3901);
-    EXPECT_EQ(first->GetGameObject().GetParent(), UIManager::Instance().GetLayerParent(SortingLayerType::Top));
+    EXPECT_EQ(first->GetGameObject().GetParent(),
+              UIManager::Instance().GetLayerParent(SortingLayerType::Top));
 
     WindowB* plain = Open<WindowB>("B");
     EXPECT_EQ(plain->GetPanel()->GetSortingOrder(), 1);
@@ -140,14 +144,23 @@ TEST_F(UIManagerTest, TheFrontBandOfTheTopLayerStartsAt900WithDepth3900) {
 TEST_F(UIManagerTest, ARandomRunOfOpensAndClosesNeverGivesTwoPanelsOfABandOneOrder) {
     std::mt19937 random(20261230);
     UIManager& ui = UIManager::Instance();
-    const int layers[] = {static_cast<int>(SortingLayerType::Default), static_cast<int>(SortingLayerType::Middle)};
+    const int layers[] = {static_cast<int>(SortingLayerType::Default),
+                          static_cast<int>(SortingLayerType::Middle)};
     for (int step = 0; step < 400; ++step) {
         const int layer = layers[random() % 2];
         switch (random() % 6) {
-            case 0: Open<WindowA>("A", true, layer); break;
-            case 1: Open<WindowB>("B", true, layer); break;
-            case 2: Open<WindowC>("C", true, layer); break;
-            case 3: Open<WindowM>("M", false, layer); break;
+            case 0:
+                Open<WindowA>("A", true, layer);
+                break;
+            case 1:
+                Open<WindowB>("B", true, layer);
+                break;
+            case 2:
+                Open<WindowC>("C", true, layer);
+                break;
+            case 3:
+                Open<WindowM>("M", false, layer);
+                break;
             default: {
                 const auto shown = ui.GetBands().TopDown();
                 if (!shown.empty())
@@ -157,7 +170,8 @@ TEST_F(UIManagerTest, ARandomRunOfOpensAndClosesNeverGivesTwoPanelsOfABandOneOrd
         for (SortingLayerType band : {SortingLayerType::Default, SortingLayerType::Middle}) {
             std::set<int> orders;
             for (engine::ui::Panel* panel : ui.GetBands().GetPanels(band, LayerInOrderType::Default))
-                ASSERT_TRUE(orders.insert(panel->GetSortingOrder()).second) << "step " << step << ": " << Band(band);
+                ASSERT_TRUE(orders.insert(panel->GetSortingOrder()).second)
+                    << "step " << step << ": " << Band(band);
         }
     }
 }
@@ -187,7 +201,8 @@ TEST_F(UIManagerTest, PreloadingPoolsOneHiddenUnregisteredInstanceOnce) {
     ui.PreLoading(*row);
     EXPECT_EQ(Open<WindowA>("A"), preloaded) << "the pooled instance is the one that opens";
     ui.PreLoading(*row);
-    EXPECT_EQ(ui.FindUIWindow<WindowA>(false, [preloaded](const WindowA& w) { return &w != preloaded; }), nullptr)
+    EXPECT_EQ(ui.FindUIWindow<WindowA>(false, [preloaded](const WindowA& w) { return &w != preloaded; }),
+              nullptr)
         << "a shown instance counts as pooled too";
 }
 

@@ -36,7 +36,8 @@ TEST_F(UINetworkErrorPopupTest, TheErrorNumberFollowsTheDescriptionInBrackets) {
         int32_t number;
         std::string shown;
     };
-    for (const Case& c : {Case{0, description + "[0]"}, Case{-1, description}, Case{404, description + "[404]"}}) {
+    for (const Case& c :
+         {Case{0, description + "[0]"}, Case{-1, description}, Case{404, description + "[404]"}}) {
         UINetworkErrorPopup* popup = UINetworkErrorPopup::Open(100000099, 100000094, 100000079, {}, c.number);
         EXPECT_EQ(popup->GetDescription(), c.shown);
         popup->OnConfirm();
@@ -45,9 +46,11 @@ TEST_F(UINetworkErrorPopupTest, TheErrorNumberFollowsTheDescriptionInBrackets) {
 
 TEST_F(UINetworkErrorPopupTest, OpenModalRefusesASecondPopupWhileOneShows) {
     int calls = 0;
-    UINetworkErrorPopup* first = UINetworkErrorPopup::OpenModal(100000099, 100000094, 100000079, [&calls] { ++calls; });
+    UINetworkErrorPopup* first =
+        UINetworkErrorPopup::OpenModal(100000099, 100000094, 100000079, [&calls] { ++calls; });
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(UINetworkErrorPopup::OpenModal(100000099, 100000076, 100000079, [&calls] { calls += 10; }), nullptr);
+    EXPECT_EQ(UINetworkErrorPopup::OpenModal(100000099, 100000076, 100000079, [&calls] { calls += 10; }),
+              nullptr);
     EXPECT_EQ(first->GetDescriptionTextId(), 100000094);
     UIEvent::Invoke<EventEscape>();  // the back key closes it
     EXPECT_EQ(calls, 1);

@@ -42,7 +42,7 @@ TEST_F(UIWebviewWindowTest, MarginsFollowTheMarkerOnScreensOfEveryShape) {
         {1080, 2340, {0, 0}, {1000, 1600}, {40, 370, 40, 370}},
         {1080, 1920, {100, -50}, {800, 1200}, {240, 410, 40, 310}},
         {1536, 2048, {0, 0}, {1000, 1600}, {234, 170, 234, 170}},  // wide: scaled by the long side
-        {2340, 1080, {0, 0}, {1000, 1600}, {40, 370, 40, 370}},   // the short side is the layout's width
+        {2340, 1080, {0, 0}, {1000, 1600}, {40, 370, 40, 370}},    // the short side is the layout's width
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
@@ -60,8 +60,9 @@ TEST_F(UIWebviewWindowTest, OnlyAWebAddressWithAHostIsLoadedTheWindowOpensEither
         SCOPED_TRACE(c.url);
         UIWebviewWindow* window = UIWebviewWindow::OpenWebView(c.url);
         ASSERT_NE(window, nullptr);
-        if (c.loads)
+        if (c.loads) {
             EXPECT_EQ(Page(*window).url, c.url);
+        }
         EXPECT_EQ(Page(*window).visible, c.loads);
         EXPECT_EQ(Page(*window).margins, (WebViewMargins{40, 160, 40, 160}));
         window->GetWebView()->SetKeyboardVisible(true);
@@ -93,9 +94,16 @@ TEST_F(UIWebviewWindowTest, TheOpenerLaunchesOnlyCheckedLinks) {
         bool opens;
     };
     const Case cases[] = {
-        {"https://store.example/app?id=1", true}, {"HTTP://store.example/", true}, {"http://127.0.0.1:8080/", true},
-        {"", false}, {"store.example/app", false}, {"ftp://store.example/", false}, {"--help", false},
-        {"http://", false}, {"https://store.example/a b", false}, {"https://store.example/\n--new-window", false},
+        {"https://store.example/app?id=1", true},
+        {"HTTP://store.example/", true},
+        {"http://127.0.0.1:8080/", true},
+        {"", false},
+        {"store.example/app", false},
+        {"ftp://store.example/", false},
+        {"--help", false},
+        {"http://", false},
+        {"https://store.example/a b", false},
+        {"https://store.example/\n--new-window", false},
     };
     std::vector<std::string> expected;
     for (const Case& c : cases) {
@@ -110,7 +118,8 @@ TEST_F(UIWebviewWindowTest, TheOpenerLaunchesOnlyCheckedLinks) {
     engine::media::SystemBrowserWebViewBackend desktop(launcher);
     desktop.LoadURL("https://notice.example/7");
     desktop.SetVisibility(true);
-    EXPECT_EQ(launched, std::vector<std::string>{"https://notice.example/7"}) << "the desktop's page is the browser";
+    EXPECT_EQ(launched, std::vector<std::string>{"https://notice.example/7"})
+        << "the desktop's page is the browser";
 }
 
 }  // namespace

@@ -20,8 +20,9 @@ TEST_F(UIWindowDialogCommonTest, TextsFallBackToTheDefaultTitleAndHideAnEmptySub
     EXPECT_EQ(plain->GetCurrentLayer(), SortingLayerType::Middle) << "the template's layer";
     EXPECT_FALSE(plain->mCloseDestory);
 
-    UIWindowDialogCommon* custom = UIWindowDialogCommon::OpenCustomTitle(
-        DialogButtonOptionType::ButtonTwo, 100000089, 100000094, 0, {}, static_cast<int>(SortingLayerType::Top));
+    UIWindowDialogCommon* custom =
+        UIWindowDialogCommon::OpenCustomTitle(DialogButtonOptionType::ButtonTwo, 100000089, 100000094, 0, {},
+                                              static_cast<int>(SortingLayerType::Top));
     EXPECT_EQ(custom->GetTitle(), GameTableManager::GetText(100000089));
     EXPECT_FALSE(custom->IsSubDescriptionShown()) << "sub-description id 0";
     EXPECT_TRUE(custom->IsResendPopup());
@@ -39,8 +40,10 @@ TEST_F(UIWindowDialogCommonTest, ButtonOptionsShowTheEdgeAndTheFirstButtons) {
         int buttons;
     };
     const Case cases[] = {
-        {DialogButtonOptionType::None, false, 0},      {DialogButtonOptionType::Edge, true, 0},
-        {DialogButtonOptionType::ButtonOne, false, 1}, {DialogButtonOptionType::ButtonThree, false, 3},
+        {DialogButtonOptionType::None, false, 0},
+        {DialogButtonOptionType::Edge, true, 0},
+        {DialogButtonOptionType::ButtonOne, false, 1},
+        {DialogButtonOptionType::ButtonThree, false, 3},
         {DialogButtonOptionType::EdgeAndButtonTwo, true, 2},
     };
     for (const Case& c : cases) {
@@ -49,7 +52,8 @@ TEST_F(UIWindowDialogCommonTest, ButtonOptionsShowTheEdgeAndTheFirstButtons) {
         EXPECT_EQ(dialog->GetEdgeButton()->GetGameObject().IsActiveSelf(), c.edge);
         for (int index = 0; index < UIBaseDialogWindow::kButtonCount; ++index)
             EXPECT_EQ(dialog->GetButton(index)->GetGameObject().IsActiveSelf(), index < c.buttons) << index;
-        EXPECT_EQ(dialog->GetButtonLabel(0)->GetText(), GameTableManager::GetText(UIBaseDialogWindow::kConfirmText));
+        EXPECT_EQ(dialog->GetButtonLabel(0)->GetText(),
+                  GameTableManager::GetText(UIBaseDialogWindow::kConfirmText));
         dialog->OnClose();
     }
 }
@@ -57,17 +61,20 @@ TEST_F(UIWindowDialogCommonTest, ButtonOptionsShowTheEdgeAndTheFirstButtons) {
 TEST_F(UIWindowDialogCommonTest, StackedSystemMessagesAnswerThroughTheirOwnButtons) {
     std::vector<DialogButtonClickType> lowerAnswers;
     std::vector<DialogButtonClickType> upperAnswers;
-    UIWindowDialogCommon* lower = UIWindowDialogCommon::SystemMessageOpen(
-        DialogButtonOptionType::EdgeAndButtonTwo, "lower", [&](DialogButtonClickType a) { lowerAnswers.push_back(a); });
-    UIWindowDialogCommon* upper = UIWindowDialogCommon::SystemMessageOpen(
-        DialogButtonOptionType::EdgeAndButtonTwo, "upper", [&](DialogButtonClickType a) { upperAnswers.push_back(a); });
+    UIWindowDialogCommon* lower =
+        UIWindowDialogCommon::SystemMessageOpen(DialogButtonOptionType::EdgeAndButtonTwo, "lower",
+                                                [&](DialogButtonClickType a) { lowerAnswers.push_back(a); });
+    UIWindowDialogCommon* upper =
+        UIWindowDialogCommon::SystemMessageOpen(DialogButtonOptionType::EdgeAndButtonTwo, "upper",
+                                                [&](DialogButtonClickType a) { upperAnswers.push_back(a); });
     ASSERT_NE(lower, upper);
     EXPECT_EQ(UIManager::Instance().GetTopUI(), upper);
     StepFrames(1);  // the buttons are wired on the first frame
 
     upper->GetButton(0)->Click();
     upper->GetButton(0)->Click();
-    EXPECT_EQ(upperAnswers, std::vector<DialogButtonClickType>{DialogButtonClickType::Confirm}) << "closed after one";
+    EXPECT_EQ(upperAnswers, std::vector<DialogButtonClickType>{DialogButtonClickType::Confirm})
+        << "closed after one";
     EXPECT_TRUE(lower->GetGameObject().IsActiveSelf());
     EXPECT_EQ(UIManager::Instance().GetTopUI(), lower);
 
@@ -84,9 +91,9 @@ TEST_F(UIWindowDialogCommonTest, StackedSystemMessagesAnswerThroughTheirOwnButto
 
 TEST_F(UIWindowDialogCommonTest, TheBackKeyAnswersCancelOnce) {
     int cancels = 0;
-    UIWindowDialogCommon::Open(DialogButtonOptionType::ButtonOne, "body", [&cancels](DialogButtonClickType a) {
-        cancels += a == DialogButtonClickType::Cancel;
-    });
+    UIWindowDialogCommon::Open(
+        DialogButtonOptionType::ButtonOne, "body",
+        [&cancels](DialogButtonClickType a) { cancels += a == DialogButtonClickType::Cancel; });
     UIEvent::Invoke<EventEscape>();
     EXPECT_EQ(cancels, 1);
     EXPECT_EQ(UIManager::Instance().FindUIWindow<UIWindowDialogCommon>(true), nullptr);

@@ -41,7 +41,8 @@ TEST_F(UIWindowLoadingTest, TheDownloadTextAndTheBarFollowTheFilesUnlessDownload
     UIWindowLoading::SetDownloadCount(0, 12);
     EXPECT_EQ(window->GetPatchText(), GameTableManager::GetText(UIWindowLoading::kDownloadingText));
     UIWindowLoading::SetDownloadCount(3, 12);
-    EXPECT_EQ(window->GetPatchText(), GameTableManager::GetText(UIWindowLoading::kDownloadingText) + "(3/12)");
+    EXPECT_EQ(window->GetPatchText(),
+              GameTableManager::GetText(UIWindowLoading::kDownloadingText) + "(3/12)");
     UIWindowLoading::SetProgress(0.9f);
     EXPECT_FLOAT_EQ(window->GetProgress(), 0.9f);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Object.h"
 #include "screens/lobby/LobbyScreens.h"
 #include "screens/lobby/UIWindowBattleLog.h"
 #include "screens/lobby/UIWindowCheckWalletPopup.h"
@@ -13,7 +14,6 @@
 #include "shell/UserManager.h"
 #include "tables/GameTableManager.h"
 #include "tests/support/UIFixture.h"
-#include "engine/core/Object.h"
 #include "ui/UIManager.h"
 #include "ui/UIResource.h"
 #include "ui/UIWindowDialogCommon.h"
@@ -84,13 +84,20 @@ TEST_F(UIWindowLobbyTest, EachLobbyTemplateBuildsItsWindowClass) {
         bool (*builds)(const UIBaseWindow*);
     };
     const Case cases[] = {
-        {UIWindowLogin::kWindowName, [](const UIBaseWindow* w) { return dynamic_cast<const UIWindowLogin*>(w) != nullptr; }},
-        {UIWindowLobby::kWindowName, [](const UIBaseWindow* w) { return dynamic_cast<const UIWindowLobby*>(w) != nullptr; }},
-        {UIWindowReady::kWindowName, [](const UIBaseWindow* w) { return dynamic_cast<const UIWindowReady*>(w) != nullptr; }},
-        {UIWindowProfile::kWindowName, [](const UIBaseWindow* w) { return dynamic_cast<const UIWindowProfile*>(w) != nullptr; }},
-        {UIWindowBattleLog::kWindowName, [](const UIBaseWindow* w) { return dynamic_cast<const UIWindowBattleLog*>(w) != nullptr; }},
-        {UIWindowNoticePopup::kWindowName, [](const UIBaseWindow* w) { return dynamic_cast<const UIWindowNoticePopup*>(w) != nullptr; }},
-        {UIWindowCheckWalletPopup::kWindowName, [](const UIBaseWindow* w) { return dynamic_cast<const UIWindowCheckWalletPopup*>(w) != nullptr; }},
+        {UIWindowLogin::kWindowName,
+         [](const UIBaseWindow* w) { return dynamic_cast<const UIWindowLogin*>(w) != nullptr; }},
+        {UIWindowLobby::kWindowName,
+         [](const UIBaseWindow* w) { return dynamic_cast<const UIWindowLobby*>(w) != nullptr; }},
+        {UIWindowReady::kWindowName,
+         [](const UIBaseWindow* w) { return dynamic_cast<const UIWindowReady*>(w) != nullptr; }},
+        {UIWindowProfile::kWindowName,
+         [](const UIBaseWindow* w) { return dynamic_cast<const UIWindowProfile*>(w) != nullptr; }},
+        {UIWindowBattleLog::kWindowName,
+         [](const UIBaseWindow* w) { return dynamic_cast<const UIWindowBattleLog*>(w) != nullptr; }},
+        {UIWindowNoticePopup::kWindowName,
+         [](const UIBaseWindow* w) { return dynamic_cast<const UIWindowNoticePopup*>(w) != nullptr; }},
+        {UIWindowCheckWalletPopup::kWindowName,
+         [](const UIBaseWindow* w) { return dynamic_cast<const UIWindowCheckWalletPopup*>(w) != nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.windowClass);
