@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -20,6 +21,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/media/WebView.h"
 #include "foundation/LocalPrefs.h"
 #include "screens/lobby/LobbyScreens.h"
 #include "screens/lobby/ShellLoginWindowHost.h"
@@ -84,6 +86,9 @@ int Run(client::ClientOptions options) {
             std::cerr << "client: this build has no window backend yet; run with --headless\n";
             return 1;
         }
+        // The desktop shows a web view's page in the system browser.
+        engine::media::WebView::SetBackendFactory(
+            [] { return std::make_unique<engine::media::SystemBrowserWebViewBackend>(); });
     }
 
     std::error_code error;

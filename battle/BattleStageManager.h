@@ -253,6 +253,9 @@ public:
     std::int64_t GetFirstAttackPlayerUserKey() const { return firstAttackPlayerUserKey; }
     std::int32_t GetCurrentPlayStageIndex() const;
     StageModeType GetCurrentPlayStageMode() const;
+    // The back key that no window took: a replay leaves the battle, any other battle opens its settings.
+    // Nothing while the battle screen does not show.
+    void OnBackKeyExcute();
     void PauseGame(bool bPause) { m_bPause = bPause; }
 
 protected:

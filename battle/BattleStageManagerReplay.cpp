@@ -225,3 +225,14 @@ void BattleStageManager::ShowReplayResult() {
     engine::Time::SetTimeScale(1.0f);
     mView->ShowReplayResult(GetCurrentPlayStageIndex(), RecordedResult(mUserState.get()));
 }
+
+void BattleStageManager::OnBackKeyExcute() {
+    if (!mView || !mView->IsScreenShown())
+        return;
+    if (IsReplayGame()) {
+        if (mServer)
+            mServer->GamePlayEnd();
+        return;
+    }
+    mView->OnClickSetting();
+}

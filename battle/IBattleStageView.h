@@ -49,6 +49,10 @@ public:
     // Closes the popup when it is open with that type.
     virtual void CloseDisconnectPopup(PVPDisconnectMessageType /*type*/) {}
     virtual void ShowSystemToast(const std::string& /*text*/, float /*startDelay*/, float /*seconds*/) {}
+    // The battle screen exists and shows; the back key reaches the battle only then.
+    virtual bool IsScreenShown() const { return false; }
+    // The battle settings popup, as the screen's settings button opens it.
+    virtual void OnClickSetting() {}
     // The battle settings popup, the common dialog or the disconnect popup is open.
     virtual bool IsBattlePopupOpen() const { return false; }
     // The result window of a battle whose result is not sent.

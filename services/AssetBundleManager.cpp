@@ -124,13 +124,13 @@ engine::Routine AssetBundleManager::WaitForRetryConfirm() {
 
 void AssetBundleManager::AdvanceLoadingProgress() {
     ++mDownloadCount;
-    if (UIWindowLoading* loading = UIWindowLoading::Find())
-        loading->SetProgressCount(mDownloadCount);
+    UIWindowLoading::SetDownloadCount(mDownloadCount, static_cast<int>(mDownloadList.size()));
 }
 
 void AssetBundleManager::LoadingProgressGroupShow(bool isDownloading) {
-    if (UIWindowLoading* loading = UIWindowLoading::Find())
-        loading->ShowProgressGroup(isDownloading, static_cast<int>(mDownloadList.size()));
+    UIWindowLoading::SetDownloading(isDownloading);
+    UIWindowLoading::SetProgressGroupShow();
+    UIWindowLoading::SetDownloadCount(0, static_cast<int>(mDownloadList.size()));
 }
 
 void AssetBundleManager::Release(bool unload) {

@@ -55,7 +55,7 @@ void LocailManager::LoadFont(bool isFontChangeEvent) {
         mCurrentNumberFont = LoadFontByName(row->font_num);
     }
     if (isFontChangeEvent)
-        UIEvent::Invoke(UIEventType::EventLangueChange);
+        UIEvent::Invoke<EventLangueChange>();
 }
 
 std::optional<int> LocailManager::GetFontTableKey(engine::SystemLanguage language) {

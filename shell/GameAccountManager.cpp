@@ -417,5 +417,5 @@ void GameAccountManager::StopRetryLogging() {
 }
 
 void GameAccountManager::RaiseLocalMode() {
-    UIEvent::Invoke(UIEventType::EventLocalMode);
+    UIEvent::Invoke<EventLocalMode>();
 }

@@ -69,7 +69,7 @@ engine::Routine GameScene::LoadStageDataScene() {
 
 bool GameScene::Update() {
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape))
-        UIEvent::Invoke(UIEventType::EventEscape);
+        UIEvent::Invoke<EventEscape>();
     return true;
 }
 

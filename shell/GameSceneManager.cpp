@@ -25,12 +25,14 @@
 #include "shell/LoginScene.h"
 #include "shell/PatchScene.h"
 #include "shell/ServerClientWiring.h"
+#include "shell/ShellUIHost.h"
 #include "shell/StageScene.h"
 #include "shell/StartScene.h"
 #include "shell/UILobbyBGManager.h"
 #include "shell/UserManager.h"
 #include "tables/GameTableManager.h"
 #include "ui/UIFade.h"
+#include "ui/UIHost.h"
 #include "ui/UIManager.h"
 
 engine::Ref<GameSceneManager> GameSceneManager::sRoot;
@@ -86,7 +88,11 @@ std::span<const GameSceneManager::ManagerStartStep> GameSceneManager::ManagerSta
         {"ResourcesManager", [] { ResourcesManager::Instance().Initialize(); }},
         {"AssetBundleManager", [] { AssetBundleManager::Instance()->Initialize(); }},
         {"GameTableManager", [] { GameTableManager::Instance(); }},
-        {"UIManager", [] { UIManager::Instance().Initialize(); }},
+        {"UIManager",
+         [] {
+             UIHost::Set(std::make_unique<ShellUIHost>());
+             UIManager::Instance().Initialize();
+         }},
         {"SoundManager", [] { SoundManager::Instance()->Initialize(); }},
         {"VibrationManager", [] { VibrationManager::Instance()->Initialize(); }},
         {"GameGraphicQualityManager", [] { GameGraphicQualityManager::Instance()->Initialize(); }},

@@ -23,7 +23,7 @@ engine::Routine PatchScene::ExitScene() {
 
 engine::Routine PatchScene::LoadSceneComplete() {
     AssetBundleManager::Instance()->Release(true);
-    UIEvent::Invoke(UIEventType::EventLangueChange);
+    UIEvent::Invoke<EventLangueChange>();
     co_await GameScene::LoadSceneComplete();
     StartCoroutine(ChecksumRoutine());
 }

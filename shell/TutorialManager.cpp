@@ -60,7 +60,7 @@ std::vector<int32_t> SplitIds(std::string_view text) {
 }  // namespace
 
 void TutorialProgressHost::RaiseEventTutorial() {
-    UIEvent::Invoke(UIEventType::EventTutorial);
+    UIEvent::Invoke<EventTutorial>();
 }
 
 void TutorialProgressHost::RequestTutorialComplete(const std::vector<int32_t>& tutorials) {

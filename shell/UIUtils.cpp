@@ -361,15 +361,7 @@ UIStandardItem* UIUtils::CreateItem(engine::Transform* parent) {
 }
 
 void UIUtils::CreateTopWidgetUI(const std::vector<int32_t>& switchData) {
-    auto data = std::make_unique<UIWindowTopWidgetData>();
-    data->mType = TopWidgetType::All;
-    data->mTopWidgetType = switchData;
-    UIManager& ui = UIManager::Instance();
-    if (UIWindowTopWidget* shown = ui.FindUIWindow<UIWindowTopWidget>(true)) {
-        shown->SetInfo(*data);
-        return;
-    }
-    ui.OpenModalWindow<UIWindowTopWidget>(std::move(data));
+    UIWindowTopWidget::CreateTopWidgetUI(switchData);
 }
 
 std::string UIUtils::GetHmacSHA256(std::string_view key, std::string_view data) {

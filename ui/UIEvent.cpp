@@ -1,78 +1,60 @@
 #include "ui/UIEvent.h"
 
-#include <algorithm>
 #include <utility>
-#include <vector>
-
-namespace {
-
-struct Entry {
-    uint64_t id;
-    UIEventType type;
-    UIEvent::Listener listener;
-};
-
-std::vector<Entry>& Listeners() {
-    static std::vector<Entry> listeners;
-    return listeners;
-}
-
-bool IsRegistered(uint64_t id) {
-    const auto& listeners = Listeners();
-    return std::any_of(listeners.begin(), listeners.end(),
-                       [id](const Entry& entry) { return entry.id == id; });
-}
-
-}  // namespace
 
 UIEvent::Subscription::~Subscription() {
     Reset();
 }
 
-UIEvent::Subscription::Subscription(Subscription&& other) noexcept : mId(std::exchange(other.mId, 0)) {}
+UIEvent::Subscription::Subscription(Subscription&& other) noexcept
+    : mType(other.mType), mId(std::exchange(other.mId, 0)) {}
 
 UIEvent::Subscription& UIEvent::Subscription::operator=(Subscription&& other) noexcept {
     if (this != &other) {
         Reset();
+        mType = other.mType;
         mId = std::exchange(other.mId, 0);
     }
     return *this;
 }
 
 void UIEvent::Subscription::Reset() {
-    if (mId != 0)
-        UIEvent::RemoveListener(std::exchange(mId, 0));
+    if (mId == 0)
+        return;
+    if (UIEventBase* event = UIEvent::Find(mType))
+        event->Remove(mId);
+    mId = 0;
 }
 
-UIEvent::Subscription UIEvent::AddListener(UIEventType type, Listener listener) {
-    static uint64_t nextId = 0;
-    if (!listener)
-        return Subscription{};
-    const uint64_t id = ++nextId;
-    Listeners().push_back({id, type, std::move(listener)});
-    return Subscription{id};
+namespace {
+
+// Handles held by other process-wide objects may go after the hub at exit: they find it gone.
+bool sHubGone = false;
+
+}  // namespace
+
+UIEvent::EventMap& UIEvent::Events() {
+    struct Hub {
+        ~Hub() { sHubGone = true; }
+        EventMap events;
+    };
+    static Hub hub;
+    return hub.events;
 }
 
-void UIEvent::RemoveListener(uint64_t id) {
-    auto& listeners = Listeners();
-    std::erase_if(listeners, [id](const Entry& entry) { return entry.id == id; });
+UIEventBase* UIEvent::Find(std::type_index type) {
+    if (sHubGone)
+        return nullptr;
+    EventMap& events = Events();
+    const auto found = events.find(type);
+    return found == events.end() ? nullptr : found->second.get();
 }
 
-void UIEvent::Invoke(UIEventType type) {
-    // A listener may add or remove listeners: walk a copy and skip the ones removed meanwhile.
-    std::vector<Entry> snapshot;
-    for (const Entry& entry : Listeners()) {
-        if (entry.type == type)
-            snapshot.push_back(entry);
-    }
-    for (const Entry& entry : snapshot) {
-        if (IsRegistered(entry.id))
-            entry.listener();
-    }
+uint64_t UIEvent::NextId() {
+    static uint64_t lastId = 0;
+    return ++lastId;
 }
 
-int UIEvent::ListenerCount(UIEventType type) {
-    const auto& listeners = Listeners();
-    return static_cast<int>(std::count_if(listeners.begin(), listeners.end(),
-                                          [type](const Entry& entry) { return entry.type == type; }));
+void UIEvent::ResetForTests() {
+    Events().clear();
 }

@@ -1,23 +1,20 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <map>
+#include <memory>
+#include <type_traits>
+#include <typeindex>
 
-// The UI-wide events; each is raised with no data.
-enum class UIEventType : int32_t {
-    EventLangueChange = 0,  // the language or its fonts changed: windows refresh their texts
-    EventLocalMode = 1,
-    EventBadge = 2,
-    EventTutorial = 3,
-    EventEscape = 4,  // the back key went down
-};
+#include "ui/UIEventBase.h"
 
-// The hub of UI-wide events. Listeners are called at once, on the main thread, in the order they were added.
+// The hub of UI-wide events, keyed by event class. Listeners are called at once, on the main thread.
 class UIEvent {
 public:
-    using Listener = std::function<void()>;
+    using Listener = UIEventBase::Listener;
 
-    // Keeps a listener registered for as long as it lives, so a listener never outlives what it captures.
+    // The handle of one listener: removing it (or letting it go) takes the listener off its event, so a
+    // listener never outlives what it captures.
     class Subscription {
     public:
         Subscription() = default;
@@ -32,15 +29,56 @@ public:
 
     private:
         friend class UIEvent;
-        explicit Subscription(uint64_t id) : mId(id) {}
+        Subscription(std::type_index type, uint64_t id) : mType(type), mId(id) {}
+        std::type_index mType = typeid(void);
         uint64_t mId = 0;
     };
 
-    [[nodiscard]] static Subscription AddListener(UIEventType type, Listener listener);
-    // Calls every listener of that type; one removed by an earlier listener of the same call is skipped.
-    static void Invoke(UIEventType type);
-    static int ListenerCount(UIEventType type);
+    // Creates the event object of T on first use.
+    template <class T>
+    [[nodiscard]] static Subscription AddEvent(Listener listener) {
+        static_assert(std::is_base_of_v<UIEventBase, T>);
+        if (!listener)
+            return {};
+        auto& slot = Events()[typeid(T)];
+        if (!slot)
+            slot = std::make_unique<T>();
+        const uint64_t id = NextId();
+        slot->Add(id, std::move(listener));
+        return Subscription{typeid(T), id};
+    }
+
+    // Nothing when nobody ever subscribed to T; the payload may be null.
+    template <class T>
+    static void Invoke(const IEvent* payload = nullptr) {
+        static_assert(std::is_base_of_v<UIEventBase, T>);
+        if (UIEventBase* event = Find(typeid(T)))
+            event->Invoke(payload);
+    }
+
+    template <class T>
+    static void RemoveEvent(Subscription& subscription) {
+        static_assert(std::is_base_of_v<UIEventBase, T>);
+        if (subscription.mType == typeid(T))
+            subscription.Reset();
+    }
+
+    template <class T>
+    static bool HasEvent() {
+        return Find(typeid(T)) != nullptr;
+    }
+    template <class T>
+    static int ListenerCount() {
+        const UIEventBase* event = Find(typeid(T));
+        return event ? event->Count() : 0;
+    }
+
+    // Drops every event object, for a test that starts from a fresh hub.
+    static void ResetForTests();
 
 private:
-    static void RemoveListener(uint64_t id);
+    using EventMap = std::map<std::type_index, std::unique_ptr<UIEventBase>>;
+    static EventMap& Events();
+    static UIEventBase* Find(std::type_index type);
+    static uint64_t NextId();
 };

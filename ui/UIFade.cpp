@@ -2,25 +2,52 @@
 
 #include <utility>
 
+#include "engine/core/GameObject.h"
 #include "ui/UIManager.h"
 
-UIWindowFade& UIFade::OpenFadeWindow() {
-    return *UIManager::Instance().OpenModalWindow<UIWindowFade>();
+namespace {
+
+engine::Ref<UIWindowFade>& KeptFadeWindow() {
+    static engine::Ref<UIWindowFade> fade;
+    return fade;
+}
+
+}  // namespace
+
+void UIFade::Play(Fade type, std::function<void()> fadeOutCallBack, float duration, float startDelay,
+                  float delayTillEnd) {
+    auto data = std::make_unique<UIWindowFadeData>();
+    data->mFadeActionType = type;
+    data->mDuration = duration;
+    data->mStartDelay = startDelay;
+    data->mDelayTillEnd = delayTillEnd;
+    data->mFadeOutCallBack = std::move(fadeOutCallBack);
+    engine::Ref<UIWindowFade>& kept = KeptFadeWindow();
+    if (UIWindowFade* window = kept.Get()) {
+        window->GetGameObject().SetActive(true);
+        window->SetInfo(std::move(data));
+        return;
+    }
+    kept = UIManager::Instance().OpenModalWindow<UIWindowFade>(std::move(data));
 }
 
 void UIFade::FadeOut(std::function<void()> fadeOutCallBack, float duration, float startDelay) {
-    OpenFadeWindow().Play(Fade::Out, duration, startDelay, std::move(fadeOutCallBack));
+    Play(Fade::Out, std::move(fadeOutCallBack), duration, startDelay, 0);
 }
 
-void UIFade::FadeIn(float duration, float /*delayTillEnd*/) {
-    OpenFadeWindow().Play(Fade::In, duration, 0, {});
+void UIFade::FadeIn(float duration, float delayTillEnd) {
+    Play(Fade::In, nullptr, duration, 0, delayTillEnd);
+}
+
+void UIFade::FadeInOut(std::function<void()> fadeOutCallBack, float duration, float startDelay,
+                       float delayTillEnd) {
+    Play(Fade::InOut, std::move(fadeOutCallBack), duration, startDelay, delayTillEnd);
 }
 
 bool UIFade::IsFadeStateEnd(Fade state) {
-    const UIWindowFade* window = UIManager::Instance().FindUIWindow<UIWindowFade>(false);
+    const UIWindowFade* window = KeptFadeWindow().Get();
     if (!window)
         return false;
-    if (window->GetState() == Fade::None)
-        return true;
-    return !window->IsPlaying() && window->GetState() == state;
+    const FadeAction* fade = window->GetFadeAction();
+    return !fade || (!fade->IsPlaying() && fade->GetState() == state);
 }

@@ -1,83 +1,47 @@
 #include "ui/UIManager.h"
 
+#include <string>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "tables/GameTableManager.h"
 #include "tables/UIPrefabTable.h"
-#include "ui/UINetworkErrorPopup.h"
+#include "ui/UIHost.h"
 #include "ui/UIResource.h"
 #include "ui/UIWindowDialogCommon.h"
 #include "ui/UIWindowFade.h"
-#include "ui/UIWindowLoading.h"
-#include "ui/UIWindowSceneLoading.h"
+#include "ui/UIWindowTemplate.h"
 #include "ui/UIWindowTopWidget.h"
 
 namespace {
 
-const char* LayerName(SortingLayerType layer) {
-    switch (layer) {
-        case SortingLayerType::Back:
-            return "Back";
-        case SortingLayerType::Middle:
-            return "Middle";
-        case SortingLayerType::Top:
-            return "Top";
-        default:
-            return "Default";
-    }
+constexpr int kUILayer = 5;
+
+void AttachUnder(engine::GameObject& object, engine::GameObject& parent) {
+    object.GetTransform().SetParent(&parent.GetTransform(), false);
+    object.GetTransform().SetLocalScale({1, 1, 1});
 }
 
 }  // namespace
 
 void UIManager::Initialize() {
-    for (SortingLayerType layer : {SortingLayerType::Default, SortingLayerType::Back,
-                                   SortingLayerType::Middle, SortingLayerType::Top}) {
+    for (SortingLayerType layer : kSortingLayers) {
         if (mParentList[layer])
             continue;
-        engine::GameObject& parent = engine::GameObject::Create(LayerName(layer));
-        engine::DontDestroyOnLoad(&parent);
+        const std::string name(LayerName(layer));
+        engine::GameObject* parent = engine::GameObject::Find(name);
+        if (!parent) {
+            parent = &engine::GameObject::Create(name);
+            parent->SetLayer(kUILayer);
+        }
+        engine::DontDestroyOnLoad(parent);
         mParentList[layer] = parent;
     }
-    // The framework's own windows, so that template rows naming them can be preloaded.
-    RegisterWindowClass<UINetworkErrorPopup>();
-    RegisterWindowClass<UIWindowDialogCommon>();
-    RegisterWindowClass<UIWindowFade>();
-    RegisterWindowClass<UIWindowLoading>();
-    RegisterWindowClass<UIWindowSceneLoading>();
-    RegisterWindowClass<UIWindowTopWidget>();
-}
-
-bool UIManager::IsWindowClassRegistered(std::string_view className) const {
-    return mWindowClasses.find(className) != mWindowClasses.end();
-}
-
-UIBaseWindow* UIManager::FindUIWindow(std::string_view className, bool active) const {
-    for (const auto& pooled : mWindowPool) {
-        UIBaseWindow* window = pooled.Get();
-        if (!window || window->GetGameObject().GetName() != className)
-            continue;
-        if (active && !window->GetGameObject().IsActiveInHierarchy())
-            continue;
-        return window;
-    }
-    return nullptr;
-}
-
-UIBaseWindow* UIManager::OpenModalWindow(std::string_view className, std::unique_ptr<IUIInfoData> param,
-                                         int layerType, int /*orderType*/) {
-    UIBaseWindow* window = FindUIWindow(className, false);
-    if (!window) {
-        window = CreateRegisteredWindow(className);
-        if (!window) {
-            engine::Debug::LogWarning("UIManager.OpenModalWindow: no window class " + std::string(className));
-            return nullptr;
-        }
-    }
-    const SortingLayerType layer =
-        layerType < 0 ? window->GetDefaultSortingLayer() : static_cast<SortingLayerType>(layerType);
-    AttachToLayer(*window, layer);
-    window->Show(std::move(param), true);
-    return window;
+    RegisterUIWindowTemplates();
+    if (!mEscape.IsActive())
+        mEscape =
+            UIEvent::AddEvent<EventEscape>([this](const IEvent* payload) { OnKeyEscapeExcute(payload); });
 }
 
 engine::GameObject* UIManager::GetLayerParent(SortingLayerType layer) const {
@@ -85,62 +49,185 @@ engine::GameObject* UIManager::GetLayerParent(SortingLayerType layer) const {
     return found == mParentList.end() ? nullptr : found->second.Get();
 }
 
-UIBaseWindow* UIManager::CreateRegisteredWindow(std::string_view className) {
-    const auto maker = mWindowClasses.find(className);
-    if (maker == mWindowClasses.end())
+UIBaseWindow* UIManager::FindUIWindow(std::string_view windowClass, bool active) const {
+    return mPool.Find(windowClass, active);
+}
+
+UIBaseWindow* UIManager::OpenModalWindow(std::string_view windowClass, std::unique_ptr<IUIInfoData> param,
+                                         int layerType, int orderType,
+                                         const std::function<void()>& successCallback) {
+    return Open(windowClass, std::move(param), layerType, orderType, successCallback, true);
+}
+
+UIBaseWindow* UIManager::CreateWindow(std::string_view windowClass, const iUIPrefab& row) {
+    engine::GameObject* instance = UIHost::Get().LoadTemplate(row.GetPath(), row.GetBundle());
+    if (!instance) {
+        engine::Debug::LogError("UIManager: the template " + row.GetPath() + " of " +
+                                std::string(windowClass) + " does not load");
         return nullptr;
-    engine::GameObject& object = engine::GameObject::Create(std::string(className));
-    UIBaseWindow* window = &maker->second(object);
-    mWindowPool.emplace_back(window);
+    }
+    auto* window = instance->GetComponent<UIBaseWindow>();
+    if (!window) {
+        engine::Debug::LogError("UIManager: the template " + row.GetPath() + " has no window");
+        engine::Destroy(instance);
+        return nullptr;
+    }
+    window->SetWindowClass(std::string(windowClass));
     return window;
 }
 
-void UIManager::AttachToLayer(UIBaseWindow& window, SortingLayerType layer) {
-    window.SetCurrentLayer(layer);
-    engine::GameObject* parent = GetLayerParent(layer);
-    if (!parent) {
-        // Windows opened before Initialize still have to survive the next scene load.
-        engine::DontDestroyOnLoad(&window.GetGameObject());
-        return;
+UIBaseWindow* UIManager::Open(std::string_view windowClass, std::unique_ptr<IUIInfoData> param, int layerType,
+                              int orderType, const std::function<void()>& successCallback, bool modal) {
+    const std::shared_ptr<const iUIPrefab> row = UIResource::GetPrefabData(windowClass);
+    if (!row || row->GetPath().empty()) {
+        engine::Debug::LogWarning("UIManager: no template row for " + std::string(windowClass));
+        return nullptr;
     }
-    window.GetTransform().SetParent(&parent->GetTransform(), false);
+    UIBaseWindow* window = mPool.TakeForOpen(windowClass, !modal);
+    if (!window) {
+        window = CreateWindow(windowClass, *row);
+        if (!window)
+            return nullptr;
+    }
+    const engine::Ref<UIBaseWindow> opened(window);
+    if (modal && window->GetGameObject().IsActiveSelf()) {
+        // Registered afresh below, so it moves to the top of its band; the others close the gap.
+        InActiveWindow(window, true);
+    }
+    window->GetGameObject().SetActive(true);
+    if (!opened)
+        return nullptr;
+    SetWindowParent(*window, layerType, orderType);
+    window->SetInfo(std::move(param));
+    if (!opened)
+        return nullptr;
+    window->OnTopUI();
+    if (successCallback)
+        successCallback();
+    return opened.Get();
 }
 
-void UIManager::PreLoading(const iUIPrefab& row) {
-    const std::optional<std::string_view> className = UIResource::GetResourceType(row.GetIndex());
-    if (!className || FindUIWindow(*className, false))
+void UIManager::SetWindowParent(UIBaseWindow& window, int layerType, int orderType) {
+    const SortingLayerType layer =
+        layerType < 0 ? window.GetAwakeLayer() : static_cast<SortingLayerType>(layerType);
+    const LayerInOrderType order =
+        orderType < 0 ? window.GetAwakeOrder() : static_cast<LayerInOrderType>(orderType);
+    window.SetCurrent(layer, order);
+    if (engine::GameObject* parent = GetLayerParent(layer))
+        AttachUnder(window.GetGameObject(), *parent);
+    else
+        engine::DontDestroyOnLoad(&window.GetGameObject());
+}
+
+void UIManager::OnCreateUIStart(UIBaseWindow* window) {
+    if (!window)
         return;
-    UIBaseWindow* window = CreateRegisteredWindow(*className);
-    if (!window) {
-        engine::Debug::LogWarning("UIManager.PreLoading: no window class " + std::string(*className));
+    if (window->GetCurrentLayer() == SortingLayerType::None)
+        window->SetCurrent(window->GetAwakeLayer(), window->GetAwakeOrder());
+    if (window->GetWindowClass().empty())
+        window->SetWindowClass(window->GetGameObject().GetName());
+    mPool.Add(*window);
+    mBands.Register(*window);
+    SendTopWidgetSendEvent();
+}
+
+void UIManager::InActiveWindow(UIBaseWindow* window, bool renumber) {
+    if (!window)
         return;
-    }
+    mBands.Unregister(*window, renumber);
+    window->ClearDepthSetting();
     window->GetGameObject().SetActive(false);
-    AttachToLayer(*window, window->GetDefaultSortingLayer());
+}
+
+void UIManager::InActiveWindow(SortingLayerType first, SortingLayerType last) {
+    mBands.HideLayers(first, last);
+}
+
+void UIManager::RemoveUI(UIBaseWindow* window) {
+    if (!window)
+        return;
+    mPool.Remove(*window);
+    engine::Destroy(&window->GetGameObject());
+}
+
+void UIManager::RemoveUI(SortingLayerType first, SortingLayerType last) {
+    mPool.RemoveIf(
+        [first, last](const UIBaseWindow& window) {
+            return window.GetCurrentLayer() >= first && window.GetCurrentLayer() <= last;
+        },
+        [this](UIBaseWindow& window) {
+            if (!window.isSelfDestroy)
+                return;
+            InActiveWindow(&window, false);
+            engine::Destroy(&window.GetGameObject());
+        });
 }
 
 void UIManager::RemoveUISubTopLayer() {
     RemoveUI(SortingLayerType::Default, SortingLayerType::Middle);
 }
 
-void UIManager::RemoveUI(SortingLayerType first, SortingLayerType last) {
-    const auto inRange = [first, last](SortingLayerType layer) {
-        return static_cast<int>(layer) >= static_cast<int>(first) &&
-               static_cast<int>(layer) <= static_cast<int>(last);
-    };
-    std::vector<engine::Ref<UIBaseWindow>> kept;
-    for (const engine::Ref<UIBaseWindow>& pooled : mWindowPool) {
-        UIBaseWindow* window = pooled.Get();
-        if (!window)
-            continue;
-        if (!inRange(window->GetCurrentLayer())) {
-            kept.push_back(pooled);
-            continue;
-        }
-        if (window->isSelfDestroy) {
-            window->GetGameObject().SetActive(false);
-            engine::Destroy(&window->GetGameObject());
-        }
+UIBaseWindow* UIManager::GetTopUI() const {
+    for (const engine::Ref<UIBaseWindow>& shown : mBands.TopDown()) {
+        UIBaseWindow* window = shown.Get();
+        if (window && !dynamic_cast<const UIWindowFade*>(window) && window->IsKeyEscapeExcute())
+            return window;
     }
-    mWindowPool = std::move(kept);
+    return nullptr;
+}
+
+void UIManager::SendTopWidgetSendEvent() {
+    UIBaseWindow* top = GetTopUI();
+    if (!top)
+        return;
+    mTopUI = top;
+    if (!GameTableManager::IsInstance())
+        return;
+    if (const auto row = GameTableManager::Instance().GetWidgetSwitchTable(top->GetGameObject().GetName()))
+        UIWindowTopWidget::CreateTopWidgetUI(row->widgetList);
+}
+
+void UIManager::PreLoading(const iUIPrefab& row) {
+    const std::optional<std::string_view> windowClass = UIResource::GetResourceType(row.GetIndex());
+    if (!windowClass || mPool.HasLive(*windowClass))
+        return;
+    UIBaseWindow* window = CreateWindow(*windowClass, row);
+    if (!window)
+        return;
+    mPool.Add(*window);
+    window->GetGameObject().SetActive(false);
+    SetWindowParent(*window, -1, -1);
+}
+
+UIWindowDialogCommon* UIManager::CallApplicationQuitDialog(std::function<void()> cancel) {
+    return UIWindowDialogCommon::Open(
+        DialogButtonOptionType::EdgeAndButtonTwo, GameTableManager::GetText(kQuitDialogText),
+        [cancel = std::move(cancel)](DialogButtonClickType answer) {
+            if (answer == DialogButtonClickType::Confirm)
+                UIHost::Get().QuitGame();
+            else if (answer == DialogButtonClickType::Cancel && cancel)
+                cancel();
+        },
+        static_cast<int>(SortingLayerType::Top), static_cast<int>(LayerInOrderType::Front));
+}
+
+void UIManager::OnKeyEscapeExcute(const IEvent* /*payload*/) {
+    UIHost& host = UIHost::Get();
+    if (host.IsInputIgnored())
+        return;
+    if (host.IsMoviePlaying()) {
+        host.StopMovie();
+        return;
+    }
+    host.PlaySound(kBackKeySound);
+    // A window's back action may open or close others: walk a snapshot and skip the ones gone meanwhile.
+    for (const engine::Ref<UIBaseWindow>& shown : mBands.TopDown()) {
+        UIBaseWindow* window = shown.Get();
+        if (window && window->IsDepthSetting() && window->OnKeyEscapeExcute())
+            return;
+    }
+    if (host.IsStageScene())
+        host.OnStageBackKey();
+    else
+        CallApplicationQuitDialog(nullptr);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <map>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -13,100 +13,98 @@
 #include "foundation/Singleton.h"
 #include "ui/IUIInfoData.h"
 #include "ui/UIBaseWindow.h"
+#include "ui/UIEvent.h"
 #include "ui/UILayerTypes.h"
+#include "ui/UIWindowBands.h"
+#include "ui/UIWindowPool.h"
 
 class iUIPrefab;
+class UIWindowDialogCommon;
 
-// The window manager: one parent object per sorting layer, and a pool of windows opened by class. A
-// window class names its object with a static kWindowName.
+// A window class: a window behaviour that names its class for the template table.
+template <class T>
+concept WindowClass = std::is_base_of_v<UIBaseWindow, T> && requires {
+    { T::kWindowName } -> std::convertible_to<std::string_view>;
+};
+
+// The window manager: it opens every window by its class (class -> template id -> template row -> path ->
+// template -> instance), layers and numbers the shown ones in their bands, pools, finds, hides and destroys
+// them, and routes the back key to the topmost window that takes it.
 class UIManager : public GameCore::Pattern::Singleton<UIManager> {
 public:
-    // Creates the parent object of every sorting layer (kept across scene loads).
+    static constexpr int32_t kBackKeySound = 110000026;
+    static constexpr int32_t kQuitDialogText = 100000089;
+
+    // Creates the parent object of every sorting layer (kept across scene loads) and takes the back key.
     void Initialize();
 
-    template <class T>
+    // The shown window, filled and with the success callback run; null when it cannot open. A modal open
+    // reuses the newest pooled instance, a modeless one only an inactive one, so modeless windows stack.
+    template <WindowClass T>
     T* OpenModalWindow(std::unique_ptr<IUIInfoData> param = nullptr, int layerType = -1, int orderType = -1,
                        const std::function<void()>& successCallback = {}) {
-        return OpenWindow<T>(std::move(param), layerType, orderType, successCallback, true);
+        return dynamic_cast<T*>(
+            Open(T::kWindowName, std::move(param), layerType, orderType, successCallback, true));
     }
-
-    template <class T>
+    template <WindowClass T>
     T* OpenModelessWindow(std::unique_ptr<IUIInfoData> param = nullptr, int layerType = -1,
                           int orderType = -1, const std::function<void()>& successCallback = {}) {
-        return OpenWindow<T>(std::move(param), layerType, orderType, successCallback, false);
+        return dynamic_cast<T*>(
+            Open(T::kWindowName, std::move(param), layerType, orderType, successCallback, false));
     }
+    // The same road by class name, for callers that cannot see the class.
+    UIBaseWindow* OpenModalWindow(std::string_view windowClass, std::unique_ptr<IUIInfoData> param = nullptr,
+                                  int layerType = -1, int orderType = -1,
+                                  const std::function<void()>& successCallback = {});
 
-    // The first pooled window of class T that still exists, is active when `active` is set and passes the
-    // predicate when one is given.
-    template <class T>
+    // The oldest pooled instance of T that is live, active when `active` is set, and passes the predicate.
+    template <WindowClass T>
     T* FindUIWindow(bool active, const std::function<bool(const T&)>& predicate = {}) const {
-        for (const auto& pooled : mWindowPool) {
-            T* window = dynamic_cast<T*>(pooled.Get());
-            if (!window)
-                continue;
-            if (active && !window->GetGameObject().IsActiveInHierarchy())
-                continue;
-            if (predicate && !predicate(*window))
-                continue;
-            return window;
-        }
-        return nullptr;
+        UIBaseWindow* found = mPool.Find(T::kWindowName, active, [&predicate](const UIBaseWindow& window) {
+            const T* typed = dynamic_cast<const T*>(&window);
+            return typed && (!predicate || predicate(*typed));
+        });
+        return static_cast<T*>(found);
     }
+    UIBaseWindow* FindUIWindow(std::string_view windowClass, bool active) const;
 
-    // Windows of the screen layers are opened by class name from below them: each screen registers its
-    // window classes once, and a name that nobody registered opens nothing (with a warning).
-    template <class T>
-    void RegisterWindowClass() {
-        static_assert(std::is_base_of_v<UIBaseWindow, T>);
-        mWindowClasses[T::kWindowName] = [](engine::GameObject& object) -> UIBaseWindow& {
-            return object.AddComponent<T>();
-        };
-    }
-    bool IsWindowClassRegistered(std::string_view className) const;
-    UIBaseWindow* OpenModalWindow(std::string_view className, std::unique_ptr<IUIInfoData> param = nullptr,
-                                  int layerType = -1, int orderType = -1);
-    // The first pooled window of that class name, active only when `active` is set.
-    UIBaseWindow* FindUIWindow(std::string_view className, bool active) const;
+    // Registers a window being shown; the window base calls it once per showing.
+    void OnCreateUIStart(UIBaseWindow* window);
+    // Unregisters and deactivates the window; it stays pooled.
+    void InActiveWindow(UIBaseWindow* window, bool renumber);
+    // Unregisters and deactivates every shown window of the layers, without renumbering or callbacks.
+    void InActiveWindow(SortingLayerType first, SortingLayerType last);
+    // Drops the window from its pool and destroys it.
+    void RemoveUI(UIBaseWindow* window);
+    // Drops every pooled window of the layers and destroys the self-destroying ones.
+    void RemoveUI(SortingLayerType first, SortingLayerType last);
+    void RemoveUISubTopLayer();
 
-    engine::GameObject* GetLayerParent(SortingLayerType layer) const;
+    // The top bar follows the topmost window.
+    void SendTopWidgetSendEvent();
+    // The topmost window that takes the back key and is not the fade window.
+    UIBaseWindow* GetTopUI() const;
 
-    // Builds the window of a template row ahead of its first open and keeps it hidden in the pool. Skipped
-    // when the row's id maps to no window class, the class is not registered, or a copy is already pooled.
+    // One hidden pooled instance of the row's class, when none exists yet.
     void PreLoading(const iUIPrefab& row);
 
-    // Scene exits drop the windows of the layers Default to Middle from the pool, destroying the
-    // self-destroying ones; Top windows stay.
-    void RemoveUISubTopLayer();
-    void RemoveUI(SortingLayerType first, SortingLayerType last);
+    // The quit question on the top layer: confirm quits the game, cancel runs the callback.
+    static UIWindowDialogCommon* CallApplicationQuitDialog(std::function<void()> cancel);
+    void OnKeyEscapeExcute(const IEvent* payload);
+
+    engine::GameObject* GetLayerParent(SortingLayerType layer) const;
+    const UIWindowBands& GetBands() const { return mBands; }
 
 private:
-    template <class T>
-    T* OpenWindow(std::unique_ptr<IUIInfoData> param, int layerType, int /*orderType*/,
-                  const std::function<void()>& successCallback, bool modal) {
-        static_assert(std::is_base_of_v<UIBaseWindow, T>);
-        // A modeless window stacks: it reuses only a pooled copy that is not showing.
-        T* window = modal ? FindUIWindow<T>(false) : FindUIWindow<T>(false, [](const T& pooled) {
-            return !pooled.GetGameObject().IsActiveSelf();
-        });
-        if (!window) {
-            engine::GameObject& object = engine::GameObject::Create(T::kWindowName);
-            window = &object.AddComponent<T>();
-            mWindowPool.emplace_back(static_cast<UIBaseWindow*>(window));
-        }
-        const SortingLayerType layer =
-            layerType < 0 ? window->GetDefaultSortingLayer() : static_cast<SortingLayerType>(layerType);
-        AttachToLayer(*window, layer);
-        window->Show(std::move(param), modal);
-        if (successCallback)
-            successCallback();
-        return window;
-    }
-
-    void AttachToLayer(UIBaseWindow& window, SortingLayerType layer);
-    // A new pooled window of a registered class name; null when nobody registered it.
-    UIBaseWindow* CreateRegisteredWindow(std::string_view className);
+    UIBaseWindow* Open(std::string_view windowClass, std::unique_ptr<IUIInfoData> param, int layerType,
+                       int orderType, const std::function<void()>& successCallback, bool modal);
+    // A new instance from the class's template row; null (with a line) when it does not load.
+    UIBaseWindow* CreateWindow(std::string_view windowClass, const iUIPrefab& row);
+    void SetWindowParent(UIBaseWindow& window, int layerType, int orderType);
 
     std::map<SortingLayerType, engine::Ref<engine::GameObject>> mParentList;
-    std::vector<engine::Ref<UIBaseWindow>> mWindowPool;
-    std::map<std::string, std::function<UIBaseWindow&(engine::GameObject&)>, std::less<>> mWindowClasses;
+    UIWindowBands mBands;
+    UIWindowPool mPool;
+    engine::Ref<UIBaseWindow> mTopUI;
+    UIEvent::Subscription mEscape;
 };

@@ -4,9 +4,11 @@
 #include <array>
 #include <utility>
 
+#include "tables/GameTableManager.h"
+
 namespace {
 
-constexpr std::array<std::pair<int32_t, std::string_view>, 47> kCreateDataList{{
+constexpr std::array<std::pair<int32_t, std::string_view>, UIResource::kWindowClassCount> kCreateDataList{{
     {10000, "UIWindowFade"},
     {10001, "UIWindowDialogCommon"},
     {10002, "UIWindowToast"},
@@ -58,10 +60,35 @@ constexpr std::array<std::pair<int32_t, std::string_view>, 47> kCreateDataList{{
 
 }  // namespace
 
+namespace {
+
+template <class Match>
+const std::pair<int32_t, std::string_view>* FindEntry(Match match) {
+    const auto found = std::find_if(kCreateDataList.begin(), kCreateDataList.end(), match);
+    return found == kCreateDataList.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+std::shared_ptr<const iUIPrefab> UIResource::GetPrefabData(std::string_view windowClass) {
+    const std::optional<int32_t> id = GetTemplateId(windowClass);
+    if (!id || !GameTableManager::IsInstance())
+        return nullptr;
+    return GameTableManager::Instance().GetPrefabData(*id);
+}
+
+std::optional<int32_t> UIResource::GetTemplateId(std::string_view windowClass) {
+    const auto* entry =
+        FindEntry([windowClass](const auto& candidate) { return candidate.second == windowClass; });
+    return entry ? std::optional<int32_t>(entry->first) : std::nullopt;
+}
+
 std::optional<std::string_view> UIResource::GetResourceType(int32_t templateId) {
-    const auto found = std::find_if(kCreateDataList.begin(), kCreateDataList.end(),
-                                    [templateId](const auto& entry) { return entry.first == templateId; });
-    if (found == kCreateDataList.end())
-        return std::nullopt;
-    return found->second;
+    const auto* entry =
+        FindEntry([templateId](const auto& candidate) { return candidate.first == templateId; });
+    return entry ? std::optional<std::string_view>(entry->second) : std::nullopt;
+}
+
+std::span<const std::pair<int32_t, std::string_view>> UIResource::GetCreateDataList() {
+    return kCreateDataList;
 }

@@ -1,12 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <utility>
 
-// Which window class each window template id builds.
+#include "tables/UIPrefabTable.h"
+
+// Which template id each window class opens from.
 class UIResource {
 public:
-    // The window class name of a template id; none for an id no window class uses.
+    static constexpr int kWindowClassCount = 47;
+
+    // The template row of the class's id; null when the class has no id or the id no row.
+    static std::shared_ptr<const iUIPrefab> GetPrefabData(std::string_view windowClass);
+    static std::optional<int32_t> GetTemplateId(std::string_view windowClass);
+    // The first class with that id; none when no class uses it.
     static std::optional<std::string_view> GetResourceType(int32_t templateId);
+    // Every class with its id, in the table's order.
+    static std::span<const std::pair<int32_t, std::string_view>> GetCreateDataList();
 };

@@ -4,41 +4,77 @@
 #include <functional>
 #include <string>
 
-#include "ui/UIBaseWindow.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Label.h"
+#include "ui/IUIInfoData.h"
+#include "ui/UIBaseDialogWindow.h"
 
-enum class DialogButtonOptionType : int32_t {
-    None = 0,
-    Edge = 1,
-    ButtonOne = 2,
-    ButtonTwo = 3,
-    ButtonThree = 4,
-    EdgeAndButtonOne = 5,
-    EdgeAndButtonTwo = 6,
-    EdgeAndButtonThree = 7,
+struct UIWindowDialogCommonData : IUIInfoData {
+    DialogButtonOptionType mButtonOption = DialogButtonOptionType::None;
+    std::string mTitleString;
+    std::string mDescriptionString;
+    std::string mSubDescriptionString;
+    std::function<void(DialogButtonClickType)> mCallBack;
+    bool mCloseDestory = false;
 };
 
-enum class DialogButtonClickType : int32_t { Confirm = 0, Cancel = 1, CustomButton = 2 };
-
-// The common dialog: a text with a set of buttons; whichever button closes it answers the callback.
-class UIWindowDialogCommon : public UIBaseWindow {
+// The message dialog: a title, a description, an optional sub-description and the standard buttons. It
+// answers Confirm or Cancel through one callback, which runs before the dialog closes. It opens
+// modelessly, so dialogs stack; one on the top layer is destroyed when it closes.
+class UIWindowDialogCommon : public UIBaseDialogWindow {
 public:
     static constexpr const char* kWindowName = "UIWindowDialogCommon";
+    static constexpr const char* kTemplatePath = "UI/UIWindowDialogCommon";
+    static constexpr int32_t kDefaultTitleText = 100000099;
+    static constexpr int32_t kResendText = 100000094;
     using ClickCallback = std::function<void(DialogButtonClickType)>;
 
-    SortingLayerType GetDefaultSortingLayer() const override { return SortingLayerType::Middle; }
-
-    // Opens modelessly, so dialogs can stack; -1 takes the default layer and order.
-    static UIWindowDialogCommon* Open(DialogButtonOptionType buttonOption, std::string description,
+    static UIWindowDialogCommon* Open(DialogButtonOptionType option, std::string description,
                                       ClickCallback callback, int layerType = -1, int orderType = -1);
+    static UIWindowDialogCommon* Open(DialogButtonOptionType option, int32_t descriptionId,
+                                      ClickCallback callback, int layerType = -1, int orderType = -1);
+    static UIWindowDialogCommon* Open(DialogButtonOptionType option, std::string description,
+                                      std::string subDescription, ClickCallback callback, int layerType = -1,
+                                      int orderType = -1);
+    static UIWindowDialogCommon* OpenCustomTitle(DialogButtonOptionType option, int32_t titleId,
+                                                 int32_t descriptionId, int32_t subDescriptionId,
+                                                 ClickCallback callback, int layerType = -1,
+                                                 int orderType = -1);
+    // On the top layer, front band.
+    static UIWindowDialogCommon* SystemMessageOpen(DialogButtonOptionType option, int32_t descriptionId,
+                                                   ClickCallback callback);
+    static UIWindowDialogCommon* SystemMessageOpen(DialogButtonOptionType option, std::string description,
+                                                   ClickCallback callback);
 
-    // Closes the dialog and answers its callback with the button.
-    void OnClickButton(DialogButtonClickType clickType);
+    void SetInfo(std::unique_ptr<IUIInfoData> record) override;
+    void OnConfirmClick() override;
+    void OnClose() override;
+    bool OnKeyEscapeExcute() override;
+    bool IsKeyEscapeExcute() const override { return true; }
 
+    // Keeps the dialog open, its callback set, after a Confirm or a Cancel answer; each open clears both.
+    void SetDontClose(bool confirm, bool cancel);
+    // The description is the network resend message.
+    bool IsResendPopup() const;
+
+    void SetLabels(engine::ui::Label* title, engine::ui::Label* description,
+                   engine::ui::Label* subDescription);
     DialogButtonOptionType GetButtonOption() const { return mButtonOption; }
-    const std::string& GetDescription() const { return mDescription; }
+    std::string GetTitle() const;
+    std::string GetDescription() const;
+    std::string GetSubDescription() const;
+    bool IsSubDescriptionShown() const;
 
 private:
+    static UIWindowDialogCommon* OpenData(std::unique_ptr<UIWindowDialogCommonData> data, int layerType,
+                                          int orderType);
+    void Answer(DialogButtonClickType answer, bool dontClose);
+
+    engine::Ref<engine::ui::Label> mTitle;
+    engine::Ref<engine::ui::Label> mDescription;
+    engine::Ref<engine::ui::Label> mSubDescription;
+    bool mDontCloseConfirm = false;
+    bool mDontCloseCancel = false;
     DialogButtonOptionType mButtonOption = DialogButtonOptionType::None;
-    std::string mDescription;
-    ClickCallback mCallback;
+    ClickCallback mCallBack;
 };

@@ -2,18 +2,21 @@
 
 #include <utility>
 
-void UIWindowFade::Play(Fade type, float duration, float startDelay, std::function<void()> onFadeOut) {
-    StopCoroutine(mRoutine);
-    mState = type;
-    mIsPlaying = true;
-    mRoutine = StartCoroutine(PlayRoutine(duration, startDelay, std::move(onFadeOut)));
-}
-
-engine::Routine UIWindowFade::PlayRoutine(float duration, float startDelay, std::function<void()> onFadeOut) {
-    if (startDelay > 0)
-        co_await engine::WaitForSecondsRealtime{startDelay};
-    co_await engine::WaitForSecondsRealtime{duration};
-    mIsPlaying = false;
-    if (onFadeOut)
-        onFadeOut();
+void UIWindowFade::SetInfo(std::unique_ptr<IUIInfoData> record) {
+    if (!record)
+        return;
+    const auto* data = dynamic_cast<const UIWindowFadeData*>(record.get());
+    if (!data) {
+        Close();
+        return;
+    }
+    UIWindowFadeData copy = *data;
+    const engine::Ref<UIWindowFade> self(this);
+    copy.mFadeInCallBack = [self] {
+        if (UIWindowFade* window = self.Get())
+            window->Close();
+    };
+    if (FadeAction* fade = mFade.Get())
+        fade->Play(std::move(copy));
+    UIBaseWindow::SetInfo(std::move(record));
 }

@@ -1,28 +1,23 @@
 #pragma once
 
-#include <functional>
-
-#include "engine/core/Routine.h"
+#include "engine/core/Ref.h"
+#include "ui/FadeAction.h"
 #include "ui/UIBaseWindow.h"
 
-enum class Fade : int32_t { None = 0, In = 1, Out = 2, InOut = 3 };
-
-// The full-screen fade window. Its fade runs in real time, so a paused game still fades.
+// The full-screen fade window: it plays the fade record it is given and closes after the fade-in.
 class UIWindowFade : public UIBaseWindow {
 public:
     static constexpr const char* kWindowName = "UIWindowFade";
+    static constexpr const char* kTemplatePath = "UI/UIWindowFade";
 
-    SortingLayerType GetDefaultSortingLayer() const override { return SortingLayerType::Top; }
+    void SetFadeAction(FadeAction* fade) { mFade = fade; }
+    FadeAction* GetFadeAction() const { return mFade.Get(); }
 
-    void Play(Fade type, float duration, float startDelay, std::function<void()> onFadeOut);
-
-    bool IsPlaying() const { return mIsPlaying; }
-    Fade GetState() const { return mState; }
+    void SetInfo(std::unique_ptr<IUIInfoData> record) override;
+    // Swallows the back key while it shows.
+    bool OnKeyEscapeExcute() override { return true; }
+    bool IsKeyEscapeExcute() const override { return true; }
 
 private:
-    engine::Routine PlayRoutine(float duration, float startDelay, std::function<void()> onFadeOut);
-
-    bool mIsPlaying = false;
-    Fade mState = Fade::None;
-    engine::RoutineHandle mRoutine;
+    engine::Ref<FadeAction> mFade;
 };

@@ -10,23 +10,22 @@ enum class TopWidgetType : int32_t { All = 0, GoldAndDiamond = 1 };
 
 struct UIWindowTopWidgetData : IUIInfoData {
     TopWidgetType mType = TopWidgetType::All;
-    // The widgets to show.
+    // One 0/1 switch per bar item.
     std::vector<int32_t> mTopWidgetType;
 };
 
-// The top bar with the goods counters.
+// The top bar with the goods counters, shown above the lobby screens. It never takes the back key.
 class UIWindowTopWidget : public UIBaseWindow {
 public:
     static constexpr const char* kWindowName = "UIWindowTopWidget";
+    static constexpr const char* kTemplatePath = "UI/UIWindowTopWidget";
 
-    SortingLayerType GetDefaultSortingLayer() const override { return SortingLayerType::Top; }
+    // Gives the switches to the shown bar, or opens the bar with them.
+    static void CreateTopWidgetUI(const std::vector<int32_t>& switchData);
 
-    void SetInfo(const UIWindowTopWidgetData& data) { mData = data; }
-    const UIWindowTopWidgetData& GetData() const { return mData; }
-
-protected:
-    void OnOpen() override;
+    void SetInfo(std::unique_ptr<IUIInfoData> record) override;
+    const std::vector<int32_t>& GetTopWidgetType() const { return mTopWidgetType; }
 
 private:
-    UIWindowTopWidgetData mData;
+    std::vector<int32_t> mTopWidgetType = std::vector<int32_t>(4, 0);
 };

@@ -20,7 +20,7 @@ UIWindowLobby* OpenLobbyWindow() {
 }  // namespace
 
 void LobbyPlayerStateHost::RaiseEventBadge() {
-    UIEvent::Invoke(UIEventType::EventBadge);
+    UIEvent::Invoke<EventBadge>();
 }
 
 bool LobbyPlayerStateHost::IsLobbyWindowOpen() const {

@@ -6,4 +6,5 @@
 class UIWindowBattleLog : public UIBaseWindow {
 public:
     static constexpr const char* kWindowName = "UIWindowBattleLog";
+    static constexpr const char* kTemplatePath = "UI/UIWindowBattleLog";
 };

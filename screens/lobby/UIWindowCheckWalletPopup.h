@@ -6,4 +6,5 @@
 class UIWindowCheckWalletPopup : public UIBaseWindow {
 public:
     static constexpr const char* kWindowName = "UIWindowCheckWalletPopup";
+    static constexpr const char* kTemplatePath = "UI/UIWindowCheckWalletPopup";
 };

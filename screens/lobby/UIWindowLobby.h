@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Label.h"
 #include "ui/UIBaseWindow.h"
 
 // The lobby hub. On opening it refreshes the badges and, unless an unfinished online match has to be
@@ -10,12 +14,24 @@ public:
     static constexpr const char* kWindowName = "UIWindowLobby";
     static constexpr float kBoardDelaySeconds = 1.5f;
 
-    // Redraws the head area (name, tier, goods).
-    void DrawHeadUI() {}
+    static constexpr const char* kTemplatePath = "UI/UIWindowLobby";
 
-protected:
-    void OnOpen() override;
+    // Redraws the head area: the player's name and tier point.
+    void DrawHeadUI();
+    void SetHeadLabels(engine::ui::Label* userName, engine::ui::Label* tierPoint);
+    std::string GetUserNameText() const { return mUserNameText ? mUserNameText->GetText() : std::string{}; }
+    std::string GetTierPointText() const {
+        return mTierPointText ? mTierPointText->GetText() : std::string{};
+    }
+
+    void SetInfo(std::unique_ptr<IUIInfoData> record) override;
+    // The back action asks whether to quit.
+    bool OnKeyEscapeExcute() override;
+    bool IsKeyEscapeExcute() const override { return true; }
 
 private:
     engine::Routine ShowBoardLater();
+
+    engine::Ref<engine::ui::Label> mUserNameText;
+    engine::Ref<engine::ui::Label> mTierPointText;
 };

@@ -10,7 +10,8 @@ LoginWindowHost& UIWindowLogin::Host() {
     return mHost ? *mHost : ShellLoginWindowHost::Instance();
 }
 
-void UIWindowLogin::OnOpen() {
+void UIWindowLogin::SetInfo(std::unique_ptr<IUIInfoData> record) {
+    UIBaseWindow::SetInfo(std::move(record));
     UpdateSuccessLogin(false);
     mInputPassword.clear();
     mSigningIn = false;

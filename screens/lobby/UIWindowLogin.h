@@ -12,6 +12,7 @@
 class UIWindowLogin : public UIBaseWindow {
 public:
     static constexpr const char* kWindowName = "UIWindowLogin";
+    static constexpr const char* kTemplatePath = "UI/UIWindowLogin";
     static constexpr int32_t kEmptyIdTextId = 100001104;
     static constexpr int32_t kEmptyPasswordTextId = 100001105;
     static constexpr float kToastSeconds = 1.0f;
@@ -30,8 +31,9 @@ public:
 
     bool IsSuccessLogin() const { return mSuccessLogin; }
 
-protected:
-    void OnOpen() override;
+    void SetInfo(std::unique_ptr<IUIInfoData> record) override;
+    // Takes the back key and does nothing with it.
+    bool OnKeyEscapeExcute() override { return true; }
 
 private:
     LoginWindowHost& Host();

@@ -6,4 +6,5 @@
 class UIWindowNoticePopup : public UIBaseWindow {
 public:
     static constexpr const char* kWindowName = "UIWindowNoticePopup";
+    static constexpr const char* kTemplatePath = "UI/UIWindowNoticePopup";
 };

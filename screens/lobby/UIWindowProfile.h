@@ -6,4 +6,5 @@
 class UIWindowProfile : public UIBaseWindow {
 public:
     static constexpr const char* kWindowName = "UIWindowProfile";
+    static constexpr const char* kTemplatePath = "UI/UIWindowProfile";
 };

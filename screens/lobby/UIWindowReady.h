@@ -7,4 +7,5 @@
 class UIWindowReady : public UIBaseWindow {
 public:
     static constexpr const char* kWindowName = "UIWindowReady";
+    static constexpr const char* kTemplatePath = "UI/UIWindowReady";
 };

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/UIFixture.h"
 #include "ui/UIManager.h"
 #include "ui/UINetworkErrorPopup.h"
 #include "ui/UIWindowLoading.h"
@@ -47,11 +47,10 @@ public:
     std::vector<std::string> downloads;
 };
 
-class AssetBundleManagerTest : public engine::testing::EngineFixture {
+class AssetBundleManagerTest : public engine::testing::UIFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        UIManager::Instance().Initialize();
+        UIFixture::SetUp();
         manager = AssetBundleManager::Instance();
         manager->Initialize();
     }
@@ -112,7 +111,7 @@ TEST_F(AssetBundleManagerTest, ChecksumListsWhatTheCacheLacksAndRetriesAFailedMa
     EXPECT_EQ(RetryPopup()->GetDescriptionTextId(), AssetBundleManager::kRetryDescriptionText);
     EXPECT_EQ(server.fetches, 1);
 
-    RetryPopup()->OnClickConfirm();
+    RetryPopup()->OnConfirm();
     StepFrames(2);
     EXPECT_EQ(server.fetches, 2);
     EXPECT_EQ(manager->mBundleVolume, 300u + 4000u);
@@ -133,7 +132,7 @@ TEST_F(AssetBundleManagerTest, AFailedDownloadIsRetriedAfterConfirmAndCountedOnT
     bool fellBack = false;
     EXPECT_FALSE(Run(manager->PatchAssetDownloadProcess([&](int32_t) { fellBack = true; })));
     ASSERT_NE(RetryPopup(), nullptr);
-    RetryPopup()->OnClickConfirm();
+    RetryPopup()->OnConfirm();
     StepFrames(2);
     EXPECT_EQ(server.downloads, (std::vector<std::string>{"cards", "cards"}));
     EXPECT_EQ(UIWindowLoading::Find()->GetProgressCount(), 1);

@@ -51,7 +51,7 @@ TEST_F(LocailManagerTest, ANoneFontNameGivesTheSystemFontAndAMissingAssetGivesNo
     ASSERT_EQ(locail.GetCurrentLanguage(), SystemLanguage::English) << "the test engine's device language";
     int changes = 0;
     const UIEvent::Subscription subscription =
-        UIEvent::AddListener(UIEventType::EventLangueChange, [&changes] { ++changes; });
+        UIEvent::AddEvent<EventLangueChange>([&changes](const IEvent*) { ++changes; });
 
     locail.LoadResourceFont();
     ASSERT_TRUE(locail.GetNumberFont());

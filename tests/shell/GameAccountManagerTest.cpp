@@ -77,7 +77,7 @@ protected:
 
         mAccount = GameAccountManager::Instance();
         mAccount->Initialize();
-        mLocalMode = UIEvent::AddListener(UIEventType::EventLocalMode, [this] { ++mLocalModes; });
+        mLocalMode = UIEvent::AddEvent<EventLocalMode>([this](const IEvent*) { ++mLocalModes; });
 
         mWeb->ConnectToSocket(nullptr);
         ASSERT_TRUE(StepUntil([&] { return mWeb->IsConnected(); }, kDeadline));

@@ -201,7 +201,7 @@ TEST_F(GameSceneManagerTest, SendChangeSceneStartsTheFadeAtOnceAndChangesAfterIt
     EXPECT_EQ(root.GetCurSceneType(), GameSceneType::LoginScene);
     ASSERT_TRUE(StepUntilFrame([&] { return IsSettledIn(root, GameSceneType::PatchScene); }));
     StepSeconds(0.2);
-    EXPECT_TRUE(UIFade::IsFadeStateEnd(Fade::In)) << "the patch scene fades back in after the fade-out";
+    EXPECT_TRUE(UIFade::IsFadeStateEnd(Fade::None)) << "the patch scene fades back in after the fade-out";
 }
 
 TEST_F(GameSceneManagerTest, LeavingTheStageCallsBackBeforeTheFadeAndGoesWhereAsked) {

@@ -25,6 +25,7 @@ public:
         for (int i = 0; i < rowCount; ++i) {
             auto row = std::make_shared<UIPrefabRow>();
             row->index = kPreloadIds[i];
+            row->path = std::string("UI/") + kPreloadWindows[i];
             mRows.push_back(std::move(row));
         }
     }

@@ -101,7 +101,7 @@ TEST_F(PatchSceneTest, FailedBundleDownloadSkipsVideosAndConfirmingTheErrorRerun
     EXPECT_EQ(root.GetCurSceneType(), GameSceneType::PatchScene) << "the popup waits for the player";
     EXPECT_EQ(scripted.fetches, 1u);
 
-    ShownErrorPopup()->OnClickConfirm();
+    ShownErrorPopup()->OnConfirm();
     ASSERT_TRUE(StepUntilSettledIn(root, GameSceneType::LobbyScene));
     EXPECT_EQ(scripted.fetches, 2u) << "the checksum ran again";
     EXPECT_TRUE(scripted.downloads.empty()) << "nothing was missing the second time";

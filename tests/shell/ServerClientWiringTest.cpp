@@ -12,7 +12,7 @@
 #include "net/WebManager.h"
 #include "shell/GameConfiguration.h"
 #include "tables/GameTableManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/UIFixture.h"
 #include "tests/support/net/NodeServer.h"
 #include "ui/UIManager.h"
 #include "ui/UIWindowDialogCommon.h"
@@ -24,11 +24,10 @@ using engine::testing::NodeServer;
 constexpr auto kReplyDeadline = std::chrono::seconds(10);
 
 // The wiring on a network client of its own, fetching the server information from the web stand-in.
-class ServerClientWiringTest : public engine::testing::EngineFixture {
+class ServerClientWiringTest : public engine::testing::UIFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        UIManager::Instance().Initialize();
+        UIFixture::SetUp();
         mServer = NodeServer::Start("web_server.js");
         mConfiguration.mServerInfoURL = mServer->HttpUrl("/serverinfo/develop");
         mWeb = WebManager::Instance();
@@ -36,7 +35,7 @@ protected:
                                                                           *mWeb, nullptr, nullptr);
     }
     void TearDown() override {
-        EngineFixture::TearDown();
+        UIFixture::TearDown();
         UIManager::DestroyInstanceForTests();
         GameTableManager::DestroyInstanceForTests();
         mServer.reset();
@@ -104,7 +103,7 @@ TEST_F(ServerClientWiringTest, AClosedServiceOnlyOffersToQuit) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->GetDescription(), GameTableManager::GetText(100001112));
     EXPECT_FALSE(engine::Application::IsQuitting());
-    dialog->OnClickButton(DialogButtonClickType::Confirm);
+    dialog->OnConfirmClick();
     EXPECT_TRUE(engine::Application::IsQuitting());
 }
 
@@ -117,7 +116,7 @@ TEST_F(ServerClientWiringTest, MaintenanceShowsItsWindowAndRefusesTheConnectionO
     EXPECT_EQ(dialog->GetDescription().find("{0}"), std::string::npos) << "the window is filled in";
     EXPECT_EQ(code, std::nullopt);
 
-    dialog->OnClickButton(DialogButtonClickType::Confirm);
+    dialog->OnConfirmClick();
     EXPECT_EQ(code, ResponseError::DONT_CONNECT);
 }
 

@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "shell/GameSceneManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/UIFixture.h"
 #include "ui/UIBaseWindow.h"
 #include "ui/UIManager.h"
+#include "ui/UIWindowTemplate.h"
 
 namespace shell_test {
 
@@ -33,8 +35,8 @@ class RecordedWindow : public UIBaseWindow {
 public:
     static constexpr const char* kWindowName = Name;
 
-protected:
-    void OnOpen() override {
+    void SetInfo(std::unique_ptr<IUIInfoData> record) override {
+        UIBaseWindow::SetInfo(std::move(record));
         WindowOpenLog& log = WindowOpenLog::Get();
         log.names.emplace_back(Name);
         if (log.onOpen)
@@ -50,29 +52,36 @@ inline constexpr char kBattleLogWindow[] = "UIWindowBattleLog";
 
 inline constexpr int kFrameLimit = 900;
 
+// The window's template under the path its template row names.
+template <const char* Name>
+void RegisterRecordedTemplate() {
+    engine::Resources::RegisterTemplate(std::string("UI/") + Name, [](engine::GameObject& root) {
+        UIWindowTemplate::AddWindow<RecordedWindow<Name>>(root, SortingLayerType::Default);
+    });
+}
+
 inline bool IsSettledIn(const GameSceneManager& root, GameSceneType type) {
     return root.GetCurSceneType() == type && !root.IsChangingScene() && !root.GetCurScene()->IsLoading();
 }
 
 // A headless engine with the engine scenes the shell loads and the lobby screens' windows registered.
-class ShellSceneFixture : public engine::testing::EngineFixture {
+class ShellSceneFixture : public engine::testing::UIFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        UIFixture::SetUp();
         for (const char* scene : {"LoginScene", "LobbyScene", "StageScene"})
             engine::SceneManager::RegisterScene(scene, [] {});
-        UIManager& ui = UIManager::Instance();
-        ui.RegisterWindowClass<RecordedWindow<kLoginWindow>>();
-        ui.RegisterWindowClass<RecordedWindow<kLobbyWindow>>();
-        ui.RegisterWindowClass<RecordedWindow<kReadyWindow>>();
-        ui.RegisterWindowClass<RecordedWindow<kProfileWindow>>();
-        ui.RegisterWindowClass<RecordedWindow<kBattleLogWindow>>();
+        RegisterRecordedTemplate<kLoginWindow>();
+        RegisterRecordedTemplate<kLobbyWindow>();
+        RegisterRecordedTemplate<kReadyWindow>();
+        RegisterRecordedTemplate<kProfileWindow>();
+        RegisterRecordedTemplate<kBattleLogWindow>();
         WindowOpenLog::Get() = {};
     }
 
     void TearDown() override {
         WindowOpenLog::Get() = {};
-        EngineFixture::TearDown();
+        UIFixture::TearDown();
     }
 
     static GameSceneManager& CreateRoot(std::string objectName = "GameSceneManager") {

@@ -34,8 +34,7 @@ TEST_F(StartLoginSceneTest, LoginWindowOpensOnceTablesFontsAccountClockAndEngine
         EXPECT_NE(GameAccountManager::Instance()->CurrentAuthPlatform(), nullptr) << "account manager";
         EXPECT_TRUE(TimeManager::Instance()->IsInitializedTimeZone()) << "clock";
         EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "LoginScene") << "engine scene";
-        ASSERT_NE(UIWindowLoading::Find(), nullptr);
-        EXPECT_TRUE(UIWindowLoading::Find()->IsEnd()) << "the loading window closes first";
+        EXPECT_EQ(UIWindowLoading::Find(), nullptr) << "the loading window ends first";
     };
     StartInLogin();
     EXPECT_EQ(loginOpens, 1);
@@ -57,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(MuteSetting, StartSceneMusicTest, ::testing::Bool());
 TEST_F(StartLoginSceneTest, EachBackKeyPressRaisesOneEscapeEvent) {
     int escapes = 0;
     const UIEvent::Subscription subscription =
-        UIEvent::AddListener(UIEventType::EventEscape, [&escapes] { ++escapes; });
+        UIEvent::AddEvent<EventEscape>([&escapes](const IEvent*) { ++escapes; });
     GameSceneManager& root = CreateRoot();
     ASSERT_TRUE(StepUntilFrame([&] { return !root.GetCurScene()->IsLoading(); }));
     ASSERT_EQ(root.GetCurSceneType(), GameSceneType::StartScene);

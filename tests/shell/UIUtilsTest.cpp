@@ -49,8 +49,11 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         LoadTexts(kTexts);
+        UIManager::DestroyInstanceForTests();
+        UIManager::Instance().Initialize();
     }
     void TearDown() override {
+        UIManager::DestroyInstanceForTests();
         GameTableManager::DestroyInstanceForTests();
         EngineFixture::TearDown();
     }
@@ -65,6 +68,7 @@ protected:
                 return std::nullopt;
             });
         ASSERT_TRUE(tables.AddTable<TextTable>("text_en.csv"));
+        ASSERT_TRUE(tables.AddTableFromResources<ResourceUIPrefabTable>("uiprefab.csv"));  // the dialog's row
     }
 
     static UIWindowDialogCommon* OpenDialog() {
@@ -234,7 +238,7 @@ TEST_F(UIUtilsTest, ErrorPopupByCode) {
     EXPECT_EQ(dialog->GetDescription(), "Bad thing");
     EXPECT_EQ(dialog->GetButtonOption(), DialogButtonOptionType::ButtonOne);
     EXPECT_EQ(calls, 1);
-    dialog->OnClickButton(DialogButtonClickType::Cancel);
+    dialog->OnClose();
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(OpenDialog(), nullptr);
 
@@ -260,7 +264,7 @@ TEST_F(UIUtilsTest, DelayedCallsRunInRealTimeAndNeverAtOnce) {
 
 TEST_F(UIUtilsTest, ScoreTextCountsToTheEndValue) {
     engine::GameObject& holder = engine::GameObject::Create("holder");
-    auto& host = holder.AddComponent<UIWindowDialogCommon>();  // any behaviour runs the routine
+    auto& host = holder.AddComponent<engine::Behaviour>();  // any behaviour runs the routine
     auto& label = engine::GameObject::Create("score", &holder).AddComponent<engine::ui::Label>();
     label.SetText(" 1,000 ");
     host.StartCoroutine(UIUtils::ScoreText(label, 1005));

@@ -6,7 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "shell/UIUtils.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/UIFixture.h"
 #include "ui/UIManager.h"
 #include "ui/UIStandardItem.h"
 #include "ui/UIWindowTopWidget.h"
@@ -17,13 +17,7 @@ using GameCore::Utils::UIUtils;
 
 constexpr const char* kStandardItem = "ui/prefabs/support/standard_item.prefab";
 
-class UIUtilsWidgetTest : public engine::testing::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        UIManager::Instance().Initialize();
-    }
-};
+using UIUtilsWidgetTest = engine::testing::UIFixture;
 
 TEST_F(UIUtilsWidgetTest, CreateItemPlacesTheStandardItemAtItsParentsOrigin) {
     engine::GameObject& parent = engine::GameObject::Create("slot");
@@ -54,12 +48,11 @@ TEST_F(UIUtilsWidgetTest, CreateTopWidgetUIOpensTheTopBarOnceAndThenUpdatesIt) {
     UIUtils::CreateTopWidgetUI({1, 2});
     auto* bar = UIManager::Instance().FindUIWindow<UIWindowTopWidget>(true);
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->GetData().mType, TopWidgetType::All);
-    EXPECT_EQ(bar->GetData().mTopWidgetType, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(bar->GetTopWidgetType(), (std::vector<int32_t>{1, 2}));
 
     UIUtils::CreateTopWidgetUI({3});
     EXPECT_EQ(UIManager::Instance().FindUIWindow<UIWindowTopWidget>(true), bar);
-    EXPECT_EQ(bar->GetData().mTopWidgetType, (std::vector<int32_t>{3}));
+    EXPECT_EQ(bar->GetTopWidgetType(), (std::vector<int32_t>{3}));
 }
 
 }  // namespace

@@ -2,19 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
-#include "tests/support/EngineFixture.h"
-#include "ui/UIManager.h"
+#include "tests/support/UIFixture.h"
 
 namespace {
 
-class UINetworkErrorPopupTest : public engine::testing::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        UIManager::Instance().Initialize();
-    }
-};
+using UINetworkErrorPopupTest = engine::testing::UIFixture;
 
 TEST_F(UINetworkErrorPopupTest, ConfirmClosesThePopupBeforeItsCallbackRunsOnce) {
     int calls = 0;
@@ -28,14 +20,41 @@ TEST_F(UINetworkErrorPopupTest, ConfirmClosesThePopupBeforeItsCallbackRunsOnce) 
         },
         UINetworkErrorPopup::kNoErrorNumber);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->GetDescriptionTextId(), 100000076);
     EXPECT_EQ(popup->GetErrorNumber(), -1);
     EXPECT_EQ(popup->GetCurrentLayer(), SortingLayerType::Top);
+    EXPECT_EQ(UIManager::Instance().GetTopUI(), nullptr) << "it takes the back key but is no top window";
 
-    popup->OnClickConfirm();
-    popup->OnClickConfirm();
+    popup->OnConfirm();
+    popup->OnConfirm();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(closedFirst);
+}
+
+TEST_F(UINetworkErrorPopupTest, TheErrorNumberFollowsTheDescriptionInBrackets) {
+    const std::string description = GameTableManager::GetText(100000094);
+    struct Case {
+        int32_t number;
+        std::string shown;
+    };
+    for (const Case& c :
+         {Case{0, description + "[0]"}, Case{-1, description}, Case{404, description + "[404]"}}) {
+        UINetworkErrorPopup* popup = UINetworkErrorPopup::Open(100000099, 100000094, 100000079, {}, c.number);
+        EXPECT_EQ(popup->GetDescription(), c.shown);
+        popup->OnConfirm();
+    }
+}
+
+TEST_F(UINetworkErrorPopupTest, OpenModalRefusesASecondPopupWhileOneShows) {
+    int calls = 0;
+    UINetworkErrorPopup* first =
+        UINetworkErrorPopup::OpenModal(100000099, 100000094, 100000079, [&calls] { ++calls; });
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(UINetworkErrorPopup::OpenModal(100000099, 100000076, 100000079, [&calls] { calls += 10; }),
+              nullptr);
+    EXPECT_EQ(first->GetDescriptionTextId(), 100000094);
+    UIEvent::Invoke<EventEscape>();  // the back key closes it
+    EXPECT_EQ(calls, 1);
+    EXPECT_NE(UINetworkErrorPopup::OpenModal(100000099, 100000076, 100000079, {}), nullptr);
 }
 
 }  // namespace

@@ -3,44 +3,58 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "tests/support/EngineFixture.h"
-#include "ui/UIManager.h"
+#include "tests/support/UIFixture.h"
 
 namespace {
 
-class UIWindowLoadingTest : public engine::testing::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        UIManager::Instance().Initialize();
-    }
-};
+using UIWindowLoadingTest = engine::testing::UIFixture;
 
-TEST_F(UIWindowLoadingTest, ShowReopensTheSingleWindowAndEndClosesItOnce) {
-    UIWindowLoading::End();  // no window yet: nothing
-    EXPECT_EQ(UIWindowLoading::Find(), nullptr);
+TEST_F(UIWindowLoadingTest, OneWindowFromShowToEndWhichRunsOnce) {
+    UIWindowLoading::End();
+    UIWindowLoading::SetDownloadCount(1, 2);
+    EXPECT_EQ(UIWindowLoading::Find(), nullptr) << "nothing before Show";
 
     UIWindowLoading::Show();
     UIWindowLoading* window = UIWindowLoading::Find();
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->GetGameObject().IsActiveSelf());
     EXPECT_TRUE(window->IsLoadingGroupShown());
     EXPECT_FALSE(window->IsProgressGroupShown());
-    EXPECT_TRUE(window->IsLoadingAnimationPlaying());
-
-    window->ShowProgressGroup(true, 4);
-    EXPECT_TRUE(window->IsDownloadMode());
-    EXPECT_EQ(window->GetProgressTotal(), 4);
-    UIWindowLoading::End();
-    EXPECT_TRUE(window->IsEnd());
-    EXPECT_FALSE(window->IsDownloadMode());
-    EXPECT_FALSE(window->GetGameObject().IsActiveSelf());
-
+    UIWindowLoading::SetProgressGroupShow();
+    EXPECT_TRUE(window->IsProgressGroupShown());
+    EXPECT_FALSE(window->IsLoadingGroupShown());
     UIWindowLoading::Show();
-    EXPECT_EQ(UIWindowLoading::Find(), window) << "one instance";
-    EXPECT_FALSE(window->IsEnd());
-    EXPECT_FALSE(window->IsProgressGroupShown()) << "showing again starts over";
-    EXPECT_TRUE(window->GetGameObject().IsActiveSelf());
+    EXPECT_EQ(UIWindowLoading::Find(), window) << "shown again, not opened twice";
+    EXPECT_TRUE(window->IsLoadingGroupShown());
+
+    const engine::Ref<UIWindowLoading> kept(window);
+    UIWindowLoading::End();
+    UIWindowLoading::End();
+    EXPECT_EQ(UIWindowLoading::Find(), nullptr);
+    StepFrames(1);
+    EXPECT_FALSE(kept) << "destroyed once it closed";
+}
+
+TEST_F(UIWindowLoadingTest, TheDownloadTextAndTheBarFollowTheFilesUnlessDownloading) {
+    UIWindowLoading::Show();
+    const UIWindowLoading* window = UIWindowLoading::Find();
+    UIWindowLoading::SetDownloading(true);
+    UIWindowLoading::SetDownloadCount(0, 12);
+    EXPECT_EQ(window->GetPatchText(), GameTableManager::GetText(UIWindowLoading::kDownloadingText));
+    UIWindowLoading::SetDownloadCount(3, 12);
+    EXPECT_EQ(window->GetPatchText(),
+              GameTableManager::GetText(UIWindowLoading::kDownloadingText) + "(3/12)");
+    UIWindowLoading::SetProgress(0.9f);
+    EXPECT_FLOAT_EQ(window->GetProgress(), 0.9f);
+
+    UIWindowLoading::SetDownloading(false);
+    UIWindowLoading::SetDownloadCount(3, 12);
+    EXPECT_EQ(window->GetPatchText(), GameTableManager::GetText(UIWindowLoading::kLoadingText));
+    UIWindowLoading::SetProgress(0.9f);
+    EXPECT_FLOAT_EQ(window->GetProgress(), 0.25f);
+    UIWindowLoading::SetSyncProgress(0.5f);
+    EXPECT_NEAR(window->GetProgress(), 0.2917f, 1e-4);
+    UIWindowLoading::SetDownloadProgress2(0, 0, 0.5f);
+    EXPECT_FLOAT_EQ(window->GetProgress(), 0) << "no files to count";
 }
 
 }  // namespace

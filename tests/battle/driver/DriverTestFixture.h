@@ -39,6 +39,8 @@ struct StageViewLog {
     int loadingEnds = 0;
     bool retryAnswer = false;
     std::vector<std::string> toasts;
+    bool screenShown = false;
+    int settingsOpened = 0;
 };
 
 class RecordingStageView final : public IBattleStageView {
@@ -49,6 +51,8 @@ public:
         onComplete(data.lMulliganCardData);
     }
     void PlayEndGameCameraShake() override { ++mLog->endGameShakes; }
+    bool IsScreenShown() const override { return mLog->screenShown; }
+    void OnClickSetting() override { ++mLog->settingsOpened; }
     void EndSceneLoading() override { ++mLog->loadingEnds; }
     void ShowToast(const std::string& text, float /*seconds*/) override { mLog->toasts.push_back(text); }
     void ShowResultErrorPopup(std::int32_t code, std::function<void()> onClose) override {

@@ -10,7 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/UIFixture.h"
 
 namespace {
 
@@ -52,13 +52,13 @@ public:
     bool indicating = false;
 };
 
-class UIWindowLoginTest : public engine::testing::EngineFixture {
+class UIWindowLoginTest : public engine::testing::UIFixture {
 protected:
     UIWindowLogin& Open() {
         UIWindowLogin& window =
             engine::GameObject::Create(UIWindowLogin::kWindowName).AddComponent<UIWindowLogin>();
         window.SetHost(&mHost);
-        window.Show(nullptr, true);
+        window.SetInfo(nullptr);
         return window;
     }
 

@@ -1,0 +1,45 @@
+#include "shell/ShellUIHost.h"
+
+#include "battle/BattleStageManager.h"
+#include "net/WebManager.h"
+#include "services/SoundManager.h"
+#include "services/TimeManager.h"
+#include "shell/GameSceneManager.h"
+#include "shell/GameSceneType.h"
+
+void ShellUIHost::PlaySound(int32_t soundId) {
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlaySound(soundId, false);
+}
+
+float ShellUIHost::GetTimeScale() const {
+    const TimeManager* time = TimeManager::IsInstance() ? TimeManager::Instance() : nullptr;
+    return time ? time->GetGameTimeScale() : 1;
+}
+
+bool ShellUIHost::IsStageScene() const {
+    const GameSceneManager* root = GameSceneManager::FindRoot();
+    return root && root->GetCurSceneType() == GameSceneType::StageScene;
+}
+
+void ShellUIHost::OnStageBackKey() {
+    if (!BattleStageManager::IsInstance())
+        return;
+    if (BattleStageManager* battle = BattleStageManager::Instance())
+        battle->OnBackKeyExcute();
+}
+
+bool ShellUIHost::IsLobbyRequestQueued() const {
+    const WebManager* web = WebManager::IsInstance() ? WebManager::Instance() : nullptr;
+    return web && web->IsExistReqQueue();
+}
+
+bool ShellUIHost::IsConnectInternet() const {
+    const WebManager* web = WebManager::IsInstance() ? WebManager::Instance() : nullptr;
+    return !web || web->IsConnectInternet();
+}
+
+void ShellUIHost::QuitGame() {
+    if (GameSceneManager* root = GameSceneManager::FindRoot())
+        root->QuitGame();
+}

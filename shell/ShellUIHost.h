@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/UIHost.h"
+
+// The game around the UI framework: the sound and time managers, the root's scene and quit, the battle's
+// back action and the server client's state.
+class ShellUIHost final : public UIHost {
+public:
+    void PlaySound(int32_t soundId) override;
+    float GetTimeScale() const override;
+    bool IsStageScene() const override;
+    void OnStageBackKey() override;
+    bool IsLobbyRequestQueued() const override;
+    bool IsConnectInternet() const override;
+    void QuitGame() override;
+};

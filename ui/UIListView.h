@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
+
+// One pooled item: the data index it shows; its object is named after the index.
+struct ListViewItem {
+    int mIndex = 0;
+    engine::Ref<engine::GameObject> mObject;
+};
+
+// A long list through a fixed pool of item copies under a scroll view: items that leave the clip region on
+// one side move to the other with a new data index, and the owner redraws them. The list never holds the
+// data, only its count.
+class UIListView : public engine::Behaviour {
+public:
+    enum class Movement { Horizontal, Vertical, Unrestricted };
+    using UpdateItem = std::function<void(int index, engine::GameObject& item)>;
+
+    static constexpr int kDefaultAddRowOrColumn = 2;
+    static constexpr float kEmptySpaceSpringStrength = 80;
+    static constexpr float kResetSpringStrength = 1000;
+
+    // Template parts. The movement stands for the scroll view's own until the toolkit's carries one.
+    void SetScrollView(engine::ui::ScrollView* scrollView) { mScrollView = scrollView; }
+    // The template each pooled item is built from.
+    void SetItemTemplate(std::string path) { mItemTemplate = std::move(path); }
+    void SetMovement(Movement movement) { mMovement = movement; }
+    engine::Vector2 mItemPadding{};
+    bool changeClipRegionXToPostionX = false;
+    bool changeClipRegionYToPostionY = false;
+
+    UpdateItem OnUpdateItem;
+
+    // Builds the pool from the clip region; sizes 0, 0 take the template's widget size. A zero item size
+    // builds no pool and logs an error.
+    void Init(float itemSizeX, float itemSizeY, int addRowORColumn = kDefaultAddRowOrColumn);
+    void SetItemCount(int count, bool isReset, bool isRefresh);
+    // Rebinds every item, springs back over-scrolled empty space, then sets dragging and calls back.
+    void Refresh(std::function<void()> endCallBack);
+    // Springs the row or column of the clamped index into view; then refreshes and calls back.
+    void SetFocus(int index, float strength, std::function<void()> onFinished);
+    void ResetPosition() { SetFocus(-1, kResetSpringStrength, nullptr); }
+    // The item bound to that data index; null when it is not in the pool.
+    engine::GameObject* GetItemObject(int realIDX) const;
+    void AllItemInActive();
+    // The panel's clip region moved: recycle the items left behind.
+    void OnClipMove();
+    // Recycles after a move that nobody reported (a spring, a drag), until the panel reports its own.
+    void LateUpdate() override;
+
+    const std::vector<ListViewItem>& GetItems() const { return mlistItem; }
+    int GetRowCount() const { return mRowCount; }
+    int GetColumnCount() const { return mColumnCount; }
+    int GetMaxItemCount() const { return mMaxItemCount; }
+    bool IsHorizontal() const { return mHorizontal; }
+    float GetContentsSize() const;
+
+private:
+    engine::Vector2 ClipCenter() const;
+    engine::GameObject* NewItemObject();
+    void BuildPool();
+    void Bind(ListViewItem& item, int index);
+    void RecycleForward();
+    void RecycleBackward();
+    void SpringTo(engine::Vector3 target, float strength, std::function<void()> onFinished);
+    void FinishRefresh(const std::function<void()>& endCallBack);
+    void ClearPool();
+
+    engine::Ref<engine::ui::ScrollView> mScrollView;
+    std::string mItemTemplate;
+    engine::Ref<engine::ui::Panel> mPanel;
+    Movement mMovement = Movement::Vertical;
+
+    int mAddRowORColumn = kDefaultAddRowOrColumn;
+    engine::Vector2 mItemSize{};
+    engine::Vector2 mTotalItemSize{};
+    bool mHorizontal = false;
+    int mRowCount = 0;
+    int mColumnCount = 0;
+    int mMaxItemCount = 0;
+    engine::Vector2 mInitPosition{};
+    float mInitBound = 0;
+    float mExtentX2 = 0;
+    float mExtentY2 = 0;
+    float mExtentX = 0;
+    float mExtentY = 0;
+
+    engine::Vector2 mLastClipCenter{};
+    int mGetItemCount = 0;
+    std::vector<ListViewItem> mlistItem;
+};
