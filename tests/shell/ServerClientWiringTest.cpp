@@ -77,7 +77,12 @@ TEST_F(ServerClientWiringTest, OnlyAServerTimeOutWithinAMinuteIsTaken) {
         int64_t server;
         int32_t taken;
     };
-    constexpr int32_t kDefault = 5;
+    // Without a usable server value the configured time-out (or the built-in one) holds.
+    SetServerInfo(R"({"timeout":0})");
+    ASSERT_EQ(RequestServerInfo(), ResponseError::NONE);
+    const int32_t kDefault = mWeb->GetPipeline().DefaultRequestTimeOut();
+    ASSERT_GE(kDefault, 1);
+    ASSERT_LE(kDefault, 60);
     for (const Case c : {Case{1, 1}, Case{60, 60}, Case{0, kDefault}, Case{61, kDefault}, Case{-1, kDefault},
                          Case{2147483647, kDefault}, Case{-2147483648LL, kDefault}}) {
         SCOPED_TRACE(c.server);
