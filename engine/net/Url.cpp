@@ -1,5 +1,7 @@
 #include "engine/net/Url.h"
 
+#include <arpa/inet.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -47,12 +49,9 @@ bool IsValidHostName(std::string_view host) {
 }
 
 bool IsValidIpv6Literal(std::string_view host) {
-    if (host.size() < 2) {
-        return false;
-    }
-    return std::all_of(host.begin(), host.end(), [](char c) {
-        return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.';
-    });
+    // Only what the resolver reads as an address: anything else would print back as a host name.
+    in6_addr address{};
+    return ::inet_pton(AF_INET6, std::string(host).c_str(), &address) == 1;
 }
 
 // Path, query and fragment may hold any printable character except blanks; percent escapes stay as they are.
