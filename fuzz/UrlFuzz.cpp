@@ -16,5 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(Url::Parse(url->ToString()) == url, "an accepted address prints to itself");
     fuzz::Require(!url->host.empty() && url->port != 0 && url->target.starts_with('/'),
                   "an accepted address has a host, a port and a target");
+    // The resolver reads the host up to its first NUL.
+    fuzz::Require(url->host.find('\0') == std::string::npos, "a host holds no NUL");
     return 0;
 }

@@ -49,9 +49,15 @@ bool IsValidHostName(std::string_view host) {
 }
 
 bool IsValidIpv6Literal(std::string_view host) {
-    // Only what the resolver reads as an address: anything else would print back as a host name.
+    // Only what the resolver reads as an address: anything else would print back as a host name. A NUL
+    // would end the text the resolver sees early, so it is refused before the copy.
+    char text[INET6_ADDRSTRLEN] = {};
+    if (host.empty() || host.size() >= sizeof(text) || host.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    host.copy(text, host.size());
     in6_addr address{};
-    return ::inet_pton(AF_INET6, std::string(host).c_str(), &address) == 1;
+    return ::inet_pton(AF_INET6, text, &address) == 1;
 }
 
 // Path, query and fragment may hold any printable character except blanks; percent escapes stay as they are.

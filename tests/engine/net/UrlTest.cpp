@@ -58,6 +58,11 @@ TEST(UrlTest, HostHeaderOmitsDefaultPortAndBracketsIpv6) {
     EXPECT_EQ(Url::Parse("https://[::1]:8443/x?y")->ToString(), "https://[::1]:8443/x?y");
 }
 
+TEST(UrlTest, AnIpv6LiteralWithANulIsRefused) {
+    // The resolver would read only "::1".
+    EXPECT_FALSE(Url::Parse(std::string_view("http://[::1\0.evil]/", 19)));
+}
+
 TEST(UrlTest, AnAcceptedAddressPrintsToTextThatParsesToItself) {
     for (const char* text : {"WS://Host:80/a?b#c", "http://[::FFFF:1.2.3.4]/", "https://a.b_c.:0443?q",
                              "http://[1:2:3:4:5:6:7:8]:1/%41"}) {
