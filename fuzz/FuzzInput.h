@@ -32,16 +32,22 @@ inline void SilenceLog() {
 }
 
 // A fresh folder for the files a target writes, in memory when the machine offers it (the stores sync every
-// write). It lasts for the process.
+// write). One per process, removed when the run ends normally; a crash leaves it for a look.
 inline std::filesystem::path MakeScratchFolder() {
+    static std::filesystem::path folder;
     const std::filesystem::path base =
         std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
     std::string pattern = (base / "fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        std::perror("fuzz: mkdtemp");
+    if (!folder.empty() || ::mkdtemp(pattern.data()) == nullptr) {
+        std::perror("fuzz: scratch folder");
         std::abort();
     }
-    return pattern;
+    folder = pattern;
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    });
+    return folder;
 }
 
 inline void Require(bool holds, const char* property) {
