@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::filesystem::path> path = GameLogic::GameCacheFile::GetCachingPath("record.dat");
     fuzz::Require(path.has_value(), "the cache has a path");
     std::filesystem::create_directories(path->parent_path());
-    fuzz::Require(engine::storage::Files::WriteAtomically(*path, fuzz::AsText(data, size)), "the input is written");
+    fuzz::Require(engine::storage::Files::WriteAtomically(*path, fuzz::AsText(data, size)),
+                  "the input is written");
     const std::optional<CachedRecord> record = GameLogic::GameCacheFile::ReadFile<CachedRecord>("record.dat");
     if (!record)
         return 0;

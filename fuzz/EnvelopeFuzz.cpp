@@ -19,8 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)WebExtensions::OnRequestPacket<PacketBody>(bytes);
     if (const auto reply = WebExtensions::OnResponsePacket<RSLoginPacketBody>(bytes)) {
         // A decoded envelope writes to bytes that decode to an envelope again.
-        fuzz::Require(WebExtensions::OnResponsePacket<RSLoginPacketBody>(engine::codec::Pack(*reply)).has_value(),
-                      "a decoded envelope packs to an envelope");
+        fuzz::Require(
+            WebExtensions::OnResponsePacket<RSLoginPacketBody>(engine::codec::Pack(*reply)).has_value(),
+            "a decoded envelope packs to an envelope");
     }
     return 0;
 }

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 // the store opens must keep what is written to it.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::filesystem::path file = gFolder / "prefs.db";
-    fuzz::Require(engine::storage::Files::WriteAtomically(file, fuzz::AsText(data, size)), "the input is written");
+    fuzz::Require(engine::storage::Files::WriteAtomically(file, fuzz::AsText(data, size)),
+                  "the input is written");
     {
         KeyValueStore store(file);
         (void)store.GetInt("volume");

@@ -67,8 +67,8 @@ private:
     // The row key, or none (with a warning) when the key cell cannot be a key.
     template <class Row>
     static std::optional<std::int32_t> ReadKey(const std::vector<FieldTypeActionData<Row>>& bindings,
-                                const std::vector<std::string_view>& columns, bool clean,
-                                std::string& scratch);
+                                               const std::vector<std::string_view>& columns, bool clean,
+                                               std::string& scratch);
     // The bound columns with a setter, once per file rather than per row.
     template <class Row>
     static std::vector<ColumnSetter<Row>> GetColumnSetters(

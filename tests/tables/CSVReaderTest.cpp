@@ -46,7 +46,8 @@ struct MeasuredRow {
     float length = 0;
     std::string name;
     static const RowFields<MeasuredRow>& Fields() {
-        static const RowFields<MeasuredRow> fields{ROW_FIELD(MeasuredRow, length), ROW_FIELD(MeasuredRow, name)};
+        static const RowFields<MeasuredRow> fields{ROW_FIELD(MeasuredRow, length),
+                                                   ROW_FIELD(MeasuredRow, name)};
         return fields;
     }
 };
@@ -267,8 +268,13 @@ TEST(CsvBundleReader, AFloatKeyOutsideTheKeyRangeSkipsItsRow) {
         std::optional<std::int32_t> key;  // none: the row is skipped
     };
     const Case cases[] = {
-        {"1e30", std::nullopt},     {"2147483648", std::nullopt}, {"-2147483904", std::nullopt},
-        {"-2147483648", -2147483648}, {"2147483520", 2147483520}, {"7", 7}, {"1.5", 0},
+        {"1e30", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"-2147483904", std::nullopt},
+        {"-2147483648", -2147483648},
+        {"2147483520", 2147483520},
+        {"7", 7},
+        {"1.5", 0},
     };
     for (const Case& c : cases) {
         LogCapture log;
