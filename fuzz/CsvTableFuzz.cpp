@@ -8,6 +8,7 @@
 #include "tables/TierTable.h"
 #include "tables/WeightedRandomGroups.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -24,8 +25,10 @@ void DrawEveryGroup(const Table<RandomTable>& table) {
 
 void GaugeEveryTier(const Table<TierTable>& tiers) {
     for (const auto& [key, tier] : tiers) {
-        for (const std::int32_t point : {tier.wpMin, tier.wpMax, std::numeric_limits<std::int32_t>::max()})
-            (void)TierIndex::GetTierLevelUpPercentGauge(&tiers, point);
+        for (const std::int32_t point : {tier.wpMin, tier.wpMax, std::numeric_limits<std::int32_t>::max()}) {
+            fuzz::Require(std::isfinite(TierIndex::GetTierLevelUpPercentGauge(&tiers, point)),
+                          "a gauge is a number");
+        }
     }
 }
 
