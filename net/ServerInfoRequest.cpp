@@ -7,6 +7,7 @@
 
 #include "engine/codec/Bytes.h"
 #include "net/DomainInfoFields.h"
+#include "net/ServerNumbers.h"
 #include "net/WebExtensions.h"
 #include "net/WebRequestExtention.h"
 #include "net/WebYieldInstruction.h"
@@ -68,8 +69,8 @@ ServerInfoRequest::Verdict ServerInfoRequest::Judge(const engine::HttpResponse& 
         return verdict;
     }
     if (info->state == 0 && deviceUnixSeconds < info->endDown) {
-        const CalendarTime begin = ToCalendar(info->beginDown + localOffsetSeconds);
-        const CalendarTime end = ToCalendar(info->endDown + localOffsetSeconds);
+        const CalendarTime begin = ToCalendar(ServerNumbers::SaturatingAdd(info->beginDown, localOffsetSeconds));
+        const CalendarTime end = ToCalendar(ServerNumbers::SaturatingAdd(info->endDown, localOffsetSeconds));
         verdict.kind = Verdict::Kind::Maintenance;
         verdict.window = {begin.month, begin.day, begin.hourMinute, end.month, end.day, end.hourMinute};
         return verdict;

@@ -2,6 +2,7 @@
 
 #include "tables/TextCase.h"
 
+#include <algorithm>
 #include <cstring>
 
 std::vector<std::string_view> CSVReader::SplitResourceLines(std::string_view text) {
@@ -24,16 +25,20 @@ std::vector<std::string_view> CSVReader::SplitResourceLines(std::string_view tex
     return lines;
 }
 
-std::size_t CSVReader::CountLineFeeds(std::string_view text) {
+std::size_t CSVReader::CountRowCandidates(std::string_view text, std::size_t columns) {
+    // A row needs a separator between each two cells; a blank line holds no key of its own.
+    const std::size_t shortest = std::max<std::size_t>(columns, 2) - 1;
     std::size_t count = 0;
     const char* at = text.data();
     const char* const end = at + text.size();
     while (at != end) {
         const void* lf = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
-        if (lf == nullptr)
+        const char* const lineEnd = lf ? static_cast<const char*>(lf) : end;
+        if (static_cast<std::size_t>(lineEnd - at) >= shortest)
+            ++count;
+        if (lineEnd == end)
             break;
-        ++count;
-        at = static_cast<const char*>(lf) + 1;
+        at = lineEnd + 1;
     }
     return count;
 }

@@ -18,7 +18,7 @@ struct FieldTypeActionData {
     FieldType mType = FieldType::Unsupported;
     std::string_view mFieldName;                        // empty when the column binds no field
     void (*mAction)(Row&, std::string_view) = nullptr;  // none: the column is ignored
-    std::int32_t (*mCellKey)(std::string_view) = nullptr;
+    std::optional<std::int32_t> (*mCellKey)(std::string_view) = nullptr;
     bool mHeaderIsExactName = false;  // the header cell spells the field as declared
 };
 
@@ -60,11 +60,15 @@ public:
     static std::string LowerTrimmed(std::string_view text);
 
 private:
-    static std::size_t CountLineFeeds(std::string_view text);
+    static constexpr std::size_t kQuotedCellLength = 32;  // of a cell named in a log line
+
+    // Lines after the header that are long enough to hold `columns` cells: an upper bound on the rows.
+    static std::size_t CountRowCandidates(std::string_view text, std::size_t columns);
+    // The row key, or none (with a warning) when the key cell cannot be a key.
     template <class Row>
-    static std::int32_t ReadKey(const std::vector<FieldTypeActionData<Row>>& bindings,
-                                const std::vector<std::string_view>& columns, bool clean,
-                                std::string& scratch);
+    static std::optional<std::int32_t> ReadKey(const std::vector<FieldTypeActionData<Row>>& bindings,
+                                               const std::vector<std::string_view>& columns, bool clean,
+                                               std::string& scratch);
     // The bound columns with a setter, once per file rather than per row.
     template <class Row>
     static std::vector<ColumnSetter<Row>> GetColumnSetters(
@@ -104,12 +108,17 @@ std::vector<FieldTypeActionData<Row>> CSVReader::GetFieldTypeList(
 }
 
 template <class Row>
-std::int32_t CSVReader::ReadKey(const std::vector<FieldTypeActionData<Row>>& bindings,
-                                const std::vector<std::string_view>& columns, bool clean,
-                                std::string& scratch) {
+std::optional<std::int32_t> CSVReader::ReadKey(const std::vector<FieldTypeActionData<Row>>& bindings,
+                                               const std::vector<std::string_view>& columns, bool clean,
+                                               std::string& scratch) {
     if (bindings.empty() || bindings[0].mAction == nullptr)
         return 0;
-    return bindings[0].mCellKey(clean ? CsvReadHelper::CleanCell(columns[0], scratch) : columns[0]);
+    const std::string_view cell = clean ? CsvReadHelper::CleanCell(columns[0], scratch) : columns[0];
+    const std::optional<std::int32_t> key = bindings[0].mCellKey(cell);
+    if (!key)
+        engine::Debug::LogWarning("Row skipped, its key is out of range: " +
+                                  std::string(cell.substr(0, kQuotedCellLength)));
+    return key;
 }
 
 template <class Row>
@@ -139,8 +148,6 @@ template <class Row>
 Table<Row> CSVReader::Read(std::string_view text) {
     text = CsvReadHelper::SkipByteOrderMark(text);
     Table<Row> table;
-    // One row per line at most: reserving up front spares the regrowth of a large table.
-    table.Reserve(CountLineFeeds(text));
     std::vector<FieldTypeActionData<Row>> bindings;
     std::vector<ColumnSetter<Row>> setters;
     std::vector<std::string_view> columns;
@@ -152,13 +159,18 @@ Table<Row> CSVReader::Read(std::string_view text) {
             bindings = GetFieldTypeList<Row>(columns);
             setters = GetColumnSetters(bindings, false);
             haveHeader = true;
+            // Reserving up front spares the regrowth of a large table; lines too short for a row (blank
+            // padding) reserve nothing.
+            const std::size_t headerEnd = static_cast<std::size_t>(line.data() - text.data()) + line.size();
+            table.Reserve(CountRowCandidates(text.substr(headerEnd), bindings.size()));
             return;
         }
         if (columns.size() != bindings.size())
             return;
         // The row is built in its place in the table; a repeated key starts its row afresh.
-        const std::int32_t key = ReadKey(bindings, columns, clean, scratch);
-        ReadLine(setters, columns, clean, scratch, table.ResetOrAdd(key));
+        const std::optional<std::int32_t> key = ReadKey(bindings, columns, clean, scratch);
+        if (key)
+            ReadLine(setters, columns, clean, scratch, table.ResetOrAdd(*key));
     });
     return table;
 }
@@ -179,12 +191,14 @@ std::optional<Table<Row>> CSVReader::ReadFromResource(std::string_view text, std
         const bool clean = CsvReadHelper::GetColumn(lines[i], columns);
         if (columns.size() < bindings.size())
             continue;
-        const std::int32_t key = ReadKey(bindings, columns, clean, scratch);
-        if (key == 0) {
+        const std::optional<std::int32_t> key = ReadKey(bindings, columns, clean, scratch);
+        if (!key)
+            continue;
+        if (*key == 0) {
             engine::Debug::LogError("Invalid TableIndex(0)!!! : " + std::string(resourcePath));
             break;
         }
-        ReadLine(setters, columns, clean, scratch, table.ResetOrAdd(key));
+        ReadLine(setters, columns, clean, scratch, table.ResetOrAdd(*key));
     }
     return table;
 }

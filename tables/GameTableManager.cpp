@@ -18,6 +18,7 @@
 #include "tables/WordFilter.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 constexpr std::int32_t kFirstBuiltInTextId = 100000000;
@@ -39,6 +40,18 @@ std::optional<std::string> GameTableManager::ReadBuiltInText(std::string_view pa
 
 std::int32_t GameTableManager::RandomBelow(std::int32_t maxExclusive) {
     return engine::Random::Range(0, maxExclusive);
+}
+
+std::int64_t GameTableManager::RandomBelow64(std::int64_t maxExclusive) {
+    constexpr std::int64_t kInt32Bound = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    if (maxExclusive < kInt32Bound)
+        return RandomBelow(static_cast<std::int32_t>(maxExclusive));
+    // Beyond 32 bits: 60 random bits folded into the range; the modulo bias is negligible for any
+    // table that fits in memory.
+    constexpr int kHalfBits = 30;
+    const std::int64_t high = engine::Random::Range(0, 1 << kHalfBits);
+    const std::int64_t low = engine::Random::Range(0, 1 << kHalfBits);
+    return ((high << kHalfBits) | low) % maxExclusive;
 }
 
 // --- tables ---
@@ -337,16 +350,16 @@ std::optional<std::vector<RandomTable>> GameTableManager::GetRandomGroupAvailabl
 }
 
 std::optional<RandomStatTable> GameTableManager::GetRandomStat(std::int32_t group) const {
-    return mRandomStatGroups.Draw(group, &GameTableManager::RandomBelow);
+    return mRandomStatGroups.Draw(group, &GameTableManager::RandomBelow64);
 }
 
 std::optional<RandomGroupKeyFindTable> GameTableManager::GetRandomGroupKeyFindGacha(
     std::int32_t group) const {
-    return mRandomGroupKeyFindGroups.Draw(group, &GameTableManager::RandomBelow);
+    return mRandomGroupKeyFindGroups.Draw(group, &GameTableManager::RandomBelow64);
 }
 
 std::optional<RandomTable> GameTableManager::GetRandomGacha(std::int32_t group) const {
-    return mRandomGroups.Draw(group, &GameTableManager::RandomBelow);
+    return mRandomGroups.Draw(group, &GameTableManager::RandomBelow64);
 }
 
 void GameTableManager::GetRandomMinMaxValue(std::int32_t group, float& min, float& max) const {

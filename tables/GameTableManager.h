@@ -248,6 +248,7 @@ private:
     std::optional<std::string> ReadBundleText(std::string_view path) const;
     std::optional<std::string> ReadBuiltInText(std::string_view path) const;
     static std::int32_t RandomBelow(std::int32_t maxExclusive);
+    static std::int64_t RandomBelow64(std::int64_t maxExclusive);
 
     CardRecordIndex mCardRecords;
     WeightedRandomGroups<RandomStatTable> mRandomStatGroups;

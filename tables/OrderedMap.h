@@ -73,6 +73,7 @@ public:
     bool Contains(const Key& key) const { return Find(key) != nullptr; }
 
     std::size_t Size() const { return mEntries.size(); }
+    std::size_t Capacity() const { return mEntries.capacity(); }
     bool Empty() const { return mEntries.empty(); }
     void Clear() {
         mEntries.clear();

@@ -2,7 +2,9 @@
 
 #include "tables/CellConverter.h"
 
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
@@ -16,8 +18,9 @@ struct RowField {
     const char* typeName = "";
     // Writes the converted cell into the row, or leaves the field as it is (see ConvertCell).
     void (*apply)(Row& row, std::string_view cell) = nullptr;
-    // The cell converted as this field and read as a 32-bit row key (0 when it is no integer in range).
-    std::int32_t (*cellKey)(std::string_view cell) = nullptr;
+    // The cell converted as this field and read as a 32-bit row key: 0 when it is no integer in range,
+    // none for a fractional number beyond the key range, whose row cannot be keyed at all.
+    std::optional<std::int32_t> (*cellKey)(std::string_view cell) = nullptr;
 };
 
 template <class Row>
@@ -25,7 +28,7 @@ using RowFields = std::vector<RowField<Row>>;
 
 namespace RowFieldDetail {
 template <class T>
-std::int32_t KeyOf(const T& value) {
+std::optional<std::int32_t> KeyOf(const T& value) {
     constexpr FieldType kind = FieldTypeOf<T>();
     if constexpr (kind == FieldType::Enum) {
         return static_cast<std::int32_t>(value);
@@ -39,11 +42,11 @@ std::int32_t KeyOf(const T& value) {
                    ? 0
                    : static_cast<std::int32_t>(value);
     } else if constexpr (std::is_floating_point_v<T>) {
-        const bool whole = value == static_cast<T>(static_cast<std::int64_t>(value));
-        return whole && value >= std::numeric_limits<std::int32_t>::min() &&
-                       value <= std::numeric_limits<std::int32_t>::max()
-                   ? static_cast<std::int32_t>(value)
-                   : 0;
+        // Compared as doubles, where both bounds are exact; the cast is defined only inside them.
+        const double number = static_cast<double>(value);
+        if (!(number > -2147483649.0 && number < 2147483648.0))
+            return std::nullopt;
+        return std::trunc(number) == number ? static_cast<std::int32_t>(number) : 0;
     } else {
         return 0;
     }

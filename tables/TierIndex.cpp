@@ -70,6 +70,9 @@ float TierIndex::GetTierLevelUpPercentGauge(const Table<TierTable>* tiers, std::
     const auto next = GetNextTierTable(tiers, arenaPoint);
     if (current->nextTier < 1 || !next)
         return 1.0f;
-    const std::int32_t span = next->wpMin - current->wpMin;
-    return static_cast<float>(arenaPoint - current->wpMin) / static_cast<float>(span);
+    // Table values may sit anywhere in the 32-bit range, so the differences are taken in 64 bits.
+    const std::int64_t span = std::int64_t{next->wpMin} - current->wpMin;
+    if (span == 0)
+        return 0.0f;
+    return static_cast<float>(std::int64_t{arenaPoint} - current->wpMin) / static_cast<float>(span);
 }

@@ -14,8 +14,9 @@
 template <class Row>
 class WeightedRandomGroups {
 public:
-    // Draws a uniform integer in [0, maxExclusive).
-    using RandomRange = std::function<std::int32_t(std::int32_t maxExclusive)>;
+    // Draws a uniform integer in [0, maxExclusive). Totals are 64-bit: a group's weights may add up past
+    // the 32-bit range.
+    using RandomRange = std::function<std::int64_t(std::int64_t maxExclusive)>;
 
     // Rebuilds the groups in store order. The totals are cleared with the lists, so loading the
     // tables again does not add every weight twice.
@@ -45,8 +46,8 @@ public:
         return available;
     }
 
-    std::int32_t StoredTotal(std::int32_t group) const {
-        const std::int32_t* total = mTotals.Find(group);
+    std::int64_t StoredTotal(std::int32_t group) const {
+        const std::int64_t* total = mTotals.Find(group);
         return total ? *total : 0;
     }
 
@@ -54,17 +55,17 @@ public:
         const auto available = AvailableItems(group);
         if (!available || available->empty())
             return std::nullopt;
-        std::int32_t total = StoredTotal(group);
+        std::int64_t total = StoredTotal(group);
         if (total == 0) {
             for (const Row& row : *available)
                 total += row.probability;
         }
-        const std::int32_t r = total > 0 ? random(total) : 0;
+        const std::int64_t r = total > 0 ? random(total) : 0;
         return Pick(*available, r);
     }
 
     // The first row for which r falls below the running weight sum; the first row when none does.
-    static Row Pick(const std::vector<Row>& available, std::int32_t r) {
+    static Row Pick(const std::vector<Row>& available, std::int64_t r) {
         std::int64_t running = 0;
         for (const Row& row : available) {
             running += row.probability;
@@ -78,5 +79,5 @@ public:
 
 private:
     OrderedMap<std::int32_t, std::vector<Row>> mGroups;
-    OrderedMap<std::int32_t, std::int32_t> mTotals;
+    OrderedMap<std::int32_t, std::int64_t> mTotals;
 };

@@ -1,5 +1,7 @@
 #include "engine/net/Url.h"
 
+#include <arpa/inet.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -47,12 +49,15 @@ bool IsValidHostName(std::string_view host) {
 }
 
 bool IsValidIpv6Literal(std::string_view host) {
-    if (host.size() < 2) {
+    // Only what the resolver reads as an address: anything else would print back as a host name. A NUL
+    // would end the text the resolver sees early, so it is refused before the copy.
+    char text[INET6_ADDRSTRLEN] = {};
+    if (host.empty() || host.size() >= sizeof(text) || host.find('\0') != std::string_view::npos) {
         return false;
     }
-    return std::all_of(host.begin(), host.end(), [](char c) {
-        return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.';
-    });
+    host.copy(text, host.size());
+    in6_addr address{};
+    return ::inet_pton(AF_INET6, text, &address) == 1;
 }
 
 // Path, query and fragment may hold any printable character except blanks; percent escapes stay as they are.

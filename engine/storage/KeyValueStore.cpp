@@ -77,7 +77,7 @@ struct KeyValueStore::Impl {
         // Another instance holding the file briefly is waited for, not mistaken for damage.
         sqlite3_busy_timeout(raw, 2000);
         // Checks come before anything that writes, so a file moved aside is kept exactly as it was found.
-        const int checked = QuickCheck();
+        const int checked = IntegrityCheck();
         if (checked != SQLITE_OK) {
             return Fail(checked, error);
         }
@@ -136,10 +136,12 @@ struct KeyValueStore::Impl {
         return code;
     }
 
-    // SQLITE_OK, SQLITE_CORRUPT when the check finds damage, or the error that stopped it.
-    int QuickCheck() {
+    // SQLITE_OK, SQLITE_CORRUPT when the check finds damage, or the error that stopped it. The full check,
+    // not the quick one: only it finds keys out of order, which send lookups to other rows. The store is
+    // small, so it costs little at open.
+    int IntegrityCheck() {
         Statement check;
-        const int prepared = Prepare(check, "PRAGMA quick_check");
+        const int prepared = Prepare(check, "PRAGMA integrity_check");
         if (prepared != SQLITE_OK) {
             return prepared;
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -112,6 +113,11 @@ TEST(ServerInfoJudgeTest, ClosingMaintenanceAndUndecodableBodies) {
     const ServerInfoRequest::Verdict open = ServerInfoRequest::Judge(Body(InfoBytes(info)), kNow, 0);
     ASSERT_EQ(open.kind, Kind::Apply);
     EXPECT_EQ(open.info->endDown, kNow - 1);
+
+    // A window at the end of time still shows as maintenance; its local time is held, not overflowed.
+    info.beginDown = std::numeric_limits<int64_t>::max();
+    info.endDown = std::numeric_limits<int64_t>::max();
+    EXPECT_EQ(ServerInfoRequest::Judge(Body(InfoBytes(info)), kNow, 9 * 3600).kind, Kind::Maintenance);
 }
 
 // The requests against the web server stand-in on loopback.

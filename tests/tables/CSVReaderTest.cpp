@@ -42,6 +42,16 @@ struct OddRow {
     }
 };
 
+struct MeasuredRow {
+    float length = 0;
+    std::string name;
+    static const RowFields<MeasuredRow>& Fields() {
+        static const RowFields<MeasuredRow> fields{ROW_FIELD(MeasuredRow, length),
+                                                   ROW_FIELD(MeasuredRow, name)};
+        return fields;
+    }
+};
+
 std::map<std::int32_t, WeaponRow> ToMap(const Table<WeaponRow>& table) {
     std::map<std::int32_t, WeaponRow> rows;
     for (const auto& [key, row] : table)
@@ -250,6 +260,43 @@ TEST(CsvBundleReader, UnsupportedFieldTypesAreLoggedAndIgnored) {
     EXPECT_TRUE(log.Contains("정의되지 않은 타입입니다."));
     ASSERT_NE(table.Find(1), nullptr);
     EXPECT_EQ(table.Find(1)->quad.x, 0.0f);
+}
+
+TEST(CsvBundleReader, AFloatKeyOutsideTheKeyRangeSkipsItsRow) {
+    struct Case {
+        const char* cell;
+        std::optional<std::int32_t> key;  // none: the row is skipped
+    };
+    const Case cases[] = {
+        {"1e30", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"-2147483904", std::nullopt},
+        {"-2147483648", -2147483648},
+        {"2147483520", 2147483520},
+        {"7", 7},
+        {"1.5", 0},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        const auto table = CSVReader::Read<MeasuredRow>(std::string("length,name\n") + c.cell + ",x\n");
+        const auto resource =
+            CSVReader::ReadFromResource<MeasuredRow>(std::string("length,name\n") + c.cell + ",x\n9,y", "t");
+        ASSERT_TRUE(resource);
+        if (c.key) {
+            EXPECT_EQ(table.Size(), 1u) << c.cell;
+            EXPECT_NE(table.Find(*c.key), nullptr) << c.cell;
+        } else {
+            EXPECT_TRUE(table.Empty()) << c.cell;
+            EXPECT_EQ(resource->Size(), 1u) << c.cell;  // the next row is still read
+            EXPECT_EQ(log.Count(engine::LogType::Warning), 2) << c.cell;
+        }
+    }
+}
+
+TEST(CsvBundleReader, BlankLinesReserveNoRows) {
+    const auto table = CSVReader::Read<WeaponRow>("index,name\n" + std::string(100000, '\n') + "1,a\n");
+    EXPECT_EQ(Keys(table), (std::vector<std::int32_t>{1}));
+    EXPECT_LT(table.Capacity(), 16u);
 }
 
 TEST(CsvResourceReader, HeaderMustSpellTheFieldExactly) {

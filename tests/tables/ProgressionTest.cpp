@@ -1,4 +1,6 @@
+#include "tables/CSVReader.h"
 #include "tables/QuestExtensions.h"
+#include "tables/TierIndex.h"
 #include "tests/tables/StoreFixture.h"
 
 #include <gmock/gmock.h>
@@ -23,6 +25,24 @@ TEST_F(ProgressionTest, TierLookupsAndLevelUpGauge) {
     EXPECT_FALSE(Store().GetCurrentTierTableByPoint(300));
     EXPECT_EQ(Store().GetHighTierIndex(), 2);  // the first of the largest rate
     EXPECT_EQ(Store().GetHighTierTable()->index, 2);
+}
+
+TEST(TierGauge, SpansAcrossThe32BitRangeAndEmptySpans) {
+    struct Case {
+        const char* tiers;
+        std::int32_t points;
+        float gauge;
+    };
+    const Case cases[] = {
+        // From the lowest to the highest point the span is 2^32 - 1.
+        {"1,2,-2147483648,2147483646\n2,0,2147483647,2147483647", 1, 0.5f},
+        // The next tier starts where this one does.
+        {"1,2,10,20\n2,0,10,30", 15, 0.0f},
+    };
+    for (const Case& c : cases) {
+        const auto tiers = CSVReader::Read<TierTable>(std::string("index,nextTier,wpMin,wpMax\n") + c.tiers);
+        EXPECT_FLOAT_EQ(TierIndex::GetTierLevelUpPercentGauge(&tiers, c.points), c.gauge) << c.tiers;
+    }
 }
 
 TEST_F(ProgressionTest, SeasonRewardsByRankingBand) {

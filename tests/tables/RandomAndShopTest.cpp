@@ -1,3 +1,4 @@
+#include "tables/CSVReader.h"
 #include "tests/tables/StoreFixture.h"
 
 #include <gmock/gmock.h>
@@ -77,6 +78,22 @@ TEST(WeightedGroups, StoredTotalsMatchTheRowsAfterARebuild) {
     groups.Rebuild(&table);
     groups.Rebuild(&table);
     EXPECT_EQ(groups.StoredTotal(4), 5);
+}
+
+TEST(WeightedGroups, WeightsAddUpPastThe32BitRange) {
+    const auto table = CSVReader::Read<RandomTable>(
+        "index,randomGroupKey,value,probability\n1,4,1,2147483647\n2,4,2,2147483647\n");
+    WeightedRandomGroups<RandomTable> groups;
+    groups.Rebuild(&table);
+    EXPECT_EQ(groups.StoredTotal(4), 4294967294);
+    std::int64_t asked = 0;
+    const auto last = groups.Draw(4, [&](std::int64_t maxExclusive) {
+        asked = maxExclusive;
+        return maxExclusive - 1;
+    });
+    EXPECT_EQ(asked, 4294967294);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->value, 2);
 }
 
 TEST_F(RandomAndShopTest, ShopTabsListProductsOnSaleWithSoldOutLast) {

@@ -47,13 +47,29 @@ INSTANTIATE_TEST_SUITE_P(Malformed, UrlRefusalTest,
                                            "http://host:8x/", "http://host:/", "http://user:pass@host/",
                                            "http://ho st/", "http://host/a b", "http://host/\r\nX: y",
                                            "http://[::1/", "http://[::1]x/", "http://-host/", "http://a..b/",
-                                           "http://host/%zz", "http://ho$t/"));
+                                           "http://host/%zz", "http://ho$t/",
+                                           // Brackets hold real IPv6 literals only.
+                                           "http://[..]/", "http://[.a]/", "http://[1:2]/", "http://[]/"));
 
 TEST(UrlTest, HostHeaderOmitsDefaultPortAndBracketsIpv6) {
     EXPECT_EQ(Url::Parse("ws://host/x")->HostHeader(), "host");
     EXPECT_EQ(Url::Parse("ws://host:81/x")->HostHeader(), "host:81");
     EXPECT_EQ(Url::Parse("https://[::1]:8443/")->HostHeader(), "[::1]:8443");
     EXPECT_EQ(Url::Parse("https://[::1]:8443/x?y")->ToString(), "https://[::1]:8443/x?y");
+}
+
+TEST(UrlTest, AnIpv6LiteralWithANulIsRefused) {
+    // The resolver would read only "::1".
+    EXPECT_FALSE(Url::Parse(std::string_view("http://[::1\0.evil]/", 19)));
+}
+
+TEST(UrlTest, AnAcceptedAddressPrintsToTextThatParsesToItself) {
+    for (const char* text : {"WS://Host:80/a?b#c", "http://[::FFFF:1.2.3.4]/", "https://a.b_c.:0443?q",
+                             "http://[1:2:3:4:5:6:7:8]:1/%41"}) {
+        const std::optional<Url> url = Url::Parse(text);
+        ASSERT_TRUE(url) << text;
+        EXPECT_EQ(Url::Parse(url->ToString()), url) << text;
+    }
 }
 
 }  // namespace

@@ -132,9 +132,24 @@ void WriteDamagedStore(const std::filesystem::path& file) {
     ASSERT_TRUE(Files::WriteAtomically(file, *bytes));
 }
 
+// One changed byte in a key: every page is sound, but the keys are no longer in order.
+void WriteStoreWithKeysOutOfOrder(const std::filesystem::path& file) {
+    Execute(file,
+            "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+            "INSERT INTO prefs VALUES ('key1', 0, 1), ('key2', 0, 2), ('key3', 0, 3);");
+    std::optional<std::vector<std::uint8_t>> bytes = Files::ReadBytes(file);
+    ASSERT_TRUE(bytes.has_value());
+    const std::string key = "key2";
+    const auto at = std::search(bytes->begin(), bytes->end(), key.begin(), key.end());
+    ASSERT_NE(at, bytes->end());
+    at[3] = '9';
+    ASSERT_TRUE(Files::WriteAtomically(file, *bytes));
+}
+
 TEST_F(KeyValueStoreTest, AnUnreadableFileIsMovedAsideAndAFreshStoreStarts) {
     using Damage = void (*)(const std::filesystem::path&);
-    const Damage damages[] = {WriteGarbage, WriteForeignDatabase, WriteDamagedStore};
+    const Damage damages[] = {WriteGarbage, WriteForeignDatabase, WriteDamagedStore,
+                              WriteStoreWithKeysOutOfOrder};
     for (int i = 0; i < static_cast<int>(std::size(damages)); ++i) {
         for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db-shm"}) {
             ASSERT_TRUE(Files::RemoveFile(Folder() / name));
