@@ -23,6 +23,10 @@ bool IsDisplayAvailable() {
 std::unique_ptr<engine::PlatformHost> CreateWindowHost() {
     engine::WindowOptions options;
     options.title = "CardClient";
+    // The game is laid out for a portrait phone frame.
+    options.width = 1080;
+    options.height = 1920;
+    options.fitToDisplay = true;
     std::string error;
     std::unique_ptr<engine::SdlWindowHost> host = engine::SdlWindowHost::Open(options, error);
     if (!host) {

@@ -1,5 +1,7 @@
 #include "engine/render/SdlWindowHost.h"
 
+#include "engine/render/WindowPlacement.h"
+
 #include <SDL.h>
 
 #include "engine/core/Engine.h"
@@ -55,9 +57,14 @@ std::unique_ptr<SdlWindowHost> SdlWindowHost::Open(const WindowOptions& options,
                 SDL_GetCurrentVideoDriver() + "\" driver is left)";
         return nullptr;
     }
-    host->mWindow.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                         SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                         SDL_WINDOW_RESIZABLE));
+    DesktopRect placed{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                       options.width, options.height};
+    SDL_Rect usable{};
+    if (options.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        placed = FitWindowToDisplay(options.width, options.height, {usable.x, usable.y, usable.w, usable.h});
+    }
+    host->mWindow.reset(SDL_CreateWindow(options.title.c_str(), placed.x, placed.y, placed.width,
+                                         placed.height, SDL_WINDOW_RESIZABLE));
     if (!host->mWindow) {
         error = SdlError("cannot open a window");
         return nullptr;
@@ -132,6 +139,13 @@ void SdlWindowHost::EndFrame() {
     }
     SDL_RenderPresent(mRenderer.get());
     ++mPresentedFrames;
+}
+
+DesktopRect SdlWindowHost::GetWindowRect() const {
+    DesktopRect rect;
+    SDL_GetWindowPosition(mWindow.get(), &rect.x, &rect.y);
+    SDL_GetWindowSize(mWindow.get(), &rect.width, &rect.height);
+    return rect;
 }
 
 std::string SdlWindowHost::GetVideoDriver() const {

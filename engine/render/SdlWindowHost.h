@@ -9,6 +9,7 @@
 #include "engine/core/PlatformHost.h"
 #include "engine/render/PresentPacer.h"
 #include "engine/render/SdlInputMapper.h"
+#include "engine/render/WindowPlacement.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -22,6 +23,9 @@ struct WindowOptions {
     std::string title;
     int width = 1280;
     int height = 720;
+    // The size is the design size: the window keeps its aspect and fills 90 % of the display's usable area on
+    // the constraining axis, centred.
+    bool fitToDisplay = false;
     Color clearColor = Color::Black();
 };
 
@@ -50,6 +54,8 @@ public:
 
     // The name of the SDL video driver in use ("x11", "wayland", "dummy", ...).
     std::string GetVideoDriver() const;
+    // Where the window lies on the desktop now.
+    DesktopRect GetWindowRect() const;
 
     // The next frame is drawn even if late and read back before it is presented; TakeCapture hands it over
     // (null until that frame ran, or when SDL could not read it).
