@@ -34,8 +34,11 @@ protected:
     }
 
     void TearDown() override {
-        mWeb->GetConnection().Shutdown();
-        mWeb->SetPresenter(nullptr);
+        // Null when the stand-in could not start: its reason is the test's failure.
+        if (mWeb) {
+            mWeb->GetConnection().Shutdown();
+            mWeb->SetPresenter(nullptr);
+        }
         EngineFixture::TearDown();
         mServer.reset();
     }

@@ -85,9 +85,12 @@ protected:
 
     void TearDown() override {
         mLocalMode.Reset();
-        mWeb->GetConnection().Shutdown();
-        mWeb->SetPresenter(nullptr);
-        mWeb->SetPacketContext(nullptr);
+        // Null when the stand-in could not start: its reason is the test's failure.
+        if (mWeb) {
+            mWeb->GetConnection().Shutdown();
+            mWeb->SetPresenter(nullptr);
+            mWeb->SetPacketContext(nullptr);
+        }
         EngineFixture::TearDown();
         mServer.reset();
         GameTableManager::DestroyInstanceForTests();
