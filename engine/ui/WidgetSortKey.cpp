@@ -1,22 +1,25 @@
 #include "engine/ui/WidgetSortKey.h"
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
-#include "engine/core/SortingLayers.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
 namespace {
 
-// A collider without a widget of its own takes the topmost widget below it, as that is what shows.
-const Widget* DrawnWidget(const GameObject& object) {
-    if (const Widget* own = object.GetComponent<Widget>()) {
-        return own;
+// A collider without a drawn widget of its own takes the topmost drawn widget below it, as that is what
+// shows.
+std::optional<DrawSortKey> DrawnKey(const GameObject& object) {
+    if (const Widget* own = object.GetComponent<Widget>(); own && own->GetDrawSortKey()) {
+        return own->GetDrawSortKey();
     }
-    const Widget* topmost = nullptr;
+    std::optional<DrawSortKey> topmost;
     for (const Widget* widget : object.GetComponentsInChildren<Widget>()) {
-        if (!topmost || widget->GetDepth() > topmost->GetDepth()) {
-            topmost = widget;
+        const std::optional<DrawSortKey> key = widget->GetDrawSortKey();
+        if (key && (!topmost || *key > *topmost)) {
+            topmost = key;
         }
     }
     return topmost;
@@ -25,17 +28,17 @@ const Widget* DrawnWidget(const GameObject& object) {
 }  // namespace
 
 DrawSortKey WidgetSortKey::Of(const GameObject& object) {
-    DrawSortKey key;
-    if (const Panel* panel = object.GetComponentInParent<Panel>()) {
-        key.sortingLayerIndex = SortingLayers::IndexOf(panel->GetSortingLayerName());
-        key.sortingOrder = panel->GetUseSortingOrder() ? panel->GetSortingOrder() : 0;
-        key.panelDepth = panel->GetDepth();
+    if (const std::optional<DrawSortKey> drawn = DrawnKey(object)) {
+        return *drawn;
     }
-    if (const Widget* widget = DrawnWidget(object)) {
-        key.depth = widget->GetDepth();
-        key.creationOrder = widget->GetCreationOrder();
+    // Nothing drawn: the collider stands at the bottom of its panel.
+    if (const Panel* panel = Panel::Find(object)) {
+        DrawSortKey key = panel->GetDrawCallKey(0);
+        key.depth = 0;
+        key.creationOrder = 0;
+        return key;
     }
-    return key;
+    return {};
 }
 
 }  // namespace engine::ui

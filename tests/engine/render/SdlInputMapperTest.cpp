@@ -140,6 +140,29 @@ TEST_F(SdlInputMapperTest, FingersBecomeTouchesInWindowPixels) {
     EXPECT_TRUE(input.GetTouches().empty());
 }
 
+// A finger arrives once, as a touch: SDL's copies of it as a mouse are dropped.
+TEST_F(SdlInputMapperTest, MouseEventsSynthesisedFromTouchesAreDropped) {
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 3;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.5f;
+    Feed(finger);
+    SDL_Event press = Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 400, 300);
+    press.button.which = SDL_TOUCH_MOUSEID;
+    Feed(press);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.which = SDL_TOUCH_MOUSEID;
+    motion.motion.x = 400;
+    motion.motion.y = 300;
+    Feed(motion);
+    EndFrame();
+    EXPECT_EQ(input.GetTouches().size(), 1u);
+    EXPECT_FALSE(input.IsMouseButtonHeld(0));
+    EXPECT_EQ(input.GetMousePosition(), (Vector2{}));
+}
+
 TEST_F(SdlInputMapperTest, WindowEventsSignalTheHostAndResizeMovesTheOrigin) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
