@@ -1,5 +1,6 @@
 #include "engine/ui/WidgetSortKey.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/GameObject.h"
@@ -9,36 +10,40 @@
 namespace engine::ui {
 namespace {
 
-// A collider without a drawn widget of its own takes the topmost drawn widget below it, as that is what
-// shows.
-std::optional<DrawSortKey> DrawnKey(const GameObject& object) {
-    if (const Widget* own = object.GetComponent<Widget>(); own && own->GetDrawSortKey()) {
-        return own->GetDrawSortKey();
+// Below everything the object's panel draws (the default key without a panel).
+DrawSortKey BottomOfPanel(const GameObject& object) {
+    DrawSortKey key;
+    if (const Panel* panel = Panel::Find(object)) {
+        key = panel->GetDrawCallKey(0);
+        key.depth = 0;
+        key.creationOrder = 0;
     }
-    std::optional<DrawSortKey> topmost;
-    for (const Widget* widget : object.GetComponentsInChildren<Widget>()) {
-        const std::optional<DrawSortKey> key = widget->GetDrawSortKey();
-        if (key && (!topmost || *key > *topmost)) {
-            topmost = key;
-        }
+    return key;
+}
+
+// The key the widget was drawn with; one that never drew stands by its depth at the bottom of its panel.
+DrawSortKey KeyOf(const Widget& widget) {
+    if (const std::optional<DrawSortKey> drawn = widget.GetDrawSortKey()) {
+        return *drawn;
     }
-    return topmost;
+    DrawSortKey key = BottomOfPanel(widget.GetGameObject());
+    key.depth = widget.GetDepth();
+    key.creationOrder = widget.GetCreationOrder();
+    return key;
 }
 
 }  // namespace
 
 DrawSortKey WidgetSortKey::Of(const GameObject& object) {
-    if (const std::optional<DrawSortKey> drawn = DrawnKey(object)) {
-        return *drawn;
+    if (const Widget* own = object.GetComponent<Widget>()) {
+        return KeyOf(*own);
     }
-    // Nothing drawn: the collider stands at the bottom of its panel.
-    if (const Panel* panel = Panel::Find(object)) {
-        DrawSortKey key = panel->GetDrawCallKey(0);
-        key.depth = 0;
-        key.creationOrder = 0;
-        return key;
+    // A collider without a widget of its own takes the topmost widget below it, as that is what shows.
+    DrawSortKey topmost = BottomOfPanel(object);
+    for (const Widget* widget : object.GetComponentsInChildren<Widget>()) {
+        topmost = std::max(topmost, KeyOf(*widget));
     }
-    return {};
+    return topmost;
 }
 
 }  // namespace engine::ui

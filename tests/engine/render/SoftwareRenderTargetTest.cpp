@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/core/Camera.h"
@@ -41,6 +42,21 @@ bool Near(Color actual, Color expected) {
     return ::testing::AssertionFailure()
            << "(" << actual.r << ", " << actual.g << ", " << actual.b << ", " << actual.a << ") is not ("
            << expected.r << ", " << expected.g << ", " << expected.b << ", " << expected.a << ")";
+}
+
+// A pixel a picture must show.
+struct Point {
+    const char* what;
+    int x;
+    int y;
+    Color expected;
+};
+
+void ExpectColors(const Texture& picture, std::span<const Point> points) {
+    for (const Point& point : points) {
+        EXPECT_TRUE(NearColor(picture.GetPixel(point.x, point.y), point.expected))
+            << point.what << " at " << point.x << ", " << point.y;
+    }
 }
 
 // Calls visit(x, y) for each pixel of the picture whose centre lies in the rect.
@@ -139,12 +155,6 @@ TEST_F(SoftwareRenderTargetTest, SampleSceneDrawsPanelsInKeyOrderClipsTheListAnd
     const Color background = SampleDrawScene::kBackground;
     const Color(&quadrant)[4] = SampleDrawScene::kQuadrants;
     const Color yellow = SampleDrawScene::kTint;
-    struct Point {
-        const char* what;
-        int x;
-        int y;
-        Color expected;
-    };
     const Point points[] = {
         {"lower panel alone", 150, 150, SampleDrawScene::kLowerPanel},
         {"overlap: the greater key is on top", 450, 450, SampleDrawScene::kUpperPanel},
@@ -164,10 +174,7 @@ TEST_F(SoftwareRenderTargetTest, SampleSceneDrawsPanelsInKeyOrderClipsTheListAnd
         {"tinted blue turns black", 780, 1380, Color::Black()},
         {"tinted white turns yellow", 900, 1380, yellow},
     };
-    for (const Point& point : points) {
-        EXPECT_TRUE(NearColor(picture->GetPixel(point.x, point.y), point.expected))
-            << point.what << " at " << point.x << ", " << point.y;
-    }
+    ExpectColors(*picture, points);
 }
 
 TEST_F(SoftwareRenderTargetTest, LabelGlyphsLieInsideTheLabelsBoxAndNowhereAround) {
@@ -207,12 +214,6 @@ TEST_F(SoftwareRenderTargetTest, WidgetSceneDrawsPanelsByDepthClipsTheListAtItsE
     const Color row = scene.SpriteColor("row");
     const Color swatch = scene.SpriteColor("swatch");
     const Color tint = WidgetTestScene::kTint;
-    struct Point {
-        const char* what;
-        int x;
-        int y;
-        Color expected;
-    };
     const Point points[] = {
         {"lower panel alone", 150, 150, scene.SpriteColor("lower")},
         {"overlap: the deeper panel is on top", 450, 450, scene.SpriteColor("upper")},
@@ -226,10 +227,7 @@ TEST_F(SoftwareRenderTargetTest, WidgetSceneDrawsPanelsByDepthClipsTheListAtItsE
         {"plain sprite", 840, 1020, swatch},
         {"tinted sprite", 840, 1320, Color{swatch.r * tint.r, swatch.g * tint.g, swatch.b * tint.b, 1}},
     };
-    for (const Point& point : points) {
-        EXPECT_TRUE(NearColor(picture->GetPixel(point.x, point.y), point.expected))
-            << point.what << " at " << point.x << ", " << point.y;
-    }
+    ExpectColors(*picture, points);
     // Row labels are drawn over their rows, and none past the list's clip.
     EXPECT_GT(CountBright(*picture, {100, 915, 200, 50}), 100);
     EXPECT_EQ(CountBright(*picture, {100, 1415, 200, 50}), 0);
