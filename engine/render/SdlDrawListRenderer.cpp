@@ -29,6 +29,18 @@ void SetDrawColor(SDL_Renderer* renderer, Color color) {
                            ColorByte(color.a));
 }
 
+// Whether every vertex the command's triangles use is fully opaque.
+bool OpaqueVertices(const std::vector<SDL_Vertex>& vertices, const DrawList& list,
+                    const DrawCommand& command) {
+    const std::uint32_t* index = list.Indices().data() + command.firstIndex;
+    for (const std::uint32_t* end = index + command.indexCount; index != end; ++index) {
+        if (*index >= vertices.size() || vertices[*index].color.a != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer) : mRenderer(renderer), mTextures(renderer) {}
@@ -114,6 +126,12 @@ void SdlDrawListRenderer::DrawTriangles(const DrawList& list, const DrawCommand&
     SDL_Texture* texture = command.texture ? mTextures.Get(command.texture) : nullptr;
     if (command.texture && !texture) {
         return;
+    }
+    // An opaque texture under opaque vertices replaces what lies below: the same picture without the cost of
+    // blending, which is most of the software renderer's time.
+    if (texture) {
+        const bool opaque = mTextures.IsOpaque(*command.texture) && OpaqueVertices(mVertices, list, command);
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     const SDL_Vertex& first = mVertices.front();
     SDL_RenderGeometryRaw(mRenderer, texture, &first.position.x, sizeof(SDL_Vertex), &first.color,

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <span>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Texture.h"
 
@@ -23,6 +25,11 @@ SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const Texture>& texture)
     return entry.uploaded.get();
 }
 
+bool SdlTextureCache::IsOpaque(const Texture& texture) const {
+    const auto found = mEntries.find(texture.GetId());
+    return found != mEntries.end() && found->second.opaque;
+}
+
 bool SdlTextureCache::Upload(const Texture& texture, Entry& entry) {
     if (!entry.uploaded || entry.width != texture.GetWidth() || entry.height != texture.GetHeight()) {
         entry.uploaded.reset(SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -36,8 +43,12 @@ bool SdlTextureCache::Upload(const Texture& texture, Entry& entry) {
         entry.height = texture.GetHeight();
         SDL_SetTextureBlendMode(entry.uploaded.get(), SDL_BLENDMODE_BLEND);
     }
-    return SDL_UpdateTexture(entry.uploaded.get(), nullptr, texture.GetPixels().data(),
-                             texture.GetWidth() * 4) == 0;
+    const std::span<const std::uint8_t> pixels = texture.GetPixels();
+    entry.opaque = true;
+    for (std::size_t alpha = 3; alpha < pixels.size() && entry.opaque; alpha += 4) {
+        entry.opaque = pixels[alpha] == 255;
+    }
+    return SDL_UpdateTexture(entry.uploaded.get(), nullptr, pixels.data(), texture.GetWidth() * 4) == 0;
 }
 
 void SdlTextureCache::Prune() {
