@@ -29,16 +29,27 @@ void SetDrawColor(SDL_Renderer* renderer, Color color) {
                            ColorByte(color.a));
 }
 
-// Whether every vertex the command's triangles use is fully opaque.
-bool OpaqueVertices(const std::vector<SDL_Vertex>& vertices, const DrawList& list,
-                    const DrawCommand& command) {
+// Whether the command's triangles cover what lies below: every vertex they use opaque, and the texels they
+// sample (the uv bounds, widened to whole texels) opaque too.
+bool CoversBelow(const std::vector<SDL_Vertex>& vertices, const DrawList& list, const DrawCommand& command,
+                 const SdlTextureCache& textures) {
+    SDL_FPoint uvMin{1, 1};
+    SDL_FPoint uvMax{0, 0};
     const std::uint32_t* index = list.Indices().data() + command.firstIndex;
     for (const std::uint32_t* end = index + command.indexCount; index != end; ++index) {
         if (*index >= vertices.size() || vertices[*index].color.a != 255) {
             return false;
         }
+        const SDL_FPoint uv = vertices[*index].tex_coord;
+        uvMin = {std::min(uvMin.x, uv.x), std::min(uvMin.y, uv.y)};
+        uvMax = {std::max(uvMax.x, uv.x), std::max(uvMax.y, uv.y)};
     }
-    return true;
+    const auto width = static_cast<float>(command.texture->GetWidth());
+    const auto height = static_cast<float>(command.texture->GetHeight());
+    return textures.IsOpaque(*command.texture, static_cast<int>(std::floor(uvMin.x * width)),
+                             static_cast<int>(std::floor(uvMin.y * height)),
+                             static_cast<int>(std::ceil(uvMax.x * width)),
+                             static_cast<int>(std::ceil(uvMax.y * height)));
 }
 
 }  // namespace
@@ -127,11 +138,11 @@ void SdlDrawListRenderer::DrawTriangles(const DrawList& list, const DrawCommand&
     if (command.texture && !texture) {
         return;
     }
-    // An opaque texture under opaque vertices replaces what lies below: the same picture without the cost of
-    // blending, which is most of the software renderer's time.
+    // What covers the pixels below replaces them: the same picture without the cost of blending, which is
+    // most of the software renderer's time.
     if (texture) {
-        const bool opaque = mTextures.IsOpaque(*command.texture) && OpaqueVertices(mVertices, list, command);
-        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const bool covers = CoversBelow(mVertices, list, command, mTextures);
+        SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     const SDL_Vertex& first = mVertices.front();
     SDL_RenderGeometryRaw(mRenderer, texture, &first.position.x, sizeof(SDL_Vertex), &first.color,

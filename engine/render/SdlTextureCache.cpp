@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <span>
 
 #include "engine/core/Debug.h"
@@ -25,9 +26,25 @@ SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const Texture>& texture)
     return entry.uploaded.get();
 }
 
-bool SdlTextureCache::IsOpaque(const Texture& texture) const {
+bool SdlTextureCache::IsOpaque(const Texture& texture, int left, int top, int right, int bottom) const {
     const auto found = mEntries.find(texture.GetId());
-    return found != mEntries.end() && found->second.opaque;
+    if (found == mEntries.end()) {
+        return false;
+    }
+    if (found->second.opaque) {
+        return true;
+    }
+    // Atlases are rarely opaque as a whole (padding, glyphs), but the part a sprite shows often is.
+    const std::span<const std::uint8_t> pixels = texture.GetPixels();
+    const int width = texture.GetWidth();
+    for (int y = std::max(top, 0); y < std::min(bottom, texture.GetHeight()); ++y) {
+        for (int x = std::max(left, 0); x < std::min(right, width); ++x) {
+            if (pixels[(static_cast<std::size_t>(y) * width + x) * 4 + 3] != 255) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool SdlTextureCache::Upload(const Texture& texture, Entry& entry) {

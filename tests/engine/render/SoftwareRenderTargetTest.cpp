@@ -249,26 +249,29 @@ TEST_F(SoftwareRenderTargetTest, WidgetLabelGlyphsLieInsideTheLabelAndNowhereAro
     EXPECT_EQ(CountDrawn(*picture, around) - CountDrawn(*picture, label), 0);
 }
 
-// Each quad lies over an opaque red one: only what is opaque in both its texture and its colour covers it.
+// Each quad lies over an opaque red one: only what is opaque in both its texture and its colour covers it,
+// texel by texel.
 TEST_F(SoftwareRenderTargetTest, TranslucentTexturesOrColoursBlendAndOpaqueOnesCover) {
     AddCamera("camera", CameraClearFlags::SolidColor, Color::Black());
     auto opaque = Texture::Create("opaque", 2, 2);
     opaque->Fill(Color::White());
     auto translucent = Texture::Create("translucent", 2, 2);
     translucent->Fill(Color{1, 1, 1, 0.5f});
+    auto halfClear = Texture::Create("half clear", 2, 1);  // an opaque texel beside a clear one
+    halfClear->SetPixel(0, 0, Color::White());
+    const Color white = Color::White();
     const Color half{1, 1, 1, 0.5f};
     const Color mixed{1, 0.5f, 0.5f, 1};
+    const Color red{1, 0, 0, 1};
     struct Case {
         std::shared_ptr<Texture> texture;
         Color color;
-        Color expected;
+        Color left;  // expected in the quad's left and right halves
+        Color right;
     };
     const Case cases[] = {
-        {opaque, Color::White(), Color::White()},
-        {opaque, half, mixed},
-        {translucent, Color::White(), mixed},
-        {nullptr, Color::White(), Color::White()},
-        {nullptr, half, mixed},
+        {opaque, white, white, white},  {opaque, half, mixed, mixed},   {translucent, white, mixed, mixed},
+        {halfClear, white, white, red}, {nullptr, white, white, white}, {nullptr, half, mixed, mixed},
     };
     QuadDrawSource source;
     DrawSortKey under;
@@ -276,7 +279,7 @@ TEST_F(SoftwareRenderTargetTest, TranslucentTexturesOrColoursBlendAndOpaqueOnesC
     over.depth = 1;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const ScreenRect rect{16.0f * static_cast<float>(i), 0, 16, 16};
-        source.AddRect(rect, Color{1, 0, 0, 1}, under);
+        source.AddRect(rect, red, under);
         if (cases[i].texture) {
             source.AddSprite(rect, cases[i].texture, cases[i].color, over);
         } else {
@@ -286,9 +289,9 @@ TEST_F(SoftwareRenderTargetTest, TranslucentTexturesOrColoursBlendAndOpaqueOnesC
     const auto picture = Render(16 * static_cast<int>(std::size(cases)), 16, "blending");
     ASSERT_TRUE(picture);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const Color pixel = picture->GetPixel(16 * static_cast<int>(i) + 8, 8);
-        EXPECT_NEAR(pixel.g, cases[i].expected.g, 3.0f / 255) << "case " << i;
-        EXPECT_NEAR(pixel.r, cases[i].expected.r, 3.0f / 255) << "case " << i;
+        const int x = 16 * static_cast<int>(i);
+        EXPECT_TRUE(NearColor(picture->GetPixel(x + 3, 8), cases[i].left)) << "case " << i << ", left";
+        EXPECT_TRUE(NearColor(picture->GetPixel(x + 12, 8), cases[i].right)) << "case " << i << ", right";
     }
 }
 
