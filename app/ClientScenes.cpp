@@ -5,6 +5,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/UICamera.h"
 #include "shell/GameSceneManager.h"
 
 namespace client {
@@ -15,8 +16,10 @@ void RegisterClientScenes() {
         // camera is the root's child and lives as long as it.
         engine::GameObject& rootObject = engine::GameObject::Create("GameSceneManager");
         rootObject.SetActive(false);
-        engine::Camera& uiCamera =
-            engine::GameObject::Create("UICamera", &rootObject).AddComponent<engine::Camera>();
+        engine::GameObject& cameraObject = engine::GameObject::Create("UICamera", &rootObject);
+        engine::Camera& uiCamera = cameraObject.AddComponent<engine::Camera>();
+        // Routes the pointer and typed text to the widgets this camera draws.
+        cameraObject.AddComponent<engine::ui::UICamera>();
         rootObject.AddComponent<GameSceneManager>().SetUICamera(&uiCamera);
         rootObject.SetActive(true);
     });

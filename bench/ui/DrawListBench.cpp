@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BoxCollider2D.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Debug.h"
 #include "engine/core/DrawList.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/AtlasSprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/UICamera.h"
 
 namespace {
 
@@ -36,9 +38,12 @@ std::unique_ptr<Engine> MakeEngine() {
     return std::make_unique<Engine>(std::move(options));
 }
 
-// 50 panels of 40 widgets: sprites of two atlases in runs, one label each, every fifth panel clipping.
+// 50 panels of 40 touchable widgets: sprites of two atlases in runs, one label each, every fifth panel
+// clipping; the camera routes the UI's input.
 std::vector<Widget*> BuildScene() {
-    GameObject::Create("camera").AddComponent<Camera>().SetOrthographicSize(960);
+    GameObject& cameraObject = GameObject::Create("camera");
+    cameraObject.AddComponent<Camera>().SetOrthographicSize(960);
+    cameraObject.AddComponent<UICamera>();
     std::vector<AtlasSpriteRecord> records;
     for (int i = 0; i < 16; ++i) {
         records.push_back({"sprite" + std::to_string(i), 32, 32, {4, 4, 4, 4}});
@@ -66,6 +71,7 @@ std::vector<Widget*> BuildScene() {
             sprite.SetType(w % 3 == 0 ? BasicSprite::Type::Sliced : BasicSprite::Type::Simple);
             sprite.SetSize({22, 28});
             sprite.SetDepth(w);
+            object.AddComponent<BoxCollider2D>().SetSize({22, 28});
             widgets.push_back(&sprite);
         }
         auto& label = GameObject::Create("label", &panelObject).AddComponent<Label>();
@@ -90,6 +96,20 @@ void BM_DrawListOf2000WidgetsIn50Panels(benchmark::State& state) {
     state.counters["vertices"] = static_cast<double>(list.Vertices().size());
 }
 BENCHMARK(BM_DrawListOf2000WidgetsIn50Panels)->Unit(benchmark::kMicrosecond);
+
+// One frame's UI work: the draw list, then the hit test of the pointer against the order just drawn.
+void BM_DrawListAndHitTestOf2000WidgetsIn50Panels(benchmark::State& state) {
+    auto engine = MakeEngine();
+    BuildScene();
+    DrawList list;
+    // Over a sprite of the middle panel row: the hit is found among many overlapping candidates' keys.
+    const Vector2 point{540 + 10, 960 + 5};
+    for (auto _ : state) {
+        RenderPipeline::BuildFrame(list);
+        benchmark::DoNotOptimize(UICamera::Raycast(point));
+    }
+}
+BENCHMARK(BM_DrawListAndHitTestOf2000WidgetsIn50Panels)->Unit(benchmark::kMicrosecond);
 
 // The same with every widget's geometry filled again each frame (as after a language or atlas change).
 void BM_DrawListOf2000ChangedWidgets(benchmark::State& state) {

@@ -1,5 +1,6 @@
-// Cost of one software-rendered frame of the sample scene at 1080 x 1920: the draw list built by the render
-// pipeline, then drawn by SDL's software renderer into memory. One iteration is one frame.
+// Cost of one software-rendered frame at 1080 x 1920, of the sample scene of quads and of the same picture
+// made of widgets: the draw list built by the render pipeline, then drawn by SDL's software renderer into
+// memory. One iteration is one frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,42 +20,68 @@
 #include "tests/support/QuadDrawSource.h"
 #include "tests/support/SampleDrawScene.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/WidgetTestScene.h"
 
 namespace {
 
 using engine::testing::SampleDrawScene;
+using engine::testing::WidgetTestScene;
+
+// A headless engine with the installed fonts and a screen of the frame's size; Run draws its pictures.
+class SoftwareFrames {
+public:
+    SoftwareFrames(int width, int height) : mWidth(width), mHeight(height), mEngine(Options(mDataFolder)) {
+        engine::Fonts::SetBackend(std::make_unique<engine::TtfFontBackend>());
+        engine::Screen::SetSize(width, height);
+    }
+    ~SoftwareFrames() { engine::Fonts::SetBackend(nullptr); }
+
+    void Run(benchmark::State& state) {
+        std::string error;
+        auto target = engine::SoftwareRenderTarget::Create(mWidth, mHeight, error);
+        if (!target) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        engine::DrawList frame;
+        for (auto _ : state) {
+            engine::RenderPipeline::BuildFrame(frame);
+            target->Render(frame);
+            benchmark::ClobberMemory();
+        }
+        state.counters["commands"] = static_cast<double>(frame.Commands().size());
+    }
+
+private:
+    static engine::EngineOptions Options(const engine::testing::TemporaryFolder& dataFolder) {
+        engine::Debug::SetConsoleEcho(false);
+        engine::EngineOptions options;
+        options.dataDir = dataFolder.Path();
+        return options;
+    }
+
+    int mWidth;
+    int mHeight;
+    engine::testing::TemporaryFolder mDataFolder;
+    engine::Engine mEngine;
+};
 
 void BM_SoftwareFrameOfTheSampleScene(benchmark::State& state) {
-    engine::Debug::SetConsoleEcho(false);
-    engine::testing::TemporaryFolder dataFolder;
-    engine::EngineOptions options;
-    options.dataDir = dataFolder.Path();
-    engine::Engine host(std::move(options));
-    engine::Fonts::SetBackend(std::make_unique<engine::TtfFontBackend>());
-    engine::Screen::SetSize(SampleDrawScene::kWidth, SampleDrawScene::kHeight);
-
+    SoftwareFrames frames(SampleDrawScene::kWidth, SampleDrawScene::kHeight);
     auto& camera = engine::GameObject::Create("camera").AddComponent<engine::Camera>();
     camera.SetClearFlags(engine::CameraClearFlags::SolidColor);
     camera.SetBackgroundColor(SampleDrawScene::kBackground);
     engine::testing::QuadDrawSource source;
     SampleDrawScene::Build(source, "Roboto");
-
-    std::string error;
-    auto target =
-        engine::SoftwareRenderTarget::Create(SampleDrawScene::kWidth, SampleDrawScene::kHeight, error);
-    if (!target) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    engine::DrawList frame;
-    for (auto _ : state) {
-        engine::RenderPipeline::BuildFrame(frame);
-        target->Render(frame);
-        benchmark::ClobberMemory();
-    }
-    state.counters["commands"] = static_cast<double>(frame.Commands().size());
-    engine::Fonts::SetBackend(nullptr);
+    frames.Run(state);
 }
 BENCHMARK(BM_SoftwareFrameOfTheSampleScene)->Unit(benchmark::kMillisecond);
+
+void BM_SoftwareFrameOfTheWidgetScene(benchmark::State& state) {
+    SoftwareFrames frames(WidgetTestScene::kWidth, WidgetTestScene::kHeight);
+    WidgetTestScene::Build("Roboto");
+    frames.Run(state);
+}
+BENCHMARK(BM_SoftwareFrameOfTheWidgetScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace

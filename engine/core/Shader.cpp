@@ -1,9 +1,8 @@
 #include "engine/core/Shader.h"
 
 #include <map>
-#include <set>
 
-#include "engine/core/Debug.h"
+#include "engine/core/WarnOnce.h"
 
 namespace engine {
 namespace {
@@ -18,7 +17,6 @@ struct ShaderRegistry {
     }
 
     std::map<std::string, std::shared_ptr<const Shader>, std::less<>> shaders;
-    std::set<std::string, std::less<>> warned;
 };
 
 ShaderRegistry& Registry() {
@@ -33,9 +31,7 @@ std::shared_ptr<const Shader> Shader::Find(std::string_view name) {
     if (const auto found = registry.shaders.find(name); found != registry.shaders.end()) {
         return found->second;
     }
-    if (registry.warned.emplace(name).second) {
-        Debug::LogWarning("Shader not found: \"" + std::string(name) + "\"");
-    }
+    WarnOnce::Warn("shader", name);
     return nullptr;
 }
 

@@ -29,6 +29,29 @@ void SetDrawColor(SDL_Renderer* renderer, Color color) {
                            ColorByte(color.a));
 }
 
+// Whether the command's triangles cover what lies below: every vertex they use opaque, and the texels they
+// sample (the uv bounds, widened to whole texels) opaque too.
+bool CoversBelow(const std::vector<SDL_Vertex>& vertices, const DrawList& list, const DrawCommand& command,
+                 const SdlTextureCache& textures) {
+    SDL_FPoint uvMin{1, 1};
+    SDL_FPoint uvMax{0, 0};
+    const std::uint32_t* index = list.Indices().data() + command.firstIndex;
+    for (const std::uint32_t* end = index + command.indexCount; index != end; ++index) {
+        if (*index >= vertices.size() || vertices[*index].color.a != 255) {
+            return false;
+        }
+        const SDL_FPoint uv = vertices[*index].tex_coord;
+        uvMin = {std::min(uvMin.x, uv.x), std::min(uvMin.y, uv.y)};
+        uvMax = {std::max(uvMax.x, uv.x), std::max(uvMax.y, uv.y)};
+    }
+    const auto width = static_cast<float>(command.texture->GetWidth());
+    const auto height = static_cast<float>(command.texture->GetHeight());
+    return textures.IsOpaque(*command.texture, static_cast<int>(std::floor(uvMin.x * width)),
+                             static_cast<int>(std::floor(uvMin.y * height)),
+                             static_cast<int>(std::ceil(uvMax.x * width)),
+                             static_cast<int>(std::ceil(uvMax.y * height)));
+}
+
 }  // namespace
 
 SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer) : mRenderer(renderer), mTextures(renderer) {}
@@ -114,6 +137,12 @@ void SdlDrawListRenderer::DrawTriangles(const DrawList& list, const DrawCommand&
     SDL_Texture* texture = command.texture ? mTextures.Get(command.texture) : nullptr;
     if (command.texture && !texture) {
         return;
+    }
+    // What covers the pixels below replaces them: the same picture without the cost of blending, which is
+    // most of the software renderer's time.
+    if (texture) {
+        const bool covers = CoversBelow(mVertices, list, command, mTextures);
+        SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     const SDL_Vertex& first = mVertices.front();
     SDL_RenderGeometryRaw(mRenderer, texture, &first.position.x, sizeof(SDL_Vertex), &first.color,

@@ -92,16 +92,26 @@ WindowSignal SdlInputMapper::Handle(const SDL_Event& event, InputState& input) {
             }
             return WindowSignal::None;
         case SDL_MOUSEMOTION:
+            // SDL repeats each finger as a mouse; the finger events already carry the touch.
+            if (event.motion.which == SDL_TOUCH_MOUSEID) {
+                return WindowSignal::None;
+            }
             input.InjectMousePosition(FromWindow(event.motion.x, event.motion.y));
             return WindowSignal::None;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID) {
+                return WindowSignal::None;
+            }
             input.InjectMousePosition(FromWindow(event.button.x, event.button.y));
             if (const auto button = MapMouseButton(event.button.button)) {
                 input.InjectMouseButton(*button, event.type == SDL_MOUSEBUTTONDOWN);
             }
             return WindowSignal::None;
         case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) {
+                return WindowSignal::None;
+            }
             const float direction = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
             input.InjectMouseScroll(Vector2{event.wheel.preciseX, event.wheel.preciseY} * direction);
             return WindowSignal::None;

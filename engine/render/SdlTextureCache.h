@@ -23,6 +23,8 @@ public:
 
     // Null when SDL refuses the upload (the reason is logged once per texture).
     SDL_Texture* Get(const std::shared_ptr<const Texture>& texture);
+    // Whether every texel of the rect [left, right) x [top, bottom) of the texture is opaque.
+    bool IsOpaque(const Texture& texture, int left, int top, int right, int bottom) const;
     void Prune();
     std::size_t Size() const { return mEntries.size(); }
 
@@ -35,6 +37,7 @@ private:
         std::uint32_t version = 0;
         int width = 0;
         int height = 0;
+        bool opaque = false;
         std::unique_ptr<SDL_Texture, TextureDeleter> uploaded;
     };
 

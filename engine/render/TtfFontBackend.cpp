@@ -77,9 +77,6 @@ std::optional<std::filesystem::path> TtfFontBackend::GetFontFile(std::string_vie
     if (!file && font == kSystemFont) {
         file = mLocator.Find(kSystemFontStandIn);
     }
-    if (!file) {
-        Debug::LogWarning("fonts: no installed font is named \"" + std::string(font) + "\"");
-    }
     mFiles.emplace(std::string(font), file);
     return file;
 }

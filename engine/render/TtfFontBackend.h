@@ -20,7 +20,7 @@ namespace engine {
 
 // Text metrics and glyph images of installed fonts through SDL2_ttf. A font is named by family; "Roboto" is
 // the game's system font and falls back to DejaVu Sans where it is not installed. A name that finds no font
-// has no metrics and no glyphs, and is warned about once. Glyphs are rasterised once per font and size.
+// has no metrics and no glyphs (the label naming it warns). Glyphs are rasterised once per font and size.
 class TtfFontBackend final : public FontBackend {
 public:
     explicit TtfFontBackend(SystemFontLocator locator = SystemFontLocator());

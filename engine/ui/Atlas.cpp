@@ -5,7 +5,7 @@
 #include <map>
 
 #include "engine/core/Debug.h"
-#include "engine/ui/WarnOnce.h"
+#include "engine/core/WarnOnce.h"
 
 namespace engine::ui {
 namespace {

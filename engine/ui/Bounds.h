@@ -21,6 +21,12 @@ struct Bounds {
         min = {std::min(min.x, point.x), std::min(min.y, point.y), std::min(min.z, point.z)};
         max = {std::max(max.x, point.x), std::max(max.y, point.y), std::max(max.z, point.z)};
     }
+    void Encapsulate(const Bounds& other) {
+        if (!other.empty) {
+            Encapsulate(other.min);
+            Encapsulate(other.max);
+        }
+    }
     Vector3 GetCenter() const { return (min + max) * 0.5f; }
     void Translate(Vector3 offset) {
         min += offset;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/FontBackend.h"
-#include "engine/ui/WarnOnce.h"
+#include "engine/core/WarnOnce.h"
 
 namespace engine::ui {
 void Label::SetText(std::string text) {

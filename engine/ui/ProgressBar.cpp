@@ -8,7 +8,6 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UITouch.h"
 #include "engine/ui/Widget.h"
-#include "engine/ui/WidgetRect.h"
 
 namespace engine::ui {
 namespace {
@@ -21,6 +20,17 @@ Vector3 WithAxis(Vector3 v, bool horizontal, float value) {
 
 float Axis(Vector2 v, bool horizontal) {
     return horizontal ? v.x : v.y;
+}
+
+// The background's drawn extent along one axis.
+struct Span {
+    float start;
+    float length;
+};
+
+Span SpanOf(const Widget& background, bool horizontal) {
+    const LocalRect rect = background.GetDrawingDimensions();
+    return horizontal ? Span{rect.left, rect.Width()} : Span{rect.bottom, rect.Height()};
 }
 
 }  // namespace
@@ -74,14 +84,12 @@ void ProgressBar::Layout(float from, float to, float thumbFraction) {
         return;
     }
     const bool horizontal = IsHorizontal();
-    const WidgetRect rect = WidgetRect::Of(*background);
-    const float start = Axis(rect.min, horizontal);
-    const float length = Axis(rect.size, horizontal);
+    const auto [start, length] = SpanOf(*background, horizontal);
     if (Widget* foreground = mForeground.Get()) {
         Vector2 size = foreground->GetSize();
         (horizontal ? size.x : size.y) = length * (to - from);
         foreground->SetSize(size);
-        const float pivot = Axis(WidgetRect::PivotFraction(foreground->GetPivot()), horizontal);
+        const float pivot = Axis(foreground->GetPivotOffset(), horizontal);
         Transform& transform = foreground->GetTransform();
         transform.SetLocalPosition(WithAxis(transform.GetLocalPosition(), horizontal,
                                             start + length * from + Axis(size, horizontal) * pivot));
@@ -101,7 +109,10 @@ bool ProgressBar::TouchFraction(float& fraction) const {
     }
     const Vector3 world = camera->ScreenToWorldPoint({touch->pos.x, touch->pos.y, 0});
     const Vector3 local = background->GetTransform().InverseTransformPoint(world);
-    fraction = Axis(WidgetRect::Of(*background).Fraction({local.x, local.y}), IsHorizontal());
+    const bool horizontal = IsHorizontal();
+    const Span span = SpanOf(*background, horizontal);
+    const float along = horizontal ? local.x : local.y;
+    fraction = span.length != 0 ? (along - span.start) / span.length : 0;
     return true;
 }
 

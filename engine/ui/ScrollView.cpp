@@ -16,7 +16,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UITouch.h"
 #include "engine/ui/Widget.h"
-#include "engine/ui/WidgetRect.h"
+#include "engine/ui/WidgetBounds.h"
 
 namespace engine::ui {
 namespace {
@@ -43,18 +43,11 @@ Panel* ScrollView::GetPanel() const {
 }
 
 Bounds ScrollView::CalculateBounds() const {
+    // The content below the view; a widget on the view's own object is its frame, not content.
     Bounds bounds;
     const Transform& self = GetTransform();
-    for (const Widget* widget : GetGameObject().GetComponentsInChildren<Widget>()) {
-        if (&widget->GetGameObject() == &GetGameObject()) {
-            continue;
-        }
-        const Transform& transform = widget->GetTransform();
-        const WidgetRect rect = WidgetRect::Of(*widget);
-        const Vector2 max = rect.min + rect.size;
-        for (const Vector3 corner : {Vector3{rect.min.x, rect.min.y, 0}, Vector3{max.x, max.y, 0}}) {
-            bounds.Encapsulate(self.InverseTransformPoint(transform.TransformPoint(corner)));
-        }
+    for (int i = 0; i < self.GetChildCount(); ++i) {
+        bounds.Encapsulate(WidgetBounds::CalculateRelative(self, *self.GetChild(i)));
     }
     return bounds;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Input.h"
 #include "engine/ui/CurrentScope.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIDrawSource.h"
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UIHitTest.h"
 
@@ -45,6 +46,8 @@ void UIEventRouter::SendFor(const UITouch& touch, GameObject* target,
 }
 
 UIEventRouter::Hit UIEventRouter::Raycast(const std::vector<UICamera*>& cameras, Vector2 screenPoint) {
+    // Handlers may have changed the layout since the last frame drawn; hit what the next frame shows.
+    UIDrawSource::Get().UpdateDrawOrder();
     for (UICamera* uiCamera : cameras) {
         Camera* camera = uiCamera->GetCamera();
         if (!camera || !camera->IsActiveAndEnabled()) {

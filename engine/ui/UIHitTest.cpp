@@ -33,6 +33,11 @@ bool UIHitTest::InsideClips(const GameObject& object, Vector3 worldPoint) {
 }
 
 GameObject* UIHitTest::Find(const Camera& camera, Vector2 screenPoint) {
+    const ViewportRect viewport = camera.GetPixelRect();
+    if (screenPoint.x < viewport.x || screenPoint.y < viewport.y ||
+        screenPoint.x >= viewport.x + viewport.width || screenPoint.y >= viewport.y + viewport.height) {
+        return nullptr;
+    }
     const Vector3 world = camera.ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
     GameObject* best = nullptr;
     DrawSortKey bestKey;

@@ -1,6 +1,7 @@
 #include "engine/ui/Widget.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Shader.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Panel.h"
 
@@ -123,6 +124,10 @@ const std::string& Widget::GetShaderName() const {
 
 void Widget::SetShaderName(std::string name) {
     if (name != mShaderName) {
+        // The name is kept either way; an unknown one draws plainly and is warned about once.
+        if (!name.empty()) {
+            Shader::Find(name);
+        }
         mShaderName = std::move(name);
         MarkAsChanged();
     }

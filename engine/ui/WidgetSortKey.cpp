@@ -1,41 +1,49 @@
 #include "engine/ui/WidgetSortKey.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/core/GameObject.h"
-#include "engine/core/SortingLayers.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
 namespace {
 
-// A collider without a widget of its own takes the topmost widget below it, as that is what shows.
-const Widget* DrawnWidget(const GameObject& object) {
-    if (const Widget* own = object.GetComponent<Widget>()) {
-        return own;
+// Below everything the object's panel draws (the default key without a panel).
+DrawSortKey BottomOfPanel(const GameObject& object) {
+    DrawSortKey key;
+    if (const Panel* panel = Panel::Find(object)) {
+        key = panel->GetDrawCallKey(0);
+        key.depth = 0;
+        key.creationOrder = 0;
     }
-    const Widget* topmost = nullptr;
-    for (const Widget* widget : object.GetComponentsInChildren<Widget>()) {
-        if (!topmost || widget->GetDepth() > topmost->GetDepth()) {
-            topmost = widget;
-        }
+    return key;
+}
+
+// The key the widget was drawn with; one that never drew stands by its depth at the bottom of its panel.
+DrawSortKey KeyOf(const Widget& widget) {
+    if (const std::optional<DrawSortKey> drawn = widget.GetDrawSortKey()) {
+        return *drawn;
     }
-    return topmost;
+    DrawSortKey key = BottomOfPanel(widget.GetGameObject());
+    key.depth = widget.GetDepth();
+    key.creationOrder = widget.GetCreationOrder();
+    return key;
 }
 
 }  // namespace
 
 DrawSortKey WidgetSortKey::Of(const GameObject& object) {
-    DrawSortKey key;
-    if (const Panel* panel = object.GetComponentInParent<Panel>()) {
-        key.sortingLayerIndex = SortingLayers::IndexOf(panel->GetSortingLayerName());
-        key.sortingOrder = panel->GetUseSortingOrder() ? panel->GetSortingOrder() : 0;
-        key.panelDepth = panel->GetDepth();
+    if (const Widget* own = object.GetComponent<Widget>()) {
+        return KeyOf(*own);
     }
-    if (const Widget* widget = DrawnWidget(object)) {
-        key.depth = widget->GetDepth();
-        key.creationOrder = widget->GetCreationOrder();
+    // A collider without a widget of its own takes the topmost widget below it, as that is what shows.
+    DrawSortKey topmost = BottomOfPanel(object);
+    for (const Widget* widget : object.GetComponentsInChildren<Widget>()) {
+        topmost = std::max(topmost, KeyOf(*widget));
     }
-    return key;
+    return topmost;
 }
 
 }  // namespace engine::ui

@@ -8,8 +8,9 @@ class GameObject;
 
 namespace engine::ui {
 
-// Where a touchable object stands in the draw order: its nearest panel's sorting layer, sorting order (when
-// the panel uses it) and depth, then its widget's depth and creation order. The hit test takes the greatest.
+// Where a touchable object stands in the draw order: the key its widget was last drawn with, so a hit test
+// and the picture agree exactly (refresh with UIDrawSource::UpdateDrawOrder first). The hit test takes the
+// greatest.
 class WidgetSortKey {
 public:
     static DrawSortKey Of(const GameObject& object);

@@ -34,6 +34,15 @@ protected:
         event.button.y = y;
         return event;
     }
+    // A finger at a point given as fractions of the window.
+    static SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.fingerId = id;
+        event.tfinger.x = x;
+        event.tfinger.y = y;
+        return event;
+    }
     static SDL_Event Window(Uint8 windowEvent, int data1 = 0, int data2 = 0) {
         SDL_Event event{};
         event.type = SDL_WINDOWEVENT;
@@ -110,11 +119,7 @@ TEST_F(SdlInputMapperTest, WheelScrollsAndHonoursFlippedDirection) {
 }
 
 TEST_F(SdlInputMapperTest, FingersBecomeTouchesInWindowPixels) {
-    SDL_Event finger{};
-    finger.type = SDL_FINGERDOWN;
-    finger.tfinger.fingerId = 77;
-    finger.tfinger.x = 0.25f;
-    finger.tfinger.y = 0.25f;
+    SDL_Event finger = Finger(SDL_FINGERDOWN, 77, 0.25f, 0.25f);
     Feed(finger);
     EndFrame();
     ASSERT_EQ(input.GetTouches().size(), 1u);
@@ -138,6 +143,24 @@ TEST_F(SdlInputMapperTest, FingersBecomeTouchesInWindowPixels) {
     EXPECT_EQ(input.GetTouches()[0].phase, TouchPhase::Ended);
     EndFrame();
     EXPECT_TRUE(input.GetTouches().empty());
+}
+
+// A finger arrives once, as a touch: SDL's copies of it as a mouse are dropped.
+TEST_F(SdlInputMapperTest, MouseEventsSynthesisedFromTouchesAreDropped) {
+    Feed(Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f));
+    SDL_Event press = Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 400, 300);
+    press.button.which = SDL_TOUCH_MOUSEID;
+    Feed(press);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.which = SDL_TOUCH_MOUSEID;
+    motion.motion.x = 400;
+    motion.motion.y = 300;
+    Feed(motion);
+    EndFrame();
+    EXPECT_EQ(input.GetTouches().size(), 1u);
+    EXPECT_FALSE(input.IsMouseButtonHeld(0));
+    EXPECT_EQ(input.GetMousePosition(), (Vector2{}));
 }
 
 TEST_F(SdlInputMapperTest, WindowEventsSignalTheHostAndResizeMovesTheOrigin) {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/core/Camera.h"
@@ -18,22 +20,78 @@
 #include "tests/support/QuadDrawSource.h"
 #include "tests/support/SampleDrawScene.h"
 #include "tests/support/TestPictures.h"
+#include "tests/support/WidgetTestScene.h"
 
 namespace engine {
 namespace {
 
 using testing::QuadDrawSource;
 using testing::SampleDrawScene;
+using testing::WidgetTestScene;
+
+bool Near(Color actual, Color expected) {
+    constexpr float kTolerance = 2.5f / 255;
+    return std::fabs(actual.r - expected.r) <= kTolerance && std::fabs(actual.g - expected.g) <= kTolerance &&
+           std::fabs(actual.b - expected.b) <= kTolerance && std::fabs(actual.a - expected.a) <= kTolerance;
+}
 
 ::testing::AssertionResult NearColor(Color actual, Color expected) {
-    constexpr float kTolerance = 2.5f / 255;
-    if (std::fabs(actual.r - expected.r) <= kTolerance && std::fabs(actual.g - expected.g) <= kTolerance &&
-        std::fabs(actual.b - expected.b) <= kTolerance && std::fabs(actual.a - expected.a) <= kTolerance) {
+    if (Near(actual, expected)) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure()
            << "(" << actual.r << ", " << actual.g << ", " << actual.b << ", " << actual.a << ") is not ("
            << expected.r << ", " << expected.g << ", " << expected.b << ", " << expected.a << ")";
+}
+
+// A pixel a picture must show.
+struct Point {
+    const char* what;
+    int x;
+    int y;
+    Color expected;
+};
+
+void ExpectColors(const Texture& picture, std::span<const Point> points) {
+    for (const Point& point : points) {
+        EXPECT_TRUE(NearColor(picture.GetPixel(point.x, point.y), point.expected))
+            << point.what << " at " << point.x << ", " << point.y;
+    }
+}
+
+// Calls visit(x, y) for each pixel of the picture whose centre lies in the rect.
+template <class Visit>
+void ForEachPixel(const Texture& picture, const ScreenRect& rect, Visit visit) {
+    const int left = std::max(0, static_cast<int>(std::ceil(rect.x - 0.5f)));
+    const int top = std::max(0, static_cast<int>(std::ceil(rect.y - 0.5f)));
+    const int right = std::min(picture.GetWidth(), static_cast<int>(std::ceil(rect.x + rect.width - 0.5f)));
+    const int bottom =
+        std::min(picture.GetHeight(), static_cast<int>(std::ceil(rect.y + rect.height - 0.5f)));
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            visit(x, y);
+        }
+    }
+}
+
+// Pixels of the rect (target pixels, top-left origin) brighter than any colour of the widget scene but its
+// white text.
+int CountBright(const Texture& picture, const ScreenRect& rect) {
+    int count = 0;
+    ForEachPixel(picture, rect, [&](int x, int y) {
+        const Color pixel = picture.GetPixel(x, y);
+        count += pixel.r > 0.97f && pixel.g > 0.97f && pixel.b > 0.97f ? 1 : 0;
+    });
+    return count;
+}
+
+// Pixels of the rect that are not the widget scene's background.
+int CountDrawn(const Texture& picture, const ScreenRect& rect) {
+    int count = 0;
+    ForEachPixel(picture, rect, [&](int x, int y) {
+        count += Near(picture.GetPixel(x, y), testing::WidgetTestScene::kBackground) ? 0 : 1;
+    });
+    return count;
 }
 
 // A headless engine with a screen of the target's size, one camera clearing to the scene's background, and
@@ -97,12 +155,6 @@ TEST_F(SoftwareRenderTargetTest, SampleSceneDrawsPanelsInKeyOrderClipsTheListAnd
     const Color background = SampleDrawScene::kBackground;
     const Color(&quadrant)[4] = SampleDrawScene::kQuadrants;
     const Color yellow = SampleDrawScene::kTint;
-    struct Point {
-        const char* what;
-        int x;
-        int y;
-        Color expected;
-    };
     const Point points[] = {
         {"lower panel alone", 150, 150, SampleDrawScene::kLowerPanel},
         {"overlap: the greater key is on top", 450, 450, SampleDrawScene::kUpperPanel},
@@ -122,10 +174,7 @@ TEST_F(SoftwareRenderTargetTest, SampleSceneDrawsPanelsInKeyOrderClipsTheListAnd
         {"tinted blue turns black", 780, 1380, Color::Black()},
         {"tinted white turns yellow", 900, 1380, yellow},
     };
-    for (const Point& point : points) {
-        EXPECT_TRUE(NearColor(picture->GetPixel(point.x, point.y), point.expected))
-            << point.what << " at " << point.x << ", " << point.y;
-    }
+    ExpectColors(*picture, points);
 }
 
 TEST_F(SoftwareRenderTargetTest, LabelGlyphsLieInsideTheLabelsBoxAndNowhereAround) {
@@ -152,6 +201,98 @@ TEST_F(SoftwareRenderTargetTest, LabelGlyphsLieInsideTheLabelsBoxAndNowhereAroun
     }
     EXPECT_GT(textPixels, 1000) << "the four letters at size 96 cover many pixels";
     EXPECT_EQ(strayPixels, 0);
+}
+
+// The same kinds of checks on real widgets: panels, atlas sprites, a scrolling list and labels on the
+// installed fonts.
+TEST_F(SoftwareRenderTargetTest, WidgetSceneDrawsPanelsByDepthClipsTheListAtItsEdgeAndTintsSprites) {
+    const WidgetTestScene scene = WidgetTestScene::Build("Roboto");
+    const auto picture = Render(WidgetTestScene::kWidth, WidgetTestScene::kHeight, "widget-scene");
+    ASSERT_TRUE(picture);
+
+    const Color background = WidgetTestScene::kBackground;
+    const Color row = scene.SpriteColor("row");
+    const Color swatch = scene.SpriteColor("swatch");
+    const Color tint = WidgetTestScene::kTint;
+    const Point points[] = {
+        {"lower panel alone", 150, 150, scene.SpriteColor("lower")},
+        {"overlap: the deeper panel is on top", 450, 450, scene.SpriteColor("upper")},
+        {"upper panel alone", 700, 700, scene.SpriteColor("upper")},
+        {"beside both panels", 150, 700, background},
+        {"first row inside the clip", 300, 905, row},
+        {"first row right of the clip", 680, 940, background},
+        {"fifth row above the clip's bottom", 300, 1315, row},
+        {"fifth row below the clip's bottom", 300, 1325, background},
+        {"sixth row, wholly clipped", 300, 1440, background},
+        {"plain sprite", 840, 1020, swatch},
+        {"tinted sprite", 840, 1320, Color{swatch.r * tint.r, swatch.g * tint.g, swatch.b * tint.b, 1}},
+    };
+    ExpectColors(*picture, points);
+    // Row labels are drawn over their rows, and none past the list's clip.
+    EXPECT_GT(CountBright(*picture, {100, 915, 200, 50}), 100);
+    EXPECT_EQ(CountBright(*picture, {100, 1415, 200, 50}), 0);
+}
+
+TEST_F(SoftwareRenderTargetTest, WidgetLabelGlyphsLieInsideTheLabelAndNowhereAround) {
+    const WidgetTestScene scene = WidgetTestScene::Build("Roboto");
+    const auto picture = Render(WidgetTestScene::kWidth, WidgetTestScene::kHeight, "widget-label");
+    ASSERT_TRUE(picture);
+    const ScreenRect label = scene.LabelRect();
+    ASSERT_GT(label.width, 100);
+    ASSERT_GT(label.height, 50);
+
+    // Up to the neighbours' distance around the label nothing but the background shows.
+    constexpr float kMargin = 60;
+    const ScreenRect around{label.x - kMargin, label.y - kMargin, label.width + 2 * kMargin,
+                            label.height + 2 * kMargin};
+    EXPECT_GT(CountBright(*picture, label), 1000) << "the four letters at size 96 cover many pixels";
+    EXPECT_EQ(CountDrawn(*picture, around) - CountDrawn(*picture, label), 0);
+}
+
+// Each quad lies over an opaque red one: only what is opaque in both its texture and its colour covers it,
+// texel by texel.
+TEST_F(SoftwareRenderTargetTest, TranslucentTexturesOrColoursBlendAndOpaqueOnesCover) {
+    AddCamera("camera", CameraClearFlags::SolidColor, Color::Black());
+    auto opaque = Texture::Create("opaque", 2, 2);
+    opaque->Fill(Color::White());
+    auto translucent = Texture::Create("translucent", 2, 2);
+    translucent->Fill(Color{1, 1, 1, 0.5f});
+    auto halfClear = Texture::Create("half clear", 2, 1);  // an opaque texel beside a clear one
+    halfClear->SetPixel(0, 0, Color::White());
+    const Color white = Color::White();
+    const Color half{1, 1, 1, 0.5f};
+    const Color mixed{1, 0.5f, 0.5f, 1};
+    const Color red{1, 0, 0, 1};
+    struct Case {
+        std::shared_ptr<Texture> texture;
+        Color color;
+        Color left;  // expected in the quad's left and right halves
+        Color right;
+    };
+    const Case cases[] = {
+        {opaque, white, white, white},  {opaque, half, mixed, mixed},   {translucent, white, mixed, mixed},
+        {halfClear, white, white, red}, {nullptr, white, white, white}, {nullptr, half, mixed, mixed},
+    };
+    QuadDrawSource source;
+    DrawSortKey under;
+    DrawSortKey over;
+    over.depth = 1;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const ScreenRect rect{16.0f * static_cast<float>(i), 0, 16, 16};
+        source.AddRect(rect, red, under);
+        if (cases[i].texture) {
+            source.AddSprite(rect, cases[i].texture, cases[i].color, over);
+        } else {
+            source.AddRect(rect, cases[i].color, over);
+        }
+    }
+    const auto picture = Render(16 * static_cast<int>(std::size(cases)), 16, "blending");
+    ASSERT_TRUE(picture);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const int x = 16 * static_cast<int>(i);
+        EXPECT_TRUE(NearColor(picture->GetPixel(x + 3, 8), cases[i].left)) << "case " << i << ", left";
+        EXPECT_TRUE(NearColor(picture->GetPixel(x + 12, 8), cases[i].right)) << "case " << i << ", right";
+    }
 }
 
 TEST_F(SoftwareRenderTargetTest, AnEditedTextureIsUploadedAgainOnceMarkedChanged) {

@@ -44,15 +44,15 @@ TEST_F(TtfFontBackendTest, RobotoFallsBackToDejaVuSansWhereItIsNotInstalled) {
     EXPECT_GT(withoutRoboto.GetAdvance("Roboto", 20, U'A'), 0);
 }
 
-TEST_F(TtfFontBackendTest, AnUnknownNameHasNoFontNoMetricsAndIsWarnedAboutOnce) {
+// The label that names the font warns about it; the backend stays quiet.
+TEST_F(TtfFontBackendTest, AnUnknownNameHasNoFontNoMetricsAndNoGlyphs) {
     EXPECT_FALSE(fonts.HasFont("No Such Family"));
     EXPECT_FALSE(fonts.HasFont("No Such Family"));
     EXPECT_EQ(fonts.GetAdvance("No Such Family", 20, U'A'), 0);
     EXPECT_EQ(fonts.GetLineHeight("No Such Family", 20), 0);
     GlyphQuad quad;
     EXPECT_FALSE(fonts.GetGlyph("No Such Family", 20, U'A', quad));
-    EXPECT_EQ(Log().Count(LogType::Warning), 1u);
-    EXPECT_TRUE(Log().Contains(LogType::Warning, "\"No Such Family\""));
+    EXPECT_EQ(Log().Count(LogType::Warning), 0u);
 }
 
 TEST_F(TtfFontBackendTest, MetricsComeFromTheFontAndScaleWithTheSize) {

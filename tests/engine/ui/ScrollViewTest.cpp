@@ -127,6 +127,24 @@ TEST_F(ScrollViewTest, AVerticalBarShowsTheViewsShareAndPlaceAndScrollsTheConten
     EXPECT_FLOAT_EQ(ViewY(), -600);
 }
 
+TEST_F(ScrollViewTest, BoundsFollowTheContentsTransformAndMovingTellsThePanel) {
+    EXPECT_FLOAT_EQ(mScrollView->GetBounds().min.y, -800);
+    EXPECT_FLOAT_EQ(mScrollView->GetBounds().max.y, 200);
+    // Rows halved in height about their own centres shrink the content to 175..-775.
+    for (int row = 0; row < 10; ++row) {
+        mList->GetTransform().GetChild(row)->SetLocalScale({1, 0.5f, 1});
+    }
+    mScrollView->InvalidateBounds();
+    EXPECT_FLOAT_EQ(mScrollView->GetBounds().min.y, -775);
+    EXPECT_FLOAT_EQ(mScrollView->GetBounds().max.y, 175);
+
+    int moves = 0;
+    mPanel->SetOnClipMove([&moves](Panel&) { ++moves; });
+    mScrollView->MoveRelative({0, 30, 0});
+    EXPECT_EQ(moves, 1);
+    EXPECT_FLOAT_EQ(ViewY(), -30);
+}
+
 TEST_F(ScrollViewTest, ADisabledScrollViewTakesNoDragButIsNeverLeftHeld) {
     MouseDown({0, 0});
     mScrollView->SetEnabled(false);

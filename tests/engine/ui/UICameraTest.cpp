@@ -11,6 +11,7 @@
 #include "engine/core/UIFocus.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/TextureSprite.h"
 #include "engine/ui/UITouch.h"
 #include "tests/engine/ui/UIInputFixture.h"
 
@@ -167,6 +168,36 @@ TEST_F(UICameraTest, TheTopmostInDrawOrderTakesThePress) {
                                     "twin:press@-1", "top:deselect@-1", "twin:select@-1", "twin:release@-1",
                                     "twin:click@-1", "front:press@-1", "twin:deselect@-1", "front:select@-1",
                                     "front:release@-1", "front:click@-1"));
+}
+
+TEST_F(UICameraTest, PanelsOfEqualDepthAreHitInTheOrderTheyDraw) {
+    // The later panel draws wholly over the earlier one, whatever the depths of the widgets inside.
+    GameObject& first = GameObject::Create("first");
+    first.AddComponent<Panel>();
+    GameObject& second = GameObject::Create("second");
+    second.AddComponent<Panel>();
+    const auto drawnBox = [](GameObject& panel, int depth) -> GameObject& {
+        GameObject& box = GameObject::Create("box", &panel);
+        TextureSprite& sprite = box.AddComponent<TextureSprite>();
+        sprite.SetTexture(Texture::White());
+        sprite.SetSize({100, 100});
+        sprite.SetDepth(depth);
+        box.AddComponent<BoxCollider2D>().SetSize({100, 100});
+        return box;
+    };
+    drawnBox(first, 10);
+    GameObject& over = drawnBox(second, 0);
+    EXPECT_EQ(UICamera::Raycast(OnScreen({0, 0})), &over);
+}
+
+TEST_F(UICameraTest, PointsOutsideTheCameraViewportHitNothing) {
+    // The left half of the screen; one world unit is still one pixel, world x 0 at a quarter of the width.
+    mUICamera->GetCamera()->SetRect({0, 0, 0.5f, 1});
+    const float quarter = static_cast<float>(Screen::Width()) / 4;
+    GameObject& box = MakeBox("A", {quarter, 0}, {200, 100});
+    const float y = static_cast<float>(Screen::Height()) / 2;
+    EXPECT_EQ(UICamera::Raycast({2 * quarter - 50, y}), &box);
+    EXPECT_EQ(UICamera::Raycast({2 * quarter + 50, y}), nullptr);
 }
 
 TEST_F(UICameraTest, ClippingPanelsHideWhatLiesOutsideTheirRegionFromTouches) {

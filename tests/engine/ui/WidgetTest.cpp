@@ -19,6 +19,16 @@ TEST_F(WidgetTest, LaterWidgetsComeLaterInCreationOrder) {
     EXPECT_LT(first.GetCreationOrder(), second.GetCreationOrder());
 }
 
+TEST_F(WidgetTest, AnUnknownShaderNameIsKeptAndWarnedAboutOnce) {
+    auto& widget = GameObject::Create("widget").AddComponent<Widget>();
+    widget.SetShaderName("Widget Test/Missing");
+    widget.SetShaderName(Widget::kDefaultShader);
+    widget.SetShaderName("Widget Test/Missing");
+    EXPECT_EQ(widget.GetShaderName(), "Widget Test/Missing");
+    EXPECT_EQ(Log().Count(LogType::Warning), 1u);
+    EXPECT_TRUE(Log().Contains(LogType::Warning, "\"Widget Test/Missing\""));
+}
+
 TEST_F(WidgetTest, ThePivotPlacesTheRectangleOnThePosition) {
     const std::pair<Pivot, LocalRect> cases[] = {
         {Pivot::TopLeft, {0, -20, 40, 0}},     {Pivot::Top, {-20, -20, 20, 0}},

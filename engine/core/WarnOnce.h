@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace engine::ui {
+namespace engine {
 
 // Bad names in templates repeat every frame; each (kind, name) pair is warned about once per run.
 class WarnOnce {
@@ -11,4 +11,4 @@ public:
     static bool Warn(std::string_view kind, std::string_view name);
 };
 
-}  // namespace engine::ui
+}  // namespace engine

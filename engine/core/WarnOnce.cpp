@@ -1,4 +1,4 @@
-#include "engine/ui/WarnOnce.h"
+#include "engine/core/WarnOnce.h"
 
 #include <set>
 #include <string>
@@ -6,7 +6,7 @@
 
 #include "engine/core/Debug.h"
 
-namespace engine::ui {
+namespace engine {
 
 bool WarnOnce::Warn(std::string_view kind, std::string_view name) {
     static std::set<std::pair<std::string, std::string>> warned;
@@ -17,4 +17,4 @@ bool WarnOnce::Warn(std::string_view kind, std::string_view name) {
     return true;
 }
 
-}  // namespace engine::ui
+}  // namespace engine
