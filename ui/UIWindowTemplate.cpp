@@ -28,6 +28,8 @@ constexpr int kSpriteDepth = 1;
 constexpr int kLabelDepth = 3;
 constexpr int kLabelFontSize = 44;
 constexpr float kFrameMargin = 40;
+// Dark text reads on the placeholder atlas's light blocks.
+constexpr engine::Color kTextColor{0.1f, 0.1f, 0.15f, 1};
 
 }  // namespace
 
@@ -81,6 +83,7 @@ engine::ui::Label& AddLabel(engine::GameObject& parent, std::string name, std::s
     label.SetOverflow(engine::ui::Label::Overflow::ResizeFreely);
     label.SetFontSize(kLabelFontSize);
     label.SetDepth(kLabelDepth);
+    label.SetColor(kTextColor);
     label.SetText(std::move(text));
     return label;
 }
