@@ -41,10 +41,10 @@ void BM_ListScrolledOnePoolHeightPerFrame(benchmark::State& state) {
     engine::GameObject& object = engine::GameObject::Create("ScrollView");
     object.AddComponent<engine::ui::Panel>().SetClipRegion({0, 0}, {640, 900});
     auto& scrollView = object.AddComponent<engine::ui::ScrollView>();
+    scrollView.SetMovement(engine::ui::ScrollView::Movement::Vertical);
     auto& list = object.AddComponent<UIListView>();
     list.SetScrollView(&scrollView);
     list.SetItemTemplate("bench/list_item");
-    list.SetMovement(UIListView::Movement::Vertical);
     list.OnUpdateItem = [](int index, engine::GameObject& item) {
         item.GetChild(0)->GetComponent<engine::ui::Label>()->SetText(std::to_string(index));
     };
@@ -63,7 +63,6 @@ void BM_ListScrolledOnePoolHeightPerFrame(benchmark::State& state) {
             direction = -direction;
         scrolled += poolHeight * direction;
         scrollView.MoveRelative({0, poolHeight * direction, 0});
-        list.OnClipMove();
         benchmark::DoNotOptimize(list.GetItems().front().mIndex);
     }
     state.counters["pool"] = list.GetMaxItemCount();

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Root.h"
 #include "foundation/TypeName.h"
 #include "net/WebManager.h"
 #include "services/AssetBundleManager.h"
@@ -209,6 +210,12 @@ engine::Routine GameSceneManager::ChangeSceneRoutine(GameSceneType sceneType,
     UpdateUICamera(sceneType);
     UpdateLobbyBG(sceneType);
     co_await mCurScene->EnterScene(std::move(stageData));
+}
+
+void GameSceneManager::SetUICamera(engine::Camera* camera) {
+    mUICamera = engine::Ref<engine::Camera>(camera);
+    if (camera)
+        camera->SetOrthographicSize(engine::ui::Root::kDesignHeight / 2);
 }
 
 void GameSceneManager::UpdateUICamera(GameSceneType sceneType) {

@@ -72,7 +72,8 @@ public:
     bool IsChangingScene() const { return *mChangeRunning; }
     // The UI camera of the first engine scene, when that scene has one; each scene change sets what it
     // clears.
-    void SetUICamera(engine::Camera* camera) { mUICamera = engine::Ref<engine::Camera>(camera); }
+    // The camera the windows are drawn by; it is made to show the UI's design height.
+    void SetUICamera(engine::Camera* camera);
     // The frame-rate overlay; none unless the configuration asks for it.
     const GameCore::Utils::FpsLogger* GetFpsLogger() const { return mFpsLogger.get(); }
 

@@ -1,5 +1,6 @@
 #include "ui/UIListView.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <string>
@@ -56,6 +57,15 @@ void UIListView::Init(float itemSizeX, float itemSizeY, int addRowORColumn) {
     if (!scrollView || mItemTemplate.empty())
         return;
     mPanel = scrollView->GetPanel();
+    const engine::Ref<UIListView> self(this);
+    if (engine::ui::Panel* clipping = mPanel.Get())
+        clipping->SetOnClipMove([self](engine::ui::Panel&) {
+            if (UIListView* list = self.Get())
+                list->OnClipMove();
+        });
+    scrollView->SetOnStoppedMoving(OnStopMoving);
+    if (engine::ui::ScrollBar* bar = mScrollbar.Get())
+        bar->GetOnChange().push_back([] {});
     engine::ui::Panel* panel = mPanel.Get();
     if (!panel)
         return;
@@ -89,7 +99,7 @@ void UIListView::Init(float itemSizeX, float itemSizeY, int addRowORColumn) {
         return;
     }
 
-    switch (mMovement) {
+    switch (scrollView->GetMovement()) {
         case Movement::Horizontal:
             mHorizontal = true;
             mRowCount = std::max(1, static_cast<int>(std::floor(clipHeight / height)));
@@ -118,7 +128,6 @@ void UIListView::Init(float itemSizeX, float itemSizeY, int addRowORColumn) {
     }
     mlistItem.push_back({0, first});
     BuildPool();
-    mLastClipCenter = ClipCenter();
 }
 
 void UIListView::BuildPool() {
@@ -170,6 +179,7 @@ void UIListView::SetItemCount(int count, bool isReset, bool isRefresh) {
 void UIListView::Refresh(std::function<void()> endCallBack) {
     for (ListViewItem& item : mlistItem)
         Bind(item, item.mIndex);
+    UpdateScrollBar();
     if (!mPanel) {
         FinishRefresh(endCallBack);
         return;
@@ -199,8 +209,11 @@ void UIListView::Refresh(std::function<void()> endCallBack) {
 }
 
 void UIListView::FinishRefresh(const std::function<void()>& endCallBack) {
+    const bool fills = GetContentsSize() >= 2 * mInitBound;
     if (engine::ui::ScrollView* scrollView = mScrollView.Get())
-        scrollView->SetEnabled(GetContentsSize() >= 2 * mInitBound);
+        scrollView->SetEnabled(fills);
+    if (engine::ui::ScrollBar* bar = mScrollbar.Get())
+        SceneObjectExtensions::SetActiveSelf(&bar->GetGameObject(), fills);
     if (endCallBack)
         endCallBack();
 }
@@ -256,24 +269,73 @@ void UIListView::AllItemInActive() {
         SceneObjectExtensions::SetActiveSelf(item.mObject.Get(), false);
 }
 
-void UIListView::LateUpdate() {
-    if (mlistItem.empty())
-        return;
-    const engine::Vector2 center = ClipCenter();
-    if (center.x != mLastClipCenter.x || center.y != mLastClipCenter.y)
-        OnClipMove();
-}
-
 void UIListView::OnClipMove() {
-    mLastClipCenter = ClipCenter();
     if (mlistItem.empty())
         return;
     RecycleForward();
     RecycleBackward();
+    UpdateScrollBar();
+}
+
+void UIListView::InvalidateBounds() {
+    if (engine::ui::ScrollView* scrollView = mScrollView.Get())
+        scrollView->InvalidateBounds();
+}
+
+void UIListView::UpdateScrollBar() {
+    engine::ui::ScrollBar* bar = mScrollbar.Get();
+    engine::ui::ScrollView* scrollView = mScrollView.Get();
+    const engine::ui::Panel* panel = mPanel.Get();
+    if (!bar || !scrollView || !panel)
+        return;
+    const engine::ui::Bounds& bounds = scrollView->GetBounds();
+    const engine::Vector2 center = ClipCenter();
+    const engine::Vector2 clip = panel->GetClipSize();
+    const engine::Vector2 softness = panel->GetClipSoftness();
+    const float contentSize = GetContentsSize();
+    float contentMin = 0;
+    float contentMax = 0;
+    float viewSize = 0;
+    bool inverted = false;
+    if (mHorizontal && bounds.max.x - bounds.min.x > 0) {
+        contentMin = center.x;
+        contentMax = contentSize - (center.x + clip.x - 2 * softness.x);
+        viewSize = clip.x - 2 * softness.x;
+    } else if (!mHorizontal && bounds.max.y - bounds.min.y > 0) {
+        contentMin = -center.y;
+        contentMax = contentSize - (clip.y - center.y - 2 * softness.y);
+        viewSize = clip.y - 2 * softness.y;
+        inverted = true;
+    } else {
+        return;
+    }
+    const auto clamp01 = [](float value) { return std::clamp(value, 0.0f, 1.0f); };
+    const auto valueOf = [inverted](float m, float p) {
+        return inverted ? (p > 0.001f ? 1 - m / p : 0) : (p > 0.001f ? m / p : 1);
+    };
+    float m = 0;
+    float p = 0;
+    float value = 0;
+    if (contentSize > viewSize) {
+        m = clamp01(contentMin / contentSize);
+        const float M = clamp01(contentMax / contentSize);
+        p = m + M;
+        value = valueOf(m, p);
+    } else {
+        m = clamp01(-contentMin / contentSize);
+        const float M = clamp01(-contentMax / contentSize);
+        p = m + M;
+        value = valueOf(m, p);
+        if (contentSize > 0)
+            p = clamp01(m / contentSize) + clamp01(M / contentSize);
+    }
+    bar->SetValue(value);
+    if (!std::isnan(p))
+        bar->SetBarSize(1 - p);
 }
 
 void UIListView::RecycleForward() {
-    const engine::Vector2 center = mLastClipCenter;
+    const engine::Vector2 center = ClipCenter();
     const auto leftBehind = [&](const ListViewItem& item) {
         const engine::Vector3 position = item.mObject->GetTransform().GetLocalPosition();
         return mHorizontal ? position.x - center.x < -mExtentX : position.y - center.y > mExtentY;
@@ -292,12 +354,13 @@ void UIListView::RecycleForward() {
             Bind(item, index);
             mlistItem.erase(mlistItem.begin());
             mlistItem.push_back(item);
+            InvalidateBounds();
         }
     }
 }
 
 void UIListView::RecycleBackward() {
-    const engine::Vector2 center = mLastClipCenter;
+    const engine::Vector2 center = ClipCenter();
     const auto leftBehind = [&](const ListViewItem& item) {
         const engine::Vector3 position = item.mObject->GetTransform().GetLocalPosition();
         return mHorizontal ? position.x - center.x > mExtentX : position.y - center.y < -mExtentY;
@@ -316,6 +379,7 @@ void UIListView::RecycleBackward() {
             Bind(item, index);
             mlistItem.pop_back();
             mlistItem.insert(mlistItem.begin(), item);
+            InvalidateBounds();
         }
     }
 }

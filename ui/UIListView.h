@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/ScrollBar.h"
 #include "engine/ui/ScrollView.h"
 
 // One pooled item: the data index it shows; its object is named after the index.
@@ -21,23 +22,26 @@ struct ListViewItem {
 // data, only its count.
 class UIListView : public engine::Behaviour {
 public:
-    enum class Movement { Horizontal, Vertical, Unrestricted };
+    using Movement = engine::ui::ScrollView::Movement;
     using UpdateItem = std::function<void(int index, engine::GameObject& item)>;
 
     static constexpr int kDefaultAddRowOrColumn = 2;
     static constexpr float kEmptySpaceSpringStrength = 80;
     static constexpr float kResetSpringStrength = 1000;
 
-    // Template parts. The movement stands for the scroll view's own until the toolkit's carries one.
+    // Template parts. The scroll view's movement decides the list's orientation; the scroll bar, when set,
+    // shows the list's position (dragging it does not move the list).
     void SetScrollView(engine::ui::ScrollView* scrollView) { mScrollView = scrollView; }
+    void SetScrollBar(engine::ui::ScrollBar* scrollBar) { mScrollbar = scrollBar; }
     // The template each pooled item is built from.
     void SetItemTemplate(std::string path) { mItemTemplate = std::move(path); }
-    void SetMovement(Movement movement) { mMovement = movement; }
     engine::Vector2 mItemPadding{};
     bool changeClipRegionXToPostionX = false;
     bool changeClipRegionYToPostionY = false;
 
     UpdateItem OnUpdateItem;
+    // Handed to the scroll view at Init as its stopped-moving notification (so Init clears any earlier one).
+    std::function<void()> OnStopMoving;
 
     // Builds the pool from the clip region; sizes 0, 0 take the template's widget size. A zero item size
     // builds no pool and logs an error.
@@ -51,10 +55,9 @@ public:
     // The item bound to that data index; null when it is not in the pool.
     engine::GameObject* GetItemObject(int realIDX) const;
     void AllItemInActive();
-    // The panel's clip region moved: recycle the items left behind.
+    // The panel's clip region moved (drag, momentum, spring): recycle the items left behind. Init hooks it
+    // to the panel's clip-moved notification.
     void OnClipMove();
-    // Recycles after a move that nobody reported (a spring, a drag), until the panel reports its own.
-    void LateUpdate() override;
 
     const std::vector<ListViewItem>& GetItems() const { return mlistItem; }
     int GetRowCount() const { return mRowCount; }
@@ -72,12 +75,14 @@ private:
     void RecycleBackward();
     void SpringTo(engine::Vector3 target, float strength, std::function<void()> onFinished);
     void FinishRefresh(const std::function<void()>& endCallBack);
+    void UpdateScrollBar();
+    void InvalidateBounds();
     void ClearPool();
 
     engine::Ref<engine::ui::ScrollView> mScrollView;
+    engine::Ref<engine::ui::ScrollBar> mScrollbar;
     std::string mItemTemplate;
     engine::Ref<engine::ui::Panel> mPanel;
-    Movement mMovement = Movement::Vertical;
 
     int mAddRowORColumn = kDefaultAddRowOrColumn;
     engine::Vector2 mItemSize{};
@@ -93,7 +98,6 @@ private:
     float mExtentX = 0;
     float mExtentY = 0;
 
-    engine::Vector2 mLastClipCenter{};
     int mGetItemCount = 0;
     std::vector<ListViewItem> mlistItem;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "tables/GameTableManager.h"
 #include "tables/UIPrefabTable.h"
@@ -42,6 +43,14 @@ void UIManager::Initialize() {
     if (!mEscape.IsActive())
         mEscape =
             UIEvent::AddEvent<EventEscape>([this](const IEvent* payload) { OnKeyEscapeExcute(payload); });
+    if (!mScreenSizeListener)
+        mScreenSizeListener =
+            engine::Screen::AddSizeListener([](int, int) { UIEvent::Invoke<EventChangeScreenSize>(); });
+}
+
+UIManager::~UIManager() {
+    if (mScreenSizeListener)
+        engine::Screen::RemoveSizeListener(*mScreenSizeListener);
 }
 
 engine::GameObject* UIManager::GetLayerParent(SortingLayerType layer) const {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -35,7 +36,10 @@ public:
     static constexpr int32_t kBackKeySound = 110000026;
     static constexpr int32_t kQuitDialogText = 100000089;
 
-    // Creates the parent object of every sorting layer (kept across scene loads) and takes the back key.
+    ~UIManager();
+
+    // Creates the parent object of every sorting layer (kept across scene loads), takes the back key and
+    // raises EventChangeScreenSize whenever the screen's size changes.
     void Initialize();
 
     // The shown window, filled and with the success callback run; null when it cannot open. A modal open
@@ -107,4 +111,5 @@ private:
     UIWindowPool mPool;
     engine::Ref<UIBaseWindow> mTopUI;
     UIEvent::Subscription mEscape;
+    std::optional<int> mScreenSizeListener;
 };

@@ -1,9 +1,12 @@
 #include "ui/UIWindowTemplate.h"
 
+#include "engine/core/BoxCollider2D.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
 #include "engine/media/WebView.h"
-#include "tables/GameTableManager.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/TweenAlpha.h"
 #include "ui/UIIndicator.h"
 #include "ui/UINetworkErrorPopup.h"
 #include "ui/UIWebviewWindow.h"
@@ -17,6 +20,37 @@
 #include "ui/UIWindowTopWidget.h"
 
 namespace UIWindowTemplate {
+
+namespace {
+
+// Later parts of a window draw over earlier ones: backgrounds, then frames and buttons, then text.
+constexpr int kSpriteDepth = 1;
+constexpr int kLabelDepth = 3;
+constexpr int kLabelFontSize = 44;
+constexpr float kFrameMargin = 40;
+// Dark text reads on the placeholder atlas's light blocks.
+constexpr engine::Color kTextColor{0.1f, 0.1f, 0.15f, 1};
+
+}  // namespace
+
+void RegisterAtlas() {
+    using engine::ui::AtlasSpriteRecord;
+    const AtlasSpriteRecord records[] = {
+        {"frame", 48, 48, {12, 12, 12, 12}},
+        {"dialog", 48, 48, {12, 12, 12, 12}},
+        {"button", 32, 32, {8, 8, 8, 8}},
+        {"input", 32, 32, {6, 6, 6, 6}},
+        {"toast", 16, 16, {}},
+        {"black", 8, 8, {}},
+        {"loading", 16, 16, {}},
+        {"progress_bar", 16, 8, {}},
+        {"top_bar", 16, 16, {}},
+        {"spinner", 16, 16, {}},
+        {"login_bg", 16, 16, {}},
+        {"lobby_frame", 16, 16, {}},
+    };
+    engine::ui::Atlas::Register(engine::ui::Atlas::Build(kAtlas, records));
+}
 
 engine::ui::Panel& AddPanel(engine::GameObject& root, SortingLayerType layer) {
     auto& panel = root.AddComponent<engine::ui::Panel>();
@@ -37,37 +71,73 @@ engine::Animator& AddShowAnimator(UIBaseWindow& window) {
     return animator;
 }
 
-engine::GameObject& AddChild(engine::GameObject& parent, std::string name) {
-    return engine::GameObject::Create(std::move(name), &parent);
+engine::GameObject& AddChild(engine::GameObject& parent, std::string name, engine::Vector2 position) {
+    engine::GameObject& child = engine::GameObject::Create(std::move(name), &parent);
+    child.GetTransform().SetLocalPosition({position.x, position.y, 0});
+    return child;
 }
 
-engine::ui::Label& AddLabel(engine::GameObject& parent, std::string name, std::string text) {
-    auto& label = AddChild(parent, std::move(name)).AddComponent<engine::ui::Label>();
+engine::ui::Label& AddLabel(engine::GameObject& parent, std::string name, std::string text,
+                            engine::Vector2 position) {
+    auto& label = AddChild(parent, std::move(name), position).AddComponent<engine::ui::Label>();
+    label.SetOverflow(engine::ui::Label::Overflow::ResizeFreely);
+    label.SetFontSize(kLabelFontSize);
+    label.SetDepth(kLabelDepth);
+    label.SetColor(kTextColor);
     label.SetText(std::move(text));
     return label;
 }
 
 engine::ui::AtlasSprite& AddSprite(engine::GameObject& parent, std::string name, std::string_view spriteName,
-                                   engine::Vector2 size) {
-    auto& sprite = AddChild(parent, std::move(name)).AddComponent<engine::ui::AtlasSprite>();
+                                   engine::Vector2 size, engine::Vector2 position) {
+    auto& sprite = AddChild(parent, std::move(name), position).AddComponent<engine::ui::AtlasSprite>();
+    sprite.SetAtlasName(kAtlas);
     sprite.SetSpriteName(spriteName);
+    const engine::ui::AtlasSpriteData* picture = sprite.GetAtlasSprite();
+    if (picture && picture->border != engine::ui::SpriteBorder{})
+        sprite.SetType(engine::ui::BasicSprite::Type::Sliced);
     sprite.SetSize(size);
+    sprite.SetDepth(kSpriteDepth);
     return sprite;
 }
 
-engine::ui::Button& AddButton(engine::GameObject& parent, std::string name, engine::ui::Label** label) {
-    engine::GameObject& object = AddChild(parent, std::move(name));
-    auto& button = object.AddComponent<engine::ui::Button>();
-    engine::ui::Label& text = AddLabel(object, "Label");
+engine::ui::Button& AddButton(engine::GameObject& parent, std::string name, engine::ui::Label** label,
+                              engine::Vector2 position, engine::Vector2 size) {
+    engine::GameObject& object = AddChild(parent, name, position);
+    object.AddComponent<engine::BoxCollider2D>().SetSize(size);
+    AddSprite(object, "Background", "button", size).SetDepth(kSpriteDepth + 1);
+    engine::ui::Label& text = AddLabel(object, "Label", std::move(name));
     if (label)
         *label = &text;
-    return button;
+    return object.AddComponent<engine::ui::Button>();
 }
 
-void AddFrame(engine::GameObject& root, int32_t titleText, std::function<void()> onClose) {
-    AddSprite(root, "Frame", "frame", {1000, 1600});
-    AddLabel(root, "Title", GameTableManager::GetText(titleText));
-    AddButton(root, "Close").GetOnClick().push_back(std::move(onClose));
+engine::ui::TextInput& AddTextInput(engine::GameObject& parent, std::string name, std::string placeholder,
+                                    engine::ui::TextInput::InputType type, engine::Vector2 position,
+                                    engine::Vector2 size) {
+    engine::GameObject& object = AddChild(parent, std::move(name), position);
+    object.AddComponent<engine::BoxCollider2D>().SetSize(size);
+    AddSprite(object, "Background", "input", size).SetDepth(kSpriteDepth + 1);
+    auto& input = object.AddComponent<engine::ui::TextInput>();
+    input.SetLabel(&AddLabel(object, "Label"));
+    input.SetInputType(type);
+    input.SetDefaultText(std::move(placeholder));
+    return input;
+}
+
+void AddFrame(engine::GameObject& root, std::string title, std::function<void()> onClose,
+              engine::Vector2 size) {
+    AddSprite(root, "Frame", "frame", size);
+    const float top = size.y / 2 - kFrameMargin - kButtonSize.y / 2;
+    AddLabel(root, "Title", std::move(title), {0, top});
+    if (!onClose)
+        return;
+    engine::ui::Label* closeLabel = nullptr;
+    engine::ui::Button& close =
+        AddButton(root, "Close", &closeLabel, {size.x / 2 - kFrameMargin - kButtonSize.y / 2, top},
+                  {kButtonSize.y, kButtonSize.y});
+    closeLabel->SetText("X");
+    close.GetOnClick().push_back(std::move(onClose));
 }
 
 }  // namespace UIWindowTemplate
@@ -76,13 +146,29 @@ namespace {
 
 using namespace UIWindowTemplate;
 
+constexpr engine::Vector2 kDialogSize{840, 540};
+
+// A touch box with no look of its own: the screen behind a dialog, or its edge.
+engine::ui::Button& AddTouchArea(engine::GameObject& parent, std::string name, engine::Vector2 size) {
+    engine::GameObject& object = AddChild(parent, std::move(name));
+    object.AddComponent<engine::BoxCollider2D>().SetSize(size);
+    return object.AddComponent<engine::ui::Button>();
+}
+
 void AddDialogButtons(UIBaseDialogWindow& dialog) {
     engine::GameObject& root = dialog.GetGameObject();
-    dialog.SetBackgroundButton(&AddButton(root, "BG"));
-    dialog.SetEdgeButton(&AddButton(root, "Edge"));
+    dialog.SetBackgroundButton(&AddTouchArea(
+        root, "BG",
+        {static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())}));
+    dialog.SetEdgeButton(&AddTouchArea(root, "Edge", kDialogSize));
+    // Side by side along the bottom; a dialog shows the ones its kind uses.
+    constexpr float kSpacing = kButtonSize.x / 2 + 20;
+    const float row = -kDialogSize.y / 2 + 30 + kButtonSize.y / 2;
     for (int index = 0; index < UIBaseDialogWindow::kButtonCount; ++index) {
         engine::ui::Label* label = nullptr;
-        engine::ui::Button& button = AddButton(root, "Button" + std::to_string(index), &label);
+        const float x = (static_cast<float>(index) - 1) * kSpacing;
+        engine::ui::Button& button = AddButton(root, "Button" + std::to_string(index), &label, {x, row},
+                                               {kButtonSize.x / 2, kButtonSize.y});
         dialog.SetButton(index, &button, label);
     }
 }
@@ -90,9 +176,9 @@ void AddDialogButtons(UIBaseDialogWindow& dialog) {
 template <class Dialog>
 Dialog& BuildCommonDialog(engine::GameObject& root) {
     auto& dialog = AddWindow<Dialog>(root, SortingLayerType::Middle);
-    AddSprite(root, "Frame", "dialog", {800, 500});
-    dialog.SetLabels(&AddLabel(root, "Title"), &AddLabel(root, "Description"),
-                     &AddLabel(root, "SubDescription"));
+    AddSprite(root, "Frame", "dialog", kDialogSize);
+    dialog.SetLabels(&AddLabel(root, "Title", {}, {0, 200}), &AddLabel(root, "Description", {}, {0, 60}),
+                     &AddLabel(root, "SubDescription", {}, {0, -40}));
     AddDialogButtons(dialog);
     return dialog;
 }
@@ -100,8 +186,17 @@ Dialog& BuildCommonDialog(engine::GameObject& root) {
 template <class Toast>
 void BuildToast(engine::GameObject& root) {
     auto& toast = AddWindow<Toast>(root, SortingLayerType::Top, LayerInOrderType::Front);
-    AddSprite(root, "BG", "toast", {600, 80});
-    toast.SetLabel(&AddLabel(root, "Message"));
+    AddSprite(root, "BG", "toast", {640, 120});
+    engine::ui::Label& message = AddLabel(root, "Message");
+    toast.SetLabel(&message);
+    // Shown whole, fading out over the last fifth of its time.
+    auto& fade = message.GetGameObject().AddComponent<engine::ui::TweenAlpha>();
+    fade.from = 1;
+    fade.to = 0;
+    fade.SetIgnoreTimeScale(true);
+    fade.SetAnimationCurve([](float t) { return t < 0.8f ? 0.0f : (t - 0.8f) / 0.2f; });
+    fade.SetEnabled(false);
+    toast.SetTweenAlpha(&fade);
 }
 
 void BuildFade(engine::GameObject& root) {
@@ -118,25 +213,27 @@ void BuildFade(engine::GameObject& root) {
 
 void BuildNetworkErrorPopup(engine::GameObject& root) {
     auto& popup = AddWindow<UINetworkErrorPopup>(root, SortingLayerType::Top);
-    AddSprite(root, "Frame", "dialog", {800, 500});
+    AddSprite(root, "Frame", "dialog", kDialogSize);
     engine::ui::Label* buttonLabel = nullptr;
-    engine::ui::Button& button = AddButton(root, "Confirm", &buttonLabel);
+    engine::ui::Button& button =
+        AddButton(root, "Confirm", &buttonLabel, {0, -kDialogSize.y / 2 + 30 + kButtonSize.y / 2});
     button.GetOnClick().push_back([&popup] { popup.OnConfirm(); });
-    popup.SetLabels(&AddLabel(root, "Title"), &AddLabel(root, "Description"), buttonLabel);
+    popup.SetLabels(&AddLabel(root, "Title", {}, {0, 200}), &AddLabel(root, "Description", {}, {0, 60}),
+                    buttonLabel);
 }
 
 void BuildDialogUpdate(engine::GameObject& root) {
     auto& dialog = AddWindow<UIWindowDialogUpdate>(root, SortingLayerType::Top);
-    AddSprite(root, "Frame", "dialog", {800, 500});
-    dialog.SetLabels(&AddLabel(root, "DescriptionTarget"), &AddLabel(root, "Description"),
-                     &AddLabel(root, "Version"));
+    AddSprite(root, "Frame", "dialog", kDialogSize);
+    dialog.SetLabels(&AddLabel(root, "DescriptionTarget", {}, {0, 200}),
+                     &AddLabel(root, "Description", {}, {0, 60}), &AddLabel(root, "Version", {}, {0, -40}));
     AddDialogButtons(dialog);
     AddShowAnimator(dialog);
 }
 
 void BuildDialogPay(engine::GameObject& root) {
     auto& dialog = BuildCommonDialog<UIWindowDialogPay>(root);
-    dialog.SetSubConfirmLabel(&AddLabel(root, "SubConfirm"));
+    dialog.SetSubConfirmLabel(&AddLabel(root, "SubConfirm", {}, {0, -120}));
     AddShowAnimator(dialog);
 }
 
@@ -145,8 +242,9 @@ void BuildLoading(engine::GameObject& root) {
     AddSprite(root, "BG", "loading", {1080, 1920});
     engine::GameObject& loading = AddChild(root, "LoadingGroup");
     engine::GameObject& progress = AddChild(root, "ProgressGroup");
-    AddSprite(progress, "Bar", "progress_bar", {900, 30});
-    window.SetParts(&loading, &progress, &AddLabel(progress, "PatchText"), &AddLabel(loading, "LoadingText"));
+    AddSprite(progress, "Bar", "progress_bar", {900, 30}, {0, -700});
+    window.SetParts(&loading, &progress, &AddLabel(progress, "PatchText", {}, {0, -640}),
+                    &AddLabel(loading, "LoadingText", {}, {0, -780}));
 }
 
 void BuildSceneLoading(engine::GameObject& root) {
@@ -157,16 +255,21 @@ void BuildSceneLoading(engine::GameObject& root) {
 
 void BuildTopWidget(engine::GameObject& root) {
     AddWindow<UIWindowTopWidget>(root, SortingLayerType::Middle, LayerInOrderType::Front);
-    AddSprite(root, "Bar", "top_bar", {1080, 120});
-    for (const char* item : {"Gold", "Diamond", "Ticket", "Option"})
-        AddLabel(root, item);
+    constexpr float kBarHeight = 120;
+    const float top = static_cast<float>(engine::Screen::Height()) / 2 - kBarHeight / 2;
+    AddSprite(root, "Bar", "top_bar", {static_cast<float>(engine::Screen::Width()), kBarHeight}, {0, top});
+    float x = -390;
+    for (const char* item : {"Gold", "Diamond", "Ticket", "Option"}) {
+        AddLabel(root, item, {}, {x, top});
+        x += 260;
+    }
 }
 
 void BuildWebview(engine::GameObject& root) {
     auto& window = AddWindow<UIWebviewWindow>(root, SortingLayerType::Middle);
-    auto& marker = AddSprite(root, "WebViewRect", "frame", {1000, 1600});
+    AddFrame(root, {}, [&window] { window.OnClose(); }, {kFrameSize.x + 40, kFrameSize.y + 240});
+    auto& marker = AddSprite(root, "WebViewRect", "input", kFrameSize);
     window.SetParts(&root.AddComponent<engine::media::WebView>(), &marker);
-    AddButton(root, "Close").GetOnClick().push_back([&window] { window.OnClose(); });
     AddShowAnimator(window);
 }
 
@@ -174,13 +277,14 @@ void BuildIndicator(engine::GameObject& root) {
     AddPanel(root, SortingLayerType::Top).SetDepth(4000);
     engine::GameObject& delay = AddChild(root, UIIndicator::kDelayChild);
     AddSprite(delay, "Spinner", "spinner", {96, 96});
-    AddLabel(delay, "Text");
+    AddLabel(delay, "Text", {}, {0, -90});
 }
 
 }  // namespace
 
 void RegisterUIWindowTemplates() {
     using engine::Resources;
+    RegisterAtlas();
     Resources::RegisterTemplate(UIWindowFade::kTemplatePath, &BuildFade);
     Resources::RegisterTemplate(UIWindowDialogCommon::kTemplatePath,
                                 &BuildCommonDialog<UIWindowDialogCommon>);

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/TextInput.h"
 #include "ui/UIBaseWindow.h"
 #include "ui/UILayerTypes.h"
 
@@ -17,6 +18,9 @@
 namespace UIWindowTemplate {
 
 inline constexpr const char* kAtlas = "ui_common";
+
+// Builds the placeholder atlas every template sprite is picked from and registers it under kAtlas.
+void RegisterAtlas();
 
 engine::ui::Panel& AddPanel(engine::GameObject& root, SortingLayerType layer);
 
@@ -34,16 +38,31 @@ T& AddWindow(engine::GameObject& root, SortingLayerType layer,
 // the close, so the close callback runs first).
 engine::Animator& AddShowAnimator(UIBaseWindow& window);
 
-engine::GameObject& AddChild(engine::GameObject& parent, std::string name);
-engine::ui::Label& AddLabel(engine::GameObject& parent, std::string name, std::string text = {});
+// Children are placed by their centre in the parent's space (y up); later parts draw over earlier ones.
+engine::GameObject& AddChild(engine::GameObject& parent, std::string name, engine::Vector2 position = {});
+engine::ui::Label& AddLabel(engine::GameObject& parent, std::string name, std::string text = {},
+                            engine::Vector2 position = {});
+// A sprite of the placeholder atlas; sprites with a border ("frame", "dialog", "button", "input") slice.
 engine::ui::AtlasSprite& AddSprite(engine::GameObject& parent, std::string name, std::string_view spriteName,
-                                   engine::Vector2 size);
-// A button whose label is its child "Label".
-engine::ui::Button& AddButton(engine::GameObject& parent, std::string name,
-                              engine::ui::Label** label = nullptr);
+                                   engine::Vector2 size, engine::Vector2 position = {});
 
-// A frame with a title from the text table and a close button running onClose.
-void AddFrame(engine::GameObject& root, int32_t titleText, std::function<void()> onClose);
+inline constexpr engine::Vector2 kButtonSize{320, 96};
+// A button with its sliced background, its touch box and its label, the child "Label".
+engine::ui::Button& AddButton(engine::GameObject& parent, std::string name,
+                              engine::ui::Label** label = nullptr, engine::Vector2 position = {},
+                              engine::Vector2 size = kButtonSize);
+
+inline constexpr engine::Vector2 kInputSize{720, 96};
+// A one-line field with its sliced box, its touch box and its label, showing the placeholder while empty.
+engine::ui::TextInput& AddTextInput(engine::GameObject& parent, std::string name, std::string placeholder,
+                                    engine::ui::TextInput::InputType type, engine::Vector2 position = {},
+                                    engine::Vector2 size = kInputSize);
+
+inline constexpr engine::Vector2 kFrameSize{1000, 1600};
+// A sliced frame with its title at the top and, unless onClose is empty, a close button in its top-right
+// corner running it.
+void AddFrame(engine::GameObject& root, std::string title, std::function<void()> onClose,
+              engine::Vector2 size = kFrameSize);
 
 }  // namespace UIWindowTemplate
 

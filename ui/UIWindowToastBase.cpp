@@ -33,23 +33,30 @@ void UIWindowToastBase::SetInfo(std::unique_ptr<IUIInfoData> record) {
     if (!record)
         return;
     const auto* data = dynamic_cast<const UIWindowToastData*>(record.get());
-    const float seconds = data ? data->mStartDelay + data->mDuration : 0;
-    const std::string message = data ? data->mMessageS : std::string{};
+    const UIWindowToastData shown = data ? *data : UIWindowToastData{};
     UIBaseWindow::SetInfo(std::move(record));
     OnShowing();
     engine::ui::Label* label = mLabelToastMessage.Get();
-    if (!data || !label)
+    engine::ui::TweenAlpha* tween = mTweenAlpha.Get();
+    if (!data || !label || !tween)
         return;
-    label->SetText(message);
-    if (const auto box = FitMessage(label->GetSize().x, mMaxSizeX, mHeihtSize))
+    tween->ResetToBeginning();
+    tween->SetDelay(shown.mStartDelay);
+    tween->SetDuration(shown.mDuration);
+    tween->PlayForward();
+    label->SetOverflow(engine::ui::Label::Overflow::ResizeFreely);
+    label->SetText(shown.mMessageS);
+    if (const auto box = FitMessage(label->GetSize().x, mMaxSizeX, mHeihtSize)) {
+        label->SetOverflow(engine::ui::Label::Overflow::ShrinkContent);
         label->SetSize(*box);
-    StopCoroutine(mShowing);
-    mShowing = StartCoroutine(ShowFor(seconds));
-}
-
-engine::Routine UIWindowToastBase::ShowFor(float seconds) {
-    co_await engine::WaitForSecondsRealtime{seconds};
-    Close();
+    }
+    if (!tween->HasOnFinished()) {
+        const engine::Ref<UIWindowToastBase> self(this);
+        tween->AddOnFinished([self] {
+            if (UIWindowToastBase* toast = self.Get())
+                toast->Close();
+        });
+    }
 }
 
 void UIWindowToastBase::InActive() {

@@ -5,8 +5,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TweenAlpha.h"
 #include "ui/IUIInfoData.h"
 #include "ui/UIBaseWindow.h"
 
@@ -16,13 +16,15 @@ struct UIWindowToastData : IUIInfoData {
     std::string mMessageS;
 };
 
-// A message that shows for its start delay and duration (real time), then closes and is destroyed. A toast
-// opened while one shows replaces its text and starts over.
+// A message that shows for its start delay and duration, the span of its alpha tween, then closes and is
+// destroyed. A toast opened while one shows replaces its text and starts over.
 class UIWindowToastBase : public UIBaseWindow {
 public:
     static constexpr int kDefaultMaxSizeX = 600;
 
     void SetLabel(engine::ui::Label* label) { mLabelToastMessage = label; }
+    // The fade of the message; its end closes the toast.
+    void SetTweenAlpha(engine::ui::TweenAlpha* tween) { mTweenAlpha = tween; }
     engine::ui::Label* GetLabel() const { return mLabelToastMessage.Get(); }
 
     void SetInfo(std::unique_ptr<IUIInfoData> record) override;
@@ -40,10 +42,8 @@ protected:
     virtual void OnShowing() {}
 
 private:
-    engine::Routine ShowFor(float seconds);
-
+    engine::Ref<engine::ui::TweenAlpha> mTweenAlpha;
     engine::Ref<engine::ui::Label> mLabelToastMessage;
-    engine::RoutineHandle mShowing;
 };
 
 class UIWindowToast : public UIWindowToastBase {

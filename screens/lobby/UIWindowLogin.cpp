@@ -10,10 +10,42 @@ LoginWindowHost& UIWindowLogin::Host() {
     return mHost ? *mHost : ShellLoginWindowHost::Instance();
 }
 
+void UIWindowLogin::SetInputs(engine::ui::TextInput* id, engine::ui::TextInput* password) {
+    mIDField = engine::Ref<engine::ui::TextInput>(id);
+    mPasswordField = engine::Ref<engine::ui::TextInput>(password);
+    const engine::Ref<UIWindowLogin> self(this);
+    if (id) {
+        id->SetValue(mInputID);
+        id->GetOnChange().push_back([self, id] {
+            if (UIWindowLogin* window = self.Get())
+                window->mInputID = id->GetValue();
+        });
+    }
+    if (password) {
+        password->SetValue(mInputPassword);
+        password->GetOnChange().push_back([self, password] {
+            if (UIWindowLogin* window = self.Get())
+                window->mInputPassword = password->GetValue();
+        });
+    }
+}
+
+void UIWindowLogin::SetInputID(std::string id) {
+    mInputID = std::move(id);
+    if (engine::ui::TextInput* field = mIDField.Get())
+        field->SetValue(mInputID);
+}
+
+void UIWindowLogin::SetInputPassword(std::string password) {
+    mInputPassword = std::move(password);
+    if (engine::ui::TextInput* field = mPasswordField.Get())
+        field->SetValue(mInputPassword);
+}
+
 void UIWindowLogin::SetInfo(std::unique_ptr<IUIInfoData> record) {
     UIBaseWindow::SetInfo(std::move(record));
     UpdateSuccessLogin(false);
-    mInputPassword.clear();
+    SetInputPassword({});
     mSigningIn = false;
     mEntering = false;
     Host().OnTermsOfService();
@@ -21,8 +53,8 @@ void UIWindowLogin::SetInfo(std::unique_ptr<IUIInfoData> record) {
     std::optional<LoginWindowHost::Credentials> unattended = Host().GetUnattendedSignIn();
     mUnattended = unattended.has_value();
     if (mUnattended) {
-        mInputID = std::move(unattended->id);
-        mInputPassword = std::move(unattended->password);
+        SetInputID(std::move(unattended->id));
+        SetInputPassword(std::move(unattended->password));
         OnAccountLoginClick();
     }
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Ref.h"
+#include "engine/ui/TextInput.h"
 #include "screens/lobby/LoginWindowHost.h"
 #include "ui/UIBaseWindow.h"
 
@@ -20,9 +22,11 @@ public:
     // Not owned; the shell's host when none is set. Set it before the window opens.
     void SetHost(LoginWindowHost* host) { mHost = host; }
 
-    // The form's two inputs. The password lives here and in the account layer only.
-    void SetInputID(std::string id) { mInputID = std::move(id); }
-    void SetInputPassword(std::string password) { mInputPassword = std::move(password); }
+    // The form's two fields; the window follows what is typed into them. Without fields (or before they
+    // are set) the values are kept here alone. The password lives in the form and the account layer only.
+    void SetInputs(engine::ui::TextInput* id, engine::ui::TextInput* password);
+    void SetInputID(std::string id);
+    void SetInputPassword(std::string password);
 
     // The sign-in button.
     void OnAccountLoginClick();
@@ -41,6 +45,8 @@ private:
     void OnChangeNextScene();
 
     LoginWindowHost* mHost = nullptr;
+    engine::Ref<engine::ui::TextInput> mIDField;
+    engine::Ref<engine::ui::TextInput> mPasswordField;
     std::string mInputID;
     std::string mInputPassword;
     bool mSuccessLogin = false;

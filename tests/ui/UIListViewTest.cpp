@@ -8,6 +8,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/ScrollBar.h"
 #include "engine/ui/Widget.h"
 #include "tests/support/EngineFixture.h"
 
@@ -27,10 +28,10 @@ protected:
         panel.SetClipping(engine::ui::Panel::Clipping::Hard);
         panel.SetClipRegion({0, 0}, clip);
         mScrollView = &object.AddComponent<engine::ui::ScrollView>();
+        mScrollView->SetMovement(movement);
         auto& list = object.AddComponent<UIListView>();
         list.SetScrollView(mScrollView);
         list.SetItemTemplate(kItemTemplate);
-        list.SetMovement(movement);
         list.OnUpdateItem = [this](int index, engine::GameObject&) { mDrawn.push_back(index); };
         return list;
     }
@@ -52,10 +53,8 @@ protected:
             objects.insert(item.mObject.Get());
         return objects;
     }
-    void ScrollBy(UIListView& list, float contentUp) {
-        mScrollView->MoveRelative({0, contentUp, 0});
-        list.OnClipMove();
-    }
+    // The scroll view's move reaches the list through the panel's clip-moved notification.
+    void ScrollBy(float contentUp) { mScrollView->MoveRelative({0, contentUp, 0}); }
 
     engine::ui::ScrollView* mScrollView = nullptr;
     std::vector<int> mDrawn;
@@ -124,7 +123,7 @@ TEST_F(UIListViewTest, AHundredItemsScrollThroughTheSameObjects) {
     const std::set<const engine::GameObject*> pool = Objects(list);
     ASSERT_EQ(pool.size(), 33u);
 
-    ScrollBy(list, 200);  // the top row falls behind
+    ScrollBy(200);  // the top row falls behind
     std::vector<int> expected;
     for (int index = 3; index < 36; ++index)
         expected.push_back(index);
@@ -133,7 +132,7 @@ TEST_F(UIListViewTest, AHundredItemsScrollThroughTheSameObjects) {
     EXPECT_EQ(list.GetItems()[30].mObject->GetName(), "33");
 
     for (int step = 0; step < 40; ++step)
-        ScrollBy(list, 100);
+        ScrollBy(100);
     EXPECT_EQ(Objects(list), pool);
     const std::vector<int> atEnd = Indices(list);
     EXPECT_EQ(atEnd.back(), 101) << "the last row goes on past the count";
@@ -144,7 +143,7 @@ TEST_F(UIListViewTest, AHundredItemsScrollThroughTheSameObjects) {
         ASSERT_EQ(atEnd[i], atEnd[i - 1] + 1);
 
     for (int step = 0; step < 42; ++step)
-        ScrollBy(list, -100);
+        ScrollBy(-100);
     EXPECT_EQ(Objects(list), pool);
     EXPECT_EQ(Indices(list).front(), 0) << "back at the start, in ascending order";
     EXPECT_EQ(Indices(list).back(), 32);
@@ -171,7 +170,7 @@ TEST_F(UIListViewTest, AnOverScrolledListSpringsBackBeforeItsRefreshEnds) {
     UIListView& list = MakeList({640, 900}, {200, 100}, UIListView::Movement::Vertical);
     list.Init(0, 0, 2);
     list.SetItemCount(30, false, true);  // ten rows: 1000 high, 100 more than the view
-    ScrollBy(list, 400);
+    ScrollBy(400);
     bool ended = false;
     list.Refresh([&ended] { ended = true; });
     EXPECT_FALSE(ended);
@@ -187,6 +186,28 @@ TEST_F(UIListViewTest, AnOverScrolledListSpringsBackBeforeItsRefreshEnds) {
     list.SetFocus(29, 10, nullptr);
     StepSeconds(2);
     EXPECT_FLOAT_EQ(mScrollView->GetTransform().GetLocalPosition().y, 100) << "the last row, within the end";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIListViewTest, TheScrollBarShowsThePositionAndHidesWhileTheListFitsTheView) {
+    UIListView& list = MakeList({640, 900}, {200, 100}, UIListView::Movement::Vertical);
+    auto& bar = engine::GameObject::Create("ScrollBar").AddComponent<engine::ui::ScrollBar>();
+    list.SetScrollBar(&bar);
+    list.Init(0, 0, 2);
+    list.SetItemCount(100, false, true);  // 34 rows of 100 under a view of 900
+    EXPECT_TRUE(bar.GetGameObject().IsActiveSelf());
+    EXPECT_FLOAT_EQ(bar.GetValue(), 1) << "at the top";
+    EXPECT_NEAR(bar.GetBarSize(), 900.0f / 3400, 1e-4);
+    ScrollBy(2500);
+    EXPECT_NEAR(bar.GetValue(), 0, 1e-4) << "at the bottom";
+
+    list.SetItemCount(4, false, true);
+    StepSeconds(2);  // the spring back over the empty space ends the refresh
+    EXPECT_FALSE(bar.GetGameObject().IsActiveSelf());
+    EXPECT_FALSE(mScrollView->IsEnabled());
 }
 
 }  // namespace

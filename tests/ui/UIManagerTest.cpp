@@ -9,6 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
 #include "tables/GameTableManager.h"
 #include "tests/support/UIFixture.h"
 #include "ui/UIResource.h"
@@ -246,6 +247,22 @@ TEST_F(UIManagerTest, EveryWindowClassHasItsRowInTheTableItsIdSelects) {
     }
     EXPECT_EQ(UIResource::GetResourceType(30001), "UIWindowTopWidget");
     EXPECT_EQ(UIResource::GetResourceType(30002), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIManagerTest, EveryNewScreenSizeRaisesTheScreenSizeEventUntilTheManagerGoes) {
+    int raised = 0;
+    const UIEvent::Subscription subscription =
+        UIEvent::AddEvent<EventChangeScreenSize>([&raised](const IEvent*) { ++raised; });
+    UIManager::Instance().Initialize();  // a second start-up adds no second listener
+    engine::Screen::SetSize(1920, 1080);
+    EXPECT_EQ(raised, 1);
+    UIManager::DestroyInstanceForTests();
+    engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+    EXPECT_EQ(raised, 1);
 }
 
 }  // namespace

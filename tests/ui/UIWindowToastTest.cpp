@@ -39,9 +39,11 @@ TEST_F(UIWindowToastTest, ASecondToastReplacesTheFirstAndStartsItsTimeOver) {
     StepSeconds(0.8);
     EXPECT_EQ(UIWindowToast::Open("second", 1), first) << "one toast window";
     EXPECT_EQ(first->GetLabel()->GetText(), "second");
-    StepSeconds(0.8);
+    EXPECT_FLOAT_EQ(first->GetLabel()->GetColor().a, 1) << "shown whole again";
+    StepSeconds(0.9);
     EXPECT_TRUE(first->GetGameObject().IsActiveSelf());
-    StepSeconds(0.3);
+    EXPECT_LT(first->GetLabel()->GetColor().a, 1) << "fading out at its end";
+    StepSeconds(0.2);
     EXPECT_FALSE(toast) << "closed and destroyed after its own second";
     EXPECT_EQ(UIManager::Instance().FindUIWindow<UIWindowToast>(false), nullptr);
 }

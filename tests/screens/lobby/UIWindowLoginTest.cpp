@@ -10,6 +10,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/TextInput.h"
+#include "screens/lobby/LobbyWindowTemplates.h"
+#include "tables/GameTableManager.h"
 #include "tests/support/UIFixture.h"
 
 namespace {
@@ -167,6 +171,34 @@ TEST_F(UIWindowLoginTest, AnAnswerAfterTheWindowWentIsIgnored) {
     StepFrames(1);
     mHost.AnswerLogin(AuthErrorCode::SUCCESS);
     EXPECT_EQ(mHost.calls.back(), "login");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIWindowLoginTest, TheFormsFieldsFeedTheSignInAndAReopenEmptiesThePassword) {
+    RegisterLobbyWindowTemplates();
+    engine::GameObject* root = engine::Instantiate(UIWindowLogin::kTemplatePath);
+    ASSERT_NE(root, nullptr);
+    auto& window = *root->GetComponent<UIWindowLogin>();
+    window.SetHost(&mHost);
+    window.SetInfo(nullptr);
+    auto& id = *root->GetTransform().Find("InputID")->GetGameObject().GetComponent<engine::ui::TextInput>();
+    auto& password =
+        *root->GetTransform().Find("InputPassword")->GetGameObject().GetComponent<engine::ui::TextInput>();
+    EXPECT_EQ(password.GetInputType(), engine::ui::TextInput::InputType::Password);
+    EXPECT_EQ(id.GetDefaultText(), GameTableManager::GetText(UIWindowLogin::kEmptyIdTextId));
+
+    id.SetValue("tester01");
+    password.SetValue("secret");
+    window.OnAccountLoginClick();
+    EXPECT_EQ(mHost.calls[1], "input tester01/secret");
+    mHost.AnswerLogin(AuthErrorCode::NETWORK_ERROR);
+
+    window.SetInfo(nullptr);
+    EXPECT_EQ(id.GetValue(), "tester01") << "the id stays for another try";
+    EXPECT_EQ(password.GetValue(), "") << "the password does not";
 }
 
 }  // namespace

@@ -1,0 +1,197 @@
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Camera.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RenderPipeline.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Texture.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SoftwareRenderTarget.h"
+#include "engine/render/TtfFontBackend.h"
+#include "engine/ui/TextureSprite.h"
+#include "tests/support/TestPictures.h"
+#include "tests/support/UIFixture.h"
+#include "ui/UIFade.h"
+#include "ui/UIResource.h"
+#include "ui/UIWindowDialogCommon.h"
+#include "ui/UIWindowTemplate.h"
+
+namespace {
+
+using engine::Color;
+
+// A window that is a plain square of its colour, at its place on the screen (pixels from the centre).
+template <const char* Name>
+class SquareWindow : public UIBaseWindow {
+public:
+    static constexpr const char* kWindowName = Name;
+};
+
+constexpr char kDeck[] = "UIWindowDeck";
+constexpr char kPurchase[] = "UIWindowPurchase";
+constexpr char kGacha[] = "UIWindowGacha";
+constexpr char kRank[] = "UIWindowRank";
+using RedWindow = SquareWindow<kDeck>;
+using GreenWindow = SquareWindow<kPurchase>;
+using BlueWindow = SquareWindow<kGacha>;
+using YellowWindow = SquareWindow<kRank>;
+
+constexpr Color kRed{0.9f, 0.1f, 0.1f, 1};
+constexpr Color kGreen{0.1f, 0.8f, 0.2f, 1};
+constexpr Color kBlue{0.1f, 0.2f, 0.9f, 1};
+constexpr Color kYellow{0.9f, 0.9f, 0.1f, 1};
+constexpr float kSquareSide = 500;
+
+template <class Window>
+void RegisterSquare(Color color, engine::Vector2 centre) {
+    const auto row = UIResource::GetPrefabData(Window::kWindowName);
+    ASSERT_NE(row, nullptr) << Window::kWindowName;
+    engine::Resources::RegisterTemplate(row->GetPath(), [color, centre](engine::GameObject& root) {
+        UIWindowTemplate::AddWindow<Window>(root, SortingLayerType::Default);
+        engine::GameObject& square = UIWindowTemplate::AddChild(root, "Square", centre);
+        auto& sprite = square.AddComponent<engine::ui::TextureSprite>();
+        auto white = engine::Texture::Create("white", 1, 1);
+        white->Fill(Color::White());
+        sprite.SetTexture(white);
+        sprite.SetSize({kSquareSide, kSquareSide});
+        sprite.SetColor(color);
+    });
+}
+
+::testing::AssertionResult NearColor(Color actual, Color expected) {
+    constexpr float kTolerance = 3.0f / 255;
+    if (std::fabs(actual.r - expected.r) <= kTolerance && std::fabs(actual.g - expected.g) <= kTolerance &&
+        std::fabs(actual.b - expected.b) <= kTolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "(" << actual.r << ", " << actual.g << ", " << actual.b << ") is not (" << expected.r << ", "
+           << expected.g << ", " << expected.b << ")";
+}
+
+// The framework's windows drawn by the software renderer on the full portrait screen, under a camera that
+// maps a world unit to a pixel with the world origin at the screen's centre and clears to grey.
+class UIWindowPictureTest : public engine::testing::UIFixture {
+protected:
+    static constexpr Color kBackground{0.3f, 0.3f, 0.3f, 1};
+    static constexpr int kCentreX = engine::Screen::kDefaultWidth / 2;
+    static constexpr int kCentreY = engine::Screen::kDefaultHeight / 2;
+
+    void SetUp() override {
+        UIFixture::SetUp();
+        engine::Fonts::SetBackend(std::make_unique<engine::TtfFontBackend>());
+        auto& camera = engine::GameObject::Create("UICamera").AddComponent<engine::Camera>();
+        camera.SetOrthographicSize(static_cast<float>(engine::Screen::Height()) / 2);
+        camera.SetClearFlags(engine::CameraClearFlags::SolidColor);
+        camera.SetBackgroundColor(kBackground);
+        // Overlapping squares: each pair overlaps, and all three cover the screen's centre.
+        RegisterSquare<RedWindow>(kRed, {-200, 200});
+        RegisterSquare<GreenWindow>(kGreen, {0, 0});
+        RegisterSquare<BlueWindow>(kBlue, {200, -200});
+        RegisterSquare<YellowWindow>(kYellow, {0, 0});
+    }
+
+    void TearDown() override {
+        UIFixture::TearDown();
+        engine::Fonts::SetBackend(nullptr);
+    }
+
+    std::shared_ptr<engine::Texture> Render(const char* picture) {
+        std::string error;
+        if (!mTarget)
+            mTarget = engine::SoftwareRenderTarget::Create(engine::Screen::Width(), engine::Screen::Height(),
+                                                           error);
+        EXPECT_TRUE(mTarget) << error;
+        if (!mTarget)
+            return nullptr;
+        StepFrames(1);
+        engine::DrawList frame;
+        engine::RenderPipeline::BuildFrame(frame);
+        mTarget->Render(frame);
+        std::shared_ptr<engine::Texture> pixels = mTarget->ReadPixels(picture);
+        if (pixels)
+            engine::testing::SaveTestPicture(*pixels, picture);
+        return pixels;
+    }
+
+    // Screen pixel of a point given from the centre, y up.
+    static Color At(const engine::Texture& picture, int x, int y) {
+        return picture.GetPixel(kCentreX + x, kCentreY - y);
+    }
+
+    std::unique_ptr<engine::SoftwareRenderTarget> mTarget;
+};
+
+TEST_F(UIWindowPictureTest, AReopenedWindowDrawsOverTheOthersOfItsBand) {
+    UIManager& ui = UIManager::Instance();
+    ui.OpenModalWindow<RedWindow>();
+    ui.OpenModalWindow<GreenWindow>();
+    ui.OpenModalWindow<BlueWindow>();
+    const auto before = Render("band-opened");
+    ASSERT_TRUE(before);
+    ui.OpenModalWindow<RedWindow>();
+    const auto after = Render("band-red-reopened");
+    ASSERT_TRUE(after);
+
+    struct Point {
+        const char* what;
+        int x;
+        int y;
+        Color before;
+        Color after;
+    };
+    const Point points[] = {
+        {"red alone", -400, 400, kRed, kRed},    {"red over green", -100, 100, kGreen, kRed},
+        {"all three", 0, 0, kBlue, kRed},        {"green over blue, red not there", 100, -100, kBlue, kBlue},
+        {"blue alone", 400, -400, kBlue, kBlue}, {"nobody", 400, 400, kBackground, kBackground},
+    };
+    for (const Point& point : points) {
+        EXPECT_TRUE(NearColor(At(*before, point.x, point.y), point.before)) << "before: " << point.what;
+        EXPECT_TRUE(NearColor(At(*after, point.x, point.y), point.after)) << "after: " << point.what;
+    }
+}
+
+TEST_F(UIWindowPictureTest, AFinishedFadeOutLeavesEveryPixelBlack) {
+    UIManager& ui = UIManager::Instance();
+    ui.OpenModalWindow<RedWindow>();
+    ui.OpenModalWindow<BlueWindow>();
+    UIFade::FadeOut(nullptr, 0.5f, 0);
+    StepSeconds(1);
+    const auto picture = Render("faded-out");
+    ASSERT_TRUE(picture);
+    int lit = 0;
+    for (int y = 0; y < picture->GetHeight(); ++y)
+        for (int x = 0; x < picture->GetWidth(); ++x)
+            lit += NearColor(picture->GetPixel(x, y), Color::Black()) ? 0 : 1;
+    EXPECT_EQ(lit, 0);
+}
+
+TEST_F(UIWindowPictureTest, ATopLayerWindowCoversADefaultOneOpenedAfterIt) {
+    UIManager& ui = UIManager::Instance();
+    ui.OpenModalWindow<YellowWindow>(nullptr, static_cast<int>(SortingLayerType::Top));
+    ui.OpenModalWindow<GreenWindow>();
+    const auto picture = Render("top-over-default");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(NearColor(At(*picture, 0, 0), kYellow));
+}
+
+TEST_F(UIWindowPictureTest, ADialogShowsItsFrameItsTextAndItsButtons) {
+    ASSERT_NE(UIWindowDialogCommon::Open(DialogButtonOptionType::ButtonTwo, "Quit the game?", nullptr),
+              nullptr);
+    const auto picture = Render("dialog");
+    ASSERT_TRUE(picture);
+    const Color frame = At(*picture, 300, 140);
+    EXPECT_FALSE(NearColor(frame, kBackground)) << "the frame is drawn";
+    // The description's glyphs stand out from the frame along a line through its middle.
+    int glyphPixels = 0;
+    for (int x = -200; x <= 200; ++x)
+        glyphPixels += NearColor(At(*picture, x, 60), frame) ? 0 : 1;
+    EXPECT_GT(glyphPixels, 20);
+}
+
+}  // namespace
