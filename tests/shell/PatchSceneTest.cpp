@@ -32,7 +32,9 @@ public:
         co_return;
     }
     bool IsCached(const AssetBundleInfo& item) const override { return item.hash == "cached"; }
-    bool OpenBundle(const AssetBundleInfo& /*bundle*/) override { return true; }
+    std::unique_ptr<AssetsObject> OpenBundle(const AssetBundleInfo& bundle) override {
+        return std::make_unique<AssetsObject>(bundle.name);
+    }
 
     std::size_t fetches = 0;
     std::vector<std::string> downloads;
