@@ -29,7 +29,10 @@ std::optional<std::string> ResourcesManager::LoadBundle(std::string_view filePat
         return std::nullopt;
     // A bundle's template names its builder; templates built into the client answer under their own path.
     if (AssetBundleManager* bundles = AssetBundleManager::Instance()) {
-        if (const auto prefab = bundles->DataResourceLoad(AssetType::GameObject, filePath)) {
+        // Tables name templates without their extension.
+        const bool hasExtension = std::filesystem::path(filePath).has_extension();
+        const std::string prefabPath = hasExtension ? std::string(filePath) : std::string(filePath) + ".prefab";
+        if (const auto prefab = bundles->DataResourceLoad(AssetType::GameObject, prefabPath)) {
             if (engine::Resources::HasTemplate(prefab->templatePath))
                 return prefab->templatePath;
             return std::nullopt;

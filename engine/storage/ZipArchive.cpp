@@ -26,7 +26,7 @@ std::optional<ZipArchive> ZipArchive::Open(std::vector<std::uint8_t> bytes) {
         return std::nullopt;
     }
     auto handle = std::make_unique<Handle>();
-    handle->archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    handle->archive = zip_open_from_source(source, ZIP_RDONLY, &error);
     zip_error_fini(&error);
     if (!handle->archive) {
         zip_source_free(source);
