@@ -79,6 +79,19 @@ TEST_F(PatchSceneTest, NothingToDownloadGoesStraightToPreloadAndIntoTheLobby) {
     EXPECT_EQ(root.GetCurScene()->GetStageData()->sceneBgm, "lobby_bgm");
 }
 
+TEST_F(PatchSceneTest, AMissingBundleListedWithSizeZeroIsStillDownloaded) {
+    AssetManifest manifest;
+    manifest.bundles = std::vector<AssetBundleInfo>{{"cards", "new", 0}};
+    auto server = std::make_unique<ScriptedContentServer>(std::vector<AssetManifest>{manifest});
+    ScriptedContentServer& scripted = *server;
+    AssetBundleManager::Instance()->SetContentServer(std::move(server));
+
+    GameSceneManager& root = EnterPatchScene();
+    ASSERT_TRUE(StepUntilSettledIn(root, GameSceneType::LobbyScene));
+    EXPECT_EQ(scripted.downloads, (std::vector<std::string>{"cards"}));
+    AssetBundleManager::Instance()->SetContentServer(nullptr);
+}
+
 TEST_F(PatchSceneTest, FailedBundleDownloadSkipsVideosAndConfirmingTheErrorRerunsTheChecksum) {
     // First a manifest with videos to fetch but no bundle list, then one with nothing missing.
     AssetManifest withoutBundleList;
