@@ -34,13 +34,26 @@ bool MatchesItem(const AssetBundleInfo& item, std::string_view body) {
                       [](char held, char listed) { return held == std::tolower(static_cast<unsigned char>(listed)); });
 }
 
+// One byte past the listed size is enough to tell a longer file.
+std::size_t MaxBytes(const AssetBundleInfo& item) {
+    return static_cast<std::size_t>(item.size) + 1;
+}
+
+void LogFailure(const AssetBundleInfo& item, const engine::HttpResponse& answer) {
+    engine::Debug::LogWarning("HttpContentServer: download of " + item.name + " failed: " +
+                              std::to_string(answer.statusCode) + " " + answer.error);
+}
+
 }  // namespace
 
-engine::Routine HttpContentServer::Get(std::string url, std::size_t maxBytes, engine::HttpResponse& response) {
+engine::Routine HttpContentServer::Get(std::string url, std::size_t maxBytes, engine::HttpResponse& response,
+                                       std::filesystem::path bodyFile) {
     engine::HttpRequest request;
     request.url = std::move(url);
-    request.timeout = mSettings.timeout;
+    request.connectTimeout = mSettings.timeout;
+    request.stallTimeout = mSettings.timeout;
     request.maxResponseBytes = maxBytes;
+    request.bodyFile = std::move(bodyFile);
     // Shared with the completion, which the client may still hold when this routine is stopped.
     auto finished = std::make_shared<std::optional<engine::HttpResponse>>();
     mClient.Send(std::move(request), [finished](const engine::HttpResponse& answer) { *finished = answer; });
@@ -80,29 +93,33 @@ engine::Routine HttpContentServer::FetchManifest(std::optional<AssetManifest>& m
 
 engine::Routine HttpContentServer::Download(const AssetBundleInfo& item, bool& succeeded) {
     succeeded = false;
-    const bool isVideo = mVideoNames.contains(item.name);
-    const std::string& folderUrl = isVideo ? mSettings.videoUrl : mSettings.bundleUrl;
-    engine::HttpResponse answer;
-    // One byte past the listed size is enough to tell a longer file.
-    co_await Get(folderUrl + engine::codec::UrlEncode(item.name), static_cast<std::size_t>(item.size) + 1, answer);
-    if (answer.IsError()) {
-        engine::Debug::LogWarning("HttpContentServer: download of " + item.name + " failed: " +
-                                  std::to_string(answer.statusCode) + " " + answer.error);
+    if (!mVideoNames.contains(item.name)) {
+        co_await DownloadBundle(item, succeeded);
         co_return;
     }
-    succeeded = isVideo ? StoreVideo(item, answer.body) : StoreBundle(item, answer.body);
+    engine::HttpResponse answer;
+    co_await Get(mSettings.videoUrl + engine::codec::UrlEncode(item.name), MaxBytes(item), answer);
+    if (answer.IsError()) {
+        LogFailure(item, answer);
+        co_return;
+    }
+    succeeded = StoreVideo(item, answer.body);
 }
 
-bool HttpContentServer::StoreBundle(const AssetBundleInfo& item, const std::string& body) const {
-    if (!mCache || !mCache->Prepare())
-        return false;
-    const std::optional<std::filesystem::path> staged = mCache->StagingPath(item.name);
-    if (!staged || !Files::WriteAtomically(*staged, body)) {
-        if (staged)
-            Files::RemoveFile(*staged);
-        return false;
+engine::Routine HttpContentServer::DownloadBundle(const AssetBundleInfo& item, bool& succeeded) {
+    const std::optional<std::filesystem::path> staged =
+        mCache && mCache->Prepare() ? mCache->StagingPath(item.name) : std::nullopt;
+    if (!staged)
+        co_return;
+    // Streamed to a staging file beside the cache; it enters the cache only when whole and matching.
+    engine::HttpResponse answer;
+    co_await Get(mSettings.bundleUrl + engine::codec::UrlEncode(item.name), MaxBytes(item), answer, *staged);
+    if (answer.IsError()) {
+        LogFailure(item, answer);
+        Files::RemoveFile(*staged);
+        co_return;
     }
-    return mCache->Commit(*staged, item.name, item.hash, item.size);
+    succeeded = mCache->Commit(*staged, item.name, item.hash, item.size);
 }
 
 bool HttpContentServer::StoreVideo(const AssetBundleInfo& item, const std::string& body) const {

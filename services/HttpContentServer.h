@@ -20,7 +20,8 @@ public:
         std::string bundleUrl;  // the bundle folder, ending in "/"
         std::string videoUrl;   // the video folder, ending in "/"
         std::filesystem::path dataFolder;
-        // Ends a request that connects or moves too slowly, so a hung server ends in the retry popup.
+        // A request that cannot connect, or receives nothing for this long, fails: a hung server ends in
+        // the retry popup.
         std::chrono::milliseconds timeout{30000};
     };
 
@@ -35,8 +36,9 @@ public:
     std::unique_ptr<AssetsObject> OpenBundle(const AssetBundleInfo& bundle) override;
 
 private:
-    engine::Routine Get(std::string url, std::size_t maxBytes, engine::HttpResponse& response);
-    bool StoreBundle(const AssetBundleInfo& item, const std::string& body) const;
+    engine::Routine Get(std::string url, std::size_t maxBytes, engine::HttpResponse& response,
+                        std::filesystem::path bodyFile = {});
+    engine::Routine DownloadBundle(const AssetBundleInfo& item, bool& succeeded);
     bool StoreVideo(const AssetBundleInfo& item, const std::string& body) const;
     std::filesystem::path VideoFolder() const;
 
