@@ -93,8 +93,15 @@ engine::Routine AssetBundleManager::PatchVideoDownloadProcess(FallbackCallback o
         co_return;
     }
     const std::vector<AssetBundleInfo> downloads = mVideoPatchList;
-    for (const AssetBundleInfo& item : downloads)
+    for (const AssetBundleInfo& item : downloads) {
+        // A device that cannot keep the video plays the packaged one: retrying would never end.
+        if (!mContentServer->CanStore(item)) {
+            if (onFallback)
+                onFallback(kBundleFailText);
+            continue;
+        }
         co_await DownloadWithRetry(item);
+    }
 }
 
 engine::Routine AssetBundleManager::PatchAssetPreloadProcess(CompleteCallback onComplete,

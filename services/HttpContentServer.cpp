@@ -135,6 +135,10 @@ std::filesystem::path HttpContentServer::VideoFolder() const {
     return mSettings.dataFolder / std::string(kVideoFolder);
 }
 
+bool HttpContentServer::CanStore(const AssetBundleInfo& item) const {
+    return !mVideoNames.contains(item.name) || Files::MakeFolders(VideoFolder());
+}
+
 bool HttpContentServer::IsCached(const AssetBundleInfo& item) const {
     if (mVideoNames.contains(item.name)) {
         const std::optional<std::filesystem::path> file = Files::ChildPath(VideoFolder(), item.name);

@@ -31,6 +31,7 @@ public:
 
     engine::Routine FetchManifest(std::optional<AssetManifest>& manifest) override;
     engine::Routine Download(const AssetBundleInfo& item, bool& succeeded) override;
+    bool CanStore(const AssetBundleInfo& item) const override;
     bool IsCached(const AssetBundleInfo& item) const override;
     // A held bundle that no longer opens is dropped from the cache, so the next checksum fetches it again.
     std::unique_ptr<AssetsObject> OpenBundle(const AssetBundleInfo& bundle) override;

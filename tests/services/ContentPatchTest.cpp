@@ -266,6 +266,21 @@ TEST_F(ContentPatchTest, AManifestThatIsNotOneOrNamesAFileOutsideItsFolderIsRetr
     }
 }
 
+TEST_F(ContentPatchTest, AVideoTheDeviceCannotKeepFallsBackToThePackagedOneAndTheFlowGoesOn) {
+    // A file where the video folder should be: the folder cannot be made.
+    ASSERT_TRUE(Files::WriteAtomically(engine::Application::GetPersistentDataPath() / "video", "in the way"));
+    ASSERT_EQ(RunConfirmingRetries(manager->PatchChecksumProcess()), 0);
+    int fallbacks = 0;
+    EXPECT_EQ(RunConfirmingRetries(manager->PatchVideoDownloadProcess([&](int32_t code) {
+        EXPECT_EQ(code, AssetBundleManager::kBundleFailText);
+        ++fallbacks;
+    })),
+              0);
+    EXPECT_EQ(fallbacks, 1);
+    const std::vector<std::string> paths = ServedPaths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "/video/intro.mp4"), 0);
+}
+
 struct DownloadFault {
     const char* fault;
     int count;
