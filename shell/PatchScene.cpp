@@ -31,7 +31,8 @@ engine::Routine PatchScene::LoadSceneComplete() {
 engine::Routine PatchScene::ChecksumRoutine() {
     AssetBundleManager& bundles = *AssetBundleManager::Instance();
     co_await bundles.PatchChecksumProcess();
-    if (bundles.mBundleVolume != 0)
+    // By the list, not the byte count: entries published with size 0 must still be fetched.
+    if (!bundles.GetDownloadList().empty() || !bundles.GetVideoPatchList().empty())
         StartCoroutine(DownloadRoutine(0));
     else
         StartCoroutine(PreloadRoutine(0));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <deque>
 #include <exception>
 #include <map>
@@ -10,6 +12,7 @@
 #include <string>
 
 #include <curl/curl.h>
+#include <unistd.h>
 
 #include "engine/core/Debug.h"
 #include "engine/net/HttpHeaders.h"
@@ -53,18 +56,35 @@ struct Transfer {
     std::unique_ptr<CURL, EasyDeleter> easy;
     std::unique_ptr<curl_slist, HeaderListDeleter> headers;
     std::string body;
+    std::FILE* bodyFile = nullptr;  // open while the body streams into request.bodyFile
+    std::size_t received = 0;
     bool tooLarge = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    Transfer() = default;
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    // A body file still open belongs to a cancelled request: its partial content goes.
+    ~Transfer() {
+        if (bodyFile) {
+            std::fclose(bodyFile);
+            std::error_code ignored;
+            std::filesystem::remove(request.bodyFile, ignored);
+        }
+    }
 };
 
 std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* userData) {
     auto* transfer = static_cast<Transfer*>(userData);
     const std::size_t bytes = size * count;
     const std::size_t limit = transfer->request.maxResponseBytes;
-    if (limit != 0 && transfer->body.size() + bytes > limit) {
+    if (limit != 0 && transfer->received + bytes > limit) {
         transfer->tooLarge = true;
         return 0;  // curl then ends the transfer with a write error
     }
+    transfer->received += bytes;
+    if (transfer->bodyFile)
+        return std::fwrite(data, 1, bytes, transfer->bodyFile);
     transfer->body.append(data, bytes);
     return bytes;
 }
@@ -112,6 +132,14 @@ public:
             mFinished.push_back(
                 {id, std::move(transfer->onComplete), FailedAtOnce("cannot create a transfer")});
             return id;
+        }
+        if (!transfer->request.bodyFile.empty()) {
+            transfer->bodyFile = std::fopen(transfer->request.bodyFile.c_str(), "wb");
+            if (!transfer->bodyFile) {
+                mFinished.push_back(
+                    {id, std::move(transfer->onComplete), FailedAtOnce("cannot write the body file")});
+                return id;
+            }
         }
         Configure(*transfer, id);
         curl_multi_add_handle(mMulti, transfer->easy.get());
@@ -172,6 +200,17 @@ public:
 
     std::size_t GetActiveCount() const { return mTransfers.size() + mFinished.size(); }
 
+    std::optional<float> GetDownloadFraction(HttpRequestId id) const {
+        const auto found = mTransfers.find(id);
+        if (found == mTransfers.end())
+            return std::nullopt;
+        curl_off_t length = -1;
+        curl_easy_getinfo(found->second->easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        if (length <= 0)
+            return 0.0f;
+        return std::min(1.0f, static_cast<float>(found->second->received) / static_cast<float>(length));
+    }
+
 private:
     void Configure(Transfer& transfer, HttpRequestId id) {
         CURL* easy = transfer.easy.get();
@@ -193,6 +232,12 @@ private:
         if (request.timeout.count() > 0) {
             transfer.deadline = std::chrono::steady_clock::now() + request.timeout;
             curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+        }
+        if (request.connectTimeout.count() > 0)
+            curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
+        if (request.stallTimeout.count() > 0) {
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>((request.stallTimeout.count() + 999) / 1000));
         }
         if (request.maxResponseBytes != 0) {
             curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
@@ -305,6 +350,10 @@ private:
         }
         transfer.request.url = target.ToString();
         transfer.body.clear();
+        transfer.received = 0;
+        if (transfer.bodyFile && (std::fflush(transfer.bodyFile) != 0 || ::ftruncate(::fileno(transfer.bodyFile), 0) != 0 ||
+                                  std::fseek(transfer.bodyFile, 0, SEEK_SET) != 0))
+            return FailedAtOnce("cannot write the body file");
         transfer.tooLarge = false;
         transfer.errorBuffer[0] = '\0';
         curl_easy_setopt(easy, CURLOPT_URL, transfer.request.url.c_str());
@@ -313,6 +362,21 @@ private:
     }
 
     static HttpResponse MakeResponse(Transfer& transfer, CURLcode result) {
+        if (transfer.bodyFile) {
+            const bool written = std::fclose(transfer.bodyFile) == 0;
+            transfer.bodyFile = nullptr;
+            if (!written && result == CURLE_OK)
+                result = CURLE_WRITE_ERROR;
+        }
+        HttpResponse response = MakeAnswer(transfer, result);
+        if (!transfer.request.bodyFile.empty() && (response.IsNetworkError() || response.IsHttpError())) {
+            std::error_code ignored;
+            std::filesystem::remove(transfer.request.bodyFile, ignored);
+        }
+        return response;
+    }
+
+    static HttpResponse MakeAnswer(Transfer& transfer, CURLcode result) {
         HttpResponse response;
         curl_easy_getinfo(transfer.easy.get(), CURLINFO_RESPONSE_CODE, &response.statusCode);
         if (result == CURLE_OK) {
@@ -362,6 +426,9 @@ void HttpClient::WaitForActivity(std::chrono::milliseconds maxWait) {
 }
 std::size_t HttpClient::GetActiveCount() const {
     return mImpl->GetActiveCount();
+}
+std::optional<float> HttpClient::GetDownloadFraction(HttpRequestId id) const {
+    return mImpl->GetDownloadFraction(id);
 }
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/net/HttpHeaders.h"
@@ -20,6 +22,11 @@ struct HttpRequest {
     std::string body;                      // sent with Post
     std::chrono::milliseconds timeout{0};  // the whole exchange; 0 for none
     std::size_t maxResponseBytes = 0;      // a longer body fails the request; 0 for no limit
+    std::chrono::milliseconds connectTimeout{0};  // until connected; 0 for the transport's own
+    // Ends the request when no byte arrives for this long (whole seconds, rounded up); 0 for never.
+    std::chrono::milliseconds stallTimeout{0};
+    // When set, the body streams into this file instead of the response; a failed request removes it.
+    std::filesystem::path bodyFile;
 };
 
 enum class HttpOutcome {
@@ -73,6 +80,9 @@ public:
     void WaitForActivity(std::chrono::milliseconds maxWait);
 
     std::size_t GetActiveCount() const;
+    // The share of the body received so far, 0 to 1 (0 while the length is unknown); none when the request
+    // is not running.
+    std::optional<float> GetDownloadFraction(HttpRequestId id) const;
 
 private:
     class Impl;

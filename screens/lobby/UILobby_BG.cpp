@@ -7,9 +7,9 @@
 #include "engine/core/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "foundation/DLogger.h"
+#include "services/ResourcesManager.h"
 #include "tables/GameTableManager.h"
 
 void UILobby_BG::BuildTemplate(engine::GameObject& root) {
@@ -66,12 +66,13 @@ void UILobby_BG::DrawPlayer(int64_t nPlayerCardIndex) {
     }
     mDrawPlayer = nPlayerCardIndex;
     mModel = {};
-    if (!engine::Resources::HasTemplate(card->table.frameUi)) {
-        // The card models come with the content bundles; without them the background shows none.
+    // The card models come with the content bundles; without them the background shows none.
+    const std::optional<std::string> modelTemplate = ResourcesManager::Instance().LoadBundle(card->table.frameUi, true);
+    if (!modelTemplate) {
         GameCore::Utils::DLogger::Log("UILobby_BG: no model template for card {0}", nPlayerCardIndex);
         return;
     }
-    if (engine::GameObject* model = engine::Instantiate(card->table.frameUi, &GetContents())) {
+    if (engine::GameObject* model = engine::Instantiate(*modelTemplate, &GetContents())) {
         mModel = *model;
     }
 }

@@ -37,7 +37,9 @@ public:
         co_return;
     }
     bool IsCached(const AssetBundleInfo& item) const override { return item.hash == "cached"; }
-    bool OpenBundle(const AssetBundleInfo& bundle) override { return bundle.name != unopenable; }
+    std::unique_ptr<AssetsObject> OpenBundle(const AssetBundleInfo& bundle) override {
+        return bundle.name == unopenable ? nullptr : std::make_unique<AssetsObject>(bundle.name);
+    }
 
     AssetManifest served;
     int manifestFailures = 0;
@@ -156,8 +158,8 @@ TEST_F(AssetBundleManagerTest, PreloadFailsOnABundleThatDoesNotOpenOrWithoutABun
 TEST_F(AssetBundleManagerTest, ReleaseForgetsThePatchAndKeepsOnlyTheFontsBundleOpen) {
     UseServer();
     ASSERT_TRUE(Run(manager->PatchChecksumProcess()));
-    manager->LoadFileAssetBundle("fonts");
-    manager->LoadFileAssetBundle("tables");
+    manager->RegisterBundle("fonts", std::make_unique<AssetsObject>("fonts"));
+    manager->RegisterBundle("tables", std::make_unique<AssetsObject>("tables"));
     manager->Release(true);
     EXPECT_EQ(manager->mBundleVolume, 0u);
     EXPECT_TRUE(manager->GetDownloadList().empty());

@@ -32,7 +32,9 @@ public:
         co_return;
     }
     bool IsCached(const AssetBundleInfo& item) const override { return item.hash == "cached"; }
-    bool OpenBundle(const AssetBundleInfo& /*bundle*/) override { return true; }
+    std::unique_ptr<AssetsObject> OpenBundle(const AssetBundleInfo& bundle) override {
+        return std::make_unique<AssetsObject>(bundle.name);
+    }
 
     std::size_t fetches = 0;
     std::vector<std::string> downloads;
@@ -75,6 +77,19 @@ TEST_F(PatchSceneTest, NothingToDownloadGoesStraightToPreloadAndIntoTheLobby) {
     EXPECT_EQ(user.mUserData.mLastSelectStageMode, StageModeType::PVP);
     ASSERT_TRUE(root.GetCurScene()->GetStageData());
     EXPECT_EQ(root.GetCurScene()->GetStageData()->sceneBgm, "lobby_bgm");
+}
+
+TEST_F(PatchSceneTest, AMissingBundleListedWithSizeZeroIsStillDownloaded) {
+    AssetManifest manifest;
+    manifest.bundles = std::vector<AssetBundleInfo>{{"cards", "new", 0}};
+    auto server = std::make_unique<ScriptedContentServer>(std::vector<AssetManifest>{manifest});
+    ScriptedContentServer& scripted = *server;
+    AssetBundleManager::Instance()->SetContentServer(std::move(server));
+
+    GameSceneManager& root = EnterPatchScene();
+    ASSERT_TRUE(StepUntilSettledIn(root, GameSceneType::LobbyScene));
+    EXPECT_EQ(scripted.downloads, (std::vector<std::string>{"cards"}));
+    AssetBundleManager::Instance()->SetContentServer(nullptr);
 }
 
 TEST_F(PatchSceneTest, FailedBundleDownloadSkipsVideosAndConfirmingTheErrorRerunsTheChecksum) {

@@ -1,5 +1,8 @@
 #include "screens/lobby/UILobby_BG.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,7 +12,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "services/AssetBundleManager.h"
 #include "tables/GameTableManager.h"
+#include "tests/services/BundleBytes.h"
 #include "tests/support/EngineFixture.h"
 #include "ui/ILobbyBackground.h"
 
@@ -111,6 +116,29 @@ TEST_F(UILobby_BGTest, ACardsModelReplacesTheOneShown) {
     StepFrames(1);
     EXPECT_EQ(mBackground->GetDrawPlayer(), second) << "a card without a row leaves the model as it is";
     EXPECT_EQ(contents.GetChildCount(), 1);
+}
+
+TEST_F(UILobby_BGTest, TheCardsModelComesFromTheContentBundles) {
+    GameTableManager::Instance().LoadResourcesTablesNow("en");
+    GameTableManager::Instance().LoadBundleTablesNow("en");
+    const auto& cards = GameTableManager::Instance().CardWappingTables();
+    const auto withModel = std::find_if(cards.begin(), cards.end(),
+                                        [](const auto& entry) { return !entry.second.table.frameUi.empty(); });
+    ASSERT_NE(withModel, cards.end());
+    std::string assetPath = "assets/datas/" + withModel->second.table.frameUi + ".prefab";
+    std::transform(assetPath.begin(), assetPath.end(), assetPath.begin(),
+                   [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
+    int built = 0;
+    engine::Resources::RegisterTemplate("models/bundled_card", [&built](engine::GameObject&) { ++built; });
+    AssetBundleManager::Instance()->Initialize();
+    AssetBundleManager::Instance()->RegisterBundle(
+        "cards", std::make_unique<AssetFromBundle>(
+                     "cards", AssetBundle::Open(services_test::MakeBundleBytes(
+                                  "cards", {{assetPath, R"({"template":"models/bundled_card"})"}}))));
+
+    mBackground->DrawPlayer(withModel->first);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(mObject->GetTransform().Find(UILobby_BG::kContentsName)->GetChildCount(), 1);
 }
 
 TEST_F(UILobby_BGTest, ACardWithoutARowDrawsNothing) {

@@ -1,0 +1,145 @@
+#include "tools/contentpack/ContentPublisher.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <map>
+#include <memory>
+
+#include "engine/codec/Json.h"
+#include "engine/storage/BundleCache.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/ZipWriter.h"
+#include "services/AssetBundle.h"
+#include "services/BundleManifest.h"
+
+namespace {
+
+using engine::storage::Files;
+namespace fs = std::filesystem;
+
+std::string ToLower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
+    return text;
+}
+
+bool IsPublishableVersion(const std::string& version) {
+    std::size_t parts = 0;
+    std::size_t start = 0;
+    while (start <= version.size()) {
+        const std::size_t dot = std::min(version.find('.', start), version.size());
+        unsigned value = 0;
+        const auto [end, error] = std::from_chars(version.data() + start, version.data() + dot, value);
+        if (error != std::errc() || end != version.data() + dot || value >= 1000)
+            return false;
+        ++parts;
+        start = dot + 1;
+    }
+    return parts == 3 || parts == 4;
+}
+
+}  // namespace
+
+std::optional<ContentPublisher::Bundle> ContentPublisher::BuildBundle(const fs::path& folder, const std::string& name) {
+    // Sorted by asset path, so the bundle's bytes do not depend on the order the folder lists.
+    std::map<std::string, fs::path> files;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (!it->is_regular_file())
+            continue;
+        std::string assetPath = std::string(AssetBundle::kAssetPrefix) + name;
+        for (const fs::path& part : fs::relative(it->path(), folder)) {
+            if (!Files::IsSafeFileName(part.string())) {
+                mError = "unsafe name " + it->path().string();
+                return std::nullopt;
+            }
+            assetPath += "/" + ToLower(part.string());
+        }
+        if (fs::file_size(it->path()) == 0) {
+            mError = "empty file " + it->path().string();
+            return std::nullopt;
+        }
+        if (!files.emplace(assetPath, it->path()).second) {
+            mError = "two files are " + assetPath;
+            return std::nullopt;
+        }
+    }
+    if (error) {
+        mError = "cannot read " + folder.string();
+        return std::nullopt;
+    }
+    engine::codec::Json paths = engine::codec::Json::MakeArray();
+    for (const auto& [assetPath, file] : files)
+        paths.Append(assetPath);
+    engine::codec::Json index = engine::codec::Json::MakeObject();
+    index.Set("format", AssetBundle::kFormat);
+    index.Set("name", name);
+    index.Set("assets", std::move(paths));
+    engine::storage::ZipWriter writer;
+    writer.Add(std::string(AssetBundle::kIndexEntry), index.Dump(2));
+    for (const auto& [assetPath, file] : files)
+        writer.Add(assetPath, *Files::ReadBytes(file));
+    Bundle bundle{name, writer.Finish()};
+    if (bundle.bytes.empty() || !AssetBundle::Open(bundle.bytes)) {
+        mError = "bundle " + name + " does not open";
+        return std::nullopt;
+    }
+    return bundle;
+}
+
+std::optional<std::vector<ContentPublisher::Bundle>> ContentPublisher::Build(const fs::path& source) {
+    const std::optional<std::vector<std::string>> names = Files::ListFolder(source);
+    if (!names) {
+        mError = "cannot read " + source.string();
+        return std::nullopt;
+    }
+    std::vector<Bundle> bundles;
+    for (const std::string& name : *names) {
+        if (!Files::IsFolder(source / name))
+            continue;
+        if (!Files::IsSafeFileName(name) || name != ToLower(name)) {
+            mError = "bundle name " + name + " is not a lower-case file name";
+            return std::nullopt;
+        }
+        std::optional<Bundle> bundle = BuildBundle(source / name, name);
+        if (!bundle)
+            return std::nullopt;
+        bundles.push_back(std::move(*bundle));
+    }
+    return bundles;
+}
+
+bool ContentPublisher::Write(const std::vector<Bundle>& bundles, const std::string& version, const fs::path& out,
+                             Layout layout) {
+    if (!IsPublishableVersion(version)) {
+        mError = "version " + version + " needs three or four parts below 1000";
+        return false;
+    }
+    const fs::path folder = out / (layout == Layout::Packaged ? "assetbundles" : "aos");
+    if (!Files::MakeFolders(folder)) {
+        mError = "cannot make " + folder.string();
+        return false;
+    }
+    BundleManifest manifest;
+    manifest.mBundleVersion = version;
+    for (const Bundle& bundle : bundles) {
+        auto entry = std::make_shared<BundleHash>();
+        entry->name = bundle.name;
+        entry->hashCode = engine::storage::BundleCache::ContentHash(bundle.bytes);
+        entry->size = bundle.bytes.size();
+        entry->cache = layout == Layout::Packaged ? AssetCacheType::Built : AssetCacheType::CDN;
+        manifest.mBundleVolume += entry->size;
+        manifest.mBuildHash.push_back(std::move(entry));
+        if (!Files::WriteAtomically(folder / bundle.name, bundle.bytes)) {
+            mError = "cannot write " + bundle.name;
+            return false;
+        }
+    }
+    manifest.mBundleCount = static_cast<int32_t>(bundles.size());
+    if (!Files::WriteAtomically(folder / "version.txt", manifest.ToJson())) {
+        mError = "cannot write the manifest";
+        return false;
+    }
+    return true;
+}

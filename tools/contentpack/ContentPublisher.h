@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Makes content bundles from a source tree, reproducibly: every folder <source>/<name>/ becomes bundle
+// <name>, its file <path> the asset "assets/datas/<name>/<path>" (lower case), and the bundles with their
+// manifest are written in the packaged layout (<out>/assetbundles/) or the server layout (<out>/aos/).
+class ContentPublisher {
+public:
+    enum class Layout { Packaged, Server };
+
+    struct Bundle {
+        std::string name;
+        std::vector<std::uint8_t> bytes;
+    };
+
+    // The error of the last call that failed.
+    const std::string& GetError() const { return mError; }
+
+    // Empty, with the error set, for a name that would leave its folder, an empty file, two files whose
+    // paths differ only in letter case, or a folder that cannot be read.
+    std::optional<std::vector<Bundle>> Build(const std::filesystem::path& source);
+    // Writes the bundles and "version.txt"; false for a version with a part of 1000 or more (codes would no
+    // longer compare in order) or fewer than three parts.
+    bool Write(const std::vector<Bundle>& bundles, const std::string& version, const std::filesystem::path& out,
+               Layout layout);
+
+private:
+    std::optional<Bundle> BuildBundle(const std::filesystem::path& folder, const std::string& name);
+
+    std::string mError;
+};
