@@ -29,10 +29,11 @@ void BattleSideView::Init(bool bLocalTeam, std::int32_t configMaxMana) {
     engine::GameObject& root = GetGameObject();
     const engine::Vector3 avatar = Anchor(Point::MY_PLAYER_AREA, Point::OTHER_PLAYER_AREA, bLocalTeam);
     const engine::Color team = bLocalTeam ? kLocalTeam : kOtherTeam;
-    mGlow = &BoardShapes::AddBox(root, "Glow", avatar, {196, 136}, kPlayable, kHudOrder);
+    // Under the hand, which the player must see whole.
+    mGlow = &BoardShapes::AddBox(root, "Glow", avatar, {196, 136}, kPlayable, kUnitOrder);
     mGlow->SetEnabled(false);
-    BoardShapes::AddBox(root, "Avatar", avatar, {180, 120}, team, kHudOrder + 1);
-    mHp = &BoardShapes::AddText(root, "HP", avatar, 48, kText, kHudOrder + 2);
+    BoardShapes::AddBox(root, "Avatar", avatar, {180, 120}, team, kUnitOrder + 1);
+    mHp = &BoardShapes::AddText(root, "HP", avatar, 48, kText, kUnitOrder + 2);
 
     const engine::Vector3 mana =
         Anchor(Point::MY_PLAYER_MANA_AREA, Point::OTHER_PLAYER_MANA_AREA, bLocalTeam);
