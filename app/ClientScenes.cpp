@@ -1,7 +1,11 @@
 #include "app/ClientScenes.h"
 
+#include <memory>
 #include <string>
 
+#include "battle/BattleStageManager.h"
+#include "battle_view/BattleScreen.h"
+#include "battle_view/ComputerOpponentSideFactory.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -20,9 +24,14 @@ void RegisterClientScenes() {
         rootObject.AddComponent<GameSceneManager>().SetUICamera(&uiCamera);
         rootObject.SetActive(true);
     });
-    for (const char* name : {"LoginScene", "LobbyScene", "StageScene"}) {
+    for (const char* name : {"LoginScene", "LobbyScene"}) {
         engine::SceneManager::RegisterScene(name, [] {});
     }
+    // The battle screen comes with the scene; the driver it draws for sets the battle up once it has loaded.
+    engine::SceneManager::RegisterScene("StageScene", [] {
+        BattleStageManager& driver = *BattleStageManager::Instance();
+        BattleScreen::Build(driver, std::make_unique<ComputerOpponentSideFactory>(driver));
+    });
 }
 
 }  // namespace client
