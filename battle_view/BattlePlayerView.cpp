@@ -7,7 +7,30 @@
 #include "battle_view/BattleSideView.h"
 #include "battle_view/HandCardView.h"
 #include "battle_view/HandZoneView.h"
+#include "engine/core/Debug.h"
+#include "tables/EffectDirectionTable.h"
+#include "tables/GameTableManager.h"
 #include "tables/TableEnums.h"
+
+namespace {
+
+// Whether a played card moves before it lands: its direction row's move type 0 moves, 1 plays in place. The
+// rules time any other type in place too, so the card is drawn so, with a warning.
+bool MovesBeforeLanding(const RuntimeCard& card) {
+    const auto row = BattleTables::FindCard(card.cardIndex);
+    const auto direction =
+        row ? GameTableManager::GetNullableData<EffectDirectionTable>(row->effectDirection) : std::nullopt;
+    if (!direction) {
+        return true;
+    }
+    if (direction->cardMoveType != 0 && direction->cardMoveType != 1) {
+        engine::Debug::LogWarning("[PlayCard] card " + std::to_string(card.cardIndex) + " has move type " +
+                                  std::to_string(direction->cardMoveType) + "; it plays in place");
+    }
+    return direction->cardMoveType == 0;
+}
+
+}  // namespace
 
 void BattlePlayerView::SetHighlightingEnabled(bool enabled) {
     if (BattleSideView* side = mSide.Get()) {
@@ -90,7 +113,7 @@ void BattlePlayerView::PlayMoveHandCardToBoard(const RuntimeCardPtr& card, const
                                                float seconds) {
     HandZoneView* hand = mHand.Get();
     HandCardView* view = hand && card ? hand->Find(*card) : nullptr;
-    if (!view) {
+    if (!view || !MovesBeforeLanding(*card)) {
         return;
     }
     const BattleBoardLayout layout(BattleTables::GetSystemConf().slotMax);
@@ -100,7 +123,7 @@ void BattlePlayerView::PlayMoveHandCardToBoard(const RuntimeCardPtr& card, const
 void BattlePlayerView::PlayUseCardAnimation(const RuntimeCardPtr& card, float seconds) {
     HandZoneView* hand = mHand.Get();
     HandCardView* view = hand && card ? hand->Find(*card) : nullptr;
-    if (!view) {
+    if (!view || !MovesBeforeLanding(*card)) {
         return;
     }
     const auto area = hand->IsLocalTeam() ? InGameVFXTransformPointType::MY_PLAYER_USECARD_AREA
