@@ -42,24 +42,27 @@ engine::Vector3 Anchor(InGameVFXTransformPointType type) {
 
 BattleScreen& BattleScreen::Build(BattleStageManager& driver, std::unique_ptr<BattleSideFactory> turnLogic) {
     RegisterChipTemplates();
-    engine::GameObject& root = engine::GameObject::Create("BattleScreen");
+    engine::GameObject& root = BoardShapes::AddObject("BattleScreen", nullptr);
     BattleScreen& screen = root.AddComponent<BattleScreen>();
     screen.mDriver = engine::Ref<BattleStageManager>(&driver);
 
-    engine::GameObject& cameraObject = engine::GameObject::Create("BoardCamera", &root);
+    engine::GameObject& cameraObject = BoardShapes::AddObject("BoardCamera", &root);
     cameraObject.GetTransform().SetPosition({0, 0, -kCameraDistance});
     screen.mCamera = &cameraObject.AddComponent<engine::Camera>();
     screen.mCamera->SetOrthographic(true);
     screen.mCamera->SetClearFlags(engine::CameraClearFlags::SolidColor);
     screen.mCamera->SetBackgroundColor(BattleViewColors::kBoard);
     screen.mCamera->SetFarClipPlane(kCameraDistance * 2);
+    // Under the UI's camera, which draws the windows over the board.
+    screen.mCamera->SetDepth(kCameraDepth);
+    screen.mCamera->SetCullingMask(1u << BoardShapes::kBattleLayer);
     screen.FitCamera();
     screen.BuildBoard();
 
-    screen.mHud = &engine::GameObject::Create("GameUI", &root).AddComponent<BattleHud>();
+    screen.mHud = &BoardShapes::AddObject("GameUI", &root).AddComponent<BattleHud>();
     screen.mHud->Init(BattleTables::GetSystemConf().turnOver, screen.mDriver);
-    TargetArrow& arrow = engine::GameObject::Create("TargetArrow", &root).AddComponent<TargetArrow>();
-    screen.mTouchInput = &engine::GameObject::Create("TouchInput", &root).AddComponent<BattleTouchInput>();
+    TargetArrow& arrow = BoardShapes::AddObject("TargetArrow", &root).AddComponent<TargetArrow>();
+    screen.mTouchInput = &BoardShapes::AddObject("TouchInput", &root).AddComponent<BattleTouchInput>();
     screen.mTouchInput->Init({screen.mDriver,
                               engine::Ref<engine::Camera>(screen.mCamera),
                               {},
@@ -87,7 +90,7 @@ void BattleScreen::RegisterChipTemplates() {
 
 void BattleScreen::BuildBoard() {
     using namespace BattleViewColors;
-    engine::GameObject& board = engine::GameObject::Create("Board", &GetGameObject());
+    engine::GameObject& board = BoardShapes::AddObject("Board", &GetGameObject());
     const std::int32_t slotMax = BattleTables::GetSystemConf().slotMax;
     const BattleBoardLayout layout(slotMax);
     for (const bool team : {true, false}) {
@@ -100,9 +103,11 @@ void BattleScreen::BuildBoard() {
 
 std::unique_ptr<IPlayerView> BattleScreen::AttachSide(Duelframe::Player& player, bool bIsMyteam) {
     engine::GameObject& object = player.GetGameObject();
+    // The side's units are made under its object and take its layer.
+    object.SetLayer(BoardShapes::kBattleLayer);
     BattleSideView& side = object.AddComponent<BattleSideView>();
     side.Init(bIsMyteam, BattleTables::GetSystemConf().maxMana);
-    HandZoneView& hand = engine::GameObject::Create("HandZone", &object).AddComponent<HandZoneView>();
+    HandZoneView& hand = BoardShapes::AddObject("HandZone", &object).AddComponent<HandZoneView>();
     hand.Init(bIsMyteam);
     mSides[bIsMyteam ? 0 : 1] = {engine::Ref<BattleSideView>(&side), engine::Ref<HandZoneView>(&hand)};
     if (bIsMyteam) {
@@ -125,7 +130,7 @@ void BattleScreen::BuildSurfaces() {
     BoardSlotRegistry& registry = driver->GetTouchPointManager();
     const auto add = [this](BoardSlot& slot, engine::Vector3 position, engine::Vector2 size) {
         TouchSurfaceView& surface =
-            engine::GameObject::Create("TouchPoint", &GetGameObject()).AddComponent<TouchSurfaceView>();
+            BoardShapes::AddObject("TouchPoint", &GetGameObject()).AddComponent<TouchSurfaceView>();
         surface.Init(slot, position, size);
         mTouchInput->AddSurface(surface);
     };

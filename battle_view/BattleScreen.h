@@ -29,6 +29,7 @@ public:
     static constexpr float kBoardWidth = 1920;
     static constexpr float kBoardHeight = 1080;
     static constexpr float kCameraDistance = 1000;
+    static constexpr float kCameraDepth = -1;
 
     // Makes the screen under a new root object and installs its views in the driver; the sides' turn logic
     // comes from turnLogic.

@@ -25,12 +25,18 @@ const std::shared_ptr<const engine::Sprite>& PlainSprite() {
 }
 
 engine::GameObject& AddChild(engine::GameObject& parent, std::string name, engine::Vector3 localPosition) {
-    engine::GameObject& child = engine::GameObject::Create(std::move(name), &parent);
+    engine::GameObject& child = AddObject(std::move(name), &parent);
     child.GetTransform().SetLocalPosition(localPosition);
     return child;
 }
 
 }  // namespace
+
+engine::GameObject& AddObject(std::string name, engine::GameObject* parent) {
+    engine::GameObject& object = engine::GameObject::Create(std::move(name), parent);
+    object.SetLayer(parent ? parent->GetLayer() : kBattleLayer);
+    return object;
+}
 
 engine::SpriteRenderer& AddBox(engine::GameObject& parent, std::string name, engine::Vector3 localPosition,
                                engine::Vector2 size, engine::Color color, int order) {

@@ -59,6 +59,7 @@ std::unique_ptr<IBoardUnitView> BoardUnitChip::MakeView() {
 
 void BoardUnitChip::RegisterTemplate(const std::string& chipName) {
     engine::Resources::RegisterTemplate(kTemplateFolder + chipName, [](engine::GameObject& root) {
+        root.SetLayer(BoardShapes::kBattleLayer);
         BoardUnitChip& chip = root.AddComponent<BoardUnitChip>();
         root.GetOrAddComponent<BoardUnit>().SetView(chip.MakeView());
     });
@@ -72,7 +73,7 @@ void BoardUnitChip::Awake() {
     mBody = &BoardShapes::AddBox(root, "Body", {}, {kWidth, kHeight}, kSlot, kUnitOrder + 1);
     mName = &BoardShapes::AddText(root, "Name", {0, 40, 0}, 22, kText, kUnitOrder + 2);
     mAttack = &BoardShapes::AddText(root, "Atk", {-55, -70, 0}, 40, kAttack, kUnitOrder + 2);
-    mHitPoints = &BoardShapes::AddText(root, "Hp", {55, -70, 0}, 40, kHitPoints, kUnitOrder + 2);
+    mHitPoints = &BoardShapes::AddText(root, "Hp", {55, -70, 0}, 40, kText, kUnitOrder + 2);
 }
 
 void BoardUnitChip::ShowStats(std::int32_t atk, std::int32_t hp) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleBoardLayout.h"
+#include "battle_view/BoardShapes.h"
 #include "battle_view/HandCardView.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -26,7 +27,7 @@ engine::Vector3 HandZoneView::AnchorPosition() const {
 }
 
 HandCardView& HandZoneView::AddCard(const RuntimeCardPtr& card, std::int32_t layoutCount) {
-    engine::GameObject& object = engine::GameObject::Create("HandCard", &GetGameObject());
+    engine::GameObject& object = BoardShapes::AddObject("HandCard", &GetGameObject());
     HandCardView& view = object.AddComponent<HandCardView>();
     view.SetInfo(card, mLocalTeam);
     view.MoveTo({AnchorPosition(), 0}, 0);
