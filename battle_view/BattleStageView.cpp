@@ -12,8 +12,11 @@ void BattleStageView::Show(bool shown) {
 }
 
 void BattleStageView::SetEndTurnButtonEnabled(bool enabled) {
-    if (BattleHud* hud = mHud.Get()) {
-        hud->SetEndTurnButtonEnabled(enabled);
+    BattleHud* hud = mHud.Get();
+    const BattleStageManager* driver = mDriver.Get();
+    if (hud && driver) {
+        // A replay plays its recorded passes only.
+        hud->SetEndTurnButtonEnabled(enabled && driver->GetCurrentPlayStageMode() != StageModeType::REPLAY);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "battle/UnitBaseManager.h"
+#include "battle_view/BattleHud.h"
 #include "battle_view/BattleScreen.h"
 #include "engine/core/Screen.h"
 #include "tests/battle/replay/ReplayTestFixture.h"
@@ -50,6 +52,23 @@ TEST_F(SameTimelineTest, ADrawnBattleMatchesTheSilentOne) {
     EXPECT_EQ(liveOutcome.stateHash, silentOutcome.stateHash);
     EXPECT_EQ(Log().Count(engine::LogType::Error), 0);
     EXPECT_EQ(Log().Count(engine::LogType::Exception), 0);
+}
+
+// A replay plays the recorded passes: its local turns leave the end-turn button off.
+TEST_F(SameTimelineTest, AReplayKeepsTheEndTurnButtonOff) {
+    userState->mReplayGameData = RecordBattle(kSeed);
+    BattleScreen& screen =
+        BattleScreen::Build(*driver, std::make_unique<replay_test::ComputerSideFactory>(*driver));
+    Enter(driver_test::kSamplePveStage, StageModeType::REPLAY);
+    int localTurnFrames = 0;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        StepFrames(1);
+        if (driver->GetUnitBaseManager() && driver->GetUnitBaseManager()->CheckIsCurrentMyPlayerTurn()) {
+            ++localTurnFrames;
+            EXPECT_FALSE(screen.GetHud().IsEndTurnButtonEnabled());
+        }
+    }
+    EXPECT_GT(localTurnFrames, 120);
 }
 
 }  // namespace
