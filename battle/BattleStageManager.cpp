@@ -920,6 +920,7 @@ void BattleStageManager::AllDisbleTouchUI() {
     if (unitBaseManager) {
         unitBaseManager->AllDisbleTargetClickUI();
     }
+    mView->AllDisbleTouchPoint();
 }
 
 // ------------------------------------------------------------------------- the effect engine's battle

@@ -37,6 +37,8 @@ public:
     virtual void ShowAvatarsEntry() {}
     virtual void PlayMyTurnAnimation(const UnitBase& /*side*/) {}
     virtual void ShowToast(const std::string& /*text*/, float /*seconds*/) {}
+    // Every touch surface of the board hides: a card was played or the selection ended.
+    virtual void AllDisbleTouchPoint() {}
     // A visual effect of the effect table on a unit.
     virtual void ShowUnitEffect(const UnitBase& /*unit*/, std::int32_t /*effectId*/) {}
 

@@ -1,0 +1,117 @@
+#include "battle_view/BattleHud.h"
+
+#include <cmath>
+
+#include "battle/BattleStageManager.h"
+#include "battle_view/BattleViewColors.h"
+#include "battle_view/BoardShapes.h"
+#include "battle_view/WorldText.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace {
+
+constexpr float kTimerWidth = 300;
+
+const char* BannerText(PassAniType type) {
+    switch (type) {
+        case PassAniType::GameStartToPlayerTurn:
+        case PassAniType::OtherTurnToPlayerTurn:
+        case PassAniType::BattleTurnToPlayerTurn:
+            return "Your turn";
+        case PassAniType::GameStartToOtherTurn:
+        case PassAniType::PlayerTurnToOtherTurn:
+        case PassAniType::BattleTurnToOtherTurn:
+            return "Opponent's turn";
+        case PassAniType::PlayerTurnToBattleTurn:
+        case PassAniType::OtherTurnToBattleTurn:
+            return "Battle";
+    }
+    return "";
+}
+
+}  // namespace
+
+void BattleHud::Init(std::int32_t turnOverSeconds, engine::Ref<BattleStageManager> driver) {
+    using namespace BattleViewColors;
+    mCountdown = std::make_unique<TurnCountdown>(turnOverSeconds);
+    mDriver = driver;
+    engine::GameObject& root = GetGameObject();
+    mBanner = &BoardShapes::AddText(root, "PassTurnBanner", {0, 0, 0}, 64, kText, kHudOrder + 5);
+    mMyTurn = &BoardShapes::AddText(root, "MyTurn", {0, -70, 0}, 32, kAttack, kHudOrder + 5);
+    mToast = &BoardShapes::AddText(root, "Toast", {0, 70, 0}, 30, kText, kHudOrder + 5);
+    mComputerFlag = &BoardShapes::AddText(root, "ComputerTurn", {-820, 0, 0}, 26, kAttack, kHudOrder + 2);
+    mEndTurn =
+        &BoardShapes::AddBox(root, "EndTurnBtn", kEndTurnButton, kEndTurnButtonSize, kButtonOff, kHudOrder);
+    BoardShapes::AddText(root, "EndTurnLabel", kEndTurnButton, 30, kDarkText, kHudOrder + 1)
+        .SetText("End turn");
+    BoardShapes::AddBox(root, "TimerBack", kEndTurnButton + engine::Vector3{0, -70, 0}, {kTimerWidth, 14},
+                        kManaSpent, kHudOrder);
+    mTimerFill = &BoardShapes::AddBox(root, "TimerFill", kEndTurnButton + engine::Vector3{0, -70, 0},
+                                      {kTimerWidth, 14}, kAttack, kHudOrder + 1);
+    mTimerFill->SetEnabled(false);
+}
+
+void BattleHud::SetPlayerTurnUI(const PassTurnBanner::TurnChange& change) {
+    const PassTurnBanner shown = PassTurnBanner::For(change);
+    if (shown.computerTurn) {
+        mComputerTurn = *shown.computerTurn;
+        mComputerFlag->SetText(mComputerTurn ? "Units attack" : "");
+    }
+    if (shown.banner) {
+        mBanner->SetText(BannerText(*shown.banner));
+        mBannerLeft = kBannerSeconds;
+    }
+}
+
+void BattleHud::SetActiveMyTurnUIObject(bool active, std::int32_t round) {
+    mMyTurn->SetText(active ? "Round " + std::to_string(round) : std::string());
+}
+
+void BattleHud::SetEndTurnButtonEnabled(bool enabled) {
+    mEndTurnEnabled = enabled;
+    mEndTurn->SetColor(enabled ? BattleViewColors::kButton : BattleViewColors::kButtonOff);
+}
+
+bool BattleHud::EndTurnButtonContains(engine::Vector3 world) const {
+    return std::fabs(world.x - kEndTurnButton.x) <= kEndTurnButtonSize.x / 2 &&
+           std::fabs(world.y - kEndTurnButton.y) <= kEndTurnButtonSize.y / 2;
+}
+
+void BattleHud::StartTurnCountdown(std::int32_t seconds) {
+    mCountdown->Stop();
+    const BattleStageManager* driver = mDriver.Get();
+    if (driver && driver->GetTurnOverUse() && seconds > 0) {
+        mCountdown->Start(static_cast<float>(seconds));
+    }
+}
+
+void BattleHud::StopTurnCountdown() {
+    mCountdown->Stop();
+}
+
+void BattleHud::ShowToast(const std::string& text, float seconds) {
+    mToast->SetText(text);
+    mToastLeft = seconds;
+}
+
+const std::string& BattleHud::GetBannerText() const {
+    return mBanner->GetText();
+}
+
+void BattleHud::Update() {
+    const float delta = engine::Time::DeltaTime();
+    if (mCountdown->Advance(delta, mDriver && mDriver->GetNetworkErrorState())) {
+        ++mTicks;
+    }
+    mTimerFill->SetEnabled(mCountdown->IsRunning());
+    mTimerFill->SetSize({kTimerWidth * mCountdown->GetFill(), 14});
+    if (mBannerLeft > 0 && (mBannerLeft -= delta) <= 0) {
+        mBanner->SetText("");
+    }
+    if (mToastLeft > 0 && (mToastLeft -= delta) <= 0) {
+        mToast->SetText("");
+    }
+}

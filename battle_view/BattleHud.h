@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "battle_view/PassTurnBanner.h"
+#include "battle_view/TurnCountdown.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+class BattleStageManager;
+class WorldText;
+
+// The battle's own HUD: the turn-change banner with the computer-turn flag, the my-turn banner with the
+// round, the end-turn button and the end-turn timer. It shows what the driver reports and reads the
+// network-error state only to freeze the timer.
+class BattleHud : public engine::Behaviour {
+public:
+    static constexpr float kBannerSeconds = 1.2f;
+    static constexpr engine::Vector3 kEndTurnButton{820, 0, 0};
+    static constexpr engine::Vector2 kEndTurnButtonSize{200, 80};
+
+    // The driver is read for its time limit and network-error state only.
+    void Init(std::int32_t turnOverSeconds, engine::Ref<BattleStageManager> driver);
+
+    void SetPlayerTurnUI(const PassTurnBanner::TurnChange& change);
+    void SetActiveMyTurnUIObject(bool active, std::int32_t round);
+    void SetEndTurnButtonEnabled(bool enabled);
+    bool IsEndTurnButtonEnabled() const { return mEndTurnEnabled; }
+    bool EndTurnButtonContains(engine::Vector3 world) const;
+    void StartTurnCountdown(std::int32_t seconds);
+    void StopTurnCountdown();
+    void ShowToast(const std::string& text, float seconds);
+
+    const std::string& GetBannerText() const;
+    bool IsComputerTurn() const { return mComputerTurn; }
+    std::int32_t GetTicksPlayed() const { return mTicks; }
+
+    void Update() override;
+
+private:
+    std::unique_ptr<TurnCountdown> mCountdown;
+    engine::Ref<BattleStageManager> mDriver;
+    WorldText* mBanner = nullptr;
+    WorldText* mMyTurn = nullptr;
+    WorldText* mToast = nullptr;
+    WorldText* mComputerFlag = nullptr;
+    engine::SpriteRenderer* mEndTurn = nullptr;
+    engine::SpriteRenderer* mTimerFill = nullptr;
+    float mBannerLeft = 0;
+    float mToastLeft = 0;
+    bool mEndTurnEnabled = false;
+    bool mComputerTurn = false;
+    std::int32_t mTicks = 0;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "battle/IPlayerView.h"
+#include "engine/core/Ref.h"
+
+class BattleHud;
+class BattleSideView;
+class HandZoneView;
+
+// A side's presentation as the rules call it: the avatar and counters, and the hand. It draws on the side's
+// scene objects while they live and calls nothing back.
+class BattlePlayerView final : public IPlayerView {
+public:
+    BattlePlayerView(BattleSideView& side, HandZoneView& hand, engine::Ref<BattleHud> hud)
+        : mSide(&side), mHand(&hand), mHud(hud) {}
+
+    void SetHighlightingEnabled(bool enabled) override;
+    void ShowHp(std::int32_t hpWithShield) override;
+    void ShowMana(std::int32_t mana) override;
+    void ShowRoundMaxMana(std::int32_t slots, bool bInitRoundMana) override;
+    void ShowDeckCount(std::int32_t count) override;
+    void ShowHandCount(std::int32_t count) override;
+
+    void AddCardToHand(const RuntimeCardPtr& card, bool bAni, std::int32_t layoutCount) override;
+    bool CreateHandCardbyMagic(const RuntimeCardPtr& card, bool bEnable, std::int32_t layoutCount) override;
+    void RemoveHandCard(const RuntimeCardPtr& card) override;
+    void RearrangeHand(const RuntimeCard* skipCard, std::int32_t layoutCount) override;
+    void SetHandCardHighlight(const RuntimeCardPtr& card, bool bPlayerActive, bool enabled) override;
+
+    void StartTurnCountdown(std::int32_t seconds) override;
+    void StopTurnCountdown() override;
+
+    void PlayMoveHandCardToBoard(const RuntimeCardPtr& card, const BoardSlot& slot, float seconds) override;
+    void PlayUseCardAnimation(const RuntimeCardPtr& card, float seconds) override;
+
+private:
+    engine::Ref<BattleSideView> mSide;
+    engine::Ref<HandZoneView> mHand;
+    engine::Ref<BattleHud> mHud;
+};

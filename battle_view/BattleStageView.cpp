@@ -1,0 +1,48 @@
+#include "battle_view/BattleStageView.h"
+
+#include "battle/BattleStageManager.h"
+#include "battle_view/BattleHud.h"
+#include "battle_view/BattleScreen.h"
+
+void BattleStageView::Show(bool shown) {
+    mShown = shown;
+    if (BattleScreen* screen = mScreen.Get(); screen && shown) {
+        screen->BuildSurfaces();
+    }
+}
+
+void BattleStageView::SetEndTurnButtonEnabled(bool enabled) {
+    BattleHud* hud = mHud.Get();
+    const BattleStageManager* driver = mDriver.Get();
+    if (hud && driver) {
+        // A replay plays its recorded passes only.
+        hud->SetEndTurnButtonEnabled(enabled && driver->GetCurrentPlayStageMode() != StageModeType::REPLAY);
+    }
+}
+
+void BattleStageView::SetActiveMyTurnUIObject(bool active) {
+    BattleHud* hud = mHud.Get();
+    const BattleStageManager* driver = mDriver.Get();
+    if (hud && driver) {
+        hud->SetActiveMyTurnUIObject(active, driver->GetCurrentRound());
+    }
+}
+
+void BattleStageView::SetPlayerTurnUI(bool bFirstStart, bool bisPlayer, bool bMyteam, bool bisPrevPlayer,
+                                      bool bisPrevTeam) {
+    if (BattleHud* hud = mHud.Get()) {
+        hud->SetPlayerTurnUI({bFirstStart, bisPlayer, bMyteam, bisPrevPlayer, bisPrevTeam});
+    }
+}
+
+void BattleStageView::ShowToast(const std::string& text, float seconds) {
+    if (BattleHud* hud = mHud.Get()) {
+        hud->ShowToast(text, seconds);
+    }
+}
+
+void BattleStageView::AllDisbleTouchPoint() {
+    if (BattleScreen* screen = mScreen.Get()) {
+        screen->HideSurfaces();
+    }
+}

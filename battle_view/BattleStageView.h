@@ -1,0 +1,30 @@
+#pragma once
+
+#include "battle/IBattleStageView.h"
+#include "engine/core/Ref.h"
+
+class BattleHud;
+class BattleScreen;
+class BattleStageManager;
+
+// The battle screen as the driver calls it: the HUD's banners, button and toasts, and the touch surfaces.
+class BattleStageView final : public IBattleStageView {
+public:
+    BattleStageView(BattleScreen& screen, BattleHud& hud, engine::Ref<BattleStageManager> driver)
+        : mScreen(&screen), mHud(&hud), mDriver(driver) {}
+
+    void Show(bool shown) override;
+    bool IsScreenShown() const override { return mShown; }
+    void SetEndTurnButtonEnabled(bool enabled) override;
+    void SetActiveMyTurnUIObject(bool active) override;
+    void SetPlayerTurnUI(bool bFirstStart, bool bisPlayer, bool bMyteam, bool bisPrevPlayer,
+                         bool bisPrevTeam) override;
+    void ShowToast(const std::string& text, float seconds) override;
+    void AllDisbleTouchPoint() override;
+
+private:
+    engine::Ref<BattleScreen> mScreen;
+    engine::Ref<BattleHud> mHud;
+    engine::Ref<BattleStageManager> mDriver;
+    bool mShown = false;
+};

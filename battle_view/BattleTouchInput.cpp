@@ -1,0 +1,220 @@
+#include "battle_view/BattleTouchInput.h"
+
+#include "battle/BattleStageManager.h"
+#include "battle/LegalPlays.h"
+#include "battle/Player.h"
+#include "battle_view/BattleHud.h"
+#include "battle_view/BattleSideView.h"
+#include "battle_view/HandCardView.h"
+#include "battle_view/HandZoneView.h"
+#include "battle_view/TargetArrow.h"
+#include "battle_view/TouchSurfaceView.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Input.h"
+#include "engine/core/Transform.h"
+
+namespace {
+
+constexpr int kLeftButton = 0;
+
+}  // namespace
+
+Duelframe::Player* BattleTouchInput::LocalSide() const {
+    BattleStageManager* driver = mScene.driver.Get();
+    return driver ? driver->GetPlayerByTeam(true) : nullptr;
+}
+
+engine::Vector3 BattleTouchInput::PointerInWorld(engine::Vector2 screen) const {
+    const engine::Camera* camera = mScene.camera.Get();
+    if (!camera) {
+        return {};
+    }
+    // The board lies in the plane z = 0, in front of the camera.
+    const float depth = -camera->GetTransform().GetPosition().z;
+    engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, depth});
+    world.z = 0;
+    return world;
+}
+
+void BattleTouchInput::Update() {
+    BattleStageManager* driver = mScene.driver.Get();
+    if (!driver || !LocalSide() || driver->GetGameOver() || !driver->CheckPopup()) {
+        ClosePreview();
+        return;
+    }
+    const engine::Vector2 screen = engine::Input::MousePosition();
+    const engine::Vector3 world = PointerInWorld(screen);
+    if (engine::Input::GetMouseButtonDown(kLeftButton)) {
+        OnPress(world);
+    } else if (engine::Input::GetMouseButton(kLeftButton)) {
+        OnHold(screen, world);
+    } else if (engine::Input::GetMouseButtonUp(kLeftButton)) {
+        OnRelease(world);
+    } else {
+        ClosePreview();
+    }
+}
+
+void BattleTouchInput::OnPress(engine::Vector3 world) {
+    // A new touch starts from nothing held and nothing previewed.
+    CancelSelection();
+    ClosePreview();
+    BattleStageManager& driver = *mScene.driver.Get();
+    Duelframe::Player& local = *LocalSide();
+    BattleHud* hud = mScene.hud.Get();
+    if (hud && hud->IsEndTurnButtonEnabled() && hud->EndTurnButtonContains(world) && local.isActivePlayer &&
+        driver.CheckValidGamePlayStatus()) {
+        driver.SendTurnEnd(&local);
+    }
+}
+
+void BattleTouchInput::OnHold(engine::Vector2 screen, engine::Vector3 world) {
+    Duelframe::Player& local = *LocalSide();
+    if (local.selectedCard && mLifted) {
+        TouchSurfaceView* hovered = LeftmostSurfaceAt(world);
+        for (const auto& surface : mSurfaces) {
+            if (surface) {
+                surface->SetHover(surface.Get() == hovered);
+            }
+        }
+        if (TargetArrow* arrow = mScene.arrow.Get(); arrow && arrow->IsShown()) {
+            arrow->UpdateLength(world);
+        }
+        return;
+    }
+    HandCardView* card = HandCardAt(world);
+    if (!card) {
+        ClosePreview();
+        return;
+    }
+    if (card != mPreview.Get()) {
+        ClosePreview();
+        mPreview = engine::Ref<HandCardView>(card);
+        mPreviewStartY = screen.y;
+        if (BattleSideView* side = mScene.side.Get()) {
+            side->SetCostHighlight(true, card->GetCard()->GetStatManager().GetCost());
+        }
+        return;
+    }
+    if (screen.y - mPreviewStartY > kLiftPixels && local.CanPlayCard(*card->GetCard())) {
+        ClosePreview();
+        Select(*card);
+    }
+}
+
+void BattleTouchInput::OnRelease(engine::Vector3 world) {
+    ClosePreview();
+    Duelframe::Player& local = *LocalSide();
+    if (!local.selectedCard) {
+        return;
+    }
+    TouchSurfaceView* surface = LeftmostSurfaceAt(world);
+    if (!surface) {
+        CancelSelection();
+        return;
+    }
+    BoardSlot& slot = surface->GetSlot();
+    mScene.driver.Get()->onClickTouchPoint(slot, slot.currentOnUnitBaseObject.Get());
+    if (local.selectedCard) {
+        // The driver refused the play: the card goes back to the hand.
+        CancelSelection();
+    } else {
+        // Played: the card's view now moves as the play says.
+        mLifted = {};
+    }
+}
+
+HandCardView* BattleTouchInput::HandCardAt(engine::Vector3 world) const {
+    HandZoneView* hand = mScene.hand.Get();
+    if (!hand) {
+        return nullptr;
+    }
+    // Of overlapping cards the rightmost counts: it lies on top.
+    HandCardView* found = nullptr;
+    for (HandCardView* card : hand->Cards()) {
+        if (card->GetCard() && card->Contains(world) &&
+            (!found || card->GetTransform().GetPosition().x > found->GetTransform().GetPosition().x)) {
+            found = card;
+        }
+    }
+    return found;
+}
+
+TouchSurfaceView* BattleTouchInput::LeftmostSurfaceAt(engine::Vector3 world) const {
+    TouchSurfaceView* found = nullptr;
+    for (const auto& surface : mSurfaces) {
+        if (surface && surface->Contains(world) &&
+            (!found || surface->GetPosition().x < found->GetPosition().x)) {
+            found = surface.Get();
+        }
+    }
+    return found;
+}
+
+void BattleTouchInput::Select(HandCardView& view) {
+    Duelframe::Player& local = *LocalSide();
+    local.SelectCard(view.GetCard());
+    if (local.selectedCard != view.GetCard()) {
+        return;
+    }
+    mLifted = engine::Ref<HandCardView>(&view);
+    view.Lift(mScene.hand.Get()->LiftPosition(view));
+    ShowSurfacesFor(view);
+}
+
+void BattleTouchInput::ShowSurfacesFor(const HandCardView& view) {
+    HideSurfaces();
+    const RuntimeCardPtr& card = view.GetCard();
+    const auto mode =
+        card->cardType == CardType::unit ? TouchSurfaceView::Mode::Drop : TouchSurfaceView::Mode::Target;
+    for (const LegalPlay& play : LegalPlays(*mScene.driver.Get()).Of(*LocalSide())) {
+        if (play.card != card) {
+            continue;
+        }
+        for (const BoardSlot* slot : play.touchPoints) {
+            for (const auto& surface : mSurfaces) {
+                if (surface && &surface->GetSlot() == slot) {
+                    surface->SetMode(mode);
+                }
+            }
+        }
+    }
+    TargetArrow* arrow = mScene.arrow.Get();
+    if (arrow && mode == TouchSurfaceView::Mode::Target) {
+        arrow->ShowArrow(mScene.hand.Get()->LiftPosition(view));
+    }
+}
+
+void BattleTouchInput::CancelSelection() {
+    Duelframe::Player* local = LocalSide();
+    if (local && local->selectedCard) {
+        local->SelectCard(nullptr);
+    }
+    if (HandCardView* lifted = mLifted.Get();
+        lifted && local && local->GetZone(CardZoneType::Hand)->Contains(lifted->GetCard().get())) {
+        lifted->ResetToInitialPosition();
+    }
+    mLifted = {};
+    HideSurfaces();
+}
+
+void BattleTouchInput::HideSurfaces() {
+    for (const auto& surface : mSurfaces) {
+        if (surface) {
+            surface->SetMode(TouchSurfaceView::Mode::Hidden);
+        }
+    }
+    if (TargetArrow* arrow = mScene.arrow.Get()) {
+        arrow->Hide();
+    }
+}
+
+void BattleTouchInput::ClosePreview() {
+    if (!mPreview) {
+        return;
+    }
+    mPreview = {};
+    if (BattleSideView* side = mScene.side.Get()) {
+        side->SetCostHighlight(false, 0);
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "battle/RuntimeCard.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+// One card in a hand: its face (cost, name, attack and hit points) or, for the far side, its back, and its
+// moves. A move plays in the seconds it is given (0: at once), on the scaled clock, so replay speed and pause
+// reach it. A lifted card remembers its place and tilt and returns to them exactly.
+class HandCardView : public engine::Behaviour {
+public:
+    static constexpr float kWidth = 150;
+    static constexpr float kHeight = 210;
+    static constexpr float kLiftSeconds = 0.3f;
+
+    struct Pose {
+        engine::Vector3 position;
+        float tiltDegrees = 0;
+    };
+
+    void SetInfo(const RuntimeCardPtr& card, bool faceUp);
+    const RuntimeCardPtr& GetCard() const { return mCard; }
+
+    void MoveTo(Pose pose, float seconds);
+    Pose GetPose() const;
+    // The card's place in the hand after every move it was given.
+    Pose GetTargetPose() const { return mTarget; }
+    void SetHighlighted(bool highlighted);
+    bool IsHighlighted() const { return mHighlighted; }
+
+    // Saves the place and tilt, then moves up and straight to movePos.
+    void Lift(engine::Vector3 movePos);
+    void ResetToInitialPosition();
+    bool IsLifted() const { return mLifted; }
+
+    // Whether the world point lies on the card, tilt included.
+    bool Contains(engine::Vector3 world) const;
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    void ApplyPose(Pose pose);
+
+    RuntimeCardPtr mCard;
+    engine::SpriteRenderer* mGlow = nullptr;
+    engine::SpriteRenderer* mFace = nullptr;
+    Pose mFrom;
+    Pose mTarget;
+    float mMoveSeconds = 0;
+    float mMoveElapsed = 0;
+    Pose mInitial;
+    bool mLifted = false;
+    bool mHighlighted = false;
+};

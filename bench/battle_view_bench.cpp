@@ -1,0 +1,129 @@
+// Costs of the battle screen: a frame's drawing with a full board (ten units, a full hand) on the null
+// backend, its software render at 540 x 960, and making a hand card's view.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "battle/BattleSideFactory.h"
+#include "battle/BattleStageManager.h"
+#include "battle/BattleTables.h"
+#include "battle/Player.h"
+#include "battle_view/BattleScreen.h"
+#include "battle_view/HandZoneView.h"
+#include "engine/core/Debug.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RenderPipeline.h"
+#include "engine/core/Screen.h"
+#include "engine/render/SoftwareRenderTarget.h"
+#include "tables/GameTableManager.h"
+#include "tests/support/SampleTables.h"
+
+namespace {
+
+constexpr std::int64_t kUnitCard = 2002;  // four hit points: no unit falls during the set-up
+
+RuntimeCardPtr NewCard(Duelframe::Player& side, std::int64_t cardIndex) {
+    RuntimeCardPtr card = RuntimeCard::Create();
+    card->SetInfo(cardIndex, side.playerInfo->TakeCardInstanceId(), side.playerInfo);
+    return card;
+}
+
+// A sample stage battle entered on the battle screen, its board full and the local hand full.
+struct FullBoard {
+    std::unique_ptr<engine::Engine> engine;
+    BattleStageManager* driver = nullptr;
+    BattleScreen* screen = nullptr;
+
+    FullBoard() {
+        engine::Debug::SetConsoleEcho(false);
+        engine::EngineOptions options;
+        options.resourcesDir = CLIENT_DATA_DIR;
+        options.dataDir = std::filesystem::temp_directory_path() / "battle-view-bench-data";
+        options.randomSeed = 1;
+        engine = std::make_unique<engine::Engine>(std::move(options));
+        engine::testing::LoadSampleBundleTables();
+        driver = BattleStageManager::Instance();
+        auto user = std::make_shared<BattleUserState>();
+        user->userKey = 77;
+        user->mCurrentPlayStageIndex = 101;
+        user->mCurrentPlayStageMode = StageModeType::PVE;
+        driver->SetUserState(user);
+        driver->SetStageBattleStart({3, true});
+        screen = &BattleScreen::Build(*driver, std::make_unique<BattleSideFactory>());
+        driver->OnEnterScene();
+        engine->RunSeconds(8);
+        for (Duelframe::Player* side : driver->GetPlayers()) {
+            for (std::int32_t slot = 1; slot <= BattleTables::GetSystemConf().slotMax; ++slot) {
+                const RuntimeCardPtr card = NewCard(*side, kUnitCard);
+                side->GetZone(CardZoneType::Board)->AddCard(card, true);
+                side->AddUnitToPlayerBoardZone(
+                    nullptr, card,
+                    driver->GetTouchPointManager().FindTouchPoint(InGameTouchPointAreaType::Unit_Slot,
+                                                                  side->isMyteam, slot));
+            }
+        }
+        Duelframe::Player& local = *driver->GetPlayerByTeam(true);
+        while (local.GetHandCount() < BattleTables::GetSystemConf().maxCardOnHand) {
+            local.GetZone(CardZoneType::Hand)->AddCard(NewCard(local, kUnitCard), false);
+        }
+        engine->RunFrames(2);
+    }
+    ~FullBoard() { GameTableManager::DestroyInstanceForTests(); }
+};
+
+void BM_FullBoardFrame(benchmark::State& state) {
+    FullBoard board;
+    // The board as the measure starts; the battle goes on while it runs.
+    std::size_t units = 0;
+    for (const Duelframe::Player* side : board.driver->GetPlayers()) {
+        units += side->playerBoardCards.size();
+    }
+    state.counters["units"] = static_cast<double>(units);
+    state.counters["handCards"] = static_cast<double>(board.screen->HandView(true)->Cards().size());
+    engine::DrawList frame;
+    for (auto _ : state) {
+        board.engine->RunFrames(1);
+        engine::RenderPipeline::BuildFrame(frame);
+        benchmark::DoNotOptimize(frame.Commands().size());
+    }
+    state.counters["drawCommands"] = static_cast<double>(frame.Commands().size());
+}
+BENCHMARK(BM_FullBoardFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_FullBoardSoftwareRender(benchmark::State& state) {
+    FullBoard board;
+    engine::Screen::SetSize(540, 960);
+    std::string error;
+    auto target = engine::SoftwareRenderTarget::Create(540, 960, error);
+    if (!target) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::DrawList frame;
+    for (auto _ : state) {
+        engine::RenderPipeline::BuildFrame(frame);
+        target->Render(frame);
+    }
+    engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+}
+BENCHMARK(BM_FullBoardSoftwareRender)->Unit(benchmark::kMillisecond);
+
+void BM_HandCardView(benchmark::State& state) {
+    FullBoard board;
+    Duelframe::Player& local = *board.driver->GetPlayerByTeam(true);
+    HandZoneView& hand = *board.screen->HandView(true);
+    const RuntimeCardPtr card = NewCard(local, kUnitCard);
+    for (auto _ : state) {
+        hand.AddCard(card, 10);
+        state.PauseTiming();
+        hand.RemoveCard(*card);
+        board.engine->RunFrames(1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HandCardView)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "battle/BattleBoardLayout.h"
+#include "battle/BattleTables.h"
+#include "battle/Player.h"
+#include "battle_view/BattleTouchInput.h"
+#include "battle_view/BattleViewColors.h"
+#include "battle_view/HandCardView.h"
+#include "battle_view/HandZoneView.h"
+#include "battle_view/TouchSurfaceView.h"
+#include "engine/core/Camera.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/FontBackend.h"
+#include "engine/core/RenderPipeline.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Texture.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SoftwareRenderTarget.h"
+#include "engine/render/TtfFontBackend.h"
+#include "tests/battle_view/BattleViewFixture.h"
+#include "tests/support/TestPictures.h"
+
+using namespace play_test;
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+bool Near(engine::Color actual, engine::Color expected) {
+    constexpr float kTolerance = 3.0f / 255;
+    return std::fabs(actual.r - expected.r) <= kTolerance && std::fabs(actual.g - expected.g) <= kTolerance &&
+           std::fabs(actual.b - expected.b) <= kTolerance;
+}
+
+class BattleScreenPictureTest : public battle_view_test::BattleViewFixture {
+protected:
+    void SetUp() override {
+        BattleViewFixture::SetUp();
+        engine::Fonts::SetBackend(std::make_unique<engine::TtfFontBackend>());
+        engine::Screen::SetSize(kWidth, kHeight);
+    }
+    void TearDown() override {
+        engine::Fonts::SetBackend(nullptr);
+        engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+        BattleViewFixture::TearDown();
+    }
+
+    std::shared_ptr<engine::Texture> Render(const char* name) {
+        std::string error;
+        auto target = engine::SoftwareRenderTarget::Create(kWidth, kHeight, error);
+        EXPECT_TRUE(target) << error;
+        if (!target) {
+            return nullptr;
+        }
+        engine::DrawList frame;
+        engine::RenderPipeline::BuildFrame(frame);
+        target->Render(frame);
+        auto picture = target->ReadPixels(name);
+        if (picture) {
+            engine::testing::SaveTestPicture(*picture, name);
+        }
+        return picture;
+    }
+
+    engine::Color PixelAt(const engine::Texture& picture, engine::Vector3 world) const {
+        const engine::Vector2 point = screen->GetCamera().WorldToDrawPoint(world);
+        return picture.GetPixel(static_cast<int>(point.x), static_cast<int>(point.y));
+    }
+};
+
+// The local turn with units on both sides and a fire bolt aimed at the enemy unit: the board, the chips in
+// their team colours, the lit target surface and the lifted card are where the board layout puts them.
+TEST_F(BattleScreenPictureTest, AnAimedMagicCardOverTheBoard) {
+    EnterLocalTurnOnScreen();
+    PlaceUnit(Local(), kScout, 2);
+    PlaceUnit(Computer(), kShieldBearer, 4);
+    const RuntimeCardPtr bolt = AddToHand(Local(), kFireBolt);
+    StepSeconds(1);
+    HandCardView& card = *screen->HandView(true)->Find(*bolt);
+    const engine::Vector2 start = ScreenPoint(card.GetTransform().GetPosition());
+    Press(card.GetTransform().GetPosition());
+    MoveToScreen(start);
+    MoveToScreen({start.x, start.y + 40});
+    const BattleBoardLayout layout(BattleTables::GetSystemConf().slotMax);
+    const engine::Vector3 enemySlot = layout.UnitSlotPosition(false, 4);
+    MoveTo(enemySlot);
+    StepSeconds(0.5);
+
+    const auto picture = Render("battle-aimed-bolt");
+    ASSERT_TRUE(picture);
+    using namespace BattleViewColors;
+    EXPECT_TRUE(Near(PixelAt(*picture, {-900, 0, 0}), kBoard));
+    // The chips' bodies away from their texts, in their team's colour (dimmed while they sleep).
+    const engine::Color local =
+        PixelAt(*picture, layout.UnitSlotPosition(true, 2) + engine::Vector3{0, -20, 0});
+    EXPECT_GT(local.b, local.r + 0.1f);
+    const engine::Color enemy = PixelAt(*picture, enemySlot + engine::Vector3{-70, -20, 0});
+    EXPECT_GT(enemy.r, enemy.b + 0.1f);
+    // An empty slot shows the slot colour.
+    EXPECT_TRUE(Near(PixelAt(*picture, layout.UnitSlotPosition(true, 4)), kSlot));
+    // The rim of the lit target surface shows around the chip.
+    const engine::Color rim = PixelAt(*picture, enemySlot + engine::Vector3{0, 105, 0});
+    EXPECT_FALSE(Near(rim, kBoard));
+    // The lifted card stands straight above the hand.
+    EXPECT_TRUE(card.IsLifted());
+    EXPECT_TRUE(
+        Near(PixelAt(*picture, card.GetTransform().GetPosition() + engine::Vector3{0, -40, 0}), kCardFace));
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include "tests/battle_view/BattleViewFixture.h"
+
+#include "engine/core/Camera.h"
+#include "engine/core/Input.h"
+
+namespace battle_view_test {
+
+BattleScreen& BattleViewFixture::BuildScreen(std::unique_ptr<BattleSideFactory> turnLogic) {
+    if (!turnLogic) {
+        turnLogic = std::make_unique<play_test::PlaySideFactory>(nullptr, nullptr);
+    }
+    screen = &BattleScreen::Build(*driver, std::move(turnLogic));
+    return *screen;
+}
+
+void BattleViewFixture::EnterLocalTurnOnScreen() {
+    BuildScreen();
+    Enter(driver_test::kLocalFirstStage);
+    StepSeconds(play_test::kToFirstPlayerTurn);
+}
+
+engine::Vector2 BattleViewFixture::ScreenPoint(engine::Vector3 world) const {
+    const engine::Vector3 point = screen->GetCamera().WorldToScreenPoint(world);
+    return {point.x, point.y};
+}
+
+void BattleViewFixture::Press(engine::Vector3 world) {
+    engine::Input::InjectMousePosition(ScreenPoint(world));
+    engine::Input::InjectMouseButton(0, true);
+    StepFrames(1);
+}
+
+void BattleViewFixture::MoveTo(engine::Vector3 world) {
+    MoveToScreen(ScreenPoint(world));
+}
+
+void BattleViewFixture::MoveToScreen(engine::Vector2 screenPoint) {
+    engine::Input::InjectMousePosition(screenPoint);
+    StepFrames(1);
+}
+
+void BattleViewFixture::Release() {
+    engine::Input::InjectMouseButton(0, false);
+    StepFrames(1);
+}
+
+}  // namespace battle_view_test
