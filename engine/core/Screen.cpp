@@ -23,9 +23,11 @@ struct SizeListeners {
     std::map<int, Screen::SizeListener> byId;  // ids rise, so the map keeps the order of adding
 };
 
+// Made before main, so it outlives the singletons that remove their listener while the process exits.
+SizeListeners gListeners;
+
 SizeListeners& Listeners() {
-    static SizeListeners listeners;
-    return listeners;
+    return gListeners;
 }
 
 }  // namespace
