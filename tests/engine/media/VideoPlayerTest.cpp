@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Texture.h"
+#include "engine/net/HttpClient.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/net/NodeServer.h"
 
 namespace {
 
@@ -62,6 +64,66 @@ TEST_F(VideoPlayerTest, AMovieThatCannotOpenReportsAnErrorAndStops) {
     EXPECT_FALSE(player.IsPlaying());
     EXPECT_FALSE(player.IsPrepared());
     EXPECT_EQ(player.GetTexture(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Movies from a loopback host that answers byte ranges.
+class StreamedVideoTest : public VideoPlayerTest {
+protected:
+    void SetUp() override {
+        VideoPlayerTest::SetUp();
+        server = engine::testing::NodeServer::Start(
+            "media_server.js", {"--root", std::filesystem::path(CLIENT_COLOUR_CLIP).parent_path().string()});
+    }
+    engine::VideoPlayer& StreamedPlayer(const std::string& path) {
+        engine::VideoPlayer& player = Player();
+        engine::VideoDecoder::Options loopback;
+        loopback.protocols = "http,tcp";
+        loopback.readTimeout = std::chrono::seconds(5);
+        player.SetUrl(server->HttpUrl(path), loopback);
+        return player;
+    }
+    int RangedReads() {
+        engine::HttpClient http;
+        std::optional<engine::HttpResponse> answer;
+        engine::HttpRequest request;
+        request.url = server->HttpUrl("/ranges");
+        request.timeout = std::chrono::seconds(5);
+        http.Send(std::move(request), [&](const engine::HttpResponse& response) { answer = response; });
+        while (!answer) {
+            http.WaitForActivity(std::chrono::milliseconds(20));
+            http.Poll();
+        }
+        return answer->IsError() ? -1 : std::stoi(answer->body);
+    }
+    std::unique_ptr<engine::testing::NodeServer> server;
+};
+
+TEST_F(StreamedVideoTest, AStreamedMoviePlaysFromRangedReads) {
+    engine::VideoPlayer& player =
+        StreamedPlayer("/" + std::filesystem::path(CLIENT_COLOUR_CLIP).filename().string());
+    std::string error;
+    player.errorReceived = [&](engine::VideoPlayer&, const std::string& text) { error = text; };
+    player.Play();
+    ASSERT_TRUE(StepFramesUntil([&] { return player.GetTime() >= 1.5 || !error.empty(); }, kFrameLimit))
+        << error;
+    ASSERT_TRUE(error.empty()) << error;
+    EXPECT_NEAR(player.GetLength(), 3.0, 0.05);
+    EXPECT_TRUE(IsGreenAtCentre(*player.GetTexture()));
+    EXPECT_GT(RangedReads(), 0) << "the movie's index sits at its end, reached by a ranged read";
+}
+
+TEST_F(StreamedVideoTest, AMissingStreamReportsAnError) {
+    engine::VideoPlayer& player = StreamedPlayer("/missing.mp4");
+    std::string error;
+    player.errorReceived = [&](engine::VideoPlayer&, const std::string& text) { error = text; };
+    player.Play();
+    ASSERT_TRUE(StepFramesUntil([&] { return !error.empty(); }, kFrameLimit));
+    EXPECT_NE(error.find("404"), std::string::npos) << error;
+    EXPECT_FALSE(player.IsPlaying());
 }
 
 }  // namespace
