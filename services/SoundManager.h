@@ -1,54 +1,84 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/media/AudioClip.h"
 #include "foundation/MonoSingleton.h"
+#include "foundation/PoolList.h"
 
 namespace engine {
+class AudioSource;
 class GameObject;
-}
-class SoundChannel;
+}  // namespace engine
+class AudioInfo;
 class SoundInfoData;
 
-// Music and effect sounds, with the mute flags and volumes the player chose.
+// Plays the game's sounds by table id: the background music on one channel, everything else on a pool of
+// effect channels that grows to the most sounds heard at once. Volumes and mute flags are the player's
+// preferences.
 class SoundManager : public GameCore::Pattern::MonoSingleton<SoundManager> {
 public:
     static constexpr const char* kBgmObjectName = "BGMSound";
     static constexpr const char* kEffectListObjectName = "EffectSoundList";
+    static constexpr const char* kEffectObjectName = "EffectSound";
     // Ids above this one are built-in sounds.
     static constexpr int32_t kLastBundleSoundId = 109999999;
+    static constexpr float kBgmFadeSeconds = 0.3f;
 
-    // Reads the settings from the preferences and prepares the music source and the effect-sound parent.
     void Initialize();
 
+    // The channel that plays the sound; null, playing nothing, when the id has no row, its clip is already
+    // sounding as often as the row allows, the clip cannot be loaded, or effect sounds are muted. Music
+    // always loops.
+    AudioInfo* PlaySound(int32_t soundId, bool loop);
     // True pauses the music; false resumes it unless music is muted.
     void PauseBGMSound(bool pause);
-    bool IsBGMPaused() const { return mBgmPaused; }
-    // Stops the music and forgets its clip.
+    bool IsBGMPaused() const;
     void StopBgmSound();
+    void StopSound(engine::AudioSource* audio);
+    void AllEffectSoundStop();
+    void SetEffectSoundMute(bool mute);
+    void SetBGMVolume(float volume);
+    // Fades the music toward the stored music volume over kBgmFadeSeconds.
+    void UpdateBGMVolume();
+    void SetEffectVolume(float volume);
+    float GetBGMSoundVolume() const;
+    float GetFXSoundVolume() const;
 
-    // Plays the sound of that id; null, playing nothing, when the id has no row, its play count is reached,
-    // or effect sounds are muted.
-    SoundChannel* PlaySound(int32_t index, bool bLoop);
-    // Effect sounds of that name playing now.
-    int CountPlaying(const std::string& soundName) const;
+    bool IsBGMMute() const { return mIsBGMSoundMute; }
+    bool IsFXMute() const { return mIsFXSoundMute; }
+    AudioInfo* GetBGMChannel() const { return mSoundSource.Get(); }
+    // Plays of that clip counted as sounding now.
+    int GetPlayCount(const std::string& clipName) const;
+    int GetEffectChannelCount() const;
 
-    bool IsBGMMute() const { return mBgmMute; }
-    bool IsFXMute() const { return mFxMute; }
-    float GetBGMVolume() const { return mBgmVolume; }
-    float GetFXVolume() const { return mFxVolume; }
+    // Where clips are read from ("<folder>/sounds/ui/<name>.wav"); the built-in resources unless set.
+    static void SetClipFolder(std::optional<std::filesystem::path> folder);
 
 private:
-    engine::GameObject& FindOrCreateChild(const char* name);
-    SoundChannel& TakeChannel();
+    const std::optional<engine::AudioClip>& LoadClip(const std::string& path);
+    AudioInfo* PlayBGM(const engine::AudioClip& clip, const SoundInfoData& row);
+    AudioInfo* PlayEffect(const engine::AudioClip& clip, const SoundInfoData& row, bool loop);
+    bool IsBGMPlaying(const std::string& clipName) const;
+    void Play(AudioInfo& channel, const engine::AudioClip& clip, float volume, bool loop);
+    void CheckRecycle(engine::Ref<AudioInfo> channel);
+    void Recycle(AudioInfo& channel);
+    void LowerCount(const std::string& clipName);
+    engine::Routine FadeBGM(float target);
+    engine::GameObject& FindOrCreateChild(const char* name, engine::GameObject& parent);
 
-    bool mBgmMute = false;
-    bool mFxMute = false;
-    float mBgmVolume = 1;
-    float mFxVolume = 1;
-    bool mBgmPaused = false;
-    engine::Ref<engine::GameObject> mBgmSound;
-    engine::Ref<engine::GameObject> mEffectSoundList;
+    engine::Ref<AudioInfo> mSoundSource;
+    engine::Ref<engine::GameObject> mEffectParent;
+    GameCore::Generic::PoolList<engine::Ref<AudioInfo>> mEffectSoundPoolSource;
+    std::map<std::string, int> mPlaySoundList;
+    std::map<std::string, std::optional<engine::AudioClip>> mClips;
+    engine::RoutineHandle mBgmFade;
+    bool mIsBGMSoundMute = false;
+    bool mIsFXSoundMute = false;
 };

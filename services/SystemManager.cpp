@@ -1,15 +1,37 @@
 #include "services/SystemManager.h"
 
+#include <malloc.h>
+#include <sys/statvfs.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string_view>
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/storage/Files.h"
 #include "foundation/GameCacheFile.h"
 #include "foundation/ResourceUtils.h"
 
 namespace {
+
+constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
+
+std::int64_t Megabytes(double bytes) {
+    return static_cast<std::int64_t>(static_cast<float>(bytes / kBytesPerMegabyte));
+}
+
+std::optional<struct statvfs> QueryDisk(const std::filesystem::path& folder) {
+    struct statvfs figures {};
+    if (statvfs(folder.c_str(), &figures) != 0) {
+        engine::Debug::LogWarning("No disk figures for " + folder.string() + ": " + std::strerror(errno));
+        return std::nullopt;
+    }
+    return figures;
+}
 
 std::string& SharedDeviceId() {
     static std::string deviceId;
@@ -59,4 +81,31 @@ std::string SystemManager::LoadOrCreateDeviceId() {
         engine::Debug::LogWarning("SystemManager: the device id could not be stored at " + path.string());
     }
     return id;
+}
+
+std::int64_t SystemManager::GetTotalSpace() {
+    return GetTotalSpace(engine::Application::GetPersistentDataPath());
+}
+
+std::int64_t SystemManager::GetFreeSpace() {
+    return GetFreeSpace(engine::Application::GetPersistentDataPath());
+}
+
+std::int64_t SystemManager::GetTotalSpace(const std::filesystem::path& folder) {
+    const std::optional<struct statvfs> disk = QueryDisk(folder);
+    return disk ? Megabytes(static_cast<double>(disk->f_frsize) * static_cast<double>(disk->f_blocks)) : 0;
+}
+
+std::int64_t SystemManager::GetFreeSpace(const std::filesystem::path& folder) {
+    const std::optional<struct statvfs> disk = QueryDisk(folder);
+    return disk ? Megabytes(static_cast<double>(disk->f_frsize) * static_cast<double>(disk->f_bavail)) : 0;
+}
+
+std::int64_t SystemManager::GetTotalReservedMemory() {
+    const struct mallinfo2 memory = mallinfo2();
+    return Megabytes(static_cast<double>(memory.arena + memory.hblkhd));
+}
+
+std::int64_t SystemManager::GetFreeReservedMemory() {
+    return Megabytes(static_cast<double>(mallinfo2().fordblks));
 }

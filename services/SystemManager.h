@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,17 @@ public:
 
     // The empty text until Initialize has run.
     static const std::string& DeviceID();
+    // Linux has no advertising id.
+    static std::string AdvertisingID() { return {}; }
+
+    // MB of the volume holding the persistent data folder; 0, logged, when the system cannot say.
+    static std::int64_t GetTotalSpace();
+    static std::int64_t GetFreeSpace();
+    static std::int64_t GetTotalSpace(const std::filesystem::path& folder);
+    static std::int64_t GetFreeSpace(const std::filesystem::path& folder);
+    // MB the allocator holds from the system, and the part of it not in use.
+    static std::int64_t GetTotalReservedMemory();
+    static std::int64_t GetFreeReservedMemory();
 
 private:
     static std::string LoadOrCreateDeviceId();

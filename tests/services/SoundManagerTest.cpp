@@ -2,55 +2,191 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/GameObject.h"
+#include "engine/media/AudioOutput.h"
+#include "engine/media/MixerAudioOutput.h"
 #include "foundation/LocalPrefs.h"
-#include "services/SoundChannel.h"
-#include "tables/GameTableManager.h"
+#include "services/AudioInfo.h"
+#include "services/EffectAniEvent.h"
 #include "tables/SoundData.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SampleTables.h"
 
 namespace {
 
-constexpr int32_t kClickSound = 110000000;  // a built-in sound that may sound once at a time
+using GameCore::Utils::LocalPrefs;
+namespace PrefsKey = GameCore::Utils::PrefsKey;
+
+constexpr int32_t kClick = 110000000;  // built in, 0.25 s, once at a time
+constexpr int32_t kTitleMusic = 110000010;
+constexpr int32_t kLobbyMusic = 100;
+constexpr int32_t kLaunch = 104;  // 0.5 s, twice at a time, row volume 0.8 here
 
 class SoundManagerTest : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        GameTableManager::DestroyInstanceForTests();
+        engine::testing::LoadSampleBundleTables([](std::string_view, std::string text) {
+            if (const auto row = text.find("104,Play,1,2,1,"); row != std::string::npos)
+                text.replace(row, 15, "104,Play,1,2,0.8,");
+            return text;
+        });
         GameTableManager::Instance().AddTableFromResources<ResourceSoundData>("sound.csv");
+        SoundManager::SetClipFolder(CLIENT_SOUND_DIR);
     }
     void TearDown() override {
+        SoundManager::SetClipFolder(std::nullopt);
+        engine::AudioOutput::Install(nullptr);
         GameTableManager::DestroyInstanceForTests();
         EngineFixture::TearDown();
     }
 
     static SoundManager& Sounds() {
         SoundManager& sounds = *SoundManager::Instance();
-        sounds.Initialize();
+        if (!sounds.GetBGMChannel())
+            sounds.Initialize();
         return sounds;
     }
+    static float SourceVolume(const AudioInfo* channel) { return channel->GetAudio()->GetVolume(); }
 };
 
-TEST_F(SoundManagerTest, ASoundPlaysAsOftenAsItsRowAllowsAtOnce) {
+TEST_F(SoundManagerTest, ARowsPlayCountHoldsUntilTheRecyclingCheckReturnsTheChannel) {
     SoundManager& sounds = Sounds();
-    SoundChannel* first = sounds.PlaySound(kClickSound, false);
+    AudioInfo* first = sounds.PlaySound(kClick, false);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->GetSoundName(), "ui_click");
-    EXPECT_EQ(sounds.PlaySound(kClickSound, false), nullptr) << "its play count is 1";
+    EXPECT_EQ(first->GetGameObject().GetName(), SoundManager::kEffectObjectName);
+    EXPECT_EQ(sounds.GetPlayCount("ui_click"), 1);
+    EXPECT_EQ(sounds.PlaySound(kClick, false), nullptr) << "its play count is 1";
 
-    StepFrames(2);
-    EXPECT_FALSE(first->IsPlaying());
-    EXPECT_EQ(sounds.PlaySound(kClickSound, true), first) << "the ended channel is reused";
-    StepFrames(5);
-    EXPECT_TRUE(first->IsPlaying()) << "a looping sound goes on";
+    StepSeconds(0.25);
+    EXPECT_FALSE(first->GetAudio()->IsPlaying());
+    EXPECT_TRUE(first->GetGameObject().IsActiveSelf()) << "recycled only 0.1 s after the clip's end";
+    StepSeconds(0.15);
+    EXPECT_FALSE(first->GetGameObject().IsActiveSelf());
+    EXPECT_EQ(sounds.GetPlayCount("ui_click"), 0);
+
+    EXPECT_EQ(sounds.PlaySound(kClick, false), first) << "the returned channel is reused";
+    EXPECT_NE(sounds.PlaySound(kLaunch, false), nullptr);
+    EXPECT_NE(sounds.PlaySound(kLaunch, false), nullptr);
+    EXPECT_EQ(sounds.PlaySound(kLaunch, false), nullptr);
+    EXPECT_EQ(sounds.GetEffectChannelCount(), 3) << "the pool grows to the sounds heard at once";
 }
 
-TEST_F(SoundManagerTest, NothingPlaysForAnUnknownIdOrWhileEffectsAreMuted) {
-    EXPECT_EQ(Sounds().PlaySound(110999999, false), nullptr);
-    EXPECT_EQ(Sounds().PlaySound(12345, false), nullptr) << "no downloaded sound table";
+TEST_F(SoundManagerTest, ALoopingEffectKeepsItsChannelUntilStopped) {
+    SoundManager& sounds = Sounds();
+    AudioInfo* loop = sounds.PlaySound(kClick, true);
+    ASSERT_NE(loop, nullptr);
+    StepSeconds(2);
+    EXPECT_TRUE(loop->GetAudio()->IsPlaying());
+    EXPECT_TRUE(loop->GetGameObject().IsActiveSelf());
 
-    GameCore::Utils::LocalPrefs::SetIntFromKey(GameCore::Utils::PrefsKey::PREFS_SETTING_SOUND_FX_MUTE, 1);
-    EXPECT_EQ(Sounds().PlaySound(kClickSound, false), nullptr);
+    sounds.AllEffectSoundStop();
+    EXPECT_FALSE(loop->GetAudio()->IsPlaying());
+    EXPECT_FALSE(loop->GetGameObject().IsActiveSelf());
+    EXPECT_EQ(sounds.GetPlayCount("ui_click"), 0);
+}
+
+TEST_F(SoundManagerTest, TheSameMusicGoesOnAndOtherMusicTakesOverTheCount) {
+    SoundManager& sounds = Sounds();
+    AudioInfo* music = sounds.PlaySound(kTitleMusic, false);
+    ASSERT_EQ(music, sounds.GetBGMChannel());
+    EXPECT_TRUE(music->GetAudio()->IsLoop()) << "music always loops";
+    StepSeconds(0.5);
+    EXPECT_EQ(sounds.PlaySound(kTitleMusic, false), music);
+    EXPECT_GT(music->GetAudio()->GetTime(), 0.4f) << "not restarted";
+    EXPECT_EQ(sounds.GetPlayCount("bgm_title"), 1);
+
+    EXPECT_EQ(sounds.PlaySound(kLobbyMusic, false), music);
+    EXPECT_EQ(sounds.GetPlayCount("bgm_title"), 0);
+    EXPECT_EQ(sounds.GetPlayCount("bgm_lobby"), 1);
+
+    sounds.StopBgmSound();
+    EXPECT_FALSE(music->GetAudio()->GetClip());
+    EXPECT_EQ(sounds.GetPlayCount("bgm_lobby"), 0);
+}
+
+TEST_F(SoundManagerTest, MutedMusicStartsPausedAndStaysPaused) {
+    LocalPrefs::SetIntFromKey(PrefsKey::PREFS_SETTING_SOUND_BGM_MUTE, 1);
+    SoundManager& sounds = Sounds();
+    ASSERT_NE(sounds.PlaySound(kTitleMusic, false), nullptr);
+    EXPECT_TRUE(sounds.IsBGMPaused());
+    sounds.PauseBGMSound(false);
+    EXPECT_TRUE(sounds.IsBGMPaused());
+}
+
+TEST_F(SoundManagerTest, MutingEffectsRefusesThemAndStopsTheSoundingOnes) {
+    SoundManager& sounds = Sounds();
+    AudioInfo* launch = sounds.PlaySound(kLaunch, true);
+    ASSERT_NE(launch, nullptr);
+    sounds.SetEffectSoundMute(true);
+    EXPECT_EQ(LocalPrefs::GetIntFromKey(PrefsKey::PREFS_SETTING_SOUND_FX_MUTE, 0), 1);
+    EXPECT_FALSE(launch->GetAudio()->IsPlaying());
+    EXPECT_FALSE(launch->GetGameObject().IsActiveSelf());
+    EXPECT_EQ(sounds.PlaySound(kClick, false), nullptr);
+    EXPECT_NE(sounds.PlaySound(kTitleMusic, false), nullptr) << "music has its own mute";
+}
+
+TEST_F(SoundManagerTest, NothingPlaysForAnIdWithoutRowOrClip) {
+    SoundManager::SetClipFolder(DataDir());
+    EXPECT_EQ(Sounds().PlaySound(110999999, false), nullptr);
+    EXPECT_EQ(Sounds().PlaySound(kClick, false), nullptr) << "no clip file";
+}
+
+TEST_F(SoundManagerTest, AnEffectPlaysAtItsRowVolumeTimesTheEffectVolume) {
+    SoundManager& sounds = Sounds();
+    AudioInfo* launch = sounds.PlaySound(kLaunch, true);
+    ASSERT_NE(launch, nullptr);
+    EXPECT_FLOAT_EQ(SourceVolume(launch), 0.8f);
+    sounds.SetEffectVolume(0.5f);
+    EXPECT_FLOAT_EQ(SourceVolume(launch), 0.4f);
+    EXPECT_FLOAT_EQ(launch->GetVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(sounds.GetFXSoundVolume(), 0.5f);
+}
+
+TEST_F(SoundManagerTest, TheMusicVolumeFadesFrameByFrameToExactlyTheNewValue) {
+    SoundManager& sounds = Sounds();
+    AudioInfo* music = sounds.PlaySound(kTitleMusic, false);
+    ASSERT_NE(music, nullptr);
+    sounds.SetBGMVolume(0.2f);
+    float previous = music->GetVolume();
+    int changingFrames = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        StepFrames(1);
+        EXPECT_LE(music->GetVolume(), previous) << "frame " << frame;
+        changingFrames += music->GetVolume() != previous;
+        previous = music->GetVolume();
+    }
+    EXPECT_NEAR(changingFrames, 18, 1) << "0.3 s at 60 frames a second";
+    EXPECT_FLOAT_EQ(music->GetVolume(), 0.2f);
+    EXPECT_FLOAT_EQ(SourceVolume(music), 0.8f * 0.2f);
+}
+
+TEST_F(SoundManagerTest, AVolumeChangeBeforeAnyMusicLeavesNoNaNBehind) {
+    SoundManager& sounds = Sounds();
+    sounds.SetBGMVolume(0.5f);
+    StepSeconds(0.5);
+    EXPECT_TRUE(std::isfinite(SourceVolume(sounds.GetBGMChannel())));
+    AudioInfo* music = sounds.PlaySound(kTitleMusic, false);
+    EXPECT_FLOAT_EQ(SourceVolume(music), 0.8f * 0.5f);
+}
+
+TEST_F(SoundManagerTest, AnAnimationSoundPlaysThroughTheMixer) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::unique_ptr<engine::MixerAudioOutput> mixer = engine::MixerAudioOutput::Open();
+    ASSERT_NE(mixer, nullptr);
+    engine::MixerAudioOutput& output = *mixer;
+    engine::AudioOutput::Install(std::move(mixer));
+    SoundManager& sounds = Sounds();
+
+    engine::GameObject::Create("animated").AddComponent<EffectAniEvent>().PlaySound(kClick);
+    EXPECT_EQ(sounds.GetPlayCount("ui_click"), 1);
+    EXPECT_GE(output.GetChannel(0), 0) << "sounding on a mixer channel";
+    StepSeconds(0.4);
+    EXPECT_EQ(output.GetChannel(0), -1);
+    EXPECT_EQ(sounds.GetPlayCount("ui_click"), 0);
 }
 
 }  // namespace

@@ -45,3 +45,19 @@ TEST_F(SystemManagerTest, DamagedOrTamperedStoredIdIsReplacedWithAWarning) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SystemManagerTest, DiskFiguresDescribeTheDataFolderAndAFailedQueryAnswersZero) {
+    const std::int64_t total = SystemManager::GetTotalSpace();
+    EXPECT_GT(total, 0);
+    EXPECT_LE(SystemManager::GetFreeSpace(), total);
+
+    const std::filesystem::path missing = DataDir() / "missing";
+    EXPECT_EQ(SystemManager::GetTotalSpace(missing), 0);
+    EXPECT_EQ(SystemManager::GetFreeSpace(missing), 0);
+    EXPECT_EQ(Log().Count(engine::LogType::Warning), 2u);
+    EXPECT_LE(SystemManager::GetFreeReservedMemory(), SystemManager::GetTotalReservedMemory());
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "engine/media/MixerAudioOutput.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/media/AudioClip.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kChannelCount = 32;
+constexpr int kBufferFrames = 1024;
+
+int MixerVolume(float volume) {
+    if (!std::isfinite(volume))
+        return 0;
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+void MixerAudioOutput::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
+
+std::unique_ptr<MixerAudioOutput> MixerAudioOutput::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Debug::LogWarning(std::string("No audio device: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+        Debug::LogWarning(std::string("No audio mixer: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(kChannelCount);
+    return std::unique_ptr<MixerAudioOutput>(new MixerAudioOutput());
+}
+
+MixerAudioOutput::~MixerAudioOutput() {
+    Mix_HaltChannel(-1);
+    mChunks.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudioOutput::LoadChunk(const AudioClip& clip) {
+    const std::string key = clip.GetPath().string();
+    if (const auto found = mChunks.find(key); found != mChunks.end())
+        return found->second.get();
+    Mix_Chunk* chunk = Mix_LoadWAV(key.c_str());
+    if (!chunk) {
+        Debug::LogWarning("Cannot load sound " + clip.GetName() + ": " + Mix_GetError());
+        return nullptr;
+    }
+    mChunks.emplace(key, chunk);
+    return chunk;
+}
+
+AudioOutput::VoiceId MixerAudioOutput::Play(const AudioClip& clip, float volume, bool loop) {
+    Mix_Chunk* chunk = LoadChunk(clip);
+    if (!chunk)
+        return kNoVoice;
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0)
+        return kNoVoice;
+    // The mixer may hand out a channel whose voice it finished before our clock did.
+    std::erase_if(mChannels, [&](const auto& entry) {
+        if (entry.second != channel)
+            return false;
+        mClock.Forget(entry.first);
+        return true;
+    });
+    Mix_Volume(channel, MixerVolume(volume));
+    const VoiceId voice = mNextVoice++;
+    mChannels[voice] = channel;
+    mClock.Start(voice, clip.GetLength(), loop);
+    return voice;
+}
+
+void MixerAudioOutput::Release(VoiceId voice) const {
+    if (const auto found = mChannels.find(voice); found != mChannels.end()) {
+        Mix_HaltChannel(found->second);
+        mChannels.erase(found);
+    }
+    mClock.Forget(voice);
+}
+
+void MixerAudioOutput::Stop(VoiceId voice) {
+    Release(voice);
+}
+
+void MixerAudioOutput::SetPaused(VoiceId voice, bool paused) {
+    const int channel = GetChannel(voice);
+    if (channel < 0)
+        return;
+    paused ? Mix_Pause(channel) : Mix_Resume(channel);
+    mClock.SetPaused(voice, paused);
+}
+
+void MixerAudioOutput::SetVolume(VoiceId voice, float volume) {
+    if (const int channel = GetChannel(voice); channel >= 0)
+        Mix_Volume(channel, MixerVolume(volume));
+}
+
+bool MixerAudioOutput::IsPlaying(VoiceId voice) const {
+    return GetChannel(voice) >= 0;
+}
+
+float MixerAudioOutput::GetPosition(VoiceId voice) const {
+    return mClock.GetPosition(voice);
+}
+
+int MixerAudioOutput::GetChannel(VoiceId voice) const {
+    const auto found = mChannels.find(voice);
+    if (found == mChannels.end())
+        return -1;
+    if (mClock.HasEnded(voice)) {
+        Release(voice);
+        return -1;
+    }
+    return found->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/media/AudioOutput.h"
+#include "engine/media/VoiceClock.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+// The sound device through SDL2_mixer. A voice keeps the engine's timeline: it ends when the real clock
+// has run its clip's length, and its mixer channel is freed then, so paced and headless runs agree.
+class MixerAudioOutput : public AudioOutput {
+public:
+    // Opens the device SDL chooses (SDL_AUDIODRIVER picks the driver); null, logged, when it cannot.
+    static std::unique_ptr<MixerAudioOutput> Open();
+    ~MixerAudioOutput() override;
+
+    VoiceId Play(const AudioClip& clip, float volume, bool loop) override;
+    void Stop(VoiceId voice) override;
+    void SetPaused(VoiceId voice, bool paused) override;
+    void SetVolume(VoiceId voice, float volume) override;
+    bool IsPlaying(VoiceId voice) const override;
+    float GetPosition(VoiceId voice) const override;
+
+    // The mixer channel a voice sounds on; -1 once it has ended.
+    int GetChannel(VoiceId voice) const;
+
+private:
+    MixerAudioOutput() = default;
+    Mix_Chunk* LoadChunk(const AudioClip& clip);
+    void Release(VoiceId voice) const;
+
+    struct ChunkDeleter {
+        void operator()(Mix_Chunk* chunk) const;
+    };
+    std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> mChunks;
+    // Ending a voice is observed from const queries, which free its channel.
+    mutable std::map<VoiceId, int> mChannels;
+    mutable VoiceClock mClock;
+    VoiceId mNextVoice = 0;
+};
+
+}  // namespace engine

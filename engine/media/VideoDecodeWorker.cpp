@@ -1,0 +1,92 @@
+#include "engine/media/VideoDecodeWorker.h"
+
+namespace engine {
+
+VideoDecodeWorker::VideoDecodeWorker(std::string url, VideoDecoder::Options options)
+    : mThread([this, url = std::move(url), options = std::move(options)] { Run(url, options); }) {}
+
+VideoDecodeWorker::~VideoDecodeWorker() {
+    {
+        std::lock_guard lock(mLock);
+        mQuit = true;
+    }
+    mWake.notify_all();
+    mThread.join();
+}
+
+VideoDecodeWorker::Facts VideoDecodeWorker::GetFacts() const {
+    std::lock_guard lock(mLock);
+    return mFacts;
+}
+
+std::optional<double> VideoDecodeWorker::PeekTime() const {
+    std::lock_guard lock(mLock);
+    if (mPictures.empty())
+        return std::nullopt;
+    return mPictures.front().time;
+}
+
+std::optional<VideoFrame> VideoDecodeWorker::Take() {
+    std::optional<VideoFrame> picture;
+    {
+        std::lock_guard lock(mLock);
+        if (mPictures.empty())
+            return std::nullopt;
+        picture = std::move(mPictures.front());
+        mPictures.pop_front();
+    }
+    mWake.notify_all();
+    return picture;
+}
+
+void VideoDecodeWorker::Restart() {
+    {
+        std::lock_guard lock(mLock);
+        mPictures.clear();
+        mRestart = true;
+        if (mFacts.status == Status::Ended)
+            mFacts.status = Status::Decoding;
+    }
+    mWake.notify_all();
+}
+
+void VideoDecodeWorker::Run(std::string url, VideoDecoder::Options options) {
+    std::string error;
+    const std::unique_ptr<VideoDecoder> decoder = VideoDecoder::Open(url, options, error);
+    {
+        std::lock_guard lock(mLock);
+        if (!decoder) {
+            mFacts.status = Status::Failed;
+            mFacts.error = error;
+            return;
+        }
+        mFacts = {Status::Decoding, {}, decoder->GetLength(), decoder->GetWidth(), decoder->GetHeight()};
+    }
+    while (true) {
+        {
+            std::unique_lock lock(mLock);
+            mWake.wait(lock, [this] {
+                return mQuit || mRestart ||
+                       (mFacts.status == Status::Decoding && mPictures.size() < kPicturesAhead);
+            });
+            if (mQuit)
+                return;
+            if (mRestart) {
+                mRestart = false;
+                lock.unlock();
+                decoder->Seek(0);
+                continue;
+            }
+        }
+        std::optional<VideoFrame> picture = decoder->ReadFrame();
+        std::lock_guard lock(mLock);
+        if (mRestart)
+            continue;  // decoded before the restart: stale
+        if (picture)
+            mPictures.push_back(std::move(*picture));
+        else
+            mFacts.status = Status::Ended;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/media/VideoDecoder.h"
+
+namespace engine {
+
+// Opens and decodes a movie on its own thread, a few pictures ahead of the player. The main thread only
+// takes finished pictures and reads the state under the lock.
+class VideoDecodeWorker {
+public:
+    enum class Status { Opening, Decoding, Ended, Failed };
+    struct Facts {
+        Status status = Status::Opening;
+        std::string error;
+        double length = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    VideoDecodeWorker(std::string url, VideoDecoder::Options options);
+    ~VideoDecodeWorker();
+    VideoDecodeWorker(const VideoDecodeWorker&) = delete;
+    VideoDecodeWorker& operator=(const VideoDecodeWorker&) = delete;
+
+    Facts GetFacts() const;
+    // The earliest decoded picture's time; none while nothing is decoded.
+    std::optional<double> PeekTime() const;
+    std::optional<VideoFrame> Take();
+    // Drops the decoded pictures and decodes again from the start.
+    void Restart();
+
+private:
+    static constexpr std::size_t kPicturesAhead = 4;
+    void Run(std::string url, VideoDecoder::Options options);
+
+    mutable std::mutex mLock;
+    std::condition_variable mWake;
+    std::deque<VideoFrame> mPictures;
+    Facts mFacts;
+    bool mRestart = false;
+    bool mQuit = false;
+    std::thread mThread;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/media/VideoDecoder.h"
+
+namespace engine {
+
+class Texture;
+class VideoDecodeWorker;
+
+// Plays a movie into a texture on the engine's unscaled clock; a worker decodes ahead. When the next
+// picture is not decoded yet the clock waits for it, so a slow machine plays late rather than skipping.
+class VideoPlayer : public Behaviour {
+public:
+    using Event = std::function<void(VideoPlayer&)>;
+    using ErrorEvent = std::function<void(VideoPlayer&, const std::string&)>;
+
+    VideoPlayer();
+    ~VideoPlayer() override;
+
+    void SetUrl(std::string url, VideoDecoder::Options options = {});
+    void SetLooping(bool looping) { mLooping = looping; }
+    bool IsLooping() const { return mLooping; }
+
+    Event prepareCompleted;
+    // At the end of the movie, looping or not.
+    Event loopPointReached;
+    ErrorEvent errorReceived;
+
+    // Opens the movie; prepareCompleted or errorReceived follows in a later frame.
+    void Prepare();
+    // Prepares first when needed.
+    void Play();
+    void Pause() { mPlaying = false; }
+    void Stop();
+
+    bool IsPrepared() const { return mPrepared; }
+    bool IsPlaying() const { return mPlaying; }
+    double GetTime() const { return mTime; }
+    double GetLength() const { return mLength; }
+    // The picture shown now; null until prepared.
+    const std::shared_ptr<Texture>& GetTexture() const { return mTexture; }
+
+    void Update() override;
+    void OnDestroy() override { Stop(); }
+
+private:
+    void ReportFacts();
+    void Advance();
+    void Show(const VideoFrame& picture);
+
+    std::string mUrl;
+    VideoDecoder::Options mOptions;
+    bool mLooping = false;
+    std::unique_ptr<VideoDecodeWorker> mWorker;
+    std::shared_ptr<Texture> mTexture;
+    bool mPrepared = false;
+    bool mPlaying = false;
+    double mTime = 0;
+    double mLength = 0;
+};
+
+}  // namespace engine

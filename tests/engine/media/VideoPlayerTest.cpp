@@ -1,0 +1,129 @@
+#include "engine/media/VideoPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Texture.h"
+#include "engine/net/HttpClient.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/net/NodeServer.h"
+
+namespace {
+
+constexpr int kFrameLimit = 100000;  // the clock waits for the worker, so frames, not seconds, bound a test
+
+class VideoPlayerTest : public engine::testing::EngineFixture {
+protected:
+    engine::VideoPlayer& Player(const std::string& url = CLIENT_COLOUR_CLIP) {
+        auto& player = engine::GameObject::Create("movie").AddComponent<engine::VideoPlayer>();
+        player.SetUrl(url);
+        return player;
+    }
+    static bool IsGreenAtCentre(const engine::Texture& texture) {
+        const engine::Color colour = texture.GetPixel(texture.GetWidth() / 2, texture.GetHeight() / 2);
+        return colour.g > 0.5f && colour.r < 0.5f && colour.b < 0.5f;
+    }
+};
+
+TEST_F(VideoPlayerTest, PlaysIntoItsTextureOnTheUnscaledClockAndEndsOnce) {
+    engine::VideoPlayer& player = Player();
+    int prepared = 0, ends = 0;
+    player.prepareCompleted = [&](engine::VideoPlayer&) { ++prepared; };
+    player.loopPointReached = [&](engine::VideoPlayer&) { ++ends; };
+    player.Play();
+    ASSERT_TRUE(StepFramesUntil([&] { return player.GetTime() >= 1.5; }, kFrameLimit));
+    EXPECT_EQ(prepared, 1);
+    EXPECT_NEAR(player.GetLength(), 3.0, 0.05);
+    EXPECT_TRUE(IsGreenAtCentre(*player.GetTexture())) << "the second second is green";
+
+    ASSERT_TRUE(StepFramesUntil([&] { return !player.IsPlaying(); }, kFrameLimit));
+    EXPECT_EQ(ends, 1);
+    EXPECT_NEAR(player.GetTime(), 2.9, 0.05) << "the last picture's time";
+    StepFrames(10);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(VideoPlayerTest, ALoopingMovieStartsAgainAfterEachEnd) {
+    engine::VideoPlayer& player = Player();
+    player.SetLooping(true);
+    int ends = 0;
+    player.loopPointReached = [&](engine::VideoPlayer&) { ++ends; };
+    player.Play();
+    ASSERT_TRUE(StepFramesUntil([&] { return ends == 2; }, kFrameLimit));
+    EXPECT_TRUE(player.IsPlaying());
+    ASSERT_TRUE(StepFramesUntil([&] { return player.GetTime() >= 1.5; }, kFrameLimit));
+    EXPECT_TRUE(IsGreenAtCentre(*player.GetTexture())) << "pictures of the new round, not stale ones";
+}
+
+TEST_F(VideoPlayerTest, AMovieThatCannotOpenReportsAnErrorAndStops) {
+    engine::VideoPlayer& player = Player((DataDir() / "missing.mp4").string());
+    std::string reported;
+    player.errorReceived = [&](engine::VideoPlayer&, const std::string& error) { reported = error; };
+    player.Play();
+    ASSERT_TRUE(StepFramesUntil([&] { return !reported.empty(); }, kFrameLimit));
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_FALSE(player.IsPrepared());
+    EXPECT_EQ(player.GetTexture(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Movies from a loopback host that answers byte ranges.
+class StreamedVideoTest : public VideoPlayerTest {
+protected:
+    void SetUp() override {
+        VideoPlayerTest::SetUp();
+        server = engine::testing::NodeServer::Start(
+            "media_server.js", {"--root", std::filesystem::path(CLIENT_COLOUR_CLIP).parent_path().string()});
+    }
+    engine::VideoPlayer& StreamedPlayer(const std::string& path) {
+        engine::VideoPlayer& player = Player();
+        engine::VideoDecoder::Options loopback;
+        loopback.protocols = "http,tcp";
+        loopback.readTimeout = std::chrono::seconds(5);
+        player.SetUrl(server->HttpUrl(path), loopback);
+        return player;
+    }
+    int RangedReads() {
+        engine::HttpClient http;
+        std::optional<engine::HttpResponse> answer;
+        engine::HttpRequest request;
+        request.url = server->HttpUrl("/ranges");
+        request.timeout = std::chrono::seconds(5);
+        http.Send(std::move(request), [&](const engine::HttpResponse& response) { answer = response; });
+        while (!answer) {
+            http.WaitForActivity(std::chrono::milliseconds(20));
+            http.Poll();
+        }
+        return answer->IsError() ? -1 : std::stoi(answer->body);
+    }
+    std::unique_ptr<engine::testing::NodeServer> server;
+};
+
+TEST_F(StreamedVideoTest, AStreamedMoviePlaysFromRangedReads) {
+    engine::VideoPlayer& player =
+        StreamedPlayer("/" + std::filesystem::path(CLIENT_COLOUR_CLIP).filename().string());
+    std::string error;
+    player.errorReceived = [&](engine::VideoPlayer&, const std::string& text) { error = text; };
+    player.Play();
+    ASSERT_TRUE(StepFramesUntil([&] { return player.GetTime() >= 1.5 || !error.empty(); }, kFrameLimit))
+        << error;
+    ASSERT_TRUE(error.empty()) << error;
+    EXPECT_NEAR(player.GetLength(), 3.0, 0.05);
+    EXPECT_TRUE(IsGreenAtCentre(*player.GetTexture()));
+    EXPECT_GT(RangedReads(), 0) << "the movie's index sits at its end, reached by a ranged read";
+}
+
+TEST_F(StreamedVideoTest, AMissingStreamReportsAnError) {
+    engine::VideoPlayer& player = StreamedPlayer("/missing.mp4");
+    std::string error;
+    player.errorReceived = [&](engine::VideoPlayer&, const std::string& text) { error = text; };
+    player.Play();
+    ASSERT_TRUE(StepFramesUntil([&] { return !error.empty(); }, kFrameLimit));
+    EXPECT_NE(error.find("404"), std::string::npos) << error;
+    EXPECT_FALSE(player.IsPlaying());
+}
+
+}  // namespace
