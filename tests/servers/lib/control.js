@@ -9,6 +9,8 @@
 //   {"fault":"malformedFrame","frame":"4{x"}                send a frame that does not decode
 //   {"fault":"body","class":"RSLoginPacketBody","body":{}}  answer the next reply of a class with this body
 //   {"fault":"body","class":"RS...","body":{...},"merge":true}   or with these fields over the real body
+//   {"fault":"answer","class":"RS...","code":4000,"body":null}   answer the next reply of a class with this
+//                                                           code, and no body (null) or this body when given
 //   {"fault":"pad","class":"serverinfo","bytes":2097152}    make the next HTTP reply longer by this much
 //   {"fault":"redirect","class":"serverinfo","location":"http://..."}   answer 302 to this address
 //   {"fault":"push","event":"RSLoginPacketBody","body":{...}}   send a code-0 reply nobody asked for
@@ -63,6 +65,15 @@ function applyControl(command, { faults, hub, fixtures }) {
         throw new Error('a body fault needs a body object');
       }
       faults.addReplyFault(command.class, { kind: 'body', body: command.body, merge: command.merge === true }, count);
+      break;
+    case 'answer':
+      if (!Number.isInteger(command.code)) {
+        throw new Error('an answer fault needs a code');
+      }
+      if (command.body !== undefined && command.body !== null && typeof command.body !== 'object') {
+        throw new Error('an answer body is an object or null');
+      }
+      faults.addReplyFault(command.class, { kind: 'answer', code: command.code, body: command.body }, count);
       break;
     case 'pad':
       if (!Number.isInteger(command.bytes) || command.bytes < 0 || command.bytes > MAX_PADDING_BYTES) {
