@@ -37,6 +37,7 @@ public:
     void Initialize();
     // Where the lobby windows, the tutorial progress and the server requests are reached.
     void SetHost(std::unique_ptr<PlayerStateHost> host);
+    PlayerStateHost& GetHost() { return *mHost; }
 
     // --- setters of the server answers ---
     void SetUserkey(int64_t userKey) override { mUserData.mInfo.mUserKey = userKey; }

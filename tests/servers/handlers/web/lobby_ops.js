@@ -153,6 +153,31 @@ function rankPage({ account, body, state }) {
     mlRankData: ranks.map((rank) => ({ mRank: rank.mRank, mUserKey: rank.mUserKey, mName: '', mTierPoint: 0 })) });
 }
 
+// The completed upgrade of a slot: the slot number stands for the serial of the card in that place.
+function upgradeComplete({ account, body }) {
+  const card = account.cards[body.completeSlot];
+  return card ? ok({ upgradeCard: card }) : fail(NOT_OWNED);
+}
+
+function collectionReward({ account, body }) {
+  const complete = { mCollectionIndex: body.collectionIndex };
+  account.collCompletes.push(complete);
+  return ok({ collectionQuestCompleteData: complete });
+}
+
+function rankTab({ account, state }) {
+  const season = state.accounts.season;
+  const own = lobbyOf(state, account).prevSeasonRanks.find((rank) => rank.mUserKey === account.userKey);
+  return ok({ sData: { mSeasonID: season.mSeasonID, mSeasonEndTime: season.mSeasonEndTime,
+    mSeasonCalculateTime: season.mSeasonCalculateTime, mlRankData: [], mMyRankData: { mRank: 0, mUserKey: account.userKey },
+    mLastRankNumber: 0, mPrevSeasonID: season.mSeasonID - 1, mlPrevSeasonRankData: [],
+    mPrevSeasonMyRankData: { mRank: own ? own.mRank : 0, mUserKey: account.userKey }, mPrevLastRankNumber: 0 } });
+}
+
+function arenaBattleLog({ account, state }) {
+  return ok({ lArenaBattleLogData: lobbyOf(state, account).battleLogs.map((log) => ({ logSN: log.logSN })) });
+}
+
 function userDeckBattleLog({ account, body, state }) {
   const log = lobbyOf(state, account).battleLogs.find((entry) => entry.logSN === body.logSN);
   return log ? ok({ lBattleLogCardData: log.cards }) : fail(12000004);
@@ -177,6 +202,19 @@ module.exports = function registerLobbyOperationHandlers(router) {
   on('GetDailyInitDataPacketBody', {}, dailyInit);
   on('GetSelectPageRankDataPacketBody', { currentSeason: 'bool', rankPage: 'int' }, rankPage);
   on('GetUserDeckBattleLogDataPacketBody', { logSN: 'long', userKey: 'long' }, userDeckBattleLog);
+  on('CardUpgradCompletePacketBody', { completeSlot: 'int' }, upgradeComplete);
+  on('CollectionRewardPacketBody', { collectionIndex: 'int' }, collectionReward);
+  on('GetAllDailyQuestDataPacketBody', {}, ({ account }) => ok({ expireTime: 0, lDailyQuestDatas: account.daily.quests,
+    dailyBestTierPoint: account.daily.bestTierPoint, dailyMyTotalPower: account.daily.myTotalPower }));
+  on('GetAllAchievementQuestDataPacketBody', {}, ({ account }) => ok({ lAchievementQuestDatas: account.achievementQuests }));
+  on('GetAllProfilePacketBody', {}, ({ account }) => ok({ currentSeasonProfileData: account.profile.current,
+    prevSeasonProfileData: account.profile.previous, allSeasonProfileData: account.profile.all }));
+  on('GetArenaSeasonInitDataPacketBody', {}, ({ account, state }) =>
+    ok({ arenaData: AccountRecords.arena(account, state.accounts.season) }));
+  on('GetPotRewardHistoryDetailDataPacketBody', { date: 'int' }, ({ body }) =>
+    ok({ potRewardHistoryDetailData: { date: body.date } }));
+  on('GetRankTabDataPacketBody', {}, rankTab);
+  on('GetArenaBattleLogDataPacketBody', { userKey: 'long' }, arenaBattleLog);
   // A pot reply without its record: the client keeps the one it holds.
   on('GetAllPotDataPacketBody', {}, () => ok({}));
 };
