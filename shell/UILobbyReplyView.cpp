@@ -3,14 +3,28 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/Resources.h"
 #include "shell/PlayerStateHost.h"
 #include "ui/UIGachaCardData.h"
 #include "ui/UIInfoCardPopupData.h"
 #include "ui/UIInfoDeckInfoPopupData.h"
 #include "ui/UIInfoPotRewardDetailData.h"
 #include "ui/UIManager.h"
+#include "ui/UIResource.h"
 #include "ui/UIRewardInventoryPopUpData.h"
 #include "ui/UIWindowCallBackData.h"
+
+namespace {
+
+// Opens the window of a class whose template is registered; a run without that window opens nothing.
+void OpenRegistered(const char* windowClass, std::unique_ptr<IUIInfoData> info) {
+    const std::shared_ptr<const iUIPrefab> row = UIResource::GetPrefabData(windowClass);
+    if (row && engine::Resources::HasTemplate(row->GetPath())) {
+        UIManager::Instance().OpenModalWindow(windowClass, std::move(info));
+    }
+}
+
+}  // namespace
 
 void UILobbyReplyView::ShowGachaResult(const std::vector<CardData>& newCards) {
     UIManager& windows = UIManager::Instance();
@@ -19,33 +33,33 @@ void UILobbyReplyView::ShowGachaResult(const std::vector<CardData>& newCards) {
     }
     auto info = std::make_unique<UIGachaCardData>();
     info->mGachaCardData = newCards;
-    windows.OpenModalWindow(kGachaResultWindow, std::move(info));
+    OpenRegistered(kGachaResultWindow, std::move(info));
 }
 
 void UILobbyReplyView::ShowReward(const Inventory& reward, int32_t descTextId) {
     auto info = std::make_unique<UIRewardInventoryPopUpData>();
     info->mReward = reward;
     info->mDescKey = descTextId;
-    UIManager::Instance().OpenModalWindow(kRewardPopup, std::move(info));
+    OpenRegistered(kRewardPopup, std::move(info));
 }
 
 void UILobbyReplyView::ShowCardInfo(const CardData& card) {
     auto info = std::make_unique<UIInfoCardPopupData>();
     info->mCardData = card;
-    UIManager::Instance().OpenModalWindow(kCardInfoPopup, std::move(info));
+    OpenRegistered(kCardInfoPopup, std::move(info));
 }
 
 void UILobbyReplyView::ShowPotRewardDetail(const MyPotRewardHistoryDetailData& detail) {
     auto info = std::make_unique<UIInfoPotRewardDetailData>();
     info->rewardDetailData = detail;
-    UIManager::Instance().OpenModalWindow(kPotRewardDetailPopup, std::move(info));
+    OpenRegistered(kPotRewardDetailPopup, std::move(info));
 }
 
 void UILobbyReplyView::ShowDeckInfo(int16_t userTierPoint, const UserDeckInfoData& deck) {
     auto info = std::make_unique<UIInfoDeckInfoPopupData>();
     info->mUserTierPoint = userTierPoint;
     info->mUserDeckInfoData = deck;
-    UIManager::Instance().OpenModalWindow(kDeckInfoPopup, std::move(info));
+    OpenRegistered(kDeckInfoPopup, std::move(info));
 }
 
 void UILobbyReplyView::RedrawLobbyHead() {

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "net/WebManager.h"
 #include "services/SystemManager.h"
+#include "shell/CardResync.h"
 #include "shell/GameAccountManager.h"
 #include "shell/GameConfiguration.h"
 #include "shell/ServerClientWiring.h"
@@ -24,6 +25,7 @@
 #include "tests/support/UIFixture.h"
 #include "tests/support/net/NodeServer.h"
 #include "ui/UIManager.h"
+#include "ui/UIWindowDialogCommon.h"
 
 namespace {
 
@@ -53,8 +55,6 @@ class LobbyOperationsEndToEndTest : public engine::testing::UIFixture {
 protected:
     void SetUp() override {
         UIFixture::SetUp();
-        GameTableManager::DestroyInstanceForTests();
-        GameTableManager::Instance().LoadBuiltInTextTable("en");
         SystemManager::Instance().Initialize();
         UserManager::Instance().mUserData = UserData();
         mServer = NodeServer::Start("web_server.js");
@@ -71,7 +71,6 @@ protected:
         mWeb->GetConnection().Shutdown();
         UIFixture::TearDown();
         UIManager::DestroyInstanceForTests();
-        GameTableManager::DestroyInstanceForTests();
         mServer.reset();
     }
 
@@ -141,7 +140,33 @@ TEST_F(LobbyOperationsEndToEndTest, LobbyRoundLeavesTheHeldSetsEqualToAFreshCard
     ASSERT_TRUE(Succeeds([&](auto done) { mWeb->RequestGetAllCardList(userKey, done); }));
     EXPECT_EQ(HeldSets::Of(Player()), held);
     EXPECT_EQ(Player().mUserCardDeckDatas.GetData(1)->mDeckName, "Round");
-    EXPECT_EQ(Log().Count(engine::LogType::Error), 0u);
+    for (const engine::LogEntry& entry : Log().Entries()) {
+        EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
+    }
+}
+
+// After an out-of-step code the player reads the popup for it; its closing reloads the cards, so a card
+// the server no longer has is gone when the caller hears back.
+TEST_F(LobbyOperationsEndToEndTest, ResyncAfterAnOutOfStepCodeRemovesAStaleCard) {
+    ASSERT_TRUE(SignIn());
+    WebCardData stale;
+    stale.mCardSN = 99999999;
+    stale.mIndex = 2001;
+    UserManager::Instance().SetCardData(stale);
+
+    std::optional<RSCallBackData> result;
+    CardResync::Request(*mWeb, 12009011, [&](const RSCallBackData& answer) { result = answer; });
+    UIWindowDialogCommon* popup = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] { return (popup = UIManager::Instance().FindUIWindow<UIWindowDialogCommon>(true)) != nullptr; },
+        kDeadline));
+    EXPECT_EQ(popup->GetDescription(), GameTableManager::GetText(12009011));
+    EXPECT_FALSE(result.has_value());
+    popup->OnConfirmClick();
+    ASSERT_TRUE(StepUntil([&] { return result.has_value(); }, kDeadline));
+    EXPECT_TRUE(result->success);
+    EXPECT_FALSE(UserManager::Instance().HasCardData(stale.mCardSN));
+    EXPECT_EQ(Player().mUserCards.Datas.size(), 33u);
 }
 
 }  // namespace
