@@ -17,7 +17,8 @@
 //   {"fault":"closePacket"}                                 send the Engine.IO close packet "1"
 //   {"fault":"slowUpgrade","ms":4000,"count":1}             trickle the next upgrade answer(s) over ms
 //   {"fault":"delay","class":"open","ms":500}               hold back the open packet and the welcome
-//   {"fault":"reset"}                                       forget every scripted fault
+//   {"fault":"reset"}                                       forget every scripted fault and received request
+//   {"list":"requests"}                                     answer {"ok":true,"requests":[{class,body}...]}
 //   {"set":"serverInfo","fields":{...}}                     change fields of the server information
 
 const { EnginePacket, encodeEvent } = require('./engineio');
@@ -25,9 +26,13 @@ const { encodeReplyEnvelope } = require('./envelope');
 
 const MAX_PADDING_BYTES = 64 << 20;
 
-function applyControl(command, { faults, hub, fixtures }) {
+// Applies a command; answers what the reply adds to {"ok":true}.
+function applyControl(command, { faults, hub, fixtures, router }) {
   if (command === null || typeof command !== 'object') {
     throw new Error('a command is a JSON object');
+  }
+  if (command.list === 'requests') {
+    return { requests: router ? router.received : [] };
   }
   if (command.set === 'serverInfo') {
     Object.assign(fixtures.serverInfo, command.fields || {});
@@ -105,10 +110,14 @@ function applyControl(command, { faults, hub, fixtures }) {
       break;
     case 'reset':
       faults.reset();
+      if (router) {
+        router.received.length = 0;
+      }
       break;
     default:
       throw new Error(`unknown command ${JSON.stringify(command)}`);
   }
+  return {};
 }
 
 module.exports = { applyControl };
