@@ -1,1 +1,1 @@
-client_benchmark(net_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/net_bench.cpp LIBS net)
+client_benchmark(net_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/net_bench.cpp LIBS net shell)

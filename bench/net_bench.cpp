@@ -1,5 +1,6 @@
 // The cost of the request envelope per request: stamping and encoding a signed purchase request, and
-// decoding a reply of a card list, each as the bytes and base64 text that travel.
+// decoding a reply of a card list, each as the bytes and base64 text that travel; and a full card-list
+// reply decoded and written into the player's state, which must fit well within a frame.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -7,9 +8,11 @@
 
 #include "engine/codec/Base64.h"
 #include "net/CardData.h"
+#include "net/CardPacketBodies.h"
 #include "net/RQShopBuyBasePacketBody.h"
 #include "net/RSPacket.h"
 #include "net/WebExtensions.h"
+#include "shell/UserManager.h"
 
 namespace {
 
@@ -96,5 +99,51 @@ void BM_DecodeRequestEnvelopeOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DecodeRequestEnvelopeOnly);
+
+// A large account: 2,000 cards, 10 decks of 30 and 2,000 collection entries.
+std::string FullCardListReply() {
+    RSPacket<RSGetAllCardListPacketBody> reply;
+    reply.syncId = "12345";
+    RSGetAllCardListPacketBody& body = reply.body.emplace();
+    body.cards.emplace();
+    body.decks.emplace();
+    body.collectionDatas.emplace();
+    constexpr int kCards = 2000;
+    for (int i = 0; i < kCards; ++i) {
+        WebCardData card;
+        card.mCardSN = 1000000 + i;
+        card.mIndex = 1001 + i;
+        card.mAtk = i % 10;
+        card.mHP = i % 12;
+        body.cards->push_back(card);
+        body.collectionDatas->push_back(CollectionData{1001 + i});
+    }
+    for (int deck = 0; deck < 10; ++deck) {
+        UserCardDeckData record;
+        record.mDeckKey = deck + 1;
+        record.mDeckName = "Deck " + std::to_string(deck + 1);
+        for (int slot = 0; slot < 30; ++slot) {
+            record.mDeckCardList.push_back(1000000 + deck * 30 + slot);
+        }
+        body.decks->push_back(record);
+    }
+    return engine::codec::Base64::Encode(WebExtensions::ToSerialize(reply));
+}
+
+// What the card-list reply handler does on code 0: decode the envelope, then replace each carried set.
+void BM_ApplyFullCardListReply(benchmark::State& state) {
+    const std::string text = FullCardListReply();
+    UserManager& player = UserManager::Instance();
+    for (auto _ : state) {
+        const std::optional<engine::codec::Bytes> bytes = engine::codec::Base64::Decode(text);
+        const std::optional<RSPacket<RSGetAllCardListPacketBody>> reply =
+            WebExtensions::OnResponsePacket<RSGetAllCardListPacketBody>(*bytes);
+        const RSGetAllCardListPacketBody& body = *reply->body;
+        player.SetRefreshCardData(&*body.cards, &*body.decks, &*body.collectionDatas);
+        benchmark::DoNotOptimize(player.mUserData.mUserCards.Datas.size());
+    }
+    state.SetLabel(std::to_string(text.size()) + " base64 chars");
+}
+BENCHMARK(BM_ApplyFullCardListReply)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "net/LobbyRequests.h"
 
+#include <string>
+
+#include "engine/core/Debug.h"
 #include "tables/GameTableManager.h"
 
 void LobbyRequests::Guard(const std::function<void()>& build, std::function<void()> onFailure) {
@@ -16,4 +19,8 @@ void LobbyRequests::RequestException(const std::string& message, std::function<v
 
 void LobbyRequests::RequestException(int32_t errorCode, std::function<void()> callback) {
     RequestException(GameTableManager::GetText(errorCode), std::move(callback));
+}
+
+void LobbyRequests::WarnMissing(const char* reply, const char* field) {
+    engine::Debug::LogWarning(std::string(reply) + ": the reply lacks " + field + "; nothing written for it");
 }

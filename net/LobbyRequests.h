@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -38,6 +39,18 @@ public:
     void Send(std::string url, TRequest body, ResponseCallback responseCallback, ReplyHandler onReply) {
         mPipeline.SendPacket<TRequest>(std::move(url), std::move(body), std::move(responseCallback),
                                        std::move(onReply), kNetworkErrorMaxCount, true);
+    }
+
+    // The same under the guard, with the reply handled by a member of the operations object that sends it.
+    template <class TRequest, class Owner>
+    void GuardedSend(std::string url, TRequest body, ResponseCallback responseCallback, Owner* owner,
+                     void (Owner::*onReply)(const WebRequestEvent&, engine::codec::ByteView)) {
+        Guard([&] {
+            Send(std::move(url), std::move(body), std::move(responseCallback),
+                 [owner, onReply](const WebRequestEvent& request, engine::codec::ByteView data) {
+                     (owner->*onReply)(request, data);
+                 });
+        });
     }
 
     // A request sent as its bare body, before any sign-in; it may throw while encoding.
@@ -107,6 +120,18 @@ public:
         return Parse<TReply>(
             data, [](const TReply&) {}, bodyOnAnyCode);
     }
+
+    // The record when the reply carried it; a missing one is warned about, naming the reply and the field,
+    // so that the caller writes nothing for it.
+    template <class T>
+    static const T* Required(const std::optional<T>& record, const char* reply, const char* field) {
+        if (!record) {
+            WarnMissing(reply, field);
+            return nullptr;
+        }
+        return &*record;
+    }
+    static void WarnMissing(const char* reply, const char* field);
 
     static void Answer(const WebRequestEvent& request, const RSCallBackData& result) {
         if (request.responseCallBack) {

@@ -6,7 +6,9 @@
 #include "net/AccountOperations.h"
 #include "net/CardOperations.h"
 #include "net/LoginOperations.h"
+#include "net/MailOperations.h"
 #include "net/PlayerStateWriter.h"
+#include "net/ProgressionOperations.h"
 #include "net/SignInHost.h"
 #include "net/UserOperations.h"
 #include "tables/GameTableManager.h"
@@ -91,7 +93,9 @@ void WebManager::InstallLobbyOperations(PlayerStateWriter& state, SignInHost& ho
     mLogin = std::make_unique<LoginOperations>(mRequests, state, host);
     mAccount = std::make_unique<AccountOperations>(mRequests, host);
     mUser = std::make_unique<UserOperations>(mRequests, state, host);
-    mCard = std::make_unique<CardOperations>(mRequests, state);
+    mCard = std::make_unique<CardOperations>(mRequests, state, mReplyView);
+    mProgression = std::make_unique<ProgressionOperations>(mRequests, state, mReplyView);
+    mMail = std::make_unique<MailOperations>(mRequests, state, mReplyView);
     RegisterLobbyHandlers();
 }
 
@@ -104,6 +108,8 @@ void WebManager::RegisterLobbyHandlers() {
     mAccount->RegisterHandlers(*socket);
     mUser->RegisterHandlers(*socket);
     mCard->RegisterHandlers(*socket);
+    mProgression->RegisterHandlers(*socket);
+    mMail->RegisterHandlers(*socket);
 }
 
 bool WebManager::IsLobbyInstalled(const char* operation) const {
@@ -164,6 +170,169 @@ void WebManager::RequestReloadServerCSV(ResponseCallback responseCallback) {
 void WebManager::RequestGetAllCardList(int64_t usn, ResponseCallback responseCallback) {
     if (IsLobbyInstalled("RequestGetAllCardList")) {
         mCard->RequestGetAllCardList(usn, std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestGetWalletData(ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestGetWalletData")) {
+        mCard->RequestGetWalletData(std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestCardLock(int64_t nCardSN, bool bLock, ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestCardLock")) {
+        mCard->RequestCardLock(nCardSN, bLock, std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestCardPackBuy(int64_t nShopID, ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestCardPackBuy")) {
+        mCard->RequestCardPackBuy(nShopID, std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestCardDeckSlotOpen(int64_t openSlot, ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestCardDeckSlotOpen")) {
+        mCard->RequestCardDeckSlotOpen(openSlot, std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestCardDeckSlotSave(const UserCardDeckData& openCardDeckData,
+                                         ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestCardDeckSlotSave")) {
+        mCard->RequestCardDeckSlotSave(openCardDeckData, std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestCardDeckChangeName(int32_t deckSlot, const std::string& deckName,
+                                           ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestCardDeckChangeName")) {
+        mCard->RequestCardDeckChangeName(deckSlot, deckName, std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestCardUpgrade(int64_t upgradCardSN, const std::vector<int64_t>& resourceCardSNList,
+                                    ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestCardUpgrade")) {
+        mCard->RequestCardUpgrade(upgradCardSN, resourceCardSNList, std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestCardUpgradComplete(int32_t completeSlot, ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestCardUpgradComplete")) {
+        mCard->RequestCardUpgradComplete(completeSlot, std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestCollectionReward(int32_t collectionIndex, ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestCollectionReward")) {
+        mCard->RequestCollectionReward(collectionIndex, std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestGetAllDailyQuest(ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestGetAllDailyQuest")) {
+        mProgression->RequestGetAllDailyQuest(std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestDailyQuestReward(int32_t nQuestIndex, ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestDailyQuestReward")) {
+        mProgression->RequestDailyQuestReward(nQuestIndex, std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestGetAllAchievementQuest(ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestGetAllAchievementQuest")) {
+        mProgression->RequestGetAllAchievementQuest(std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestAchievementQuestReward(int32_t nQuestGroupKey, ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestAchievementQuestReward")) {
+        mProgression->RequestAchievementQuestReward(nQuestGroupKey, std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestGetAllProfile(ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestGetAllProfile")) {
+        mProgression->RequestGetAllProfile(std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestIndicateBadgeNotice(bool bAll, ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestIndicateBadgeNotice")) {
+        mProgression->RequestIndicateBadgeNotice(bAll, std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestGetDailyInitData(ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestGetDailyInitData")) {
+        mProgression->RequestGetDailyInitData(std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestGetArenaSeasonInitData(ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestGetArenaSeasonInitData")) {
+        mProgression->RequestGetArenaSeasonInitData(std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestGetAllPotData(ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestGetAllPotData")) {
+        mProgression->RequestGetAllPotData(std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestGetPotRewardHistoryDetailData(int32_t nDate, ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestGetPotRewardHistoryDetailData")) {
+        mProgression->RequestGetPotRewardHistoryDetailData(nDate, std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestGetRankTab(ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestGetRankTab")) {
+        mProgression->RequestGetRankTab(std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestGetSelectRankPage(bool bCurrentSeason, int32_t nSelectPage,
+                                          ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestGetSelectRankPage")) {
+        mProgression->RequestGetSelectRankPage(bCurrentSeason, nSelectPage, std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestGetArenaBattleLog(int64_t userSN, ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestGetArenaBattleLog")) {
+        mProgression->RequestGetArenaBattleLog(userSN, std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestGetUserDeckBattleLog(int64_t battlelogSN, int64_t usn, const std::string& userName,
+                                             int16_t tierPoint, ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestGetUserDeckBattleLog")) {
+        mProgression->RequestGetUserDeckBattleLog(battlelogSN, usn, userName, tierPoint,
+                                                  std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestMailList(ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestMailList")) {
+        mMail->RequestMailList(std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestMailOpen(int64_t mailID, ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestMailOpen")) {
+        mMail->RequestMailOpen(mailID, std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestMailSend(int64_t receiverID, const std::string& message,
+                                 ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestMailSend")) {
+        mMail->RequestMailSend(receiverID, message, std::move(responseCallback));
     }
 }
 

@@ -11,15 +11,19 @@
 #include "net/AccountPacketBodies.h"
 #include "net/AuthUserInfo.h"
 #include "net/DomainType.h"
+#include "net/LobbyReplyViewProxy.h"
 #include "net/LobbyRequests.h"
 #include "net/NetworkPresenterProxy.h"
 #include "net/PipelineRequestIndicator.h"
 #include "net/ServerConnection.h"
+#include "net/UserCardDeckData.h"
 #include "net/WebRequestPipeline.h"
 
 class AccountOperations;
 class CardOperations;
 class LoginOperations;
+class MailOperations;
+class ProgressionOperations;
 class PlayerStateWriter;
 class SignInHost;
 class UserOperations;
@@ -55,6 +59,8 @@ public:
     // --- what the application shell supplies (none of them owned; each must
     // outlive its installation) ---
     void SetPresenter(NetworkPresenter* presenter) { mPresenter.SetTarget(presenter); }
+    // What the lobby replies show; nothing while none is set.
+    void SetReplyView(LobbyReplyView* view) { mReplyView.SetTarget(view); }
     void SetPacketContext(const PacketContext* context) { mPipeline.SetPacketContext(context); }
     // The server-information request of the configuration (address and host
     // written by it).
@@ -112,7 +118,7 @@ public:
     // The busy indicator for the plain web requests.
     WebRequestIndicator& GetRequestIndicator() { return mRequestIndicator; }
 
-    // --- account, session, system and card operations ---
+    // --- account, session, system, card, progression and mail operations ---
     void RequestLogin(const AuthUserInfo& userAuth, const std::optional<AuthUserInfo>& linkAuth,
                       int32_t requestCount, bool isRetry, ResponseCallback responseCallback);
     void RequestLoginUserData(ResponseCallback responseCallback);
@@ -122,6 +128,36 @@ public:
     void RequestTutorialComplete(const std::vector<int32_t>& tutorials, ResponseCallback responseCallback);
     void RequestReloadServerCSV(ResponseCallback responseCallback);
     void RequestGetAllCardList(int64_t usn, ResponseCallback responseCallback);
+    void RequestGetWalletData(ResponseCallback responseCallback);
+    void RequestCardLock(int64_t nCardSN, bool bLock, ResponseCallback responseCallback);
+    void RequestCardPackBuy(int64_t nShopID, ResponseCallback responseCallback);
+    void RequestCardDeckSlotOpen(int64_t openSlot, ResponseCallback responseCallback);
+    void RequestCardDeckSlotSave(const UserCardDeckData& openCardDeckData, ResponseCallback responseCallback);
+    void RequestCardDeckChangeName(int32_t deckSlot, const std::string& deckName,
+                                   ResponseCallback responseCallback);
+    void RequestCardUpgrade(int64_t upgradCardSN, const std::vector<int64_t>& resourceCardSNList,
+                            ResponseCallback responseCallback);
+    void RequestCardUpgradComplete(int32_t completeSlot, ResponseCallback responseCallback);
+    void RequestCollectionReward(int32_t collectionIndex, ResponseCallback responseCallback);
+    void RequestGetAllDailyQuest(ResponseCallback responseCallback);
+    void RequestDailyQuestReward(int32_t nQuestIndex, ResponseCallback responseCallback);
+    void RequestGetAllAchievementQuest(ResponseCallback responseCallback);
+    void RequestAchievementQuestReward(int32_t nQuestGroupKey, ResponseCallback responseCallback);
+    void RequestGetAllProfile(ResponseCallback responseCallback);
+    void RequestIndicateBadgeNotice(bool bAll, ResponseCallback responseCallback);
+    void RequestGetDailyInitData(ResponseCallback responseCallback);
+    void RequestGetArenaSeasonInitData(ResponseCallback responseCallback);
+    void RequestGetAllPotData(ResponseCallback responseCallback);
+    void RequestGetPotRewardHistoryDetailData(int32_t nDate, ResponseCallback responseCallback);
+    void RequestGetRankTab(ResponseCallback responseCallback);
+    void RequestGetSelectRankPage(bool bCurrentSeason, int32_t nSelectPage,
+                                  ResponseCallback responseCallback);
+    void RequestGetArenaBattleLog(int64_t userSN, ResponseCallback responseCallback);
+    void RequestGetUserDeckBattleLog(int64_t battlelogSN, int64_t usn, const std::string& userName,
+                                     int16_t tierPoint, ResponseCallback responseCallback);
+    void RequestMailList(ResponseCallback responseCallback);
+    void RequestMailOpen(int64_t mailID, ResponseCallback responseCallback);
+    void RequestMailSend(int64_t receiverID, const std::string& message, ResponseCallback responseCallback);
     void RequestException(const std::string& message, std::function<void()> callback) {
         mRequests.RequestException(message, std::move(callback));
     }
@@ -136,6 +172,8 @@ public:
     AccountOperations* GetAccountOperations() { return mAccount.get(); }
     UserOperations* GetUserOperations() { return mUser.get(); }
     CardOperations* GetCardOperations() { return mCard.get(); }
+    ProgressionOperations* GetProgressionOperations() { return mProgression.get(); }
+    MailOperations* GetMailOperations() { return mMail.get(); }
 
 private:
     void RegisterLobbyHandlers();
@@ -148,8 +186,11 @@ private:
     WebRequestPipeline mPipeline;
     PipelineRequestIndicator mRequestIndicator;
     LobbyRequests mRequests;
+    LobbyReplyViewProxy mReplyView;
     std::unique_ptr<LoginOperations> mLogin;
     std::unique_ptr<AccountOperations> mAccount;
     std::unique_ptr<UserOperations> mUser;
     std::unique_ptr<CardOperations> mCard;
+    std::unique_ptr<ProgressionOperations> mProgression;
+    std::unique_ptr<MailOperations> mMail;
 };

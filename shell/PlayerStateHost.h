@@ -18,8 +18,9 @@ public:
     // The tutorial progress's completed steps become these.
 
     virtual bool IsLobbyWindowOpen() const { return false; }
-    // Redraws the lobby window's head area.
+    // Redraws the lobby window's head area, or its badges.
     virtual void RedrawLobbyHead() {}
+    virtual void RedrawLobbyBadge() {}
     virtual void PlaySound(int32_t /*soundId*/) {}
     // The notice board and the wallet check popup, opened modally.
     virtual void OpenNoticePopup() {}

@@ -47,6 +47,7 @@ ServerClientWiring::ServerClientWiring(ConfigurationSource configuration, WebMan
                                        std::unique_ptr<PacketContext> packetContext)
     : mConfiguration(std::move(configuration)),
       mWeb(web),
+      mReplyView([]() -> PlayerStateHost* { return &UserManager::Instance().GetHost(); }),
       mSignInHost(std::move(signInHost)),
       mPacketContext(std::move(packetContext)),
       mWebRequests(mHttp, &ConfiguredWebRequestTimeOut, &web.GetRequestIndicator()),
@@ -60,6 +61,7 @@ void ServerClientWiring::Awake() {
         return;
     }
     web->SetPresenter(&mPresenter);
+    web->SetReplyView(&mReplyView);
     web->SetPacketContext(mPacketContext.get());
     web->SetServerInfoSource([this](int32_t timeOut, ServerConnection::ServerInfoCompletion done) {
         const GameConfiguration* configuration = mConfiguration();
@@ -91,6 +93,7 @@ void ServerClientWiring::Detach() {
         return;
     }
     web->SetPresenter(nullptr);
+    web->SetReplyView(nullptr);
     web->SetPacketContext(nullptr);
     web->SetServerInfoSource({});
     web->SetStoreOpener({});

@@ -13,6 +13,7 @@
 #include "net/ServerInfoRequest.h"
 #include "net/SignInHost.h"
 #include "net/WebYieldInstruction.h"
+#include "shell/UILobbyReplyView.h"
 #include "shell/UINetworkPresenter.h"
 
 class GameConfiguration;
@@ -56,6 +57,7 @@ private:
     ConfigurationSource mConfiguration;
     engine::Ref<WebManager> mWeb;
     UINetworkPresenter mPresenter;
+    UILobbyReplyView mReplyView;
     std::unique_ptr<SignInHost> mSignInHost;
     std::unique_ptr<PacketContext> mPacketContext;
     engine::HttpClient mHttp;

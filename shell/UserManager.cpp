@@ -105,6 +105,12 @@ void UserManager::SetRefreshCardDeckData(const std::vector<UserCardDeckData>* de
         ReplaceAll(mUserData.mUserCardDeckDatas, *decks);
 }
 
+void UserManager::AddCollectionData(int64_t cardIndex) {
+    CollectionData collected;
+    collected.mCardIndex = cardIndex;
+    mUserData.mCollectionData.SetData(collected);
+}
+
 void UserManager::SetProfileData(const ProfileData& current, const ProfileData& previous,
                                  const ProfileData& all) {
     mUserData.mProfileData.mCurrentSeasonProfileData = std::make_shared<ProfileData>(current);

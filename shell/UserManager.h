@@ -37,6 +37,7 @@ public:
     void Initialize();
     // Where the lobby windows, the tutorial progress and the server requests are reached.
     void SetHost(std::unique_ptr<PlayerStateHost> host);
+    PlayerStateHost& GetHost() { return *mHost; }
 
     // --- setters of the server answers ---
     void SetUserkey(int64_t userKey) override { mUserData.mInfo.mUserKey = userKey; }
@@ -45,7 +46,7 @@ public:
     void SetUserNameCount(int32_t nameCnt) override { mUserData.mInfo.mNameChangeCount = nameCnt; }
     void SetGold(int64_t gold) override { mUserData.gold = gold; }
     // Gold never falls below 0.
-    void AddGold(int64_t addGold);
+    void AddGold(int64_t addGold) override;
     void SetTutorialStageIndex(int32_t index) override { mUserData.clearTutorialStageIndex = index; }
     void SetPVEStageIndex(int32_t index) override { mUserData.clearPVEStageIndex = index; }
     void SetTutorialCompleteData(const std::vector<int32_t>& tutorials) override;
@@ -56,8 +57,31 @@ public:
     // A list that is not given leaves its collection as it is.
     void SetRefreshCardData(const std::vector<WebCardData>* cards, const std::vector<UserCardDeckData>* decks,
                             const std::vector<CollectionData>* collectionDatas) override;
-    void SetRefreshCardDeckData(const std::vector<UserCardDeckData>* decks);
-    void SetProfileData(const ProfileData& current, const ProfileData& previous, const ProfileData& all);
+    void SetRefreshCardDeckData(const std::vector<UserCardDeckData>* decks) override;
+    bool HasCardData(int64_t cardSN) const override {
+        return mUserData.mUserCards.GetData(cardSN) != nullptr;
+    }
+    void SetCardData(const WebCardData& card) override { mUserData.mUserCards.SetData(&card); }
+    void DeleteCardData(int64_t cardSN) override { mUserData.mUserCards.DeleteData(cardSN); }
+    void SetCardLockData(int64_t cardSN, bool cardLock) override {
+        mUserData.mUserCards.SetCardLockData(cardSN, cardLock);
+    }
+    void SetCardDeckData(const UserCardDeckData& deck) override {
+        mUserData.mUserCardDeckDatas.SetData(deck);
+    }
+    void AddCollectionData(int64_t cardIndex) override;
+    void SetCollectionQuestCompleteData(const CollectionQuestCompleteData& data) override {
+        mUserData.mCollectionQuestCompleteData.SetData(data);
+    }
+    void SetDailyQuestCompleteData(const WebDailyQuestData& data) override {
+        mUserData.mDailyQuestDatas.SetData(&data);
+    }
+    void SetAchievementQuestCompleteData(const AchievementQuestData& data) override {
+        mUserData.mAchievementQuestDatas.SetData(data);
+    }
+    void SetPotTabData(const PotTabData& data) override { mPotTabData = data; }
+    void SetProfileData(const ProfileData& current, const ProfileData& previous,
+                        const ProfileData& all) override;
     void SetBattleLogData(int64_t showUSN, ArenaBattleLogDatas data);
     void SetDailyQuestData(int64_t expireTime, int32_t bestTierPoint, int32_t myTotalPower,
                            const std::vector<WebDailyQuestData>& list) override;
@@ -70,16 +94,18 @@ public:
     void SetBannerData(const std::vector<BannerData>& banners) override { mArrayBannerData = banners; }
     // The first argument changes nothing.
     void SetIndicateBadgeData(bool bResetIndicatData, const IndicateBadgeData* data) override;
-    void SetIndicateBadgeMail(bool flag);
-    void SetIndicateBadgeDailyQuest(bool flag) { mUserData.mIndicateBadgeData.mDailyQuestBadge = flag; }
-    void SetIndicateBadgeAchievementQuest(bool flag) {
+    void SetIndicateBadgeMail(bool flag) override;
+    void SetIndicateBadgeDailyQuest(bool flag) override {
+        mUserData.mIndicateBadgeData.mDailyQuestBadge = flag;
+    }
+    void SetIndicateBadgeAchievementQuest(bool flag) override {
         mUserData.mIndicateBadgeData.mAchievementQuestBadge = flag;
     }
-    void SetRankTabData(RankTabData rankTabData);
-    void SetRankPage(bool bCurrentSeason, int32_t selectPage, const std::vector<RankData>& list);
+    void SetRankTabData(RankTabData rankTabData) override;
+    void SetRankPage(bool bCurrentSeason, int32_t selectPage, const std::vector<RankData>& list) override;
     // No list empties the mailbox.
-    void SetMailList(const std::vector<Mail>* list);
-    void RemoveMail(int64_t mailID);
+    void SetMailList(const std::vector<Mail>* list) override;
+    void RemoveMail(int64_t mailID) override;
     // The recorded match to replay, from its first action.
     void SetReplayGameData(const Duelframe::ReplayGameData& packet);
     void RaiseGoodsChange() override { mHost->RaiseGoodsChange(); }
@@ -92,7 +118,9 @@ public:
     int64_t GetTotalWorldPotAmount() const { return mTotalWorldPotAmount; }
     // The first daily quest in key order; none when there is none.
     DailyQuestDatas::RecordPtr GetMainQuest() const;
-    int32_t GetMailListCount() const { return static_cast<int32_t>(mUserData.mMail.mMailList.size()); }
+    int32_t GetMailListCount() const override {
+        return static_cast<int32_t>(mUserData.mMail.mMailList.size());
+    }
     // The banners showing at the device's current UTC second, by priority, begin and name.
     std::vector<BannerData> GetSortBannerData() const;
     bool IsNeworkGame() const {
@@ -129,8 +157,8 @@ public:
     int32_t GetDeckCardTotalGrade(int32_t deckKey) const;
 
     // --- quests and badges ---
-    bool CheckDailyQuestCompleteData() const;
-    bool CheckAchievementQuestCompleteData() const;
+    bool CheckDailyQuestCompleteData() const override;
+    bool CheckAchievementQuestCompleteData() const override;
     void InitHeadMenuDataRefreshInterval();
     void CheckSendPacketBadgeRefresh();
 
@@ -140,7 +168,7 @@ public:
     // once the reply arrives, or false at once when nothing was sent.
     bool CheckSendPacketResetDailyData(std::function<void(bool)> responseCallback);
     bool CheckRankTabRefresh() const;
-    void ResetRankTabRefresh() { mRankTabData.mNextRankRefreshTime = 0; }
+    void ResetRankTabRefresh() override { mRankTabData.mNextRankRefreshTime = 0; }
     bool CheckMyCardListRefresh() const;
     // Purchase counts dated before tomorrow's UTC date start again from 0.
     void PurchaseLimitInfoExpireRefrsh();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/Object.h"
+#include "net/WebManager.h"
 #include "screens/lobby/UIWindowCheckWalletPopup.h"
 #include "screens/lobby/UIWindowLobby.h"
 #include "screens/lobby/UIWindowNoticePopup.h"
@@ -21,6 +23,10 @@ UIWindowLobby* OpenLobbyWindow() {
 
 void LobbyPlayerStateHost::RaiseEventBadge() {
     UIEvent::Invoke<EventBadge>();
+}
+
+void LobbyPlayerStateHost::RaiseGoodsChange() {
+    UIEvent::Invoke<EventGoodsChange>();
 }
 
 bool LobbyPlayerStateHost::IsLobbyWindowOpen() const {
@@ -52,4 +58,23 @@ void LobbyPlayerStateHost::OpenSystemMessage(int32_t textId, std::function<void(
                                        onClosed();
                                    }
                                });
+}
+
+void LobbyPlayerStateHost::RequestIndicateBadgeNotice(bool allData) {
+    if (WebManager* web = engine::FindObjectOfType<WebManager>(); web && web->GetProgressionOperations()) {
+        web->RequestIndicateBadgeNotice(allData, nullptr);
+    }
+}
+
+void LobbyPlayerStateHost::RequestGetDailyInitData(std::function<void()> onReply) {
+    WebManager* web = engine::FindObjectOfType<WebManager>();
+    if (!web || !web->GetProgressionOperations()) {
+        PlayerStateHost::RequestGetDailyInitData(std::move(onReply));
+        return;
+    }
+    web->RequestGetDailyInitData([onReply = std::move(onReply)](const RSCallBackData&) {
+        if (onReply) {
+            onReply();
+        }
+    });
 }

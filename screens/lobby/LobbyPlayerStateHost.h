@@ -5,16 +5,19 @@
 
 #include "shell/PlayerStateHost.h"
 
-// What the player state reaches in the lobby: the badge event, the lobby window and its popups, the
-// system message and the board sound. Requests the server client does not offer yet keep the base's
-// answers.
+// What the player state reaches in the lobby: the badge and goods events, the lobby window and its popups,
+// the system message, the board sound, and the badge and daily-data requests of the server client.
 class LobbyPlayerStateHost final : public PlayerStateHost {
 public:
     void RaiseEventBadge() override;
+    void RaiseGoodsChange() override;
     bool IsLobbyWindowOpen() const override;
     void RedrawLobbyHead() override;
     void PlaySound(int32_t soundId) override;
     void OpenNoticePopup() override;
     void OpenCheckWalletPopup() override;
     void OpenSystemMessage(int32_t textId, std::function<void()> onClosed) override;
+    void RequestIndicateBadgeNotice(bool allData) override;
+    // onReply runs on any reply or time-out; at once without a server client.
+    void RequestGetDailyInitData(std::function<void()> onReply) override;
 };

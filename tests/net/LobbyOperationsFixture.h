@@ -8,15 +8,18 @@
 #include "net/CardOperations.h"
 #include "net/LobbyRequests.h"
 #include "net/LoginOperations.h"
+#include "net/MailOperations.h"
+#include "net/ProgressionOperations.h"
 #include "net/RSLoginPacketBody.h"
 #include "net/UserOperations.h"
 #include "tests/net/FakeSignInHost.h"
 #include "tests/net/PipelineFixture.h"
 #include "tests/net/RecordingPlayerState.h"
+#include "tests/net/RecordingReplyView.h"
 
 namespace nettest {
 
-// The account, session, system and card operations over the pipeline, against the stand-in's accounts.
+// The lobby operations over the pipeline, against the stand-in's accounts.
 class LobbyOperationsFixture : public PipelineFixture {
 protected:
     static constexpr const char* kAccountId = "tester01";
@@ -28,16 +31,22 @@ protected:
         mLogin = std::make_unique<LoginOperations>(*mRequests, mState, mHost);
         mAccount = std::make_unique<AccountOperations>(*mRequests, mHost);
         mUser = std::make_unique<UserOperations>(*mRequests, mState, mHost);
-        mCard = std::make_unique<CardOperations>(*mRequests, mState);
+        mCard = std::make_unique<CardOperations>(*mRequests, mState, mView);
+        mProgression = std::make_unique<ProgressionOperations>(*mRequests, mState, mView);
+        mMail = std::make_unique<MailOperations>(*mRequests, mState, mView);
         SocketIO::SocketIOComponent& socket = *mConnection->GetSocket();
         mLogin->RegisterHandlers(socket);
         mAccount->RegisterHandlers(socket);
         mUser->RegisterHandlers(socket);
         mCard->RegisterHandlers(socket);
+        mProgression->RegisterHandlers(socket);
+        mMail->RegisterHandlers(socket);
     }
 
     void TearDown() override {
         mConnection->Shutdown();  // no handler runs into the operations once they are gone
+        mMail.reset();
+        mProgression.reset();
         mCard.reset();
         mUser.reset();
         mAccount.reset();
@@ -82,12 +91,15 @@ protected:
     }
 
     RecordingPlayerState mState;
+    RecordingReplyView mView;
     FakeSignInHost mHost;
     std::unique_ptr<LobbyRequests> mRequests;
     std::unique_ptr<LoginOperations> mLogin;
     std::unique_ptr<AccountOperations> mAccount;
     std::unique_ptr<UserOperations> mUser;
     std::unique_ptr<CardOperations> mCard;
+    std::unique_ptr<ProgressionOperations> mProgression;
+    std::unique_ptr<MailOperations> mMail;
 };
 
 }  // namespace nettest

@@ -57,7 +57,7 @@ async function main() {
     welcome: makeWelcome('RSConnected', { host: lifecycle.LOOPBACK, port }),
     log,
   });
-  routes = createWebRoutes({ faults, hub, fixtures: context.fixtures, clock: Date.now, log });
+  routes = createWebRoutes({ faults, hub, fixtures: context.fixtures, clock: Date.now, log, router });
 
   lifecycle.stopWhenAsked([server], Number(options.lifetime), () => hub.terminateAll());
   lifecycle.announce({ http: port, ws: port });

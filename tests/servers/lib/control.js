@@ -9,13 +9,16 @@
 //   {"fault":"malformedFrame","frame":"4{x"}                send a frame that does not decode
 //   {"fault":"body","class":"RSLoginPacketBody","body":{}}  answer the next reply of a class with this body
 //   {"fault":"body","class":"RS...","body":{...},"merge":true}   or with these fields over the real body
+//   {"fault":"answer","class":"RS...","code":4000,"body":null}   answer the next reply of a class with this
+//                                                           code, and no body (null) or this body when given
 //   {"fault":"pad","class":"serverinfo","bytes":2097152}    make the next HTTP reply longer by this much
 //   {"fault":"redirect","class":"serverinfo","location":"http://..."}   answer 302 to this address
 //   {"fault":"push","event":"RSLoginPacketBody","body":{...}}   send a code-0 reply nobody asked for
 //   {"fault":"closePacket"}                                 send the Engine.IO close packet "1"
 //   {"fault":"slowUpgrade","ms":4000,"count":1}             trickle the next upgrade answer(s) over ms
 //   {"fault":"delay","class":"open","ms":500}               hold back the open packet and the welcome
-//   {"fault":"reset"}                                       forget every scripted fault
+//   {"fault":"reset"}                                       forget every scripted fault and received request
+//   {"list":"requests"}                                     answer {"ok":true,"requests":[{class,body}...]}
 //   {"set":"serverInfo","fields":{...}}                     change fields of the server information
 
 const { EnginePacket, encodeEvent } = require('./engineio');
@@ -23,9 +26,13 @@ const { encodeReplyEnvelope } = require('./envelope');
 
 const MAX_PADDING_BYTES = 64 << 20;
 
-function applyControl(command, { faults, hub, fixtures }) {
+// Applies a command; answers what the reply adds to {"ok":true}.
+function applyControl(command, { faults, hub, fixtures, router }) {
   if (command === null || typeof command !== 'object') {
     throw new Error('a command is a JSON object');
+  }
+  if (command.list === 'requests') {
+    return { requests: router ? router.received : [] };
   }
   if (command.set === 'serverInfo') {
     Object.assign(fixtures.serverInfo, command.fields || {});
@@ -64,6 +71,15 @@ function applyControl(command, { faults, hub, fixtures }) {
       }
       faults.addReplyFault(command.class, { kind: 'body', body: command.body, merge: command.merge === true }, count);
       break;
+    case 'answer':
+      if (!Number.isInteger(command.code)) {
+        throw new Error('an answer fault needs a code');
+      }
+      if (command.body !== undefined && command.body !== null && typeof command.body !== 'object') {
+        throw new Error('an answer body is an object or null');
+      }
+      faults.addReplyFault(command.class, { kind: 'answer', code: command.code, body: command.body }, count);
+      break;
     case 'pad':
       if (!Number.isInteger(command.bytes) || command.bytes < 0 || command.bytes > MAX_PADDING_BYTES) {
         throw new Error('padding needs bytes');
@@ -94,10 +110,14 @@ function applyControl(command, { faults, hub, fixtures }) {
       break;
     case 'reset':
       faults.reset();
+      if (router) {
+        router.received.length = 0;
+      }
       break;
     default:
       throw new Error(`unknown command ${JSON.stringify(command)}`);
   }
+  return {};
 }
 
 module.exports = { applyControl };

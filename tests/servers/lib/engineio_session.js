@@ -6,12 +6,20 @@ const { EnginePacket, SocketPacket, encodeOpen, encodeEvent, decodeFrame, decode
 const { deliverReply } = require('./faults');
 const { encodeBody, decodeBody } = require('./codec');
 
-// A body fault puts its body in the reply envelope, in place of the real one or over its fields.
+// A body fault puts its body in the reply envelope, in place of the real one or over its fields; an answer
+// fault sets the code and, when it names one, the body (null for none).
 function rewriteReply(data, fault) {
-  if (!fault || fault.kind !== 'body') {
+  if (!fault || (fault.kind !== 'body' && fault.kind !== 'answer')) {
     return data;
   }
   const envelope = decodeBody(data);
+  if (fault.kind === 'answer') {
+    envelope.code = fault.code;
+    if (fault.body !== undefined) {
+      envelope.body = fault.body;
+    }
+    return encodeBody(envelope);
+  }
   const real = envelope.body !== null && typeof envelope.body === 'object' ? envelope.body : {};
   envelope.body = fault.merge ? { ...real, ...fault.body } : fault.body;
   return encodeBody(envelope);

@@ -44,7 +44,7 @@ function sendChunked(response, body) {
   response.end();
 }
 
-function createWebRoutes({ faults, hub, fixtures, clock, log }) {
+function createWebRoutes({ faults, hub, fixtures, clock, log, router }) {
   const images = new Map(fixtures.images.map((image) => [image.name, image]));
 
   const routes = [
@@ -90,8 +90,8 @@ function createWebRoutes({ faults, hub, fixtures, clock, log }) {
   async function handleControl(request, response) {
     try {
       const command = JSON.parse((await readBody(request)).toString('utf8'));
-      applyControl(command, { faults, hub, fixtures });
-      send(response, 200, '{"ok":true}', 'application/json');
+      const answer = applyControl(command, { faults, hub, fixtures, router });
+      send(response, 200, JSON.stringify({ ok: true, ...answer }), 'application/json');
     } catch (error) {
       send(response, 400, JSON.stringify({ ok: false, error: error.message }), 'application/json');
     }

@@ -1,0 +1,220 @@
+'use strict';
+// The lobby operations on cards, decks, progression and mail, from the lobby fixture. The state lasts for
+// the run: pack buys, upgrades, slot opens, mail opens and claims change it.
+const fs = require('fs');
+const path = require('path');
+const { AccountRecords, GOLD_ITEM } = require('./support/account_store');
+const { onSignedIn, ok, fail } = require('./support/lobby');
+
+const LOBBY_FIXTURE = path.join(__dirname, '..', '..', 'fixtures', 'lobby.json');
+const MAIL_EXPIRED = 4000;
+const GOLD_NOTENOUGH = 10005;
+const NOT_OWNED = 12009011;
+
+// The lobby fixture of one server run, and each account's own copy of the mails.
+function lobbyOf(state, account) {
+  if (!state.lobby) {
+    state.lobby = JSON.parse(fs.readFileSync(LOBBY_FIXTURE, 'utf8'));
+  }
+  if (!account.mails) {
+    account.mails = structuredClone(state.lobby.mails);
+  }
+  return state.lobby;
+}
+
+const cardRecord = (card) => ({ mNFT: false, mPrice: 0, mLimitedTime: 0, mCardLock: false, mOnSale: false, ...card });
+const owned = (account, serial) => account.cards.find((card) => card.mCardSN === serial);
+
+function packBuy({ account, body, state }) {
+  const pack = lobbyOf(state, account).packs.find((entry) => entry.shopID === body.shopID);
+  if (!pack) {
+    return fail(12000001);
+  }
+  const bought = pack.cards.map(cardRecord);
+  for (const card of bought) {
+    if (card.mCardSN > 0 && !owned(account, card.mCardSN)) {
+      account.cards.push(card);
+    }
+  }
+  const purchase = { productId: body.shopID, buyCount: 1, limitCount: 0, lastBuyTime: state.nowSeconds() };
+  return ok({ purchaseApiDatas: [purchase], buyCardDatas: bought });
+}
+
+function cardLock({ account, body }) {
+  const card = owned(account, body.cardSN);
+  if (card) {
+    card.mCardLock = body.cardLock;
+  }
+  return ok({ cardSN: body.cardSN, cardLock: body.cardLock });
+}
+
+function deckSlotOpen({ account, body, state }) {
+  const cost = lobbyOf(state, account).deckSlotOpenCost;
+  if (account.gold < cost) {
+    return fail(GOLD_NOTENOUGH);
+  }
+  account.gold -= cost;
+  const deck = { mDeckKey: body.openSlot, mDeckName: '', mDeckCardList: [] };
+  account.decks = account.decks.filter((entry) => entry.mDeckKey !== deck.mDeckKey).concat([deck]);
+  return ok({ openCardDeckData: deck, userGoldData: AccountRecords.goldInventory(account) });
+}
+
+// One path carries both the deck save and the rename; the body tells them apart.
+function deckSave({ account, body }) {
+  if (body.openCardDeckData) {
+    const deck = body.openCardDeckData;
+    account.decks = account.decks.filter((entry) => entry.mDeckKey !== deck.mDeckKey).concat([deck]);
+    return ok({ openCardDeckData: deck });
+  }
+  const deck = account.decks.find((entry) => entry.mDeckKey === body.deckSlot);
+  if (deck) {
+    deck.mDeckName = body.deckName;
+  }
+  return ok({ deckSlot: body.deckSlot, deckName: body.deckName });
+}
+
+// Every serial must be owned; the upgraded card takes a fresh serial and the resources leave every deck.
+function upgrade({ account, body, state }) {
+  const rules = lobbyOf(state, account).upgrade;
+  const serials = [body.upgradCardSN, ...body.mResourceCardSNList];
+  if (!serials.every((serial) => owned(account, serial))) {
+    return fail(NOT_OWNED);
+  }
+  account.gold = Math.max(0, account.gold - rules.cost);
+  const base = owned(account, body.upgradCardSN);
+  const result = cardRecord({ ...base, mCardSN: body.upgradCardSN, mIndex: base.mIndex + rules.resultIndexOffset });
+  const gone = new Set(body.mResourceCardSNList);
+  account.cards = account.cards.filter((card) => !gone.has(card.mCardSN)).map((card) =>
+    (card.mCardSN === result.mCardSN ? result : card));
+  for (const deck of account.decks) {
+    deck.mDeckCardList = deck.mDeckCardList.filter((serial) => !gone.has(serial));
+  }
+  return ok({ result: true, upgradCardSN: body.upgradCardSN, mResourceCardSNList: body.mResourceCardSNList,
+    sUpgradeResultCardData: result, lDeckDatas: account.decks, gold: account.gold });
+}
+
+function mailList({ account, state }) {
+  lobbyOf(state, account);
+  return ok({ mails: account.mails.map(({ rewardItems, expired, ...mail }) => mail) });
+}
+
+function mailOpen({ account, body, state }) {
+  lobbyOf(state, account);
+  const mail = account.mails.find((entry) => entry.id === body.mailid);
+  if (!mail) {
+    return fail(12000002);
+  }
+  if (mail.expired) {
+    return fail(MAIL_EXPIRED, {});
+  }
+  account.mails = account.mails.filter((entry) => entry !== mail);
+  for (const item of mail.rewardItems) {
+    if (item.mIndex === GOLD_ITEM) {
+      account.gold += item.mCount;
+    }
+  }
+  return ok({ openMailid: mail.id, rewardItems: mail.rewardItems });
+}
+
+function dailyReward({ account, body, state }) {
+  const items = lobbyOf(state, account).dailyRewards[String(body.questIndex)] || [];
+  const quest = account.daily.quests.find((entry) => entry.mQuestIndex === body.questIndex);
+  if (!quest) {
+    return fail(12000003);
+  }
+  quest.mQuestComplete = true;
+  for (const item of items) {
+    if (item.mIndex === GOLD_ITEM) {
+      account.gold += item.mCount;
+    }
+  }
+  return ok({ dailyQuestDataCompleteData: quest, lRewardItemList: items });
+}
+
+function achievementReward({ account, body }) {
+  const claimed = body.questGroupKey === -1 ? account.achievementQuests
+    : account.achievementQuests.filter((quest) => quest.mQuestGroupKey === body.questGroupKey);
+  return ok({ lAchievementQuestDataCompleteData: claimed, lRewardItemList: [] });
+}
+
+function badgeNotice({ account, body, state }) {
+  return ok({ allData: body.allData, indicateBadgeData: account.badges, totalPotAmount: state.accounts.totalPotAmount });
+}
+
+// A reset without a quest list: the day's quests are gone until the next list.
+function dailyInit({ account, state }) {
+  return ok({ expireTime: 0, dailyBestTierPoint: 0, dailyMyTotalPower: 0, totalPotAmount: state.accounts.totalPotAmount,
+    indicateBadgeData: account.badges, arenaData: AccountRecords.arena(account, state.accounts.season), banners: [] });
+}
+
+function rankPage({ account, body, state }) {
+  const ranks = body.currentSeason ? [] : lobbyOf(state, account).prevSeasonRanks;
+  return ok({ bCurrentSeason: body.currentSeason, rankPage: body.rankPage,
+    mlRankData: ranks.map((rank) => ({ mRank: rank.mRank, mUserKey: rank.mUserKey, mName: '', mTierPoint: 0 })) });
+}
+
+// The completed upgrade of a slot: the slot number stands for the serial of the card in that place.
+function upgradeComplete({ account, body }) {
+  const card = account.cards[body.completeSlot];
+  return card ? ok({ upgradeCard: card }) : fail(NOT_OWNED);
+}
+
+function collectionReward({ account, body }) {
+  const complete = { mCollectionIndex: body.collectionIndex };
+  account.collCompletes.push(complete);
+  return ok({ collectionQuestCompleteData: complete });
+}
+
+function rankTab({ account, state }) {
+  const season = state.accounts.season;
+  const own = lobbyOf(state, account).prevSeasonRanks.find((rank) => rank.mUserKey === account.userKey);
+  return ok({ sData: { mSeasonID: season.mSeasonID, mSeasonEndTime: season.mSeasonEndTime,
+    mSeasonCalculateTime: season.mSeasonCalculateTime, mlRankData: [], mMyRankData: { mRank: 0, mUserKey: account.userKey },
+    mLastRankNumber: 0, mPrevSeasonID: season.mSeasonID - 1, mlPrevSeasonRankData: [],
+    mPrevSeasonMyRankData: { mRank: own ? own.mRank : 0, mUserKey: account.userKey }, mPrevLastRankNumber: 0 } });
+}
+
+function arenaBattleLog({ account, state }) {
+  return ok({ lArenaBattleLogData: lobbyOf(state, account).battleLogs.map((log) => ({ logSN: log.logSN })) });
+}
+
+function userDeckBattleLog({ account, body, state }) {
+  const log = lobbyOf(state, account).battleLogs.find((entry) => entry.logSN === body.logSN);
+  return log ? ok({ lBattleLogCardData: log.cards }) : fail(12000004);
+}
+
+module.exports = function registerLobbyOperationHandlers(router) {
+  const on = (name, table, handle) => onSignedIn(router, `RQ${name}`, `RS${name}`, table, handle);
+  on('GetWalletDataPacketBody', {}, ({ account }) => ok({ madeWallet: account.madeWallet }));
+  on('CardLockPacketBody', { cardSN: 'long', cardLock: 'bool' }, cardLock);
+  on('CardPackBuyPacketBody', { shopID: 'long' }, packBuy);
+  on('CardDeckSlotOpenPacketBody', { openSlot: 'long' }, deckSlotOpen);
+  on('CardDeckSlotSavePacketBody', { openCardDeckData: { mDeckKey: 'int', mDeckName: 'string', mDeckCardList: ['long'] } }, deckSave);
+  on('CardDeckChangeNamePacketBody', { deckSlot: 'int', deckName: 'string' }, deckSave);
+  on('CardUpgradPacketBody', { upgradCardSN: 'long', mResourceCardSNList: ['long'] }, upgrade);
+  on('MailListPacketBody', {}, mailList);
+  on('MailOpenPacketBody', { mailid: 'long' }, mailOpen);
+  onSignedIn(router, 'RQBMailSendPacketody', 'RSBMailSendPacketody', { receiver: 'string', content: 'string' },
+    () => ok({}));
+  on('DailyQuestRewardPacketBody', { questIndex: 'int' }, dailyReward);
+  on('AchievementQuestRewardPacketBody', { questGroupKey: 'int' }, achievementReward);
+  on('IndicateBadgeNoticePacketBody', { allData: 'bool' }, badgeNotice);
+  on('GetDailyInitDataPacketBody', {}, dailyInit);
+  on('GetSelectPageRankDataPacketBody', { currentSeason: 'bool', rankPage: 'int' }, rankPage);
+  on('GetUserDeckBattleLogDataPacketBody', { logSN: 'long', userKey: 'long' }, userDeckBattleLog);
+  on('CardUpgradCompletePacketBody', { completeSlot: 'int' }, upgradeComplete);
+  on('CollectionRewardPacketBody', { collectionIndex: 'int' }, collectionReward);
+  on('GetAllDailyQuestDataPacketBody', {}, ({ account }) => ok({ expireTime: 0, lDailyQuestDatas: account.daily.quests,
+    dailyBestTierPoint: account.daily.bestTierPoint, dailyMyTotalPower: account.daily.myTotalPower }));
+  on('GetAllAchievementQuestDataPacketBody', {}, ({ account }) => ok({ lAchievementQuestDatas: account.achievementQuests }));
+  on('GetAllProfilePacketBody', {}, ({ account }) => ok({ currentSeasonProfileData: account.profile.current,
+    prevSeasonProfileData: account.profile.previous, allSeasonProfileData: account.profile.all }));
+  on('GetArenaSeasonInitDataPacketBody', {}, ({ account, state }) =>
+    ok({ arenaData: AccountRecords.arena(account, state.accounts.season) }));
+  on('GetPotRewardHistoryDetailDataPacketBody', { date: 'int' }, ({ body }) =>
+    ok({ potRewardHistoryDetailData: { date: body.date } }));
+  on('GetRankTabDataPacketBody', {}, rankTab);
+  on('GetArenaBattleLogDataPacketBody', { userKey: 'long' }, arenaBattleLog);
+  // A pot reply without its record: the client keeps the one it holds.
+  on('GetAllPotDataPacketBody', {}, () => ok({}));
+};
