@@ -101,6 +101,7 @@ public:
     explicit WaitForSeconds(float seconds) : mSeconds(seconds) {}
     void await_suspend(Routine::Handle routine);
     bool IsReady() const override;
+    FrameWake GetWake() const override;
 
 private:
     float mSeconds;
@@ -113,6 +114,7 @@ public:
     explicit WaitForSecondsRealtime(float seconds) : mSeconds(seconds) {}
     void await_suspend(Routine::Handle routine);
     bool IsReady() const override;
+    FrameWake GetWake() const override;
 
 private:
     float mSeconds;
