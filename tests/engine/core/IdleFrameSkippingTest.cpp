@@ -113,7 +113,16 @@ protected:
         GameObject& object = GameObject::Create("host");
         Host& host = object.AddComponent<Host>();
         host.StartCoroutine(Waits(timeline));
-        host.RegisterMessage("Once", [&] { Note(timeline, "invoke"); });
+        // Set after the routines have run in its frame: the state wait sees it in the next one.
+        bool invoked = false;
+        host.RegisterMessage("Once", [&] {
+            Note(timeline, "invoke");
+            invoked = true;
+        });
+        host.StartCoroutine([](Timeline& notes, const bool& flag) -> Routine {
+            co_await WaitUntilState([&flag] { return flag; });
+            Note(notes, "state wait");
+        }(timeline, invoked));
         host.RegisterMessage("Often", [&] { Note(timeline, "repeating invoke"); });
         host.Invoke("Once", 0.8f);
         host.InvokeRepeating("Often", 0.3f, 0.45f);
