@@ -288,6 +288,7 @@ public:
     const Duelframe::ReplayGameData& GetRecord() const { return *mDriver->GetBattleRecord(); }
     bool IsOver() const { return mDriver->GetGameOver(); }
     std::uint64_t GetStateHash() const { return BattleStateHash::Compute(*mDriver); }
+    engine::Engine& GetEngine() { return *mEngine; }
 
 private:
     double RunToTheEnd(float timeScale, engine::Pacing pacing) {
@@ -343,6 +344,17 @@ void BM_HeadlessBattleSkipping(benchmark::State& state) {
     RunHeadlessBattles(state, engine::Pacing::SkipIdleFrames);
 }
 BENCHMARK(BM_HeadlessBattleSkipping)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// One frame stepped with nothing to do, the ended battle's objects and behaviours still in the scene.
+void BM_IdleBattleFrame(benchmark::State& state) {
+    HeadlessBattle battle;
+    battle.Fight(1, 1, engine::Pacing::AsFastAsPossible);
+    engine::Engine& engine = battle.GetEngine();
+    for (auto _ : state) {
+        engine.Step();
+    }
+}
+BENCHMARK(BM_IdleBattleFrame)->Unit(benchmark::kNanosecond);
 
 // Replays one recorded battle and checks it reached the recorded end state.
 void RunReplayVerification(benchmark::State& state, engine::Pacing pacing) {
