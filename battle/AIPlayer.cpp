@@ -61,7 +61,12 @@ engine::Routine AIPlayer::RunLogic(engine::Ref<Player> side) {
 engine::Routine AIPlayer::PerformMove(engine::Ref<Player> side) {
     RuntimeCardPtr handedOver;
     for (;;) {
-        co_await engine::WaitUntil([this] { return mDriver.CheckValidGamePlayStatus(); });
+        const auto canMove = [this] { return mDriver.CheckValidGamePlayStatus(); };
+        if (mDriver.IsPlayStatusOnTheClock()) {
+            co_await engine::WaitUntil(canMove);
+        } else {
+            co_await engine::WaitUntilState(canMove);
+        }
         Player* self = side.Get();
         if (!self) {
             co_return;

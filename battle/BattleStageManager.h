@@ -110,6 +110,7 @@ public:
     GamePlayStutas GetGamePlayStatus() const { return m_eGamePlayStatus; }
     // Play status, and in an online game the turn's play time not yet over.
     bool CheckValidGamePlayStatus() const override;
+    bool IsPlayStatusOnTheClock() const override { return IsNetworkGame(); }
     float CalcurateModeDelay(float delay, bool /*bOriginal*/) const override { return delay; }
     void DrawAllUnitBuffUI();
     // Online the highest action number executed; offline the count of actions completed.

@@ -157,7 +157,8 @@ bool BattleStageManager::checkSyncData(std::int64_t syncDataValue) const {
 }
 
 engine::Routine BattleStageManager::ReplayActionDataProcess() {
-    co_await engine::WaitUntil([this] { return CheckValidGamePlayStatus(); });
+    // A replay is never a network game: its play status is the battle's state alone.
+    co_await engine::WaitUntilState([this] { return CheckValidGamePlayStatus(); });
     co_await WaitModeDelay(BattleTables::GetSystemConf().replayActionDelay);
     std::optional<GamePlayActionData> action;
     if (mUserState && mUserState->mReplayGameData) {

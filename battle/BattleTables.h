@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "tables/BEConfiguration.h"
@@ -16,23 +15,20 @@ class BattleTables {
 public:
     virtual ~BattleTables() = default;
 
-    virtual std::optional<CardWappingTable> GetCard(std::int64_t cardIndex) const = 0;
-    virtual std::optional<SystemEffectTable> GetSystemEffect(SystemEffectType type) const = 0;
-    virtual std::optional<StageTable> GetStage(std::int32_t stageIndex) const = 0;
+    // The stored rows, null when missing; valid while the tables stay loaded.
+    virtual const CardWappingTable* GetCard(std::int64_t cardIndex) const = 0;
+    virtual const SystemEffectTable* GetSystemEffect(SystemEffectType type) const = 0;
+    virtual const StageTable* GetStage(std::int32_t stageIndex) const = 0;
     // The default record (every field 0) before the configuration is loaded.
     virtual const BEConfiguration& GetConfiguration() const = 0;
     // The empty text when missing.
     virtual std::string GetTextById(std::int32_t textId) const = 0;
 
-    static std::optional<CardWappingTable> FindCard(std::int64_t cardIndex) {
-        return Current().GetCard(cardIndex);
-    }
-    static std::optional<SystemEffectTable> FindSystemEffect(SystemEffectType type) {
+    static const CardWappingTable* FindCard(std::int64_t cardIndex) { return Current().GetCard(cardIndex); }
+    static const SystemEffectTable* FindSystemEffect(SystemEffectType type) {
         return Current().GetSystemEffect(type);
     }
-    static std::optional<StageTable> FindStage(std::int32_t stageIndex) {
-        return Current().GetStage(stageIndex);
-    }
+    static const StageTable* FindStage(std::int32_t stageIndex) { return Current().GetStage(stageIndex); }
     static const BEConfiguration& GetSystemConf() { return Current().GetConfiguration(); }
     static std::string GetText(std::int32_t textId) { return Current().GetTextById(textId); }
 

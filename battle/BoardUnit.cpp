@@ -130,7 +130,7 @@ void BoardUnit::DrawBuffUI() {
 }
 
 void BoardUnit::DrawPassiveUI() {
-    const auto row = runtimeCard ? BattleTables::FindCard(runtimeCard->cardIndex) : std::nullopt;
+    const auto row = runtimeCard ? BattleTables::FindCard(runtimeCard->cardIndex) : nullptr;
     const bool silenced = statManager && statManager->GetStatValue(StatType::Silence) > 0;
     mView->DrawPassiveUI(row && !row->lUnitSystemEffectData.empty() && !silenced);
 }
@@ -162,7 +162,7 @@ void BoardUnit::OnDying() {
 }
 
 void BoardUnit::OnDied() {
-    const auto row = runtimeCard ? BattleTables::FindCard(runtimeCard->cardIndex) : std::nullopt;
+    const auto row = runtimeCard ? BattleTables::FindCard(runtimeCard->cardIndex) : nullptr;
     if (row && row->table.deadFx > 0) {
         mView->ShowEffect(row->table.deadFx);
     }

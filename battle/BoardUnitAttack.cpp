@@ -49,7 +49,7 @@ float BoardUnitAttack::SystemEffectUnitPassive(BoardUnitBase& unit,
 float BoardUnitAttack::ResolvePassive(ISystemEffectBattle& battle, BoardUnitBase& unit,
                                       UnitRepeatPassiveSystemEffectTimingType timing, UnitBase* sTarget) {
     const RuntimeCardPtr card = unit.runtimeCard;
-    const auto row = card ? BattleTables::FindCard(card->cardIndex) : std::nullopt;
+    const auto row = card ? BattleTables::FindCard(card->cardIndex) : nullptr;
     if (!row || row->lUnitSystemEffectData.empty()) {
         return 0;
     }
@@ -69,7 +69,7 @@ float BoardUnitAttack::ResolvePassive(ISystemEffectBattle& battle, BoardUnitBase
 
 float BoardUnitAttack::DeadUnitAttackAnimation(BoardUnitBase& unit) {
     const RuntimeCardPtr card = unit.runtimeCard;
-    const auto row = card ? BattleTables::FindCard(card->cardIndex) : std::nullopt;
+    const auto row = card ? BattleTables::FindCard(card->cardIndex) : nullptr;
     if (!row || row->lUnitSystemEffectData.empty()) {
         return 0;
     }

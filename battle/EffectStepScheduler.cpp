@@ -24,10 +24,14 @@ void EffectStepScheduler::Schedule(float delaySeconds, std::function<void()> ste
         return;
     }
     const double due = engine::Time::GameTime() + std::max(delaySeconds, 0.0f);
-    mSteps.push_back({due, mNextOrder++, mSchedulingHeld, std::move(step)});
+    // After every step due no later: those were scheduled earlier.
+    const auto place = std::upper_bound(mSteps.begin(), mSteps.end(), due,
+                                        [](double time, const Step& later) { return time < later.dueTime; });
+    mSteps.insert(place, {due, mNextOrder++, mSchedulingHeld, std::move(step)});
     if (mSchedulingHeld) {
         ++mHoldingCount;
     }
+    RefreshFrameWake();
 }
 
 void EffectStepScheduler::WhenInputReleased(std::function<void()> call) {
@@ -45,33 +49,34 @@ void EffectStepScheduler::Clear() {
     mSteps.clear();
     mHoldingCount = 0;
     mReleaseCalls.clear();
+    RefreshFrameWake();
 }
 
 void EffectStepScheduler::Update() {
     const double now = engine::Time::GameTime();
-    // Taken out first: a step may schedule more steps, which wait for a later frame.
-    std::vector<Step> due;
-    auto firstLater = std::stable_partition(mSteps.begin(), mSteps.end(),
-                                            [now](const Step& step) { return step.dueTime <= now + 1e-9; });
-    due.assign(std::make_move_iterator(mSteps.begin()), std::make_move_iterator(firstLater));
-    mSteps.erase(mSteps.begin(), firstLater);
-    std::stable_sort(due.begin(), due.end(), [](const Step& a, const Step& b) {
-        return a.dueTime != b.dueTime ? a.dueTime < b.dueTime : a.order < b.order;
-    });
-    for (Step& step : due) {
-        // A holding step passes its hold on to the steps it schedules; it counts until it has run.
-        const InputHold inherited(step.holdsInput ? this : nullptr);
-        // One failing step must not take the later ones of this frame with it.
-        try {
-            step.run();
-        } catch (std::exception& error) {
-            engine::Debug::LogException(error, &GetGameObject());
+    const auto firstLater = std::find_if(mSteps.begin(), mSteps.end(),
+                                         [now](const Step& step) { return step.dueTime > now + 1e-9; });
+    if (firstLater != mSteps.begin()) {
+        // Taken out first: a step may schedule more steps, which wait for a later frame.
+        mDue.assign(std::make_move_iterator(mSteps.begin()), std::make_move_iterator(firstLater));
+        mSteps.erase(mSteps.begin(), firstLater);
+        for (Step& step : mDue) {
+            // A holding step passes its hold on to the steps it schedules; it counts until it has run.
+            const InputHold inherited(step.holdsInput ? this : nullptr);
+            // One failing step must not take the later ones of this frame with it.
+            try {
+                step.run();
+            } catch (std::exception& error) {
+                engine::Debug::LogException(error, &GetGameObject());
+            }
+            if (step.holdsInput && mHoldingCount > 0) {
+                --mHoldingCount;
+            }
         }
-        if (step.holdsInput && mHoldingCount > 0) {
-            --mHoldingCount;
-        }
+        mDue.clear();
     }
     RunReleaseCalls();
+    RefreshFrameWake();
 }
 
 void EffectStepScheduler::RunReleaseCalls() {
@@ -83,5 +88,15 @@ void EffectStepScheduler::RunReleaseCalls() {
     mReleaseCalls.clear();
     for (auto& call : calls) {
         call();
+    }
+}
+
+void EffectStepScheduler::RefreshFrameWake() {
+    if (!mReleaseCalls.empty() && !IsHoldingInput()) {
+        SetFrameWake(engine::FrameWake::NextFrame());
+    } else if (mSteps.empty()) {
+        SetFrameWake(engine::FrameWake::Never());
+    } else {
+        SetFrameWake(engine::FrameWake::AtGameTime(mSteps.front().dueTime));
     }
 }

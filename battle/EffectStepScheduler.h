@@ -46,8 +46,13 @@ private:
     };
 
     void RunReleaseCalls();
+    // Tells the frame host when Update next has work.
+    void RefreshFrameWake();
 
+    // Ordered by due time, then by scheduling order.
     std::vector<Step> mSteps;
+    // The steps of the running Update, kept for its buffer.
+    std::vector<Step> mDue;
     std::uint64_t mNextOrder = 0;
     std::size_t mHoldingCount = 0;
     // Set while an InputHold is open or a holding step runs.

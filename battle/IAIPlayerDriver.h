@@ -16,6 +16,8 @@ public:
 
     // The battle accepts moves: play status, and before the play deadline in a network game.
     virtual bool CheckValidGamePlayStatus() const = 0;
+    // Whether that status reads the clock (a network game's deadline) rather than only the battle's state.
+    virtual bool IsPlayStatusOnTheClock() const { return true; }
     // Ends that side's turn; the computer's routine stops with it.
     virtual void SendTurnEnd(UnitBase* sUnitBase) = 0;
     // The battle state that the scoring and the target choice read.

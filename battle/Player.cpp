@@ -26,7 +26,7 @@ struct StartingValues {
     std::int32_t hitPoints = 1;
 };
 
-StartingValues ReadStartingValues(const std::optional<StageTable>& stage, const CardWappingTable& avatar,
+StartingValues ReadStartingValues(const StageTable* stage, const CardWappingTable& avatar,
                                   bool firstMover, bool isMyteam) {
     StartingValues values;
     if (!stage) {

@@ -174,7 +174,7 @@ void Player::ReturnInput() {
 
 bool Player::RunSystemEffect(const RuntimeCardPtr& cardItem, UnitBase* sTarget,
                              BoardUnitBase* /*sSummonUnit*/) {
-    const auto row = cardItem ? BattleTables::FindCard(cardItem->cardIndex) : std::nullopt;
+    const auto row = cardItem ? BattleTables::FindCard(cardItem->cardIndex) : nullptr;
     ISystemEffectBattle* battle = mHost->GetSystemEffectBattle();
     if (!row || !battle) {
         ReturnInput();
@@ -229,7 +229,7 @@ void Player::PlayPresentation(const RuntimeCardPtr& card, UnitBase* sTarget,
 
 bool Player::SelectTargetSystemEffect(float delayTime, const RuntimeCardPtr& card, UnitBase* sTarget,
                                       std::vector<UnitBase*> lPreTarget) {
-    const auto row = card ? BattleTables::FindCard(card->cardIndex) : std::nullopt;
+    const auto row = card ? BattleTables::FindCard(card->cardIndex) : nullptr;
     if (!row || row->lSelectCardMagicSystemEffectData.empty()) {
         return false;
     }
@@ -263,7 +263,7 @@ bool Player::SelectTargetSystemEffect(float delayTime, const RuntimeCardPtr& car
 float Player::SystemEffectAfterUsingCard(float /*delayTime*/, std::int32_t systemEffectLoopIndex,
                                          const RuntimeCardPtr& card, UnitBase* sTarget,
                                          const std::vector<UnitBase*>& lDefender) {
-    const auto row = card ? BattleTables::FindCard(card->cardIndex) : std::nullopt;
+    const auto row = card ? BattleTables::FindCard(card->cardIndex) : nullptr;
     ISystemEffectBattle* battle = mHost->GetSystemEffectBattle();
     if (!row || !battle || systemEffectLoopIndex < 1 ||
         static_cast<std::int32_t>(row->lUsedCardSystemEffectData.size()) < systemEffectLoopIndex) {

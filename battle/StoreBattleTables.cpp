@@ -13,19 +13,19 @@ const StoreBattleTables& StoreBattleTables::Get() {
     return tables;
 }
 
-std::optional<CardWappingTable> StoreBattleTables::GetCard(std::int64_t cardIndex) const {
+const CardWappingTable* StoreBattleTables::GetCard(std::int64_t cardIndex) const {
     if (!GameTableManager::IsInstance()) {
-        return std::nullopt;
+        return nullptr;
     }
     return GameTableManager::Instance().GetCardWappingTable(cardIndex);
 }
 
-std::optional<SystemEffectTable> StoreBattleTables::GetSystemEffect(SystemEffectType type) const {
-    return GameTableManager::GetNullableData<SystemEffectTable>(static_cast<std::int32_t>(type));
+const SystemEffectTable* StoreBattleTables::GetSystemEffect(SystemEffectType type) const {
+    return GameTableManager::GetRow<SystemEffectTable>(static_cast<std::int32_t>(type));
 }
 
-std::optional<StageTable> StoreBattleTables::GetStage(std::int32_t stageIndex) const {
-    return GameTableManager::GetNullableData<StageTable>(stageIndex);
+const StageTable* StoreBattleTables::GetStage(std::int32_t stageIndex) const {
+    return GameTableManager::GetRow<StageTable>(stageIndex);
 }
 
 const BEConfiguration& StoreBattleTables::GetConfiguration() const {

@@ -8,9 +8,9 @@ class StoreBattleTables final : public BattleTables {
 public:
     static const StoreBattleTables& Get();
 
-    std::optional<CardWappingTable> GetCard(std::int64_t cardIndex) const override;
-    std::optional<SystemEffectTable> GetSystemEffect(SystemEffectType type) const override;
-    std::optional<StageTable> GetStage(std::int32_t stageIndex) const override;
+    const CardWappingTable* GetCard(std::int64_t cardIndex) const override;
+    const SystemEffectTable* GetSystemEffect(SystemEffectType type) const override;
+    const StageTable* GetStage(std::int32_t stageIndex) const override;
     const BEConfiguration& GetConfiguration() const override;
     std::string GetTextById(std::int32_t textId) const override;
 };

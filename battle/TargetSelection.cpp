@@ -351,7 +351,7 @@ void TargetSelection::FindMagicTarget(const RuntimeCard& sAttackerCard, UnitBase
 
 UnitBase* TargetSelection::FindUnitAttackTarget(BoardUnitBase& sBoardUnit) const {
     const auto row =
-        sBoardUnit.runtimeCard ? BattleTables::FindCard(sBoardUnit.runtimeCard->cardIndex) : std::nullopt;
+        sBoardUnit.runtimeCard ? BattleTables::FindCard(sBoardUnit.runtimeCard->cardIndex) : nullptr;
     Player* own = sBoardUnit.ownerPlayer.Get();
     if (!row || !own) {
         return nullptr;

@@ -16,7 +16,7 @@ void UnitBaseManager::AddTurnBaseObjet(UnitBase& sObject) {
     sObject.clickTargetEvent = clickTargetFuncEvent;
     if (auto* unit = dynamic_cast<BoardUnitBase*>(&sObject)) {
         const auto row =
-            unit->runtimeCard ? BattleTables::FindCard(unit->runtimeCard->cardIndex) : std::nullopt;
+            unit->runtimeCard ? BattleTables::FindCard(unit->runtimeCard->cardIndex) : nullptr;
         if (!row) {
             return;
         }

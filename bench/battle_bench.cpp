@@ -45,12 +45,12 @@ public:
     }
     ~BenchTables() override { Install(mPrevious); }
 
-    std::optional<CardWappingTable> GetCard(std::int64_t index) const override {
+    const CardWappingTable* GetCard(std::int64_t index) const override {
         const auto found = mCards.find(index);
-        return found == mCards.end() ? std::nullopt : std::optional(found->second);
+        return found == mCards.end() ? nullptr : &found->second;
     }
-    std::optional<SystemEffectTable> GetSystemEffect(SystemEffectType) const override { return std::nullopt; }
-    std::optional<StageTable> GetStage(std::int32_t) const override { return std::nullopt; }
+    const SystemEffectTable* GetSystemEffect(SystemEffectType) const override { return nullptr; }
+    const StageTable* GetStage(std::int32_t) const override { return nullptr; }
     const BEConfiguration& GetConfiguration() const override { return mConfiguration; }
     std::string GetTextById(std::int32_t) const override { return {}; }
 
@@ -268,18 +268,19 @@ public:
     HeadlessBattle& operator=(const HeadlessBattle&) = delete;
 
     // Fights one battle from that seed to its end; returns the game seconds it took.
-    double Fight(std::uint64_t seed, float timeScale) {
+    double Fight(std::uint64_t seed, float timeScale, engine::Pacing pacing) {
         engine::Random::InitState(seed);
         mUserState->mCurrentPlayStageMode = StageModeType::PVE;
         mUserState->mCurrentPlayStageIndex = kSamplePveStage;
-        return RunToTheEnd(timeScale);
+        return RunToTheEnd(timeScale, pacing);
     }
     // Replays the record on its stage; true when it reached its end in the recorded state.
-    bool Replay(const Duelframe::ReplayGameData& record, std::uint64_t expectedHash, float timeScale) {
+    bool Replay(const Duelframe::ReplayGameData& record, std::uint64_t expectedHash, float timeScale,
+                engine::Pacing pacing) {
         mUserState->mCurrentPlayStageMode = StageModeType::REPLAY;
         mUserState->mCurrentPlayStageIndex = record.stageIndex;
         mUserState->mReplayGameData = record;
-        RunToTheEnd(timeScale);
+        RunToTheEnd(timeScale, pacing);
         return BattleStateHash::Compute(*mDriver) == expectedHash &&
                mUserState->mReplayGameData->nPlayActionNum ==
                    static_cast<std::int32_t>(record.actionData.size());
@@ -287,18 +288,20 @@ public:
     const Duelframe::ReplayGameData& GetRecord() const { return *mDriver->GetBattleRecord(); }
     bool IsOver() const { return mDriver->GetGameOver(); }
     std::uint64_t GetStateHash() const { return BattleStateHash::Compute(*mDriver); }
+    engine::Engine& GetEngine() { return *mEngine; }
 
 private:
-    double RunToTheEnd(float timeScale) {
+    double RunToTheEnd(float timeScale, engine::Pacing pacing) {
+        constexpr int kFramesPerCheck = 15;
         const double start = engine::Time::GameTime();
         mDriver->OnEnterScene();
         engine::Time::SetTimeScale(timeScale);
-        for (int frame = 0; frame < kMaxBattleFrames && !mDriver->GetGameOver(); ++frame) {
-            mEngine->Step();
+        for (std::int64_t frame = 0; frame < kMaxBattleFrames && !mDriver->GetGameOver();) {
+            frame += mEngine->RunFrames(kFramesPerCheck, pacing);
         }
         // The end resets the time scale of a replay.
         engine::Time::SetTimeScale(timeScale);
-        mEngine->RunSeconds(kSettleSeconds / timeScale);
+        mEngine->RunSeconds(kSettleSeconds / timeScale, pacing);
         return engine::Time::GameTime() - start;
     }
 
@@ -307,15 +310,15 @@ private:
     BattleStageManager* mDriver = nullptr;
 };
 
-// A whole battle at that time scale (game seconds per frame of 1/60 s).
-void BM_HeadlessBattle(benchmark::State& state) {
+// Whole battles at that time scale (game seconds per frame of 1/60 s), stepped in that pacing.
+void RunHeadlessBattles(benchmark::State& state, engine::Pacing pacing) {
     HeadlessBattle battle;
     const auto timeScale = static_cast<float>(state.range(0));
     double gameSeconds = 0;
     std::uint64_t seed = 1;
     std::size_t actions = 0;
     for (auto _ : state) {
-        gameSeconds += battle.Fight(seed++, timeScale);
+        gameSeconds += battle.Fight(seed++, timeScale, pacing);
         if (!battle.IsOver()) {
             state.SkipWithError("a battle did not end");
             break;
@@ -327,19 +330,42 @@ void BM_HeadlessBattle(benchmark::State& state) {
     state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
     state.counters["battles_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // Wall microseconds per action: the inverse rate of actions, scaled.
+    state.counters["us_per_action"] = benchmark::Counter(
+        static_cast<double>(actions) / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_HeadlessBattle(benchmark::State& state) {
+    RunHeadlessBattles(state, engine::Pacing::AsFastAsPossible);
 }
 BENCHMARK(BM_HeadlessBattle)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
+void BM_HeadlessBattleSkipping(benchmark::State& state) {
+    RunHeadlessBattles(state, engine::Pacing::SkipIdleFrames);
+}
+BENCHMARK(BM_HeadlessBattleSkipping)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// One frame stepped with nothing to do, the ended battle's objects and behaviours still in the scene.
+void BM_IdleBattleFrame(benchmark::State& state) {
+    HeadlessBattle battle;
+    battle.Fight(1, 1, engine::Pacing::AsFastAsPossible);
+    engine::Engine& engine = battle.GetEngine();
+    for (auto _ : state) {
+        engine.Step();
+    }
+}
+BENCHMARK(BM_IdleBattleFrame)->Unit(benchmark::kNanosecond);
+
 // Replays one recorded battle and checks it reached the recorded end state.
-void BM_ReplayVerification(benchmark::State& state) {
+void RunReplayVerification(benchmark::State& state, engine::Pacing pacing) {
     HeadlessBattle battle;
     const auto timeScale = static_cast<float>(state.range(0));
-    battle.Fight(1, timeScale);
+    battle.Fight(1, timeScale, engine::Pacing::AsFastAsPossible);
     const Duelframe::ReplayGameData record = battle.GetRecord();
     const std::uint64_t expected = battle.GetStateHash();
     std::int64_t verified = 0;
     for (auto _ : state) {
-        verified += battle.Replay(record, expected, timeScale) ? 1 : 0;
+        verified += battle.Replay(record, expected, timeScale, pacing) ? 1 : 0;
     }
     if (verified != static_cast<std::int64_t>(state.iterations())) {
         state.SkipWithError("a replay did not reach the recorded state");
@@ -347,6 +373,15 @@ void BM_ReplayVerification(benchmark::State& state) {
     state.counters["replays_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+void BM_ReplayVerification(benchmark::State& state) {
+    RunReplayVerification(state, engine::Pacing::AsFastAsPossible);
+}
 BENCHMARK(BM_ReplayVerification)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+
+void BM_ReplayVerificationSkipping(benchmark::State& state) {
+    RunReplayVerification(state, engine::Pacing::SkipIdleFrames);
+}
+BENCHMARK(BM_ReplayVerificationSkipping)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace

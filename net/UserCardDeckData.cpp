@@ -5,7 +5,7 @@
 #include "tables/GameTableManager.h"
 
 std::optional<int16_t> UserCardDeckData::TableCardGrade(int64_t cardIndex) {
-    const std::optional<CardWappingTable> card = GameTableManager::Instance().GetCardWappingTable(cardIndex);
+    const CardWappingTable* card = GameTableManager::Instance().GetCardWappingTable(cardIndex);
     if (!card) {
         return std::nullopt;
     }

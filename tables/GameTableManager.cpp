@@ -293,9 +293,8 @@ void GameTableManager::CardTableWrapping() {
                           FindTable<systemEffectTimingTable>()});
 }
 
-std::optional<CardWappingTable> GameTableManager::GetCardWappingTable(std::int64_t index) const {
-    const CardWappingTable* record = mCardRecords.Find(index);
-    return record ? std::optional<CardWappingTable>(*record) : std::nullopt;
+const CardWappingTable* GameTableManager::GetCardWappingTable(std::int64_t index) const {
+    return mCardRecords.Find(index);
 }
 
 std::string GameTableManager::GetCardDesc(std::int64_t index) const {

@@ -91,6 +91,11 @@ public:
     static bool GetData(std::int32_t index, T& gameData);
     template <class T>
     static std::optional<T> GetNullableData(std::int32_t index);
+    // The stored row, null when missing (or with no store): for hot paths that must not copy it.
+    template <class T>
+    const T* FindRow(std::int32_t index) const;
+    template <class T>
+    static const T* GetRow(std::int32_t index);
 
     // --- load passes: one step per frame; the Now forms run every step at once ---
     // The language code of the text files is "kr" for Korean and "en" for every other language.
@@ -148,7 +153,8 @@ public:
     // --- cards ---
     void CardTableWrapping();
     // A copy of the joined record; its effect lists are the card's own and may be kept.
-    std::optional<CardWappingTable> GetCardWappingTable(std::int64_t index) const;
+    // The stored joined row, null when missing.
+    const CardWappingTable* GetCardWappingTable(std::int64_t index) const;
     const OrderedMap<std::int64_t, CardWappingTable>& CardWappingTables() const {
         return mCardRecords.Records();
     }
@@ -333,9 +339,19 @@ bool GameTableManager::FindData(std::int32_t index, T& gameData) const {
 
 template <class T>
 std::optional<T> GameTableManager::FindNullableData(std::int32_t index) const {
-    const Table<T>* table = FindTable<T>();
-    const T* row = table ? table->Find(index) : nullptr;
+    const T* row = FindRow<T>(index);
     return row ? std::optional<T>(*row) : std::nullopt;
+}
+
+template <class T>
+const T* GameTableManager::FindRow(std::int32_t index) const {
+    const Table<T>* table = FindTable<T>();
+    return table ? table->Find(index) : nullptr;
+}
+
+template <class T>
+const T* GameTableManager::GetRow(std::int32_t index) {
+    return IsInstance() ? Instance().FindRow<T>(index) : nullptr;
 }
 
 template <class T>

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FrameHooks.h"
+#include "engine/core/FrameWake.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -31,6 +33,11 @@ public:
     void SetEnabled(bool enabled);
     // Enabled and on an object active in the hierarchy, with OnEnable delivered.
     bool IsActiveAndEnabled() const { return mActiveAndEnabled; }
+
+    // When the per-frame callbacks next have work: every frame unless the behaviour says otherwise. A host
+    // that skips idle frames passes over the frames before it; every frame that is stepped still calls them.
+    void SetFrameWake(FrameWake wake) { mFrameWake = wake; }
+    FrameWake GetFrameWake() const { return mFrameWake; }
 
     // Runs the routine up to its first wait; an error and an empty handle when the object is inactive.
     RoutineHandle StartCoroutine(Routine routine);
@@ -62,6 +69,8 @@ private:
     bool mActiveAndEnabled = false;
     bool mStarted = false;
     bool mStartQueued = false;
+    FrameHooks mFrameHooks;
+    FrameWake mFrameWake = FrameWake::NextFrame();
     std::vector<std::pair<std::string, std::function<void(int)>>> mMessages;
 };
 

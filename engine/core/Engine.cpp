@@ -10,6 +10,7 @@
 #include "engine/core/ApplicationState.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FrameClock.h"
+#include "engine/core/FrameWake.h"
 #include "engine/core/InputState.h"
 #include "engine/core/InvokeScheduler.h"
 #include "engine/core/PersistentDataPath.h"
@@ -132,10 +133,36 @@ bool Engine::StepPaced(std::chrono::steady_clock::time_point& nextStep, Pacing p
     return !mQuitDelivered;
 }
 
+std::int64_t Engine::SkipIdleFrames(std::int64_t limit) {
+    if (mHost || mApplication->quitRequested || mScenes->HasRequests() || mInput->HasPendingInput()) {
+        return 0;
+    }
+    EarliestWake wakes;
+    mRegistry->AddWakes(wakes);
+    mRoutines->AddWakes(wakes);
+    mInvokes->AddWakes(wakes);
+    std::int64_t skipped = 0;
+    // Step by step, so that the times are the same sums the steps make.
+    while (skipped < limit && !wakes.IsDue(*mClock)) {
+        mClock->Advance();
+        ++skipped;
+    }
+    if (skipped > 0) {
+        mInput->BeginFrame();  // what the last stepped frame delivered is over
+    }
+    return skipped;
+}
+
 std::int64_t Engine::RunFrames(std::int64_t frames, Pacing pacing) {
     auto nextStep = std::chrono::steady_clock::now();
     std::int64_t run = 0;
     while (run < frames && !mQuitDelivered) {
+        if (pacing == Pacing::SkipIdleFrames) {
+            run += SkipIdleFrames(frames - run);
+            if (run == frames) {
+                break;
+            }
+        }
         StepPaced(nextStep, pacing);
         ++run;
     }

@@ -18,7 +18,10 @@ class SceneLoader;
 class ResourceStore;
 struct ApplicationState;
 
-enum class Pacing { AsFastAsPossible, WallClock };
+// SkipIdleFrames runs unpaced and passes over frames in which nothing can happen: the clock advances as the
+// steps would have advanced it, straight to the frame of the earliest wake. It bounds a run by frames or
+// seconds; a run until quit, and any run with a platform host, steps every frame.
+enum class Pacing { AsFastAsPossible, WallClock, SkipIdleFrames };
 
 // The frame host. One engine exists at a time; destroying it destroys every object (OnDestroy delivered) and
 // leaves nothing behind for the next one.
@@ -61,6 +64,8 @@ public:
 
 private:
     bool StepPaced(std::chrono::steady_clock::time_point& nextStep, Pacing pacing);
+    // Advances the clock over the idle frames ahead, at most limit; returns how many.
+    std::int64_t SkipIdleFrames(std::int64_t limit);
     void DeliverQuit();
 
     // Held first so that it is released last: subsystems may still reach Current() while they shut down.

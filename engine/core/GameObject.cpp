@@ -52,11 +52,11 @@ GameObject& GameObject::GetRoot() const {
     return mTransform->GetRoot().GetGameObject();
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, FrameHooks hooks) {
     Component& attached = *component;
     attached.mGameObject = this;
     mComponents.push_back(std::move(component));
-    detail::CurrentEngine().GetRegistry().OnComponentAttached(*this, attached);
+    detail::CurrentEngine().GetRegistry().OnComponentAttached(*this, attached, hooks);
 }
 
 int GameObject::DeliverMessage(std::string_view name, int argument) const {

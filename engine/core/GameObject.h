@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Object.h"
 #include "engine/core/SendMessageOptions.h"
 #include "engine/core/Transform.h"
@@ -50,7 +51,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        Attach(std::move(component));
+        Attach(std::move(component), FrameHooksOf<T>());
         return added;
     }
     template <class T>
@@ -111,7 +112,7 @@ private:
     friend class SceneRegistry;
     friend void DontDestroyOnLoad(GameObject* object);
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, FrameHooks hooks);
     int DeliverMessage(std::string_view name, int argument) const;
     void BroadcastTo(std::string_view name, int& receivers) const;
     template <class T>

@@ -1,5 +1,7 @@
 #include "engine/core/InputState.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void InputState::BeginFrame() {
@@ -17,6 +19,16 @@ void InputState::BeginFrame() {
     mPendingScroll = {};
     mInputString.swap(mPendingInputString);
     mPendingInputString.clear();
+}
+
+bool InputState::HasPendingInput() const {
+    const auto any = [](const auto& flags) {
+        return std::find(flags.begin(), flags.end(), true) != flags.end();
+    };
+    return any(mPendingKeys) || !mPendingTouches.empty() || any(mPendingPressed) || any(mPendingReleased) ||
+           mPendingHeld != mMouseHeld || mPendingMousePosition.x != mMousePosition.x ||
+           mPendingMousePosition.y != mMousePosition.y || mPendingScroll.x != 0 || mPendingScroll.y != 0 ||
+           !mPendingInputString.empty();
 }
 
 void InputState::InjectMouseButton(int button, bool pressed) {

@@ -15,6 +15,8 @@ public:
     static constexpr int kMouseButtons = 3;
 
     void BeginFrame();
+    // Input injected since the frame began, which the next frame delivers.
+    bool HasPendingInput() const;
 
     bool IsKeyDown(KeyCode key) const { return mKeysDown[Index(key)]; }
     const std::vector<Touch>& GetTouches() const { return mTouches; }

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FrameClock.h"
+#include "engine/core/FrameWake.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -76,6 +77,14 @@ void InvokeScheduler::RunDue() {
     if (mHasCancelled) {
         mHasCancelled = false;
         std::erase_if(mEntries, [](const Entry& entry) { return entry.cancelled; });
+    }
+}
+
+void InvokeScheduler::AddWakes(EarliestWake& wakes) const {
+    for (const Entry& entry : mEntries) {
+        if (!entry.cancelled) {
+            wakes.Add(FrameWake::AtGameTime(entry.dueGameTime));
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Behaviour;
+class EarliestWake;
 class FrameClock;
 
 // Timed calls of named messages on behaviours, in scaled game time, run once per frame after the routines.
@@ -20,6 +21,7 @@ public:
     bool IsInvoking(const Behaviour& owner) const;
     bool IsInvoking(const Behaviour& owner, std::string_view name) const;
     void RunDue();
+    void AddWakes(EarliestWake& wakes) const;
 
 private:
     struct Entry {

@@ -65,6 +65,10 @@ bool WaitForSeconds::IsReady() const {
     return Clock().GetGameTime() + kTimeTolerance >= mUntil;
 }
 
+FrameWake WaitForSeconds::GetWake() const {
+    return FrameWake::AtGameTime(mUntil);
+}
+
 void WaitForSecondsRealtime::await_suspend(Routine::Handle routine) {
     mUntil = Clock().GetRealTime() + mSeconds;
     Suspend(routine, this);
@@ -72,6 +76,10 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle routine) {
 
 bool WaitForSecondsRealtime::IsReady() const {
     return Clock().GetRealTime() + kTimeTolerance >= mUntil;
+}
+
+FrameWake WaitForSecondsRealtime::GetWake() const {
+    return FrameWake::AtRealTime(mUntil);
 }
 
 }  // namespace engine

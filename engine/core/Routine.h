@@ -101,6 +101,7 @@ public:
     explicit WaitForSeconds(float seconds) : mSeconds(seconds) {}
     void await_suspend(Routine::Handle routine);
     bool IsReady() const override;
+    FrameWake GetWake() const override;
 
 private:
     float mSeconds;
@@ -113,6 +114,7 @@ public:
     explicit WaitForSecondsRealtime(float seconds) : mSeconds(seconds) {}
     void await_suspend(Routine::Handle routine);
     bool IsReady() const override;
+    FrameWake GetWake() const override;
 
 private:
     float mSeconds;
@@ -124,6 +126,20 @@ public:
     explicit WaitUntil(std::function<bool()> predicate) : mPredicate(std::move(predicate)) {}
     void await_suspend(Routine::Handle routine) { Suspend(routine, this); }
     bool IsReady() const override { return mPredicate(); }
+
+private:
+    std::function<bool()> mPredicate;
+};
+
+// A WaitUntil over state that only running code changes, never the clock: a host that skips idle frames
+// asks it between frames instead of stepping every frame for it, so the predicate must have no side effects.
+class WaitUntilState final : public detail::RoutineAwaitable {
+public:
+    explicit WaitUntilState(std::function<bool()> predicate) : mPredicate(std::move(predicate)) {}
+    void await_suspend(Routine::Handle routine) { Suspend(routine, this); }
+    bool IsReady() const override { return mPredicate(); }
+    // Frames in which no code runs cannot change the answer; one that code changed is seen next frame.
+    FrameWake GetWake() const override { return mPredicate() ? FrameWake::NextFrame() : FrameWake::Never(); }
 
 private:
     std::function<bool()> mPredicate;

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FrameClock.h"
+#include "engine/core/FrameWake.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -154,6 +155,24 @@ void RoutineScheduler::RemoveFinished() {
 std::size_t RoutineScheduler::GetRunningCount() const {
     return static_cast<std::size_t>(
         std::count_if(mEntries.begin(), mEntries.end(), [](const auto& entry) { return !entry->stopped; }));
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void RoutineScheduler::AddWakes(EarliestWake& wakes) const {
+    for (const auto& entry : mEntries) {
+        if (entry->stopped || !entry->root) {
+            continue;
+        }
+        const RoutineWait* wait = Innermost(entry->root).promise().wait;
+        if (!wait) {
+            wakes.AddNextFrame();
+            return;
+        }
+        wakes.Add(wait->GetWake());
+    }
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Behaviour;
+class EarliestWake;
 class FrameClock;
 
 // Runs the routines started on behaviours, once per frame after Update, in start order. A stopped routine's
@@ -26,6 +27,8 @@ public:
     void StopEverything();
     void ResumeReady();
     std::size_t GetRunningCount() const;
+    // Adds the wakes of the routines' waits (between frames).
+    void AddWakes(EarliestWake& wakes) const;
 
 private:
     struct Entry {

@@ -24,6 +24,7 @@ public:
     const std::string& GetActiveSceneName() const { return mActiveScene; }
     // At the start of a frame: runs the requests made before it.
     void ProcessRequests();
+    bool HasRequests() const { return !mRequests.empty(); }
 
 private:
     struct Request {

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FrameClock.h"
+#include "engine/core/FrameWake.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/InvokeScheduler.h"
@@ -43,12 +44,22 @@ GameObject& SceneRegistry::CreateObject(std::string name, GameObject* parent) {
     return created;
 }
 
-void SceneRegistry::OnComponentAttached(GameObject& object, Component& component) {
+void SceneRegistry::OnComponentAttached(GameObject& object, Component& component, FrameHooks hooks) {
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     if (!behaviour) {
         return;
     }
     mBehaviours.push_back(behaviour);
+    behaviour->mFrameHooks = hooks;
+    if (hooks.update) {
+        mUpdaters.push_back(behaviour);
+    }
+    if (hooks.lateUpdate) {
+        mLateUpdaters.push_back(behaviour);
+    }
+    if (hooks.gui) {
+        mGUIs.push_back(behaviour);
+    }
     if (mBuildDepth > 0) {
         behaviour->mAwakeDeferred = true;
         mDeferredAwakes.push_back(behaviour);
@@ -280,6 +291,9 @@ void SceneRegistry::RemoveDead() {
     }
     mHasDead = false;
     EraseDestroyed(mBehaviours);
+    EraseDestroyed(mUpdaters);
+    EraseDestroyed(mLateUpdaters);
+    EraseDestroyed(mGUIs);
     EraseDestroyed(mPendingStarts);
     EraseDestroyed(mDeferredAwakes);
     for (const auto& object : mObjects) {
@@ -316,6 +330,9 @@ void SceneRegistry::DestroyAll() {
     }
     mObjects.clear();
     mBehaviours.clear();
+    mUpdaters.clear();
+    mLateUpdaters.clear();
+    mGUIs.clear();
     mPendingStarts.clear();
     mDeferredAwakes.clear();
     mPendingDestroys.clear();
@@ -346,15 +363,15 @@ void SceneRegistry::ForEachRunning(std::vector<Behaviour*>& list, Callback&& cal
 }
 
 void SceneRegistry::RunUpdates() {
-    ForEachRunning(mBehaviours, [](Behaviour& behaviour) { behaviour.Update(); });
+    ForEachRunning(mUpdaters, [](Behaviour& behaviour) { behaviour.Update(); });
 }
 
 void SceneRegistry::RunLateUpdates() {
-    ForEachRunning(mBehaviours, [](Behaviour& behaviour) { behaviour.LateUpdate(); });
+    ForEachRunning(mLateUpdaters, [](Behaviour& behaviour) { behaviour.LateUpdate(); });
 }
 
 void SceneRegistry::RunGUI() {
-    ForEachRunning(mBehaviours, [](Behaviour& behaviour) { behaviour.OnGUI(); });
+    ForEachRunning(mGUIs, [](Behaviour& behaviour) { behaviour.OnGUI(); });
 }
 
 void SceneRegistry::DeliverPause(bool paused) {
@@ -373,6 +390,26 @@ void SceneRegistry::DeliverQuit() {
         Behaviour* behaviour = mBehaviours[i];
         if (behaviour->mActiveAndEnabled) {
             RunGuarded(&behaviour->GetGameObject(), [&] { behaviour->OnApplicationQuit(); });
+        }
+    }
+}
+
+void SceneRegistry::AddWakes(EarliestWake& wakes) const {
+    if (!mPendingStarts.empty() || !mPendingDestroys.empty()) {
+        wakes.AddNextFrame();
+        return;
+    }
+    for (const std::vector<Behaviour*>* list : {&mUpdaters, &mLateUpdaters, &mGUIs}) {
+        for (const Behaviour* behaviour : *list) {
+            if (behaviour->mStarted && behaviour->mActiveAndEnabled) {
+                wakes.Add(behaviour->mFrameWake);
+            }
+        }
+    }
+    for (const DelayedDestroy& delayed : mDelayedDestroys) {
+        // A destroy whose target is gone does nothing when its time comes.
+        if (delayed.target) {
+            wakes.Add(FrameWake::AtGameTime(delayed.dueGameTime));
         }
     }
 }

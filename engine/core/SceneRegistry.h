@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
@@ -12,6 +13,7 @@ namespace engine {
 
 class Behaviour;
 class Component;
+class EarliestWake;
 class FrameClock;
 class GameObject;
 class InvokeScheduler;
@@ -29,7 +31,7 @@ public:
     SceneRegistry& operator=(const SceneRegistry&) = delete;
 
     GameObject& CreateObject(std::string name, GameObject* parent);
-    void OnComponentAttached(GameObject& object, Component& component);
+    void OnComponentAttached(GameObject& object, Component& component, FrameHooks hooks);
     void SetActive(GameObject& object, bool active);
     void SetEnabled(Behaviour& behaviour, bool enabled);
     void SetParent(Transform& child, Transform* parent);
@@ -59,6 +61,8 @@ public:
     void RunGUI();
     void DeliverPause(bool paused);
     void DeliverQuit();
+    // Adds what the coming frame's starts, callbacks and destroys wait for.
+    void AddWakes(EarliestWake& wakes) const;
 
     GameObject* FindRoot(std::string_view name) const;
     Component* FindFirstActiveComponent(detail::ComponentMatcher matches) const;
@@ -89,6 +93,10 @@ private:
     InvokeScheduler& mInvokes;
     std::vector<std::unique_ptr<GameObject>> mObjects;
     std::vector<Behaviour*> mBehaviours;  // creation order
+    // Those with each per-frame callback, in creation order.
+    std::vector<Behaviour*> mUpdaters;
+    std::vector<Behaviour*> mLateUpdaters;
+    std::vector<Behaviour*> mGUIs;
     std::vector<Behaviour*> mPendingStarts;
     std::vector<Behaviour*> mDeferredAwakes;
     std::vector<Ref<Object>> mPendingDestroys;

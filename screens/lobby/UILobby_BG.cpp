@@ -55,9 +55,9 @@ engine::Routine UILobby_BG::CallWhenSettled(std::function<void()> onFinishCall) 
 }
 
 void UILobby_BG::DrawPlayer(int64_t nPlayerCardIndex) {
-    const std::optional<CardWappingTable> card =
+    const CardWappingTable* card =
         GameTableManager::IsInstance() ? GameTableManager::Instance().GetCardWappingTable(nPlayerCardIndex)
-                                       : std::nullopt;
+                                       : nullptr;
     if (!card) {
         return;
     }

@@ -45,19 +45,19 @@ StageTable& BattleTestTables::AddStage(std::int32_t index) {
     return stage;
 }
 
-std::optional<CardWappingTable> BattleTestTables::GetCard(std::int64_t cardIndex) const {
+const CardWappingTable* BattleTestTables::GetCard(std::int64_t cardIndex) const {
     const auto found = mCards.find(cardIndex);
-    return found == mCards.end() ? std::nullopt : std::optional(found->second);
+    return found == mCards.end() ? nullptr : &found->second;
 }
 
-std::optional<SystemEffectTable> BattleTestTables::GetSystemEffect(SystemEffectType type) const {
+const SystemEffectTable* BattleTestTables::GetSystemEffect(SystemEffectType type) const {
     const auto found = mEffects.find(type);
-    return found == mEffects.end() ? std::nullopt : std::optional(found->second);
+    return found == mEffects.end() ? nullptr : &found->second;
 }
 
-std::optional<StageTable> BattleTestTables::GetStage(std::int32_t stageIndex) const {
+const StageTable* BattleTestTables::GetStage(std::int32_t stageIndex) const {
     const auto found = mStages.find(stageIndex);
-    return found == mStages.end() ? std::nullopt : std::optional(found->second);
+    return found == mStages.end() ? nullptr : &found->second;
 }
 
 std::string BattleTestTables::GetTextById(std::int32_t textId) const {

@@ -24,9 +24,9 @@ public:
     void AddText(std::int32_t id, std::string text) { mTexts[id] = std::move(text); }
     BEConfiguration& Configuration() { return mConfiguration; }
 
-    std::optional<CardWappingTable> GetCard(std::int64_t cardIndex) const override;
-    std::optional<SystemEffectTable> GetSystemEffect(SystemEffectType type) const override;
-    std::optional<StageTable> GetStage(std::int32_t stageIndex) const override;
+    const CardWappingTable* GetCard(std::int64_t cardIndex) const override;
+    const SystemEffectTable* GetSystemEffect(SystemEffectType type) const override;
+    const StageTable* GetStage(std::int32_t stageIndex) const override;
     const BEConfiguration& GetConfiguration() const override { return mConfiguration; }
     std::string GetTextById(std::int32_t textId) const override;
 

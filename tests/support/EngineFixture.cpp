@@ -22,11 +22,11 @@ void EngineFixture::TearDown() {
 }
 
 void EngineFixture::StepFrames(int frames) {
-    mEngine->RunFrames(frames);
+    mEngine->RunFrames(frames, mPacing);
 }
 
 void EngineFixture::StepSeconds(double seconds) {
-    mEngine->RunSeconds(seconds);
+    mEngine->RunSeconds(seconds, mPacing);
 }
 
 bool EngineFixture::StepUntil(const std::function<bool()>& predicate, std::chrono::milliseconds deadline) {

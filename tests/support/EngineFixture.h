@@ -26,6 +26,10 @@ protected:
     void TearDown() override;
 
     Engine& GetEngine() { return *mEngine; }
+    // From now on StepFrames and StepSeconds pass over idle frames, as unpaced headless runs may.
+    void SetSkippingIdleFrames(bool skipping) {
+        mPacing = skipping ? Pacing::SkipIdleFrames : Pacing::AsFastAsPossible;
+    }
     void StepFrames(int frames);
     // Enough frames to cover the seconds of unscaled time.
     void StepSeconds(double seconds);
@@ -42,6 +46,7 @@ private:
     CapturedLog mLog;
     Debug::Sink mPreviousSink;
     std::unique_ptr<Engine> mEngine;
+    Pacing mPacing = Pacing::AsFastAsPossible;
 };
 
 }  // namespace engine::testing

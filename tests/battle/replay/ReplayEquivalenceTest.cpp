@@ -11,9 +11,11 @@ constexpr int kSeeds = 50;
 // Every so many seeds the replay runs at the normal speed instead of fast.
 constexpr int kNormalSpeedEvery = 5;
 
-class ReplayEquivalenceTest : public ReplayFixture {};
+// Stepped frame by frame, or passing over idle frames as unpaced headless runs may.
+class ReplayEquivalenceTest : public ReplayFixture, public ::testing::WithParamInterface<bool> {};
 
-TEST_F(ReplayEquivalenceTest, RecordedBattlesReplayToTheSameEndThroughEverySyncCheck) {
+TEST_P(ReplayEquivalenceTest, RecordedBattlesReplayToTheSameEndThroughEverySyncCheck) {
+    SetSkippingIdleFrames(GetParam());
     int cardPlays = 0;
     int magicPlays = 0;
     int passes = 0;
@@ -56,5 +58,8 @@ TEST_F(ReplayEquivalenceTest, RecordedBattlesReplayToTheSameEndThroughEverySyncC
     EXPECT_GT(magicPlays, 0);
     EXPECT_GT(passes, kSeeds);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pacings, ReplayEquivalenceTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "SkippingIdleFrames" : "EveryFrame"; });
 
 }  // namespace

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace engine {
+namespace {
+
+// What a timed event saw of the clock.
+struct Moment {
+    std::string what;
+    std::int64_t frame;
+    double gameTime;
+    double realTime;
+    float deltaTime;
+    float unscaledDeltaTime;
+
+    bool operator==(const Moment&) const = default;
+};
+
+using Timeline = std::vector<Moment>;
+
+void Note(Timeline& timeline, std::string what) {
+    timeline.push_back({std::move(what), Time::FrameCount(), Time::GameTime(), Time::RealtimeSinceStartup(),
+                        Time::DeltaTime(), Time::UnscaledDeltaTime()});
+}
+
+class Host : public Behaviour {};
+
+// Its Update has work only from a game time it names, as a step scheduler's does.
+class WakingUpdater : public Behaviour {
+public:
+    void Update() override {
+        ++calls;
+        if (Time::GameTime() + 1e-9 >= wakeAt) {
+            Note(*timeline, "updater");
+            wakeAt += 0.65;
+        }
+        SetFrameWake(FrameWake::AtGameTime(wakeAt));
+    }
+
+    Timeline* timeline = nullptr;
+    double wakeAt = 0.4;
+    int calls = 0;
+};
+
+class Dying : public Behaviour {
+public:
+    void OnDestroy() override { Note(*timeline, "destroyed"); }
+    Timeline* timeline = nullptr;
+};
+
+class PollingUpdater : public Behaviour {
+public:
+    void Update() override { ++calls; }
+    int calls = 0;
+};
+
+class CountingHost final : public PlatformHost {
+public:
+    explicit CountingHost(int& frames) : mFrames(frames) {}
+    bool BeginFrame() override {
+        ++mFrames;
+        return true;
+    }
+    void EndFrame() override {}
+
+private:
+    int& mFrames;
+};
+
+Routine Waits(Timeline& timeline) {
+    co_await WaitForSeconds{0.37f};
+    Note(timeline, "scaled wait");
+    co_await WaitForSecondsRealtime{0.5f};
+    Note(timeline, "real wait");
+    Time::SetTimeScale(2.5f);
+    co_await WaitForSeconds{1.1f};
+    Note(timeline, "scaled wait at 2.5");
+    Time::SetTimeScale(0.3f);
+    co_await WaitForSecondsRealtime{0.25f};
+    Note(timeline, "real wait at 0.3");
+}
+
+class IdleFrameSkippingTest : public ::testing::Test {
+protected:
+    void SetUp() override { Debug::SetConsoleEcho(false); }
+    void TearDown() override { Debug::SetConsoleEcho(true); }
+
+    std::unique_ptr<Engine> MakeEngine(std::unique_ptr<PlatformHost> host = nullptr) {
+        EngineOptions options;
+        options.resourcesDir = CLIENT_DATA_DIR;
+        options.dataDir = mDataFolder.Path();
+        options.randomSeed = 1;
+        options.host = std::move(host);
+        return std::make_unique<Engine>(std::move(options));
+    }
+
+    // Every kind of timed wake, run for 400 frames in that pacing.
+    Timeline RunTimedWakes(Pacing pacing, int& updaterCalls) {
+        Timeline timeline;
+        auto engine = MakeEngine();
+        GameObject& object = GameObject::Create("host");
+        Host& host = object.AddComponent<Host>();
+        host.StartCoroutine(Waits(timeline));
+        // Set after the routines have run in its frame: the state wait sees it in the next one.
+        bool invoked = false;
+        host.RegisterMessage("Once", [&] {
+            Note(timeline, "invoke");
+            invoked = true;
+        });
+        host.StartCoroutine([](Timeline& notes, const bool& flag) -> Routine {
+            co_await WaitUntilState([&flag] { return flag; });
+            Note(notes, "state wait");
+        }(timeline, invoked));
+        host.RegisterMessage("Often", [&] { Note(timeline, "repeating invoke"); });
+        host.Invoke("Once", 0.8f);
+        host.InvokeRepeating("Often", 0.3f, 0.45f);
+        auto& updater = object.AddComponent<WakingUpdater>();
+        updater.timeline = &timeline;
+        auto& dying = GameObject::Create("dying").AddComponent<Dying>();
+        dying.timeline = &timeline;
+        Destroy(&dying.GetGameObject(), 1.3f);
+        EXPECT_EQ(engine->RunFrames(400, pacing), 400);
+        Note(timeline, "end");
+        updaterCalls = updater.calls;
+        return timeline;
+    }
+
+    testing::TemporaryFolder mDataFolder;
+};
+
+TEST_F(IdleFrameSkippingTest, TimedWakesComeAtTheFramesAndTimesOfSteppingEveryFrame) {
+    int steppedCalls = 0;
+    int skippingCalls = 0;
+    const Timeline stepped = RunTimedWakes(Pacing::AsFastAsPossible, steppedCalls);
+    const Timeline skipping = RunTimedWakes(Pacing::SkipIdleFrames, skippingCalls);
+    ASSERT_GT(stepped.size(), 10u);
+    EXPECT_EQ(skipping, stepped);
+    // The frames in between were passed over, not stepped.
+    EXPECT_EQ(steppedCalls, 400);
+    EXPECT_LT(skippingCalls, 100);
+}
+
+TEST_F(IdleFrameSkippingTest, PollingRoutinesWorkingUpdatesAndPlatformHostsKeepEveryFrameStepped) {
+    constexpr int kFrames = 90;
+    {
+        auto engine = MakeEngine();
+        int polls = 0;
+        auto& host = GameObject::Create("host").AddComponent<Host>();
+        host.StartCoroutine(
+            [](int& count) -> Routine { co_await WaitUntil([&count] { return ++count > 1000; }); }(polls));
+        auto& updater = GameObject::Create("updater").AddComponent<PollingUpdater>();
+        engine->RunFrames(kFrames, Pacing::SkipIdleFrames);
+        EXPECT_EQ(polls, kFrames);
+        EXPECT_EQ(updater.calls, kFrames);
+    }
+    {
+        int hostFrames = 0;
+        auto engine = MakeEngine(std::make_unique<CountingHost>(hostFrames));
+        GameObject::Create("host").AddComponent<Host>().StartCoroutine(
+            []() -> Routine { co_await WaitForSeconds{100}; }());
+        engine->RunFrames(kFrames, Pacing::SkipIdleFrames);
+        EXPECT_EQ(hostFrames, kFrames);
+    }
+}
+
+}  // namespace
+}  // namespace engine
