@@ -12,6 +12,7 @@
 #include "battle/Player.h"
 #include "battle_view/BattleScreen.h"
 #include "battle_view/HandZoneView.h"
+#include "bench/SoftwareFrameLoop.h"
 #include "engine/core/Debug.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/Engine.h"
@@ -96,17 +97,7 @@ BENCHMARK(BM_FullBoardFrame)->Unit(benchmark::kMicrosecond);
 void BM_FullBoardSoftwareRender(benchmark::State& state) {
     FullBoard board;
     engine::Screen::SetSize(540, 960);
-    std::string error;
-    auto target = engine::SoftwareRenderTarget::Create(540, 960, error);
-    if (!target) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    engine::DrawList frame;
-    for (auto _ : state) {
-        engine::RenderPipeline::BuildFrame(frame);
-        target->Render(frame);
-    }
+    RunSoftwareFrames(state, 540, 960);
     engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
 }
 BENCHMARK(BM_FullBoardSoftwareRender)->Unit(benchmark::kMillisecond);

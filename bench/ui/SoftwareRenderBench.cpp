@@ -17,6 +17,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/SoftwareRenderTarget.h"
 #include "engine/render/TtfFontBackend.h"
+#include "bench/SoftwareFrameLoop.h"
 #include "tests/support/QuadDrawSource.h"
 #include "tests/support/SampleDrawScene.h"
 #include "tests/support/TemporaryFolder.h"
@@ -36,21 +37,7 @@ public:
     }
     ~SoftwareFrames() { engine::Fonts::SetBackend(nullptr); }
 
-    void Run(benchmark::State& state) {
-        std::string error;
-        auto target = engine::SoftwareRenderTarget::Create(mWidth, mHeight, error);
-        if (!target) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        engine::DrawList frame;
-        for (auto _ : state) {
-            engine::RenderPipeline::BuildFrame(frame);
-            target->Render(frame);
-            benchmark::ClobberMemory();
-        }
-        state.counters["commands"] = static_cast<double>(frame.Commands().size());
-    }
+    void Run(benchmark::State& state) { RunSoftwareFrames(state, mWidth, mHeight); }
 
 private:
     static engine::EngineOptions Options(const engine::testing::TemporaryFolder& dataFolder) {
