@@ -120,23 +120,22 @@ protected:
     }
 
     // Runs a routine to its end, confirming every retry popup after `onPopup` has looked at the state;
-    // the number of popups shown, or -1 when the routine did not end in time.
+    // the number of popups shown, or -1 when the routine did not end in time. The popup has no hide
+    // animation, so confirming deactivates it at once and an active popup is always a new showing: the
+    // retry's reply may reopen it within the very next frame.
     int RunConfirmingRetries(engine::Routine routine, const std::function<void()>& onPopup = {}) {
         auto done = std::make_shared<bool>(false);
         manager->StartCoroutine(Mark(std::move(routine), done));
         int popups = 0;
-        bool awaitingClose = false;
         const bool ended = StepUntil(
             [&] {
-                UINetworkErrorPopup* popup = UIManager::Instance().FindUIWindow<UINetworkErrorPopup>(true);
-                if (popup && !awaitingClose) {
+                if (UINetworkErrorPopup* popup = UIManager::Instance().FindUIWindow<UINetworkErrorPopup>(true)) {
                     ++popups;
                     if (onPopup)
                         onPopup();
                     popup->OnConfirm();
-                    awaitingClose = true;
-                } else if (!popup) {
-                    awaitingClose = false;
+                    EXPECT_EQ(UIManager::Instance().FindUIWindow<UINetworkErrorPopup>(true), nullptr)
+                        << "confirming closes the popup at once";
                 }
                 return *done;
             },
