@@ -8,6 +8,8 @@
 #include "engine/ui/Atlas.h"
 #include "engine/ui/TweenAlpha.h"
 #include "ui/UIIndicator.h"
+#include "ui/UIMovieScreen.h"
+#include "ui/UIMovieScreenTemplate.h"
 #include "ui/UINetworkErrorPopup.h"
 #include "ui/UIWebviewWindow.h"
 #include "ui/UIWindowDialogCommon.h"
@@ -298,4 +300,5 @@ void RegisterUIWindowTemplates() {
     Resources::RegisterTemplate(UIWindowSystemToast::kTemplatePath, &BuildToast<UIWindowSystemToast>);
     Resources::RegisterTemplate(UIWindowDialogPay::kTemplatePath, &BuildDialogPay);
     Resources::RegisterTemplate(UIIndicator::kTemplatePath, &BuildIndicator);
+    Resources::RegisterTemplate(UIMovieScreen::kTemplatePath, &BuildMovieScreen);
 }

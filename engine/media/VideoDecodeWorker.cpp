@@ -39,11 +39,12 @@ std::optional<VideoFrame> VideoDecodeWorker::Take() {
     return picture;
 }
 
-void VideoDecodeWorker::Restart() {
+void VideoDecodeWorker::SeekTo(double seconds) {
     {
         std::lock_guard lock(mLock);
         mPictures.clear();
         mRestart = true;
+        mRestartAt = seconds;
         if (mFacts.status == Status::Ended)
             mFacts.status = Status::Decoding;
     }
@@ -73,8 +74,9 @@ void VideoDecodeWorker::Run(std::string url, VideoDecoder::Options options) {
                 return;
             if (mRestart) {
                 mRestart = false;
+                const double at = mRestartAt;
                 lock.unlock();
-                decoder->Seek(0);
+                decoder->Seek(at);
                 continue;
             }
         }

@@ -33,8 +33,8 @@ public:
     // The earliest decoded picture's time; none while nothing is decoded.
     std::optional<double> PeekTime() const;
     std::optional<VideoFrame> Take();
-    // Drops the decoded pictures and decodes again from the start.
-    void Restart();
+    // Drops the decoded pictures and decodes again from the first picture at or after that time.
+    void SeekTo(double seconds);
 
 private:
     static constexpr std::size_t kPicturesAhead = 4;
@@ -45,6 +45,7 @@ private:
     std::deque<VideoFrame> mPictures;
     Facts mFacts;
     bool mRestart = false;
+    double mRestartAt = 0;
     bool mQuit = false;
     std::thread mThread;
 };

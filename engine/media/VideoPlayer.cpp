@@ -33,7 +33,16 @@ void VideoPlayer::Stop() {
     mWorker.reset();
     mPrepared = false;
     mPlaying = false;
+    mSeekPending = false;
     mTime = 0;
+}
+
+void VideoPlayer::SetTime(double seconds) {
+    if (!mPrepared)
+        return;
+    mTime = std::clamp(seconds, 0.0, mLength);
+    mWorker->SeekTo(mTime);
+    mSeekPending = true;
 }
 
 void VideoPlayer::Update() {
@@ -45,6 +54,15 @@ void VideoPlayer::Update() {
     }
     if (mPlaying)
         Advance();
+    else if (mSeekPending)
+        ShowSeekedPicture();
+}
+
+void VideoPlayer::ShowSeekedPicture() {
+    if (std::optional<VideoFrame> picture = mWorker->Take()) {
+        Show(*picture);
+        mSeekPending = false;
+    }
 }
 
 void VideoPlayer::ReportFacts() {
@@ -70,7 +88,7 @@ void VideoPlayer::Advance() {
         if (mWorker->GetFacts().status != VideoDecodeWorker::Status::Ended)
             return;  // the worker is behind: wait for it
         if (mLooping) {
-            mWorker->Restart();
+            mWorker->SeekTo(0);
             mTime = 0;
         } else {
             mPlaying = false;
@@ -79,6 +97,7 @@ void VideoPlayer::Advance() {
             loopPointReached(*this);
         return;
     }
+    mSeekPending = false;
     mTime += Time::UnscaledDeltaTime();
     std::optional<VideoFrame> shown;
     while (const std::optional<double> due = mWorker->PeekTime()) {

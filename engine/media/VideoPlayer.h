@@ -40,7 +40,12 @@ public:
 
     bool IsPrepared() const { return mPrepared; }
     bool IsPlaying() const { return mPlaying; }
+    // Prepared, or preparing, and not playing.
+    bool IsPaused() const { return mWorker && !mPlaying; }
     double GetTime() const { return mTime; }
+    // Jumps to a time within the movie; the picture there shows once it is decoded. Nothing before the
+    // movie is prepared.
+    void SetTime(double seconds);
     double GetLength() const { return mLength; }
     // The picture shown now; null until prepared.
     const std::shared_ptr<Texture>& GetTexture() const { return mTexture; }
@@ -51,6 +56,8 @@ public:
 private:
     void ReportFacts();
     void Advance();
+    // A paused player still shows where a seek landed.
+    void ShowSeekedPicture();
     void Show(const VideoFrame& picture);
 
     std::string mUrl;
@@ -60,6 +67,7 @@ private:
     std::shared_ptr<Texture> mTexture;
     bool mPrepared = false;
     bool mPlaying = false;
+    bool mSeekPending = false;
     double mTime = 0;
     double mLength = 0;
 };

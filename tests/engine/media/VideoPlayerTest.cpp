@@ -19,9 +19,16 @@ protected:
         player.SetUrl(url);
         return player;
     }
+    static engine::Color CentreOf(const engine::Texture& texture) {
+        return texture.GetPixel(texture.GetWidth() / 2, texture.GetHeight() / 2);
+    }
     static bool IsGreenAtCentre(const engine::Texture& texture) {
-        const engine::Color colour = texture.GetPixel(texture.GetWidth() / 2, texture.GetHeight() / 2);
+        const engine::Color colour = CentreOf(texture);
         return colour.g > 0.5f && colour.r < 0.5f && colour.b < 0.5f;
+    }
+    static bool IsBlueAtCentre(const engine::Texture& texture) {
+        const engine::Color colour = CentreOf(texture);
+        return colour.b > 0.5f && colour.r < 0.5f && colour.g < 0.5f;
     }
 };
 
@@ -53,6 +60,24 @@ TEST_F(VideoPlayerTest, ALoopingMovieStartsAgainAfterEachEnd) {
     EXPECT_TRUE(player.IsPlaying());
     ASSERT_TRUE(StepFramesUntil([&] { return player.GetTime() >= 1.5; }, kFrameLimit));
     EXPECT_TRUE(IsGreenAtCentre(*player.GetTexture())) << "pictures of the new round, not stale ones";
+}
+
+TEST_F(VideoPlayerTest, ASeekShowsThatSecondsPicturePausedOrPlaying) {
+    engine::VideoPlayer& player = Player();
+    player.Play();
+    ASSERT_TRUE(StepFramesUntil([&] { return player.GetTime() > 0.2; }, kFrameLimit));
+    player.Pause();
+    EXPECT_TRUE(player.IsPaused());
+    player.SetTime(2.5);
+    ASSERT_TRUE(StepFramesUntil([&] { return IsBlueAtCentre(*player.GetTexture()); }, kFrameLimit))
+        << "a paused player shows where the seek landed";
+    EXPECT_DOUBLE_EQ(player.GetTime(), 2.5);
+
+    player.SetTime(1.2);
+    player.Play();
+    ASSERT_TRUE(StepFramesUntil([&] { return player.GetTime() >= 1.4; }, kFrameLimit));
+    EXPECT_TRUE(IsGreenAtCentre(*player.GetTexture())) << "no picture from before the seek back";
+    EXPECT_LT(player.GetTime(), 2.0);
 }
 
 TEST_F(VideoPlayerTest, AMovieThatCannotOpenReportsAnErrorAndStops) {
