@@ -2,8 +2,11 @@
 
 namespace engine {
 
-VideoDecodeWorker::VideoDecodeWorker(std::string url, VideoDecoder::Options options)
-    : mThread([this, url = std::move(url), options = std::move(options)] { Run(url, options); }) {}
+VideoDecodeWorker::VideoDecodeWorker(std::string url, VideoDecoder::Options options,
+                                     std::shared_ptr<AudioStream> sound)
+    : mThread([this, url = std::move(url), options = std::move(options), sound = std::move(sound)] {
+          Run(url, options, sound);
+      }) {}
 
 VideoDecodeWorker::~VideoDecodeWorker() {
     {
@@ -51,7 +54,7 @@ void VideoDecodeWorker::SeekTo(double seconds) {
     mWake.notify_all();
 }
 
-void VideoDecodeWorker::Run(std::string url, VideoDecoder::Options options) {
+void VideoDecodeWorker::Run(std::string url, VideoDecoder::Options options, std::shared_ptr<AudioStream> sound) {
     std::string error;
     const std::unique_ptr<VideoDecoder> decoder = VideoDecoder::Open(url, options, error);
     {
@@ -61,8 +64,10 @@ void VideoDecodeWorker::Run(std::string url, VideoDecoder::Options options) {
             mFacts.error = error;
             return;
         }
-        mFacts = {Status::Decoding, {}, decoder->GetLength(), decoder->GetWidth(), decoder->GetHeight()};
+        mFacts = {Status::Decoding, {}, decoder->GetLength(), decoder->GetWidth(), decoder->GetHeight(),
+                  decoder->HasAudio()};
     }
+    decoder->SetAudioSink(std::move(sound));
     while (true) {
         {
             std::unique_lock lock(mLock);

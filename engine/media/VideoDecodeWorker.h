@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -22,9 +23,11 @@ public:
         double length = 0;
         int width = 0;
         int height = 0;
+        bool hasAudio = false;
     };
 
-    VideoDecodeWorker(std::string url, VideoDecoder::Options options);
+    // The movie's sound goes to `sound` when one is given.
+    VideoDecodeWorker(std::string url, VideoDecoder::Options options, std::shared_ptr<AudioStream> sound = {});
     ~VideoDecodeWorker();
     VideoDecodeWorker(const VideoDecodeWorker&) = delete;
     VideoDecodeWorker& operator=(const VideoDecodeWorker&) = delete;
@@ -38,7 +41,7 @@ public:
 
 private:
     static constexpr std::size_t kPicturesAhead = 4;
-    void Run(std::string url, VideoDecoder::Options options);
+    void Run(std::string url, VideoDecoder::Options options, std::shared_ptr<AudioStream> sound);
 
     mutable std::mutex mLock;
     std::condition_variable mWake;

@@ -114,6 +114,7 @@ TEST_F(MoviePlayerManagerTest, AStreamedEpisodePlaysTurnedWithTheUIOffUntilJustB
 
     ASSERT_TRUE(StepFramesUntil([&] { return !mAnswers.empty(); }, kFrameLimit));
     EXPECT_EQ(mAnswers, std::vector<bool>{true});
+    EXPECT_FALSE(movies.IsPlaying()) << "the back key finds no movie to stop";
     EXPECT_NEAR(movies.GetMovieScreen()->GetPlayer()->GetTime(), 0, 1e-9) << "stopped";
     EXPECT_FALSE(IsScreenShown(movies));
     EXPECT_TRUE(mMainCamera->IsActiveSelf());

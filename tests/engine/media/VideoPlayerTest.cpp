@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Texture.h"
+#include "engine/media/AudioOutput.h"
+#include "engine/media/MixerAudioOutput.h"
 #include "engine/net/HttpClient.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/net/NodeServer.h"
@@ -78,6 +80,38 @@ TEST_F(VideoPlayerTest, ASeekShowsThatSecondsPicturePausedOrPlaying) {
     ASSERT_TRUE(StepFramesUntil([&] { return player.GetTime() >= 1.4; }, kFrameLimit));
     EXPECT_TRUE(IsGreenAtCentre(*player.GetTexture())) << "no picture from before the seek back";
     EXPECT_LT(player.GetTime(), 2.0);
+}
+
+TEST_F(VideoPlayerTest, OnTheSilentOutputAMoviesSoundIsHeldNoLongerThanTheStreamsCapacity) {
+    engine::VideoPlayer& player = Player(CLIENT_TONE_CLIP);
+    player.Play();
+    ASSERT_TRUE(StepFramesUntil([&] { return player.IsPrepared(); }, kFrameLimit));
+    EXPECT_FALSE(player.IsSounding()) << "the silent output plays no stream";
+    ASSERT_TRUE(StepFramesUntil([&] { return !player.IsPlaying(); }, kFrameLimit));
+    EXPECT_GT(player.GetSound()->GetQueuedFrames(), 0u) << "the tone was decoded";
+    EXPECT_LE(player.GetSound()->GetQueuedFrames(), engine::AudioStream::kCapacityFrames);
+}
+
+// Movie sound on SDL2_mixer over SDL's dummy driver, whose device thread reads the sound as a card would.
+TEST_F(VideoPlayerTest, OnTheMixerAMoviesSoundPlaysPausesAndStopsWithItsPictures) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::unique_ptr<engine::MixerAudioOutput> mixer = engine::MixerAudioOutput::Open();
+    ASSERT_NE(mixer, nullptr);
+    engine::AudioOutput::Install(std::move(mixer));
+    engine::VideoPlayer& player = Player(CLIENT_TONE_CLIP);
+    player.Play();
+    ASSERT_TRUE(StepFramesUntil([&] { return player.IsSounding(); }, kFrameLimit));
+    EXPECT_TRUE(StepUntil([&] { return player.GetSound()->GetPulledFrames() > 0; }, std::chrono::seconds(20)))
+        << "the device reads the tone";
+
+    player.Pause();
+    auto& output = static_cast<engine::MixerAudioOutput&>(engine::AudioOutput::Current());
+    constexpr engine::AudioOutput::VoiceId kFirstVoice = 0;  // of a fresh mixer
+    EXPECT_TRUE(output.IsPlaying(kFirstVoice)) << "a paused voice still counts as playing";
+    player.Stop();
+    EXPECT_FALSE(player.IsSounding());
+    EXPECT_EQ(output.GetChannel(kFirstVoice), -1) << "its channel is free";
+    engine::AudioOutput::Install(nullptr);
 }
 
 TEST_F(VideoPlayerTest, AMovieThatCannotOpenReportsAnErrorAndStops) {
