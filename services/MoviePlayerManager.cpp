@@ -39,8 +39,11 @@ void MoviePlayerManager::Initialize() {
             return;
         built->SetActive(false);
     }
-    mMovieScreen = screen;
     screen->SetHost(ScreenHost());
+    // Bound once: a second skip handler would stop the movie, and tell the caller, twice.
+    if (mMovieScreen.Get() == screen)
+        return;
+    mMovieScreen = screen;
     screen->AttachPlayer([self = engine::Ref<MoviePlayerManager>(this)] {
         if (self)
             self->OnClickStopMovie();

@@ -164,6 +164,18 @@ TEST_F(MoviePlayerManagerTest, ASavedEpisodePlaysFromItsFileAndAMissingOneEnds) 
     EXPECT_FALSE(IsScreenShown(movies));
 }
 
+TEST_F(MoviePlayerManagerTest, TheSkipButtonEndsTheOpeningOnceHoweverOftenTheScreenIsBound) {
+    Movies();
+    MoviePlayerManager& movies = Movies();
+    movies.ResourcePlayMovie(CLIENT_COLOUR_CLIP, Record());
+    ASSERT_TRUE(StepFramesUntil([&] { return movies.IsPlaying(); }, kFrameLimit));
+    EXPECT_FALSE(mMainCamera->IsActiveSelf());
+    movies.GetMovieScreen()->GetSkipButton()->Click();
+    EXPECT_EQ(mAnswers, std::vector<bool>{true});
+    EXPECT_FALSE(IsScreenShown(movies));
+    EXPECT_TRUE(mMainCamera->IsActiveSelf());
+}
+
 TEST_F(MoviePlayerManagerTest, WithoutInternetAnEpisodeShowsTheNetworkPopupAndEnds) {
     UIHost::Set(std::make_unique<OfflineHost>());
     for (const bool streaming : {true, false}) {
