@@ -185,9 +185,8 @@ void MoviePlayerManager::MovieOnAction(ReachedBack reachedback) {
 }
 
 engine::Routine MoviePlayerManager::WatchMovieEnd() {
-    co_await engine::WaitUntil{[this] {
-        return IsPlaying() || !mMovieScreen || mMovieScreen->HasPlayFailed();
-    }};
+    co_await engine::WaitUntil{
+        [this] { return IsPlaying() || !mMovieScreen || mMovieScreen->HasPlayFailed(); }};
     if (!IsPlaying()) {
         // The movie never started: nothing was shown to stop, so the caller hears of a failure.
         ReachedBack failed = std::move(mStopCallback);

@@ -181,6 +181,7 @@ std::optional<SmiLoader::Subtitles> SmiLoader::OpenFromBundleSMI(std::string_vie
     AssetBundleManager* bundles = AssetBundleManager::Instance();
     if (!path || !bundles)
         return std::nullopt;
-    const std::shared_ptr<const BundleAsset> asset = bundles->DataResourceLoad(AssetType::TextAsset, "subtitles/" + *path);
+    const std::shared_ptr<const BundleAsset> asset =
+        bundles->DataResourceLoad(AssetType::TextAsset, "subtitles/" + *path);
     return asset ? Parse(asset->Text()) : std::nullopt;
 }

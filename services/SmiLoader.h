@@ -29,6 +29,7 @@ public:
                                                         const std::vector<std::string>& folders);
 
     // The subtitles "subtitles/<path>" of the content bundles, read as a text asset.
-    static std::optional<Subtitles> OpenFromBundleSMI(std::string_view fileName, engine::SystemLanguage language,
+    static std::optional<Subtitles> OpenFromBundleSMI(std::string_view fileName,
+                                                      engine::SystemLanguage language,
                                                       const std::vector<std::string>& folders);
 };

@@ -11,9 +11,9 @@
 #include "services/LogData.h"
 #include "services/LogManager.h"
 #include "services/SystemManager.h"
-#include "shell/LocalNotification.h"
 #include "shell/GameAccountManager.h"
 #include "shell/GameSceneManager.h"
+#include "shell/LocalNotification.h"
 
 namespace {
 

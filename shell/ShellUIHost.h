@@ -2,8 +2,8 @@
 
 #include "ui/UIHost.h"
 
-// The game around the UI framework: the sound, time and movie managers, the root's scene and quit, the battle's
-// back action and the server client's state.
+// The game around the UI framework: the sound, time and movie managers, the root's scene and quit, the
+// battle's back action and the server client's state.
 class ShellUIHost final : public UIHost {
 public:
     void PlaySound(int32_t soundId) override;

@@ -16,7 +16,8 @@ public:
     static constexpr float kAutoHideSeconds = 2;
     static constexpr float kSeekStepSeconds = 5;
 
-    void SetParts(engine::ui::Slider* slider, engine::GameObject* playButton, engine::GameObject* pauseButton);
+    void SetParts(engine::ui::Slider* slider, engine::GameObject* playButton,
+                  engine::GameObject* pauseButton);
     // Called by the exit button after the controller has closed.
     void SetExitAction(std::function<void()> exit) { mExitAction = std::move(exit); }
 

@@ -110,7 +110,8 @@ engine::Routine UIMovieScreen::PlayWhenPrepared(std::string subtitle) {
         std::optional<Subtitles> subtitles =
             mHost.episodeSubtitles ? mHost.episodeSubtitles(subtitle) : std::nullopt;
         const float pictureHeight = mMovieTexture ? mMovieTexture->GetHeight() : 0;
-        view->SetDifferWidth(static_cast<int>((static_cast<float>(engine::Screen::Width()) - pictureHeight) * 0.5f));
+        view->SetDifferWidth(
+            static_cast<int>((static_cast<float>(engine::Screen::Width()) - pictureHeight) * 0.5f));
         view->SetTitleWidth(engine::Screen::Height(), player, subtitles.value_or(Subtitles{}));
     }
 }
@@ -127,12 +128,14 @@ void UIMovieScreen::Fit(bool landscape) {
     if (!player || !picture || !player->GetTexture())
         return;
     const engine::Texture& texture = *player->GetTexture();
-    const engine::Vector2 screen = mScreenSize ? mScreenSize->GetSize()
-                                               : engine::Vector2{static_cast<float>(engine::Screen::Width()),
-                                                                 static_cast<float>(engine::Screen::Height())};
+    const engine::Vector2 screen = mScreenSize
+                                       ? mScreenSize->GetSize()
+                                       : engine::Vector2{static_cast<float>(engine::Screen::Width()),
+                                                         static_cast<float>(engine::Screen::Height())};
     picture->SetTexture(player->GetTexture());
-    picture->SetSize(FitSize(
-        {static_cast<float>(texture.GetWidth()), static_cast<float>(texture.GetHeight())}, screen, landscape));
+    picture->SetSize(
+        FitSize({static_cast<float>(texture.GetWidth()), static_cast<float>(texture.GetHeight())}, screen,
+                landscape));
     picture->GetGameObject().GetTransform().SetLocalRotation(
         engine::Quaternion::Euler({0, 0, landscape ? kLandscapeDegrees : 0}));
 }

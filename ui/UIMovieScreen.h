@@ -69,7 +69,8 @@ public:
     // The opening movie, a built-in clip. False without a video player.
     bool OnPlay(const std::filesystem::path& clip);
     // An episode, streamed or from a saved file; the movie shows once prepared. False without a video player.
-    bool OnPlay(const std::string& url, const std::string& subtitle, engine::VideoDecoder::Options options = {});
+    bool OnPlay(const std::string& url, const std::string& subtitle,
+                engine::VideoDecoder::Options options = {});
     void OnStop();
     // Until kEndMargin before the movie's end.
     bool IsPlaying() const;
@@ -85,7 +86,9 @@ public:
     engine::VideoPlayer* GetPlayer() const { return mPlayer.Get(); }
     engine::ui::Button* GetSkipButton() const { return mSkipButton.Get(); }
     UIMovieSubtitles* GetSubtitles() const { return mSubtitles.Get(); }
-    UIMovieSubtitlesAndController* GetSubtitlesWithController() const { return mSubtitlesWithController.Get(); }
+    UIMovieSubtitlesAndController* GetSubtitlesWithController() const {
+        return mSubtitlesWithController.Get();
+    }
     engine::ui::TextureSprite* GetMovieTexture() const { return mMovieTexture.Get(); }
     engine::GameObject* GetOpeningOff() const { return mOpeningOff.Get(); }
 

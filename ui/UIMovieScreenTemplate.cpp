@@ -24,6 +24,8 @@ engine::Vector2 ScreenSize() {
 
 engine::ui::Label& AddSubtitleLabel(engine::GameObject& parent, std::string name, float y) {
     engine::ui::Label& label = AddLabel(parent, std::move(name), {}, {0, y});
+    // Long lines wrap at the width the screen gives the view.
+    label.SetOverflow(engine::ui::Label::Overflow::ResizeHeight);
     label.SetColor(engine::Color::White());
     label.SetEffectStyle(engine::ui::Label::Effect::Outline);
     label.SetDepth(kSubtitleDepth);
@@ -116,13 +118,15 @@ void BuildMovieScreen(engine::GameObject& root) {
         if (episodeView.GetGameObject().IsActiveInHierarchy())
             episodeView.OnClickControll();
     });
-    UIMovieController& controller = AddController(episodeView.GetGameObject(), turned.x,
-                                                  -turned.y / 2 + UIMovieSubtitlesAndController::kControllerWidth / 2);
+    UIMovieController& controller =
+        AddController(episodeView.GetGameObject(), turned.x,
+                      -turned.y / 2 + UIMovieSubtitlesAndController::kControllerWidth / 2);
     episodeView.SetController(&controller);
 
     engine::ui::Label* skipLabel = nullptr;
-    parts.skipButton = &AddButton(root, "Skip", &skipLabel,
-                                  {screen.x / 2 - kButtonSize.x / 2 - 20, screen.y / 2 - kButtonSize.y / 2 - 20});
+    parts.skipButton =
+        &AddButton(root, "Skip", &skipLabel,
+                   {screen.x / 2 - kButtonSize.x / 2 - 20, screen.y / 2 - kButtonSize.y / 2 - 20});
     skipLabel->SetText("Skip");
 
     engine::GameObject& openingOff = AddChild(root, "OpeningOff", {-screen.x / 2 + 80, -screen.y / 2 + 80});

@@ -13,7 +13,8 @@ void UIMovieSubtitlesAndController::OnClickControll() {
     }
     // The bar is closed, so the bottom line is at rest.
     engine::ui::Label* bottom = GetBottomLabel();
-    const engine::Vector3 rest = bottom ? bottom->GetGameObject().GetTransform().GetLocalPosition() : engine::Vector3{};
+    const engine::Vector3 rest =
+        bottom ? bottom->GetGameObject().GetTransform().GetLocalPosition() : engine::Vector3{};
     if (bottom && mDifferWidth < mControllerWidth) {
         engine::Vector3 raised = rest;
         raised.y += static_cast<float>(mControllerWidth - mDifferWidth);

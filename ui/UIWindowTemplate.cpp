@@ -261,7 +261,8 @@ void BuildLoading(engine::GameObject& root) {
     engine::GameObject& loading = AddChild(root, "LoadingGroup");
     engine::GameObject& progress = AddChild(root, "ProgressGroup");
     window.SetParts(&loading, &progress, &AddBar(progress, "Bar", {900, 30}, {0, -700}),
-                    &AddLabel(progress, "PatchText", {}, {0, -640}), &AddLabel(loading, "LoadingText", {}, {0, -780}));
+                    &AddLabel(progress, "PatchText", {}, {0, -640}),
+                    &AddLabel(loading, "LoadingText", {}, {0, -780}));
 }
 
 void BuildSceneLoading(engine::GameObject& root) {

@@ -9,7 +9,8 @@ void AudioStream::Push(const std::int16_t* samples, std::size_t frames) {
     mSamples.insert(mSamples.end(), samples, samples + frames * kChannels);
     const std::size_t capacity = kCapacityFrames * kChannels;
     if (mSamples.size() > capacity)
-        mSamples.erase(mSamples.begin(), mSamples.begin() + static_cast<std::ptrdiff_t>(mSamples.size() - capacity));
+        mSamples.erase(mSamples.begin(),
+                       mSamples.begin() + static_cast<std::ptrdiff_t>(mSamples.size() - capacity));
 }
 
 std::size_t AudioStream::Pull(std::int16_t* samples, std::size_t frames) {

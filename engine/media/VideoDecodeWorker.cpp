@@ -54,7 +54,8 @@ void VideoDecodeWorker::SeekTo(double seconds) {
     mWake.notify_all();
 }
 
-void VideoDecodeWorker::Run(std::string url, VideoDecoder::Options options, std::shared_ptr<AudioStream> sound) {
+void VideoDecodeWorker::Run(std::string url, VideoDecoder::Options options,
+                            std::shared_ptr<AudioStream> sound) {
     std::string error;
     const std::unique_ptr<VideoDecoder> decoder = VideoDecoder::Open(url, options, error);
     {
@@ -64,7 +65,7 @@ void VideoDecodeWorker::Run(std::string url, VideoDecoder::Options options, std:
             mFacts.error = error;
             return;
         }
-        mFacts = {Status::Decoding, {}, decoder->GetLength(), decoder->GetWidth(), decoder->GetHeight(),
+        mFacts = {Status::Decoding,   {}, decoder->GetLength(), decoder->GetWidth(), decoder->GetHeight(),
                   decoder->HasAudio()};
     }
     decoder->SetAudioSink(std::move(sound));

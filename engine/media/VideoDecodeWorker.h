@@ -27,7 +27,8 @@ public:
     };
 
     // The movie's sound goes to `sound` when one is given.
-    VideoDecodeWorker(std::string url, VideoDecoder::Options options, std::shared_ptr<AudioStream> sound = {});
+    VideoDecodeWorker(std::string url, VideoDecoder::Options options,
+                      std::shared_ptr<AudioStream> sound = {});
     ~VideoDecodeWorker();
     VideoDecodeWorker(const VideoDecodeWorker&) = delete;
     VideoDecodeWorker& operator=(const VideoDecodeWorker&) = delete;

@@ -216,9 +216,9 @@ void VideoDecoder::DecodeSound() {
                 const int room = swr_get_out_samples(state.resampler.get(), decoded.nb_samples);
                 state.samples.resize(static_cast<std::size_t>(std::max(room, 0)) * AudioStream::kChannels);
                 auto* out = reinterpret_cast<std::uint8_t*>(state.samples.data());
-                const int converted = swr_convert(state.resampler.get(), &out, room,
-                                                  const_cast<const std::uint8_t**>(decoded.extended_data),
-                                                  decoded.nb_samples);
+                const int converted =
+                    swr_convert(state.resampler.get(), &out, room,
+                                const_cast<const std::uint8_t**>(decoded.extended_data), decoded.nb_samples);
                 if (converted > 0)
                     state.audioSink->Push(state.samples.data(), static_cast<std::size_t>(converted));
             }

@@ -49,7 +49,8 @@ protected:
         std::filesystem::copy_file(CLIENT_COLOUR_CLIP, mHostFolder.Path() / "colours.mp4");
         std::ofstream(mHostFolder.Path() / "playlist.mp4")
             << "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\ncolours.mp4\n#EXT-X-ENDLIST\n";
-        mServer = engine::testing::NodeServer::Start("media_server.js", {"--root", mHostFolder.Path().string()});
+        mServer =
+            engine::testing::NodeServer::Start("media_server.js", {"--root", mHostFolder.Path().string()});
 
         GameTableManager& tables = GameTableManager::Instance();
         tables.SetBundleTextSource([](std::string_view path) -> std::optional<std::string> {

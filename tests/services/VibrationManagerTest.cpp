@@ -16,7 +16,8 @@ class VibrationManagerTest : public engine::testing::EngineFixture {};
 TEST_F(VibrationManagerTest, TheSwitchIsOnByDefaultAndStoredOnlyWhenItChanges) {
     VibrationManager& vibration = *VibrationManager::Instance();
     EXPECT_TRUE(vibration.IsVibrate());
-    EXPECT_TRUE(LocalPrefs::GetStore().HasKey(PrefsKey::PREFS_SETTING_VIBRATE_ON)) << "the default is written";
+    EXPECT_TRUE(LocalPrefs::GetStore().HasKey(PrefsKey::PREFS_SETTING_VIBRATE_ON))
+        << "the default is written";
     vibration.SetVibrate(false);
     EXPECT_FALSE(vibration.IsVibrate());
     vibration.SetVibrate(true);

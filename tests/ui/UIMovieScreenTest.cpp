@@ -44,7 +44,8 @@ TEST(UIMovieScreenFitTest, TheLargestPictureThatFitsTurnedForLandscape) {
 }
 
 TEST(UIMovieSubtitlesTest, ALineShowsOnlyAfterItsStart) {
-    const UIMovieSubtitles::Subtitles lines{{SubtitleSMI::kBottom, 1500, "one"}, {SubtitleSMI::kTop, 3000, "two"}};
+    const UIMovieSubtitles::Subtitles lines{{SubtitleSMI::kBottom, 1500, "one"},
+                                            {SubtitleSMI::kTop, 3000, "two"}};
     EXPECT_EQ(UIMovieSubtitles::FindShown(lines, 1500), nullptr);
     EXPECT_EQ(UIMovieSubtitles::FindShown(lines, 1501), &lines[0]);
     EXPECT_EQ(UIMovieSubtitles::FindShown(lines, 3000), &lines[0]);
@@ -118,6 +119,7 @@ TEST_F(UIMovieScreenTest, TheOpeningsLinesFollowTheMoviesClockOnTheirLabel) {
     EXPECT_TRUE(Screen().GetSkipButton()->GetGameObject().IsActiveSelf());
     EXPECT_FALSE(Screen().GetSubtitlesWithController()->GetGameObject().IsActiveSelf());
 
+    EXPECT_FLOAT_EQ(view.GetBottomLabel()->GetWidth(), static_cast<float>(engine::Screen::Width()));
     StepUntilTime(0.3);
     EXPECT_FALSE(view.GetBottomLabel()->GetGameObject().IsActiveSelf()) << "nothing before the first line";
     EXPECT_FALSE(view.GetTopLabel()->GetGameObject().IsActiveSelf());
