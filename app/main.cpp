@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include "app/AudioStartup.h"
 #include "app/ClientOptions.h"
 #include "app/ClientScenes.h"
 #include "app/QuitSignals.h"
@@ -99,6 +100,7 @@ int Run(client::ClientOptions options) {
     engine::Engine engine(std::move(engineOptions));
     engine::Debug::Log("engine: started");
     engine::Debug::Log("engine: data folder " + engine::Application::GetPersistentDataPath().string());
+    client::AudioStartup::Install(options.headless);
     client::RegisterClientScenes();
     RegisterLobbyScreens();
     engine::GameObject& signalWatcher = engine::GameObject::Create("QuitSignalWatcher");
@@ -122,6 +124,7 @@ int Run(client::ClientOptions options) {
         root->SetUserQuit();
     }
     engine.Shutdown();
+    client::AudioStartup::Release();
     GameCore::Utils::LocalPrefs::CloseStore();
     ShellLoginWindowHost::Instance().SetSignInObserver(nullptr);
     engine::Debug::Log("engine: stopped after " + std::to_string(frames) + " frames");

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "engine/core/Resources.h"
+#include "services/AssetBundleManager.h"
+#include "services/BundleAsset.h"
 
 namespace {
 
@@ -172,11 +174,14 @@ std::optional<SmiLoader::Subtitles> SmiLoader::OpenFromResourceSMI(std::string_v
     return text ? Parse(*text) : std::nullopt;
 }
 
-const SubtitleSMI* SmiLoader::FindShown(const Subtitles& subtitles, std::int64_t playMilliseconds) {
-    const SubtitleSMI* shown = nullptr;
-    for (const SubtitleSMI& entry : subtitles) {
-        if (entry.mFrame < playMilliseconds)
-            shown = &entry;
-    }
-    return shown;
+std::optional<SmiLoader::Subtitles> SmiLoader::OpenFromBundleSMI(std::string_view fileName,
+                                                                 engine::SystemLanguage language,
+                                                                 const std::vector<std::string>& folders) {
+    const std::optional<std::string> path = GetPath(fileName, language, folders, false);
+    AssetBundleManager* bundles = AssetBundleManager::Instance();
+    if (!path || !bundles)
+        return std::nullopt;
+    const std::shared_ptr<const BundleAsset> asset =
+        bundles->DataResourceLoad(AssetType::TextAsset, "subtitles/" + *path);
+    return asset ? Parse(asset->Text()) : std::nullopt;
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/SystemLanguage.h"
-#include "services/SubtitleSMI.h"
+#include "ui/SubtitleSMI.h"
 
 // Reads movie subtitles from the subset of SAMI files the movies carry; everything else is passed over.
 class SmiLoader {
@@ -28,6 +28,8 @@ public:
                                                         engine::SystemLanguage language,
                                                         const std::vector<std::string>& folders);
 
-    // The entry to show at a play time: the last one starting strictly before it; null before the first.
-    static const SubtitleSMI* FindShown(const Subtitles& subtitles, std::int64_t playMilliseconds);
+    // The subtitles "subtitles/<path>" of the content bundles, read as a text asset.
+    static std::optional<Subtitles> OpenFromBundleSMI(std::string_view fileName,
+                                                      engine::SystemLanguage language,
+                                                      const std::vector<std::string>& folders);
 };

@@ -12,6 +12,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/media/SystemInfo.h"
 #include "engine/storage/Files.h"
 #include "foundation/GameCacheFile.h"
 #include "foundation/ResourceUtils.h"
@@ -99,6 +100,18 @@ std::int64_t SystemManager::GetTotalSpace(const std::filesystem::path& folder) {
 std::int64_t SystemManager::GetFreeSpace(const std::filesystem::path& folder) {
     const std::optional<struct statvfs> disk = QueryDisk(folder);
     return disk ? Megabytes(static_cast<double>(disk->f_frsize) * static_cast<double>(disk->f_bavail)) : 0;
+}
+
+std::int64_t SystemManager::GetSystemMemory() {
+    return engine::SystemInfo::GetSystemMemorySize();
+}
+
+std::int64_t SystemManager::GetGraphicsMemory() {
+    return engine::SystemInfo::GetGraphicsMemorySize();
+}
+
+std::string SystemManager::GetGraphicsDevice() {
+    return engine::SystemInfo::GetGraphicsDeviceName();
 }
 
 std::int64_t SystemManager::GetTotalReservedMemory() {

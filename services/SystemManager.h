@@ -25,6 +25,10 @@ public:
     static std::int64_t GetFreeSpace();
     static std::int64_t GetTotalSpace(const std::filesystem::path& folder);
     static std::int64_t GetFreeSpace(const std::filesystem::path& folder);
+    // MB of system and graphics memory, and the renderer's name, as the engine gives them.
+    static std::int64_t GetSystemMemory();
+    static std::int64_t GetGraphicsMemory();
+    static std::string GetGraphicsDevice();
     // MB the allocator holds from the system, and the part of it not in use.
     static std::int64_t GetTotalReservedMemory();
     static std::int64_t GetFreeReservedMemory();

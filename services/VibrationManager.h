@@ -1,9 +1,26 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/media/Haptics.h"
 #include "foundation/MonoSingleton.h"
 
-// Haptics; the desktop client has none, so starting it does nothing.
+// The stored vibration switch and the device's rumble. A desktop without a force-feedback device has no
+// haptics: vibrating then does nothing.
 class VibrationManager : public GameCore::Pattern::MonoSingleton<VibrationManager> {
 public:
-    void Initialize();
+    void Initialize() {}
+
+    bool IsVibrate() const;
+    // Stored only when it changes.
+    void SetVibrate(bool isVibrate);
+    // One default rumble while the switch is on.
+    void Vibrate();
+    bool HasHaptics() const { return mHaptics != nullptr; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::unique_ptr<engine::Haptics> mHaptics;
 };

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "foundation/LocalPrefs.h"
-#include "shell/DeviceLocale.h"
+#include "shell/LocalNotification.h"
 #include "tables/EuropeTable.h"
 #include "tables/GameTableManager.h"
 
@@ -21,7 +21,7 @@ std::string ToLower(std::string_view text) {
 
 AccountTerms::AccountTerms(CountrySource country) : mCountry(std::move(country)) {
     if (!mCountry) {
-        mCountry = [] { return DeviceLocale::GetNativeCountry(); };
+        mCountry = [] { return LocalNotification::GetNativeCountry(); };
     }
 }
 

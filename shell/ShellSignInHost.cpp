@@ -11,9 +11,9 @@
 #include "services/LogData.h"
 #include "services/LogManager.h"
 #include "services/SystemManager.h"
-#include "shell/DeviceLocale.h"
 #include "shell/GameAccountManager.h"
 #include "shell/GameSceneManager.h"
+#include "shell/LocalNotification.h"
 
 namespace {
 
@@ -47,15 +47,15 @@ std::string ShellSignInHost::GetDeviceModel() const {
 }
 
 std::string ShellSignInHost::GetCountry() const {
-    return DeviceLocale::GetNativeCountry();
+    return LocalNotification::GetNativeCountry();
 }
 
 std::string ShellSignInHost::GetLanguage() const {
-    return DeviceLocale::GetNativeLanaguage();
+    return LocalNotification::GetNativeLanaguage();
 }
 
 std::string ShellSignInHost::GetTimeZone() const {
-    return DeviceLocale::GetNativeTimeZone();
+    return LocalNotification::GetNativeTimeZone();
 }
 
 std::string ShellSignInHost::GetAppVersion() const {

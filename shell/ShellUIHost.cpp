@@ -2,6 +2,7 @@
 
 #include "battle/BattleStageManager.h"
 #include "net/WebManager.h"
+#include "services/MoviePlayerManager.h"
 #include "services/SoundManager.h"
 #include "services/TimeManager.h"
 #include "shell/GameSceneManager.h"
@@ -37,6 +38,16 @@ bool ShellUIHost::IsLobbyRequestQueued() const {
 bool ShellUIHost::IsConnectInternet() const {
     const WebManager* web = WebManager::IsInstance() ? WebManager::Instance() : nullptr;
     return !web || web->IsConnectInternet();
+}
+
+bool ShellUIHost::IsMoviePlaying() const {
+    return MoviePlayerManager::IsInstance() && MoviePlayerManager::Instance() &&
+           MoviePlayerManager::Instance()->IsPlaying();
+}
+
+void ShellUIHost::StopMovie() {
+    if (MoviePlayerManager::IsInstance() && MoviePlayerManager::Instance())
+        MoviePlayerManager::Instance()->OnClickStopMovie();
 }
 
 void ShellUIHost::QuitGame() {

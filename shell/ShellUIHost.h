@@ -2,8 +2,8 @@
 
 #include "ui/UIHost.h"
 
-// The game around the UI framework: the sound and time managers, the root's scene and quit, the battle's
-// back action and the server client's state.
+// The game around the UI framework: the sound, time and movie managers, the root's scene and quit, the
+// battle's back action and the server client's state.
 class ShellUIHost final : public UIHost {
 public:
     void PlaySound(int32_t soundId) override;
@@ -12,5 +12,8 @@ public:
     void OnStageBackKey() override;
     bool IsLobbyRequestQueued() const override;
     bool IsConnectInternet() const override;
+    // The back key stops a full-screen movie first.
+    bool IsMoviePlaying() const override;
+    void StopMovie() override;
     void QuitGame() override;
 };

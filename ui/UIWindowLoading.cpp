@@ -38,9 +38,11 @@ void UIWindowLoading::Show() {
 }
 
 void UIWindowLoading::SetParts(engine::GameObject* loadingGroup, engine::GameObject* progressGroup,
-                               engine::ui::Label* patchLabel, engine::ui::Label* loadingLabel) {
+                               engine::ui::ProgressBar* patchSlider, engine::ui::Label* patchLabel,
+                               engine::ui::Label* loadingLabel) {
     mLoadingGroup = loadingGroup;
     mProgressGroup = progressGroup;
+    mPatchSlider = patchSlider;
     mPatchLabel = patchLabel;
     mLoadingLabel = loadingLabel;
 }
@@ -48,7 +50,7 @@ void UIWindowLoading::SetParts(engine::GameObject* loadingGroup, engine::GameObj
 void UIWindowLoading::SetInfo(std::unique_ptr<IUIInfoData> record) {
     mLodingEnd = false;
     mIsDownloading = false;
-    mDownloadPersent = 0;
+    SetBar(0);
     UIBaseWindow::SetInfo(std::move(record));
 }
 
@@ -85,6 +87,12 @@ void UIWindowLoading::SetDownloadCount(int current, int maximum) {
     }
 }
 
+void UIWindowLoading::SetBar(float value) {
+    mDownloadPersent = value;
+    if (engine::ui::ProgressBar* bar = mPatchSlider.Get())
+        bar->SetValue(value);
+}
+
 float UIWindowLoading::FilesDone(float extra) const {
     if (mMaxDownloadCount <= 0)
         return 0;
@@ -93,12 +101,12 @@ float UIWindowLoading::FilesDone(float extra) const {
 
 void UIWindowLoading::SetProgress(float fraction) {
     if (UIWindowLoading* window = Find())
-        window->mDownloadPersent = window->mIsDownloading ? fraction : window->FilesDone(0);
+        window->SetBar(window->mIsDownloading ? fraction : window->FilesDone(0));
 }
 
 void UIWindowLoading::SetSyncProgress(float fraction) {
     if (UIWindowLoading* window = Find())
-        window->mDownloadPersent = window->mIsDownloading ? fraction : window->FilesDone(fraction);
+        window->SetBar(window->mIsDownloading ? fraction : window->FilesDone(fraction));
 }
 
 void UIWindowLoading::SetDownloadProgress(int current, int maximum, float fraction) {

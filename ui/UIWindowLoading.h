@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
 #include "ui/UIBaseWindow.h"
 
 // The loading window of the sign-in and patch scenes: a loading group, and a progress group with a bar and
@@ -34,7 +35,8 @@ public:
     static void SetDownloading(bool downloading);
 
     void SetParts(engine::GameObject* loadingGroup, engine::GameObject* progressGroup,
-                  engine::ui::Label* patchLabel, engine::ui::Label* loadingLabel);
+                  engine::ui::ProgressBar* patchSlider, engine::ui::Label* patchLabel,
+                  engine::ui::Label* loadingLabel);
 
     void SetInfo(std::unique_ptr<IUIInfoData> record) override;
     void Close() override;
@@ -50,10 +52,12 @@ public:
 
 private:
     void DrawDownloadText();
+    void SetBar(float value);
     float FilesDone(float extra) const;
 
     engine::Ref<engine::GameObject> mLoadingGroup;
     engine::Ref<engine::GameObject> mProgressGroup;
+    engine::Ref<engine::ui::ProgressBar> mPatchSlider;
     engine::Ref<engine::ui::Label> mPatchLabel;
     engine::Ref<engine::ui::Label> mLoadingLabel;
     bool mLodingEnd = false;

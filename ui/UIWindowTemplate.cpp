@@ -6,8 +6,11 @@
 #include "engine/core/Transform.h"
 #include "engine/media/WebView.h"
 #include "engine/ui/Atlas.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/TweenAlpha.h"
 #include "ui/UIIndicator.h"
+#include "ui/UIMovieScreen.h"
+#include "ui/UIMovieScreenTemplate.h"
 #include "ui/UINetworkErrorPopup.h"
 #include "ui/UIWebviewWindow.h"
 #include "ui/UIWindowDialogCommon.h"
@@ -237,13 +240,28 @@ void BuildDialogPay(engine::GameObject& root) {
     AddShowAnimator(dialog);
 }
 
+// A bar filled from the left over its dimmed background.
+engine::ui::ProgressBar& AddBar(engine::GameObject& parent, std::string name, engine::Vector2 size,
+                                engine::Vector2 position) {
+    engine::GameObject& object = AddChild(parent, std::move(name), position);
+    auto& background = AddSprite(object, "Background", "progress_bar", size);
+    background.SetAlpha(0.3f);
+    auto& foreground = AddSprite(object, "Foreground", "progress_bar", size);
+    foreground.SetDepth(background.GetDepth() + 1);
+    auto& bar = object.AddComponent<engine::ui::ProgressBar>();
+    bar.SetBackground(&background);
+    bar.SetForeground(&foreground);
+    bar.SetValue(0);
+    return bar;
+}
+
 void BuildLoading(engine::GameObject& root) {
     auto& window = AddWindow<UIWindowLoading>(root, SortingLayerType::Top);
     AddSprite(root, "BG", "loading", {1080, 1920});
     engine::GameObject& loading = AddChild(root, "LoadingGroup");
     engine::GameObject& progress = AddChild(root, "ProgressGroup");
-    AddSprite(progress, "Bar", "progress_bar", {900, 30}, {0, -700});
-    window.SetParts(&loading, &progress, &AddLabel(progress, "PatchText", {}, {0, -640}),
+    window.SetParts(&loading, &progress, &AddBar(progress, "Bar", {900, 30}, {0, -700}),
+                    &AddLabel(progress, "PatchText", {}, {0, -640}),
                     &AddLabel(loading, "LoadingText", {}, {0, -780}));
 }
 
@@ -298,4 +316,5 @@ void RegisterUIWindowTemplates() {
     Resources::RegisterTemplate(UIWindowSystemToast::kTemplatePath, &BuildToast<UIWindowSystemToast>);
     Resources::RegisterTemplate(UIWindowDialogPay::kTemplatePath, &BuildDialogPay);
     Resources::RegisterTemplate(UIIndicator::kTemplatePath, &BuildIndicator);
+    Resources::RegisterTemplate(UIMovieScreen::kTemplatePath, &BuildMovieScreen);
 }

@@ -33,6 +33,8 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine* Current();
+    // The window backend; null for a headless engine.
+    const PlatformHost* GetHost() const { return mHost.get(); }
 
     // One frame: pending loads and Starts, Update, routines, invokes, LateUpdate, OnGUI, destroys, time.
     void Step();

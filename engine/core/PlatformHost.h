@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 // The seam between the frame loop and a platform: a window backend pumps its events (injecting input)
@@ -10,6 +12,8 @@ public:
     // False when the platform asks the application to close.
     virtual bool BeginFrame() = 0;
     virtual void EndFrame() = 0;
+    // The renderer the platform draws with, as its backend names it.
+    virtual std::string GetGraphicsDeviceName() const { return {}; }
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 namespace engine {
 
 class AudioClip;
+class AudioStream;
 
 // Where audio sources send their sound: the sound device, or a silent stand-in that keeps the same time.
 // A voice is one play of a clip, named by the id Play gives.
@@ -16,6 +17,9 @@ public:
     virtual ~AudioOutput() = default;
 
     virtual VoiceId Play(const AudioClip& clip, float volume, bool loop) = 0;
+    // A voice that sounds the stream until stopped; kNoVoice from an output that plays nothing, which
+    // leaves the stream unread.
+    virtual VoiceId PlayStream(std::shared_ptr<AudioStream> /*stream*/, float /*volume*/) { return kNoVoice; }
     virtual void Stop(VoiceId voice) = 0;
     virtual void SetPaused(VoiceId voice, bool paused) = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/media/AudioClip.h"
+#include "engine/media/AudioStream.h"
 
 namespace engine {
 
@@ -21,6 +22,17 @@ int MixerVolume(float volume) {
     if (!std::isfinite(volume))
         return 0;
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// The effect that puts a stream's sound in place of its channel's silence, on the device's thread.
+void MixStream(int /*channel*/, void* buffer, int bytes, void* holder) {
+    AudioStream& stream = **static_cast<std::shared_ptr<AudioStream>*>(holder);
+    const auto frames = static_cast<std::size_t>(bytes) / (sizeof(std::int16_t) * AudioStream::kChannels);
+    stream.Pull(static_cast<std::int16_t*>(buffer), frames);
+}
+
+void ReleaseStream(int /*channel*/, void* holder) {
+    delete static_cast<std::shared_ptr<AudioStream>*>(holder);
 }
 
 }  // namespace
@@ -46,6 +58,7 @@ std::unique_ptr<MixerAudioOutput> MixerAudioOutput::Open() {
 MixerAudioOutput::~MixerAudioOutput() {
     Mix_HaltChannel(-1);
     mChunks.clear();
+    mSilence.reset();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -67,7 +80,34 @@ AudioOutput::VoiceId MixerAudioOutput::Play(const AudioClip& clip, float volume,
     Mix_Chunk* chunk = LoadChunk(clip);
     if (!chunk)
         return kNoVoice;
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    return StartVoice(chunk, loop ? -1 : 0, volume, clip.GetLength());
+}
+
+AudioOutput::VoiceId MixerAudioOutput::PlayStream(std::shared_ptr<AudioStream> stream, float volume) {
+    if (!stream)
+        return kNoVoice;
+    if (!mSilence) {
+        static std::uint8_t silence[kBufferFrames * 4] = {};
+        mSilence.reset(Mix_QuickLoad_RAW(silence, sizeof silence));
+        if (!mSilence)
+            return kNoVoice;
+    }
+    const VoiceId voice = StartVoice(mSilence.get(), -1, volume, 1);
+    const int channel = GetChannel(voice);
+    if (channel < 0)
+        return kNoVoice;
+    // The mixer owns the holder from here and frees it when the channel halts.
+    auto* holder = new std::shared_ptr<AudioStream>(std::move(stream));
+    if (Mix_RegisterEffect(channel, &MixStream, &ReleaseStream, holder) == 0) {
+        delete holder;
+        Release(voice);
+        return kNoVoice;
+    }
+    return voice;
+}
+
+AudioOutput::VoiceId MixerAudioOutput::StartVoice(Mix_Chunk* chunk, int loops, float volume, float length) {
+    const int channel = Mix_PlayChannel(-1, chunk, loops);
     if (channel < 0)
         return kNoVoice;
     // The mixer may hand out a channel whose voice it finished before our clock did.
@@ -80,7 +120,7 @@ AudioOutput::VoiceId MixerAudioOutput::Play(const AudioClip& clip, float volume,
     Mix_Volume(channel, MixerVolume(volume));
     const VoiceId voice = mNextVoice++;
     mChannels[voice] = channel;
-    mClock.Start(voice, clip.GetLength(), loop);
+    mClock.Start(voice, length, loops != 0);
     return voice;
 }
 

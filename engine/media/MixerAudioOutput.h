@@ -20,6 +20,8 @@ public:
     ~MixerAudioOutput() override;
 
     VoiceId Play(const AudioClip& clip, float volume, bool loop) override;
+    // Sounds on a channel of its own that plays silence, which the stream's sound replaces as it is mixed.
+    VoiceId PlayStream(std::shared_ptr<AudioStream> stream, float volume) override;
     void Stop(VoiceId voice) override;
     void SetPaused(VoiceId voice, bool paused) override;
     void SetVolume(VoiceId voice, float volume) override;
@@ -32,12 +34,14 @@ public:
 private:
     MixerAudioOutput() = default;
     Mix_Chunk* LoadChunk(const AudioClip& clip);
+    VoiceId StartVoice(Mix_Chunk* chunk, int loops, float volume, float length);
     void Release(VoiceId voice) const;
 
     struct ChunkDeleter {
         void operator()(Mix_Chunk* chunk) const;
     };
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> mChunks;
+    std::unique_ptr<Mix_Chunk, ChunkDeleter> mSilence;
     // Ending a voice is observed from const queries, which free its channel.
     mutable std::map<VoiceId, int> mChannels;
     mutable VoiceClock mClock;

@@ -2,8 +2,11 @@
 
 namespace engine {
 
-VideoDecodeWorker::VideoDecodeWorker(std::string url, VideoDecoder::Options options)
-    : mThread([this, url = std::move(url), options = std::move(options)] { Run(url, options); }) {}
+VideoDecodeWorker::VideoDecodeWorker(std::string url, VideoDecoder::Options options,
+                                     std::shared_ptr<AudioStream> sound)
+    : mThread([this, url = std::move(url), options = std::move(options), sound = std::move(sound)] {
+          Run(url, options, sound);
+      }) {}
 
 VideoDecodeWorker::~VideoDecodeWorker() {
     {
@@ -39,18 +42,20 @@ std::optional<VideoFrame> VideoDecodeWorker::Take() {
     return picture;
 }
 
-void VideoDecodeWorker::Restart() {
+void VideoDecodeWorker::SeekTo(double seconds) {
     {
         std::lock_guard lock(mLock);
         mPictures.clear();
         mRestart = true;
+        mRestartAt = seconds;
         if (mFacts.status == Status::Ended)
             mFacts.status = Status::Decoding;
     }
     mWake.notify_all();
 }
 
-void VideoDecodeWorker::Run(std::string url, VideoDecoder::Options options) {
+void VideoDecodeWorker::Run(std::string url, VideoDecoder::Options options,
+                            std::shared_ptr<AudioStream> sound) {
     std::string error;
     const std::unique_ptr<VideoDecoder> decoder = VideoDecoder::Open(url, options, error);
     {
@@ -60,8 +65,10 @@ void VideoDecodeWorker::Run(std::string url, VideoDecoder::Options options) {
             mFacts.error = error;
             return;
         }
-        mFacts = {Status::Decoding, {}, decoder->GetLength(), decoder->GetWidth(), decoder->GetHeight()};
+        mFacts = {Status::Decoding,   {}, decoder->GetLength(), decoder->GetWidth(), decoder->GetHeight(),
+                  decoder->HasAudio()};
     }
+    decoder->SetAudioSink(std::move(sound));
     while (true) {
         {
             std::unique_lock lock(mLock);
@@ -73,8 +80,9 @@ void VideoDecodeWorker::Run(std::string url, VideoDecoder::Options options) {
                 return;
             if (mRestart) {
                 mRestart = false;
+                const double at = mRestartAt;
                 lock.unlock();
-                decoder->Seek(0);
+                decoder->Seek(at);
                 continue;
             }
         }

@@ -3,11 +3,17 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
 #include <libavutil/imgutils.h>
+#include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
+#include "engine/media/AudioStream.h"
+
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
@@ -38,6 +44,26 @@ struct PacketCloser {
 struct ScalerCloser {
     void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
 };
+struct ResamplerCloser {
+    void operator()(SwrContext* resampler) const { swr_free(&resampler); }
+};
+
+// A decoder for one stream of the movie, limited to the codecs a movie needs.
+std::unique_ptr<AVCodecContext, CodecCloser> OpenCodec(const AVStream& stream, const AVCodec* decoder,
+                                                       int& result) {
+    std::unique_ptr<AVCodecContext, CodecCloser> codec(avcodec_alloc_context3(decoder));
+    AVDictionary* codecSettings = nullptr;
+    av_dict_set(&codecSettings, "codec_whitelist", kCodecWhitelist, 0);
+    // One core per movie: the game's main thread keeps the others.
+    av_dict_set(&codecSettings, "threads", "1", 0);
+    result = codec ? avcodec_parameters_to_context(codec.get(), stream.codecpar) : AVERROR(ENOMEM);
+    if (result >= 0)
+        result = avcodec_open2(codec.get(), decoder, &codecSettings);
+    av_dict_free(&codecSettings);
+    if (result < 0)
+        codec.reset();
+    return codec;
+}
 
 }  // namespace
 
@@ -48,6 +74,14 @@ struct VideoDecoder::State {
     std::unique_ptr<AVPacket, PacketCloser> packet{av_packet_alloc()};
     std::unique_ptr<SwsContext, ScalerCloser> scaler;
     int stream = -1;
+    // The sound, when the movie has some and someone listens.
+    int audioStream = -1;
+    std::unique_ptr<AVCodecContext, CodecCloser> audioCodec;
+    std::unique_ptr<SwrContext, ResamplerCloser> resampler;
+    std::shared_ptr<AudioStream> audioSink;
+    std::unique_ptr<AVFrame, FrameCloser> audioFrame{av_frame_alloc()};
+    std::vector<std::int16_t> samples;
+    double audioSkipUntil = -1;
     bool draining = false;
     double skipUntil = -1;  // after a seek, pictures before this time are dropped
 
@@ -61,7 +95,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& url, const O
                                                  std::string& error) {
     auto state = std::make_unique<State>();
     AVFormatContext* format = avformat_alloc_context();
-    if (!format || !state->frame || !state->packet) {
+    if (!format || !state->frame || !state->audioFrame || !state->packet) {
         error = "out of memory";
         avformat_free_context(format);
         return nullptr;
@@ -89,20 +123,19 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& url, const O
         error = "no video stream";
         return nullptr;
     }
-    state->codec.reset(avcodec_alloc_context3(decoder));
-    AVDictionary* codecSettings = nullptr;
-    av_dict_set(&codecSettings, "codec_whitelist", kCodecWhitelist, 0);
-    // One core per movie: the game's main thread keeps the others.
-    av_dict_set(&codecSettings, "threads", "1", 0);
-    int ready = state->codec ? avcodec_parameters_to_context(state->codec.get(),
-                                                             format->streams[state->stream]->codecpar)
-                             : AVERROR(ENOMEM);
-    if (ready >= 0)
-        ready = avcodec_open2(state->codec.get(), decoder, &codecSettings);
-    av_dict_free(&codecSettings);
-    if (ready < 0) {
+    int ready = 0;
+    state->codec = OpenCodec(*format->streams[state->stream], decoder, ready);
+    if (!state->codec) {
         error = "cannot decode: " + ErrorText(ready);
         return nullptr;
+    }
+    // A movie whose sound cannot be decoded still plays, silently.
+    const AVCodec* soundDecoder = nullptr;
+    const int sound = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, state->stream, &soundDecoder, 0);
+    if (sound >= 0 && soundDecoder) {
+        state->audioCodec = OpenCodec(*format->streams[sound], soundDecoder, ready);
+        if (state->audioCodec)
+            state->audioStream = sound;
     }
     return std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(state)));
 }
@@ -110,6 +143,14 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& url, const O
 VideoDecoder::VideoDecoder(std::unique_ptr<State> state) : mState(std::move(state)) {}
 
 VideoDecoder::~VideoDecoder() = default;
+
+void VideoDecoder::SetAudioSink(std::shared_ptr<AudioStream> sink) {
+    mState->audioSink = std::move(sink);
+}
+
+bool VideoDecoder::HasAudio() const {
+    return mState->audioStream >= 0;
+}
 
 double VideoDecoder::GetLength() const {
     const AVFormatContext& format = *mState->format;
@@ -141,9 +182,48 @@ bool VideoDecoder::DecodeNext() {
             avcodec_send_packet(state.codec.get(), nullptr);
             continue;
         }
-        if (state.packet->stream_index == state.stream)
+        if (state.packet->stream_index == state.stream) {
             avcodec_send_packet(state.codec.get(), state.packet.get());
+        } else if (state.packet->stream_index == state.audioStream && state.audioSink) {
+            if (avcodec_send_packet(state.audioCodec.get(), state.packet.get()) == 0)
+                DecodeSound();
+        }
         av_packet_unref(state.packet.get());
+    }
+}
+
+void VideoDecoder::DecodeSound() {
+    State& state = *mState;
+    AVCodecContext& codec = *state.audioCodec;
+    const AVStream& stream = *state.format->streams[state.audioStream];
+    while (avcodec_receive_frame(&codec, state.audioFrame.get()) == 0) {
+        const AVFrame& decoded = *state.audioFrame;
+        const std::int64_t pts = decoded.best_effort_timestamp;
+        const double time = pts == AV_NOPTS_VALUE ? 0 : pts * av_q2d(stream.time_base);
+        if (time >= state.audioSkipUntil) {
+            if (!state.resampler) {
+                AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+                SwrContext* resampler = nullptr;
+                if (swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_S16, AudioStream::kRate,
+                                        &codec.ch_layout, codec.sample_fmt, codec.sample_rate, 0,
+                                        nullptr) == 0 &&
+                    swr_init(resampler) == 0)
+                    state.resampler.reset(resampler);
+                else
+                    swr_free(&resampler);
+            }
+            if (state.resampler) {
+                const int room = swr_get_out_samples(state.resampler.get(), decoded.nb_samples);
+                state.samples.resize(static_cast<std::size_t>(std::max(room, 0)) * AudioStream::kChannels);
+                auto* out = reinterpret_cast<std::uint8_t*>(state.samples.data());
+                const int converted =
+                    swr_convert(state.resampler.get(), &out, room,
+                                const_cast<const std::uint8_t**>(decoded.extended_data), decoded.nb_samples);
+                if (converted > 0)
+                    state.audioSink->Push(state.samples.data(), static_cast<std::size_t>(converted));
+            }
+        }
+        av_frame_unref(state.audioFrame.get());
     }
 }
 
@@ -184,6 +264,9 @@ bool VideoDecoder::Seek(double seconds) {
     if (av_seek_frame(state.format.get(), state.stream, target, AVSEEK_FLAG_BACKWARD) < 0)
         return false;
     avcodec_flush_buffers(state.codec.get());
+    if (state.audioCodec)
+        avcodec_flush_buffers(state.audioCodec.get());
+    state.audioSkipUntil = seconds - 1e-3;
     state.draining = false;
     // A small tolerance keeps the picture shown exactly at the target.
     state.skipUntil = seconds - 1e-3;

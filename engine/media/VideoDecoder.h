@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class AudioStream;
+
 // Reads the pictures of an MP4 movie as RGBA. Only the protocols, the container and the codecs a movie
 // needs are accepted, so a file or a server cannot make the demuxer open anything else (a playlist named
 // .mp4 is refused). Not thread-safe: one owner at a time, which may be a worker thread.
@@ -28,6 +30,10 @@ public:
     VideoDecoder(const VideoDecoder&) = delete;
     VideoDecoder& operator=(const VideoDecoder&) = delete;
 
+    // The movie's sound goes to the sink as its packets are read; without a sink it is passed over.
+    void SetAudioSink(std::shared_ptr<AudioStream> sink);
+    bool HasAudio() const;
+
     // Seconds; 0 when the container does not say.
     double GetLength() const;
     int GetWidth() const;
@@ -44,6 +50,7 @@ private:
     struct State;
     explicit VideoDecoder(std::unique_ptr<State> state);
     bool DecodeNext();
+    void DecodeSound();
 
     std::unique_ptr<State> mState;
 };

@@ -17,11 +17,41 @@ void VideoPlayer::SetUrl(std::string url, VideoDecoder::Options options) {
     Stop();
     mUrl = std::move(url);
     mOptions = std::move(options);
+    mLength = 0;  // the new movie's is known once prepared
 }
 
 void VideoPlayer::Prepare() {
-    if (!mWorker)
-        mWorker = std::make_unique<VideoDecodeWorker>(mUrl, mOptions);
+    if (mWorker)
+        return;
+    mSound = std::make_shared<AudioStream>();
+    mWorker = std::make_unique<VideoDecodeWorker>(mUrl, mOptions, mSound);
+}
+
+void VideoPlayer::Pause() {
+    mPlaying = false;
+    FollowWithSound();
+}
+
+void VideoPlayer::SetVolume(float volume) {
+    mVolume = volume;
+    if (IsSounding())
+        AudioOutput::Current().SetVolume(mVoice, volume);
+}
+
+void VideoPlayer::FollowWithSound() {
+    AudioOutput& output = AudioOutput::Current();
+    if (!mPrepared || !mHasAudio)
+        return;
+    if (mPlaying && !IsSounding())
+        mVoice = output.PlayStream(mSound, mVolume);
+    else if (IsSounding())
+        output.SetPaused(mVoice, !mPlaying);
+}
+
+void VideoPlayer::StopSound() {
+    if (IsSounding())
+        AudioOutput::Current().Stop(mVoice);
+    mVoice = AudioOutput::kNoVoice;
 }
 
 void VideoPlayer::Play() {
@@ -30,10 +60,23 @@ void VideoPlayer::Play() {
 }
 
 void VideoPlayer::Stop() {
+    StopSound();
     mWorker.reset();
+    mSound.reset();
+    mHasAudio = false;
     mPrepared = false;
     mPlaying = false;
+    mSeekPending = false;
     mTime = 0;
+}
+
+void VideoPlayer::SetTime(double seconds) {
+    if (!mPrepared)
+        return;
+    mTime = std::clamp(seconds, 0.0, mLength);
+    mWorker->SeekTo(mTime);
+    mSound->Clear();
+    mSeekPending = true;
 }
 
 void VideoPlayer::Update() {
@@ -43,8 +86,18 @@ void VideoPlayer::Update() {
         ReportFacts();
         return;
     }
+    FollowWithSound();
     if (mPlaying)
         Advance();
+    else if (mSeekPending)
+        ShowSeekedPicture();
+}
+
+void VideoPlayer::ShowSeekedPicture() {
+    if (std::optional<VideoFrame> picture = mWorker->Take()) {
+        Show(*picture);
+        mSeekPending = false;
+    }
 }
 
 void VideoPlayer::ReportFacts() {
@@ -58,6 +111,7 @@ void VideoPlayer::ReportFacts() {
     if (facts.status == VideoDecodeWorker::Status::Opening)
         return;
     mLength = facts.length;
+    mHasAudio = facts.hasAudio;
     mTexture = Texture::Create("video", facts.width, facts.height);
     mPrepared = true;
     if (prepareCompleted)
@@ -70,15 +124,18 @@ void VideoPlayer::Advance() {
         if (mWorker->GetFacts().status != VideoDecodeWorker::Status::Ended)
             return;  // the worker is behind: wait for it
         if (mLooping) {
-            mWorker->Restart();
+            mWorker->SeekTo(0);
+            mSound->Clear();
             mTime = 0;
         } else {
             mPlaying = false;
+            FollowWithSound();
         }
         if (loopPointReached)
             loopPointReached(*this);
         return;
     }
+    mSeekPending = false;
     mTime += Time::UnscaledDeltaTime();
     std::optional<VideoFrame> shown;
     while (const std::optional<double> due = mWorker->PeekTime()) {

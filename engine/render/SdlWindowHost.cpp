@@ -125,6 +125,13 @@ void SdlWindowHost::Signal(WindowSignal signal) {
     }
 }
 
+std::string SdlWindowHost::GetGraphicsDeviceName() const {
+    SDL_RendererInfo info{};
+    if (!mRenderer || SDL_GetRendererInfo(mRenderer.get(), &info) != 0 || !info.name)
+        return {};
+    return info.name;
+}
+
 void SdlWindowHost::EndFrame() {
     const Engine* engine = Engine::Current();
     const auto lateness = engine ? engine->GetStepLateness() : std::chrono::steady_clock::duration{};

@@ -51,6 +51,7 @@ public:
     // False once the window was closed or the application asked to quit.
     bool BeginFrame() override;
     void EndFrame() override;
+    std::string GetGraphicsDeviceName() const override;
 
     // The name of the SDL video driver in use ("x11", "wayland", "dummy", ...).
     std::string GetVideoDriver() const;

@@ -60,14 +60,6 @@ TEST(SmiLoaderTest, RefusesTextThatIsNoSamiFile) {
     EXPECT_EQ(SmiLoader::Parse("<SAMI>\n<BODY>\n</BODY>\n"), SmiLoader::Subtitles{});
 }
 
-TEST(SmiLoaderTest, AnEntryShowsOnlyAfterItsStart) {
-    const SmiLoader::Subtitles subtitles = *SmiLoader::Parse(Sami(kBody));
-    EXPECT_EQ(SmiLoader::FindShown(subtitles, 1500), nullptr);
-    EXPECT_EQ(SmiLoader::FindShown(subtitles, 1501), &subtitles[0]);
-    EXPECT_EQ(SmiLoader::FindShown(subtitles, 3001), &subtitles[1]);
-    EXPECT_EQ(SmiLoader::FindShown({}, 9000), nullptr);
-}
-
 TEST(SmiLoaderTest, OnlyTheKnownLanguagesHaveAFolder) {
     const std::vector<std::string> folders{"kr", "en", "es", "tw", "cn", "pt"};
     EXPECT_EQ(SmiLoader::GetPath("intro.smi", SystemLanguage::English, folders, false), "en/intro.smi");

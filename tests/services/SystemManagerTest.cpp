@@ -60,4 +60,10 @@ TEST_F(SystemManagerTest, DiskFiguresDescribeTheDataFolderAndAFailedQueryAnswers
     EXPECT_LE(SystemManager::GetFreeReservedMemory(), SystemManager::GetTotalReservedMemory());
 }
 
+TEST_F(SystemManagerTest, AHeadlessEngineReportsTheMachinesMemoryAndNoRenderer) {
+    EXPECT_GT(SystemManager::GetSystemMemory(), 0);
+    EXPECT_EQ(SystemManager::GetGraphicsMemory(), 0);
+    EXPECT_EQ(SystemManager::GetGraphicsDevice(), "null");
+}
+
 }  // namespace

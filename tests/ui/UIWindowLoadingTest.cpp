@@ -45,6 +45,9 @@ TEST_F(UIWindowLoadingTest, TheDownloadTextAndTheBarFollowTheFilesUnlessDownload
               GameTableManager::GetText(UIWindowLoading::kDownloadingText) + "(3/12)");
     UIWindowLoading::SetProgress(0.9f);
     EXPECT_FLOAT_EQ(window->GetProgress(), 0.9f);
+    const auto* bar = window->GetGameObject().GetComponentInChildren<engine::ui::ProgressBar>(true);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->GetValue(), 0.9f) << "the bar shows the download's fraction";
 
     UIWindowLoading::SetDownloading(false);
     UIWindowLoading::SetDownloadCount(3, 12);
@@ -53,6 +56,7 @@ TEST_F(UIWindowLoadingTest, TheDownloadTextAndTheBarFollowTheFilesUnlessDownload
     EXPECT_FLOAT_EQ(window->GetProgress(), 0.25f);
     UIWindowLoading::SetSyncProgress(0.5f);
     EXPECT_NEAR(window->GetProgress(), 0.2917f, 1e-4);
+    EXPECT_NEAR(bar->GetValue(), 0.2917f, 1e-4);
     UIWindowLoading::SetDownloadProgress2(0, 0, 0.5f);
     EXPECT_FLOAT_EQ(window->GetProgress(), 0) << "no files to count";
 }

@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Texture.h"
+#include "engine/media/AudioOutput.h"
+#include "engine/media/MixerAudioOutput.h"
 #include "engine/net/HttpClient.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/net/NodeServer.h"
@@ -19,9 +21,16 @@ protected:
         player.SetUrl(url);
         return player;
     }
+    static engine::Color CentreOf(const engine::Texture& texture) {
+        return texture.GetPixel(texture.GetWidth() / 2, texture.GetHeight() / 2);
+    }
     static bool IsGreenAtCentre(const engine::Texture& texture) {
-        const engine::Color colour = texture.GetPixel(texture.GetWidth() / 2, texture.GetHeight() / 2);
+        const engine::Color colour = CentreOf(texture);
         return colour.g > 0.5f && colour.r < 0.5f && colour.b < 0.5f;
+    }
+    static bool IsBlueAtCentre(const engine::Texture& texture) {
+        const engine::Color colour = CentreOf(texture);
+        return colour.b > 0.5f && colour.r < 0.5f && colour.g < 0.5f;
     }
 };
 
@@ -53,6 +62,56 @@ TEST_F(VideoPlayerTest, ALoopingMovieStartsAgainAfterEachEnd) {
     EXPECT_TRUE(player.IsPlaying());
     ASSERT_TRUE(StepFramesUntil([&] { return player.GetTime() >= 1.5; }, kFrameLimit));
     EXPECT_TRUE(IsGreenAtCentre(*player.GetTexture())) << "pictures of the new round, not stale ones";
+}
+
+TEST_F(VideoPlayerTest, ASeekShowsThatSecondsPicturePausedOrPlaying) {
+    engine::VideoPlayer& player = Player();
+    player.Play();
+    ASSERT_TRUE(StepFramesUntil([&] { return player.GetTime() > 0.2; }, kFrameLimit));
+    player.Pause();
+    EXPECT_TRUE(player.IsPaused());
+    player.SetTime(2.5);
+    ASSERT_TRUE(StepFramesUntil([&] { return IsBlueAtCentre(*player.GetTexture()); }, kFrameLimit))
+        << "a paused player shows where the seek landed";
+    EXPECT_DOUBLE_EQ(player.GetTime(), 2.5);
+
+    player.SetTime(1.2);
+    player.Play();
+    ASSERT_TRUE(StepFramesUntil([&] { return player.GetTime() >= 1.4; }, kFrameLimit));
+    EXPECT_TRUE(IsGreenAtCentre(*player.GetTexture())) << "no picture from before the seek back";
+    EXPECT_LT(player.GetTime(), 2.0);
+}
+
+TEST_F(VideoPlayerTest, OnTheSilentOutputAMoviesSoundIsHeldNoLongerThanTheStreamsCapacity) {
+    engine::VideoPlayer& player = Player(CLIENT_TONE_CLIP);
+    player.Play();
+    ASSERT_TRUE(StepFramesUntil([&] { return player.IsPrepared(); }, kFrameLimit));
+    EXPECT_FALSE(player.IsSounding()) << "the silent output plays no stream";
+    ASSERT_TRUE(StepFramesUntil([&] { return !player.IsPlaying(); }, kFrameLimit));
+    EXPECT_GT(player.GetSound()->GetQueuedFrames(), 0u) << "the tone was decoded";
+    EXPECT_LE(player.GetSound()->GetQueuedFrames(), engine::AudioStream::kCapacityFrames);
+}
+
+// Movie sound on SDL2_mixer over SDL's dummy driver, whose device thread reads the sound as a card would.
+TEST_F(VideoPlayerTest, OnTheMixerAMoviesSoundPlaysPausesAndStopsWithItsPictures) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::unique_ptr<engine::MixerAudioOutput> mixer = engine::MixerAudioOutput::Open();
+    ASSERT_NE(mixer, nullptr);
+    engine::AudioOutput::Install(std::move(mixer));
+    engine::VideoPlayer& player = Player(CLIENT_TONE_CLIP);
+    player.Play();
+    ASSERT_TRUE(StepFramesUntil([&] { return player.IsSounding(); }, kFrameLimit));
+    EXPECT_TRUE(StepUntil([&] { return player.GetSound()->GetPulledFrames() > 0; }, std::chrono::seconds(20)))
+        << "the device reads the tone";
+
+    player.Pause();
+    auto& output = static_cast<engine::MixerAudioOutput&>(engine::AudioOutput::Current());
+    constexpr engine::AudioOutput::VoiceId kFirstVoice = 0;  // of a fresh mixer
+    EXPECT_TRUE(output.IsPlaying(kFirstVoice)) << "a paused voice still counts as playing";
+    player.Stop();
+    EXPECT_FALSE(player.IsSounding());
+    EXPECT_EQ(output.GetChannel(kFirstVoice), -1) << "its channel is free";
+    engine::AudioOutput::Install(nullptr);
 }
 
 TEST_F(VideoPlayerTest, AMovieThatCannotOpenReportsAnErrorAndStops) {

@@ -68,6 +68,7 @@ TEST_F(SdlWindowXvfbTest, PacedFramesTakeAClickAndShowTheTextDrawn) {
     EXPECT_EQ(clicks.presses, std::vector<Vector2>{clicked});
     EXPECT_EQ(clicks.releases, std::vector<Vector2>{clicked});
     EXPECT_GT(Host().GetPresentedFrames(), 0);
+    EXPECT_EQ(Host().GetGraphicsDeviceName(), "software") << "the renderer support requests name";
 
     const auto picture = ReadBack("window");
     ASSERT_TRUE(picture);

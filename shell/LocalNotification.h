@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// The device-locale queries the sign-in request, the terms and the clock read. The language is the build's
+// choice (Korean or English); country and zone are the device's own.
+class LocalNotification {
+public:
+    // "ko" when the build's Korean switch is on, else "en".
+    static std::string GetNativeLanaguage();
+    static std::string GetNativeCountry();
+    static std::string GetNativeTimeZone();
+};
