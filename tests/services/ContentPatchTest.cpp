@@ -114,7 +114,6 @@ protected:
         HttpContentServer::Settings settings;
         settings.bundleUrl = mServer->HttpUrl("/aos/");
         settings.videoUrl = mServer->HttpUrl("/video/");
-        settings.dataFolder = engine::Application::GetPersistentDataPath();
         settings.timeout = 1500ms;
         manager->SetContentServer(std::make_unique<HttpContentServer>(settings));
     }
@@ -263,6 +262,11 @@ TEST_F(ContentPatchTest, AManifestThatIsNotOneOrNamesAFileOutsideItsFolderIsRetr
         });
         EXPECT_EQ(popups, 1) << test.what;
         manager->Release(true);
+        // The next case starts from a device that has never patched.
+        const std::filesystem::path data = engine::Application::GetPersistentDataPath();
+        std::filesystem::remove_all(data / "caches");
+        Files::RemoveFile(data / "assetcached.txt");
+        Files::RemoveFile(data / "videocached.txt");
     }
 }
 
