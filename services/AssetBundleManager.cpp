@@ -115,7 +115,8 @@ engine::Routine AssetBundleManager::DownloadAssetsManifest(AssetContentServer::F
 }
 
 engine::Routine AssetBundleManager::LoadBundleFromCacheOrDownload(const BundleHash& entry, int32_t& code,
-                                                                  std::unique_ptr<AssetsObject>& bundle) {
+                                                                  std::unique_ptr<AssetsObject>& bundle,
+                                                                  AssetContentServer::ProgressCallback onProgress) {
     bundle.reset();
     code = kBundleFailText;
     const std::optional<std::string> url = Files::IsSafeFileName(entry.name) && !mCachedDownloadUrl.empty()
@@ -131,7 +132,7 @@ engine::Routine AssetBundleManager::LoadBundleFromCacheOrDownload(const BundleHa
             break;
         }
     }
-    co_await mContentServer->LoadBundle(*url, entry, *cache, bundle);
+    co_await mContentServer->LoadBundle(*url, entry, *cache, bundle, std::move(onProgress));
     if (bundle)
         code = 0;
 }
@@ -154,7 +155,7 @@ engine::Routine AssetBundleManager::PatchAssetDownloadProcess(FallbackCallback o
         std::unique_ptr<AssetsObject> bundle;
         while (true) {
             int32_t code = 0;
-            co_await LoadBundleFromCacheOrDownload(*entry, code, bundle);
+            co_await LoadBundleFromCacheOrDownload(*entry, code, bundle, FileProgress(entry->name));
             if (bundle)
                 break;
             co_await WaitDownloadRetryPopup();
@@ -208,7 +209,7 @@ engine::Routine AssetBundleManager::DownloadVideo(const std::string& folderUrl, 
         co_return;
     std::optional<std::string> body;
     while (true) {
-        co_await mContentServer->DownloadVideo(JoinUrl(folderUrl, entry.name), entry, body);
+        co_await mContentServer->DownloadVideo(JoinUrl(folderUrl, entry.name), entry, body, FileProgress(entry.name));
         if (body)
             break;
         co_await WaitDownloadRetryPopup();
@@ -314,6 +315,12 @@ void AssetBundleManager::LoadingProgressCallBack(std::string_view fileName, int 
         return;
     engine::Debug::Log("================== [" + std::string(fileName) + "][" + std::to_string(persent) + "]");
     UIWindowLoading::SetDownloadProgress2(downloadCount, maxDownloadCount, persent);
+}
+
+AssetContentServer::ProgressCallback AssetBundleManager::FileProgress(std::string fileName) const {
+    return [this, fileName = std::move(fileName)](float fraction) {
+        LoadingProgressCallBack(fileName, mPatchCount, static_cast<int>(mDownloadList.size()), fraction);
+    };
 }
 
 std::string AssetBundleManager::GetVideoURLFromCache(std::string_view fileName) const {

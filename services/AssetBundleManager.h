@@ -131,7 +131,10 @@ private:
     // The server's manifest of the folder, fetched again after each confirmed retry popup until it arrives.
     engine::Routine DownloadAssetsManifest(AssetContentServer::Folder folder, std::optional<BundleManifest>& manifest);
     engine::Routine LoadBundleFromCacheOrDownload(const BundleHash& entry, int32_t& code,
-                                                  std::unique_ptr<AssetsObject>& bundle);
+                                                  std::unique_ptr<AssetsObject>& bundle,
+                                                  AssetContentServer::ProgressCallback onProgress = {});
+    // Forwards a download's fraction for the file to the loading window.
+    AssetContentServer::ProgressCallback FileProgress(std::string fileName) const;
     // Downloads the video until it arrives; false when the device cannot keep it.
     engine::Routine DownloadVideo(const std::string& folderUrl, BundleHash& entry);
     engine::Routine WaitDownloadRetryPopup();

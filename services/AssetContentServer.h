@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@
 class AssetContentServer {
 public:
     enum class Folder { Bundles, Videos };
+    // The share of a download received so far, 0 to 1, reported each frame while it runs.
+    using ProgressCallback = std::function<void(float fraction)>;
 
     virtual ~AssetContentServer() = default;
 
@@ -26,8 +29,8 @@ public:
     // not arrive whole and matching, or does not open (a held one that does not open leaves the cache).
     virtual engine::Routine LoadBundle(std::string url, const BundleHash& entry,
                                        const engine::storage::BundleCache& cache,
-                                       std::unique_ptr<AssetsObject>& bundle) = 0;
+                                       std::unique_ptr<AssetsObject>& bundle, ProgressCallback onProgress) = 0;
     // The video at `url`; none unless it arrived with the entry's size and hash.
     virtual engine::Routine DownloadVideo(std::string url, const BundleHash& entry,
-                                          std::optional<std::string>& body) = 0;
+                                          std::optional<std::string>& body, ProgressCallback onProgress) = 0;
 };

@@ -40,7 +40,7 @@ std::string HttpContentServer::GetFolderUrl(Folder folder) const {
 }
 
 engine::Routine HttpContentServer::Get(std::string url, std::size_t maxBytes, engine::HttpResponse& response,
-                                       std::filesystem::path bodyFile) {
+                                       std::filesystem::path bodyFile, ProgressCallback onProgress) {
     engine::HttpRequest request;
     request.url = std::move(url);
     request.connectTimeout = mSettings.timeout;
@@ -49,11 +49,14 @@ engine::Routine HttpContentServer::Get(std::string url, std::size_t maxBytes, en
     request.bodyFile = std::move(bodyFile);
     // Shared with the completion, which the client may still hold when this routine is stopped.
     auto finished = std::make_shared<std::optional<engine::HttpResponse>>();
-    mClient.Send(std::move(request), [finished](const engine::HttpResponse& answer) { *finished = answer; });
+    const engine::HttpRequestId id =
+        mClient.Send(std::move(request), [finished](const engine::HttpResponse& answer) { *finished = answer; });
     while (true) {
         mClient.Poll();
         if (*finished)
             break;
+        if (onProgress)
+            onProgress(mClient.GetDownloadFraction(id).value_or(0));
         co_await engine::NextFrame{};
     }
     response = std::move(**finished);
@@ -74,7 +77,7 @@ engine::Routine HttpContentServer::FetchManifest(Folder folder, std::optional<Bu
 }
 
 engine::Routine HttpContentServer::LoadBundle(std::string url, const BundleHash& entry, const BundleCache& cache,
-                                              std::unique_ptr<AssetsObject>& bundle) {
+                                              std::unique_ptr<AssetsObject>& bundle, ProgressCallback onProgress) {
     bundle.reset();
     if (cache.IsCached(entry.name, entry.hashCode)) {
         bundle = OpenHeld(entry, cache);
@@ -86,7 +89,7 @@ engine::Routine HttpContentServer::LoadBundle(std::string url, const BundleHash&
         co_return;
     // Streamed to a staging file beside the cache; it enters the cache only when whole and matching.
     engine::HttpResponse answer;
-    co_await Get(std::move(url), MaxBytes(entry), answer, *staged);
+    co_await Get(std::move(url), MaxBytes(entry), answer, *staged, std::move(onProgress));
     if (answer.IsError()) {
         LogFailure(entry, answer);
         Files::RemoveFile(*staged);
@@ -99,10 +102,10 @@ engine::Routine HttpContentServer::LoadBundle(std::string url, const BundleHash&
 }
 
 engine::Routine HttpContentServer::DownloadVideo(std::string url, const BundleHash& entry,
-                                                 std::optional<std::string>& body) {
+                                                 std::optional<std::string>& body, ProgressCallback onProgress) {
     body.reset();
     engine::HttpResponse answer;
-    co_await Get(std::move(url), MaxBytes(entry), answer);
+    co_await Get(std::move(url), MaxBytes(entry), answer, {}, std::move(onProgress));
     if (answer.IsError()) {
         LogFailure(entry, answer);
         co_return;

@@ -29,12 +29,13 @@ public:
     std::string GetFolderUrl(Folder folder) const override;
     engine::Routine FetchManifest(Folder folder, std::optional<BundleManifest>& manifest) override;
     engine::Routine LoadBundle(std::string url, const BundleHash& entry, const engine::storage::BundleCache& cache,
-                               std::unique_ptr<AssetsObject>& bundle) override;
-    engine::Routine DownloadVideo(std::string url, const BundleHash& entry, std::optional<std::string>& body) override;
+                               std::unique_ptr<AssetsObject>& bundle, ProgressCallback onProgress) override;
+    engine::Routine DownloadVideo(std::string url, const BundleHash& entry, std::optional<std::string>& body,
+                                  ProgressCallback onProgress) override;
 
 private:
     engine::Routine Get(std::string url, std::size_t maxBytes, engine::HttpResponse& response,
-                        std::filesystem::path bodyFile = {});
+                        std::filesystem::path bodyFile = {}, ProgressCallback onProgress = {});
     // A held bundle that no longer opens is dropped from the cache, so the next checksum fetches it again.
     static std::unique_ptr<AssetsObject> OpenHeld(const BundleHash& entry, const engine::storage::BundleCache& cache);
 

@@ -55,7 +55,7 @@ public:
         co_return;
     }
     engine::Routine LoadBundle(std::string url, const BundleHash& entry, const engine::storage::BundleCache&,
-                               std::unique_ptr<AssetsObject>& bundle) override {
+                               std::unique_ptr<AssetsObject>& bundle, ProgressCallback) override {
         requests.push_back(url);
         bundle.reset();
         if (downloadFailures > 0)
@@ -64,7 +64,8 @@ public:
             bundle = std::make_unique<AssetsObject>(entry.name);
         co_return;
     }
-    engine::Routine DownloadVideo(std::string url, const BundleHash&, std::optional<std::string>& body) override {
+    engine::Routine DownloadVideo(std::string url, const BundleHash&, std::optional<std::string>& body,
+                                  ProgressCallback) override {
         requests.push_back(url);
         body = "video";
         co_return;

@@ -37,12 +37,13 @@ public:
         co_return;
     }
     engine::Routine LoadBundle(std::string, const BundleHash& entry, const engine::storage::BundleCache&,
-                               std::unique_ptr<AssetsObject>& bundle) override {
+                               std::unique_ptr<AssetsObject>& bundle, ProgressCallback) override {
         downloads.push_back(entry.name);
         bundle = std::make_unique<AssetsObject>(entry.name);
         co_return;
     }
-    engine::Routine DownloadVideo(std::string, const BundleHash&, std::optional<std::string>& body) override {
+    engine::Routine DownloadVideo(std::string, const BundleHash&, std::optional<std::string>& body,
+                                  ProgressCallback) override {
         body.reset();
         co_return;
     }
