@@ -36,8 +36,9 @@ std::string ToLower(std::string_view text) {
 }  // namespace
 
 void AssetBundleManager::Initialize() {
-    for (const AssetType type : {AssetType::Texture, AssetType::GameObject, AssetType::AudioClip, AssetType::Material,
-                                 AssetType::PhysicMaterial, AssetType::AnimationClip, AssetType::Sprite})
+    for (const AssetType type :
+         {AssetType::Texture, AssetType::GameObject, AssetType::AudioClip, AssetType::Material,
+          AssetType::PhysicMaterial, AssetType::AnimationClip, AssetType::Sprite})
         mAssetCaches.try_emplace(type);
 }
 
@@ -97,7 +98,8 @@ engine::Routine AssetBundleManager::LoadVideoManifest() {
     if (mContentServer)
         co_await DownloadAssetsManifest(AssetContentServer::Folder::Videos, mDownloadedVideoManifest);
     if (mDownloadedVideoManifest) {
-        WriteAssetCachedManifest(kCachedVideoManifest, mContentServer->GetFolderUrl(AssetContentServer::Folder::Videos),
+        WriteAssetCachedManifest(kCachedVideoManifest,
+                                 mContentServer->GetFolderUrl(AssetContentServer::Folder::Videos),
                                  &*mDownloadedVideoManifest);
         mDownloadedVideoManifest->ChecksumVersion(mVideoBundleHashs);
     }
@@ -114,17 +116,19 @@ engine::Routine AssetBundleManager::DownloadAssetsManifest(AssetContentServer::F
     }
 }
 
-engine::Routine AssetBundleManager::LoadBundleFromCacheOrDownload(const BundleHash& entry, int32_t& code,
-                                                                  std::unique_ptr<AssetsObject>& bundle,
-                                                                  AssetContentServer::ProgressCallback onProgress) {
+engine::Routine AssetBundleManager::LoadBundleFromCacheOrDownload(
+    const BundleHash& entry, int32_t& code, std::unique_ptr<AssetsObject>& bundle,
+    AssetContentServer::ProgressCallback onProgress) {
     bundle.reset();
     code = kBundleFailText;
-    const std::optional<std::string> url = Files::IsSafeFileName(entry.name) && !mCachedDownloadUrl.empty()
-                                               ? std::optional<std::string>(JoinUrl(mCachedDownloadUrl, entry.name))
-                                               : std::nullopt;
+    const std::optional<std::string> url =
+        Files::IsSafeFileName(entry.name) && !mCachedDownloadUrl.empty()
+            ? std::optional<std::string>(JoinUrl(mCachedDownloadUrl, entry.name))
+            : std::nullopt;
     if (!url || !mContentServer || !mWriteCache)
         co_return;
-    // Any content version's cache that holds the same bundle serves it; else it is fetched into the write cache.
+    // Any content version's cache that holds the same bundle serves it; else it is fetched into the write
+    // cache.
     const BundleCache* cache = mWriteCache;
     for (const auto& [folder, held] : mBundleCaches) {
         if (held.IsCached(entry.name, entry.hashCode)) {
@@ -177,7 +181,8 @@ engine::Routine AssetBundleManager::PatchVideoDownloadProcess(FallbackCallback o
             onFallback(kBundleFailText);
         co_return;
     }
-    const std::string folderUrl = mContentServer ? mContentServer->GetFolderUrl(AssetContentServer::Folder::Videos) : "";
+    const std::string folderUrl =
+        mContentServer ? mContentServer->GetFolderUrl(AssetContentServer::Folder::Videos) : "";
     std::vector<std::shared_ptr<BundleHash>> work;
     for (const std::shared_ptr<BundleHash>& entry : mVideoBundleHashs.Entries()) {
         if (!entry->loaded)
@@ -209,7 +214,8 @@ engine::Routine AssetBundleManager::DownloadVideo(const std::string& folderUrl, 
         co_return;
     std::optional<std::string> body;
     while (true) {
-        co_await mContentServer->DownloadVideo(JoinUrl(folderUrl, entry.name), entry, body, FileProgress(entry.name));
+        co_await mContentServer->DownloadVideo(JoinUrl(folderUrl, entry.name), entry, body,
+                                               FileProgress(entry.name));
         if (body)
             break;
         co_await WaitDownloadRetryPopup();
@@ -219,7 +225,8 @@ engine::Routine AssetBundleManager::DownloadVideo(const std::string& folderUrl, 
 }
 
 bool AssetBundleManager::AddVideoCache(BundleHash& entry, const std::string& body) const {
-    const std::optional<std::filesystem::path> file = Files::ChildPath(PersistentPath(kVideoFolder), entry.name);
+    const std::optional<std::filesystem::path> file =
+        Files::ChildPath(PersistentPath(kVideoFolder), entry.name);
     // Marked present only once it is written whole.
     if (!file || !Files::WriteAtomically(*file, body)) {
         engine::Debug::LogWarning("AssetBundleManager: the video " + entry.name + " cannot be stored");
@@ -306,11 +313,11 @@ void AssetBundleManager::AddDownloadData(const BundleHash& entry) {
     mDownloadList.push_back({entry.name, static_cast<int32_t>(entry.size)});
 }
 
-void AssetBundleManager::LoadingProgressCallBack(std::string_view fileName, int downloadCount, int maxDownloadCount,
-                                                 float persent) const {
-    const bool listed = std::any_of(mDownloadList.begin(), mDownloadList.end(), [&](const DownloadData& item) {
-        return item.mName == fileName && item.mSize != 0;
-    });
+void AssetBundleManager::LoadingProgressCallBack(std::string_view fileName, int downloadCount,
+                                                 int maxDownloadCount, float persent) const {
+    const bool listed =
+        std::any_of(mDownloadList.begin(), mDownloadList.end(),
+                    [&](const DownloadData& item) { return item.mName == fileName && item.mSize != 0; });
     if (!listed)
         return;
     engine::Debug::Log("================== [" + std::string(fileName) + "][" + std::to_string(persent) + "]");
@@ -424,7 +431,8 @@ void AssetBundleManager::IndexBundle(const AssetsObject& assets) {
         mAssetInfos.try_emplace(path, AssetInfo{path, bundle->GetName()});
 }
 
-std::shared_ptr<const BundleAsset> AssetBundleManager::DataResourceLoad(AssetType type, std::string_view path) {
+std::shared_ptr<const BundleAsset> AssetBundleManager::DataResourceLoad(AssetType type,
+                                                                        std::string_view path) {
     const std::string fullPath = std::string(kAssetPathPrefix) + std::string(path);
     const std::string bundleName = FindBundleName(fullPath);
     if (bundleName.empty())
@@ -539,7 +547,8 @@ bool AssetBundleManager::WriteAssetCachedManifest(std::string_view name, std::st
 }
 
 const BundleCache* AssetBundleManager::AddAssetCache(std::string_view version, bool writing) {
-    const std::optional<std::filesystem::path> folder = Files::ChildPath(PersistentPath(CACHE_FOLDER), version);
+    const std::optional<std::filesystem::path> folder =
+        Files::ChildPath(PersistentPath(CACHE_FOLDER), version);
     if (!folder)
         return nullptr;
     const BundleCache& cache = mBundleCaches.try_emplace(*folder, *folder).first->second;
@@ -552,7 +561,8 @@ const BundleCache* AssetBundleManager::AddAssetCache(std::string_view version, b
 
 bool AssetBundleManager::ClearAssetCache(std::string_view version) {
     // Only a plain version name: clearing never reaches outside "caches".
-    const std::optional<std::filesystem::path> folder = Files::ChildPath(PersistentPath(CACHE_FOLDER), version);
+    const std::optional<std::filesystem::path> folder =
+        Files::ChildPath(PersistentPath(CACHE_FOLDER), version);
     if (!folder || !Files::IsFolder(*folder))
         return false;
     const BundleCache& cache = mBundleCaches.try_emplace(*folder, *folder).first->second;

@@ -92,7 +92,8 @@ public:
     // The asset of that type at `path` below "Assets/Datas/", in any letter case; null when no open
     // bundle serves it.
     std::shared_ptr<const BundleAsset> DataResourceLoad(AssetType type, std::string_view path);
-    std::shared_ptr<const BundleAsset> GetCache(AssetType type, std::string_view tempPath, std::string_view filePath);
+    std::shared_ptr<const BundleAsset> GetCache(AssetType type, std::string_view tempPath,
+                                                std::string_view filePath);
     // Table texts ("tables/card.csv") as the open bundles serve them; none while no open bundle lists one.
     static TextAssetSource BundleTextSource();
     // The bundle that serves a full asset path, or empty.
@@ -104,7 +105,8 @@ public:
     std::optional<BundleManifest> LoadManifestFromFile(std::string_view path, std::string_view name) const;
     std::optional<BundleManifest> LoadAssetManifestFromCache(std::string_view name);
     std::optional<BundleManifest> LoadVideoManifestFromCache(std::string_view name, uint64_t versionCode);
-    bool WriteAssetCachedManifest(std::string_view name, std::string_view url, BundleManifest* cacheManifest) const;
+    bool WriteAssetCachedManifest(std::string_view name, std::string_view url,
+                                  BundleManifest* cacheManifest) const;
     // The bundle cache of a content version, made when missing; with `writing` it receives new downloads.
     const engine::storage::BundleCache* AddAssetCache(std::string_view version, bool writing);
     bool ClearAssetCache(std::string_view version);
@@ -129,19 +131,22 @@ private:
     engine::Routine LoadAssetsManifest();
     engine::Routine LoadVideoManifest();
     // The server's manifest of the folder, fetched again after each confirmed retry popup until it arrives.
-    engine::Routine DownloadAssetsManifest(AssetContentServer::Folder folder, std::optional<BundleManifest>& manifest);
+    engine::Routine DownloadAssetsManifest(AssetContentServer::Folder folder,
+                                           std::optional<BundleManifest>& manifest);
     engine::Routine LoadBundleFromCacheOrDownload(const BundleHash& entry, int32_t& code,
                                                   std::unique_ptr<AssetsObject>& bundle,
                                                   AssetContentServer::ProgressCallback onProgress = {});
     // Forwards a download's fraction for the file to the loading window.
     AssetContentServer::ProgressCallback FileProgress(std::string fileName) const;
-    // Downloads the video until it arrives; false when the device cannot keep it.
+    // Downloads the video until it arrives and stores it; the entry stays not loaded when the device cannot
+    // keep it.
     engine::Routine DownloadVideo(const std::string& folderUrl, BundleHash& entry);
     engine::Routine WaitDownloadRetryPopup();
     bool AddVideoCache(BundleHash& entry, const std::string& body) const;
     bool CheckCachedAssetsFallback() const;
     void AddDownloadData(const BundleHash& entry);
-    void LoadingProgressCallBack(std::string_view fileName, int downloadCount, int maxDownloadCount, float persent) const;
+    void LoadingProgressCallBack(std::string_view fileName, int downloadCount, int maxDownloadCount,
+                                 float persent) const;
     std::unique_ptr<AssetsObject> LoadBundleFromFileSync(std::string_view name) const;
     void IndexBundle(const AssetsObject& assets);
     std::filesystem::path PersistentPath(std::string_view name) const;

@@ -25,11 +25,12 @@ public:
     virtual std::string GetFolderUrl(Folder folder) const = 0;
     // The folder's "version.txt"; none when it cannot be fetched or is not a manifest.
     virtual engine::Routine FetchManifest(Folder folder, std::optional<BundleManifest>& manifest) = 0;
-    // The bundle of `entry` from `cache` when held there, else downloaded from `url` into it; null when it did
-    // not arrive whole and matching, or does not open (a held one that does not open leaves the cache).
+    // The bundle of `entry` from `cache` when held there, else downloaded from `url` into it; null when it
+    // did not arrive whole and matching, or does not open (a held one that does not open leaves the cache).
     virtual engine::Routine LoadBundle(std::string url, const BundleHash& entry,
                                        const engine::storage::BundleCache& cache,
-                                       std::unique_ptr<AssetsObject>& bundle, ProgressCallback onProgress) = 0;
+                                       std::unique_ptr<AssetsObject>& bundle,
+                                       ProgressCallback onProgress) = 0;
     // The video at `url`; none unless it arrived with the entry's size and hash.
     virtual engine::Routine DownloadVideo(std::string url, const BundleHash& entry,
                                           std::optional<std::string>& body, ProgressCallback onProgress) = 0;

@@ -19,8 +19,9 @@ bool MatchesEntry(const BundleHash& entry, std::string_view body) {
     if (body.size() != entry.size)
         return false;
     const std::string hash = BundleCache::ContentHash(engine::codec::AsBytes(body));
-    return std::equal(hash.begin(), hash.end(), entry.hashCode.begin(), entry.hashCode.end(),
-                      [](char held, char listed) { return held == std::tolower(static_cast<unsigned char>(listed)); });
+    return std::equal(
+        hash.begin(), hash.end(), entry.hashCode.begin(), entry.hashCode.end(),
+        [](char held, char listed) { return held == std::tolower(static_cast<unsigned char>(listed)); });
 }
 
 // One byte past the listed size is enough to tell a longer file.
@@ -29,8 +30,8 @@ std::size_t MaxBytes(const BundleHash& entry) {
 }
 
 void LogFailure(const BundleHash& entry, const engine::HttpResponse& answer) {
-    engine::Debug::LogWarning("HttpContentServer: download of " + entry.name + " failed: " +
-                              std::to_string(answer.statusCode) + " " + answer.error);
+    engine::Debug::LogWarning("HttpContentServer: download of " + entry.name +
+                              " failed: " + std::to_string(answer.statusCode) + " " + answer.error);
 }
 
 }  // namespace
@@ -49,8 +50,8 @@ engine::Routine HttpContentServer::Get(std::string url, std::size_t maxBytes, en
     request.bodyFile = std::move(bodyFile);
     // Shared with the completion, which the client may still hold when this routine is stopped.
     auto finished = std::make_shared<std::optional<engine::HttpResponse>>();
-    const engine::HttpRequestId id =
-        mClient.Send(std::move(request), [finished](const engine::HttpResponse& answer) { *finished = answer; });
+    const engine::HttpRequestId id = mClient.Send(
+        std::move(request), [finished](const engine::HttpResponse& answer) { *finished = answer; });
     while (true) {
         mClient.Poll();
         if (*finished)
@@ -73,11 +74,13 @@ engine::Routine HttpContentServer::FetchManifest(Folder folder, std::optional<Bu
         co_return;
     manifest = BundleManifest::FromJson(answer.body);
     if (!manifest)
-        engine::Debug::LogWarning("HttpContentServer: the content server's " + url + " manifest is not a manifest");
+        engine::Debug::LogWarning("HttpContentServer: the content server's " + url +
+                                  " manifest is not a manifest");
 }
 
-engine::Routine HttpContentServer::LoadBundle(std::string url, const BundleHash& entry, const BundleCache& cache,
-                                              std::unique_ptr<AssetsObject>& bundle, ProgressCallback onProgress) {
+engine::Routine HttpContentServer::LoadBundle(std::string url, const BundleHash& entry,
+                                              const BundleCache& cache, std::unique_ptr<AssetsObject>& bundle,
+                                              ProgressCallback onProgress) {
     bundle.reset();
     if (cache.IsCached(entry.name, entry.hashCode)) {
         bundle = OpenHeld(entry, cache);
@@ -102,7 +105,8 @@ engine::Routine HttpContentServer::LoadBundle(std::string url, const BundleHash&
 }
 
 engine::Routine HttpContentServer::DownloadVideo(std::string url, const BundleHash& entry,
-                                                 std::optional<std::string>& body, ProgressCallback onProgress) {
+                                                 std::optional<std::string>& body,
+                                                 ProgressCallback onProgress) {
     body.reset();
     engine::HttpResponse answer;
     co_await Get(std::move(url), MaxBytes(entry), answer, {}, std::move(onProgress));

@@ -28,7 +28,8 @@ public:
 
     std::string GetFolderUrl(Folder folder) const override;
     engine::Routine FetchManifest(Folder folder, std::optional<BundleManifest>& manifest) override;
-    engine::Routine LoadBundle(std::string url, const BundleHash& entry, const engine::storage::BundleCache& cache,
+    engine::Routine LoadBundle(std::string url, const BundleHash& entry,
+                               const engine::storage::BundleCache& cache,
                                std::unique_ptr<AssetsObject>& bundle, ProgressCallback onProgress) override;
     engine::Routine DownloadVideo(std::string url, const BundleHash& entry, std::optional<std::string>& body,
                                   ProgressCallback onProgress) override;
@@ -37,7 +38,8 @@ private:
     engine::Routine Get(std::string url, std::size_t maxBytes, engine::HttpResponse& response,
                         std::filesystem::path bodyFile = {}, ProgressCallback onProgress = {});
     // A held bundle that no longer opens is dropped from the cache, so the next checksum fetches it again.
-    static std::unique_ptr<AssetsObject> OpenHeld(const BundleHash& entry, const engine::storage::BundleCache& cache);
+    static std::unique_ptr<AssetsObject> OpenHeld(const BundleHash& entry,
+                                                  const engine::storage::BundleCache& cache);
 
     Settings mSettings;
     engine::HttpClient mClient;

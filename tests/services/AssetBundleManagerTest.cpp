@@ -98,7 +98,8 @@ protected:
         return packaged && entry != packaged->mBuildHash.end() ? (*entry)->hashCode : std::string();
     }
 
-    // A newer version: the packaged tables again, a new cards bundle, and the movie at a higher entry version.
+    // A newer version: the packaged tables again, a new cards bundle, and the movie at a higher entry
+    // version.
     FlakyContentServer& UseServer() {
         auto server = std::make_unique<FlakyContentServer>();
         FlakyContentServer& flaky = *server;
@@ -146,11 +147,13 @@ TEST_F(AssetBundleManagerTest, WithoutAContentServerThePackagedContentIsPreloade
         [](int32_t) { ADD_FAILURE() << "no fallback"; })));
     EXPECT_EQ(completed, (std::pair<int, int>{1, 2})) << "one bundle opened of a bundle and a movie";
     EXPECT_NE(manager->DataResourceLoad(AssetType::TextAsset, "tables/card.csv"), nullptr);
-    EXPECT_EQ(manager->GetVideoURLFromCache("colours.mp4"), (BuiltDataDir() / "videoclips" / "colours.mp4").string());
+    EXPECT_EQ(manager->GetVideoURLFromCache("colours.mp4"),
+              (BuiltDataDir() / "videoclips" / "colours.mp4").string());
     EXPECT_EQ(manager->GetVideoURLFromCache("missing.mp4"), "");
 }
 
-TEST_F(AssetBundleManagerTest, ChecksumMergesThePackagedAndDownloadedManifestsAndRetriesAFailedOneAfterConfirm) {
+TEST_F(AssetBundleManagerTest,
+       ChecksumMergesThePackagedAndDownloadedManifestsAndRetriesAFailedOneAfterConfirm) {
     FlakyContentServer& server = UseServer();
     server.manifestFailures = 1;
     EXPECT_FALSE(Run(manager->PatchChecksumProcess()));

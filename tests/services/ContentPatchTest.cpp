@@ -224,6 +224,19 @@ TEST_F(ContentPatchTest, TheSameVersionAgainDownloadsNothing) {
               (std::vector<std::string>{"/aos/version.txt", "/video/version.txt"}));
 }
 
+TEST_F(ContentPatchTest, ANewVersionOfTheSameBundlesTakesThemFromTheOldVersionsCache) {
+    ASSERT_TRUE(Patch());
+    const std::size_t served = ServedPaths().size();
+    mTree.Publish([](engine::codec::Json& manifest) { manifest.Set("mBundleVersion", "1.0.1"); });
+    manager->Release(true);
+    ASSERT_TRUE(Patch());
+    const std::vector<std::string> paths = ServedPaths();
+    EXPECT_EQ(std::vector<std::string>(paths.begin() + static_cast<std::ptrdiff_t>(served), paths.end()),
+              (std::vector<std::string>{"/aos/version.txt", "/video/version.txt"}));
+    EXPECT_EQ(manager->CachedAssetsVersion(), "1.0.1");
+    EXPECT_TRUE(manager->IsBundleLoaded("cards"));
+}
+
 TEST_F(ContentPatchTest, ADamagedCachedBundleIsDroppedAndFetchedAgain) {
     ASSERT_TRUE(Patch());
     const std::vector<std::string> held = CachedFiles();

@@ -66,7 +66,6 @@ std::shared_ptr<BundleHash> Entry(std::string name, uint64_t size, bool loaded =
 
 class PatchSceneTest : public shell_test::ShellSceneFixture {
 protected:
-
     // Signs in, enters the patch scene and steps until the scene is done with its own loading.
     GameSceneManager& EnterPatchScene() {
         GameSceneManager& root = StartInLogin();

@@ -41,7 +41,8 @@ bool IsPublishableVersion(const std::string& version) {
 
 }  // namespace
 
-std::optional<ContentPublisher::Bundle> ContentPublisher::BuildBundle(const fs::path& folder, const std::string& name) {
+std::optional<ContentPublisher::Bundle> ContentPublisher::BuildBundle(const fs::path& folder,
+                                                                      const std::string& name) {
     // Sorted by asset path, so the bundle's bytes do not depend on the order the folder lists.
     std::map<std::string, fs::path> files;
     std::error_code error;
@@ -110,13 +111,13 @@ std::optional<std::vector<ContentPublisher::Bundle>> ContentPublisher::Build(con
     return bundles;
 }
 
-bool ContentPublisher::Write(const std::vector<Bundle>& bundles, const std::string& version, const fs::path& out,
-                             Layout layout) {
+bool ContentPublisher::Write(const std::vector<Bundle>& bundles, const std::string& version,
+                             const fs::path& out, Layout layout) {
     return WriteFolder(bundles, version, out / (layout == Layout::Packaged ? "assetbundles" : "aos"), layout);
 }
 
-bool ContentPublisher::WriteVideos(const std::vector<fs::path>& videos, const std::string& version, const fs::path& out,
-                                   Layout layout) {
+bool ContentPublisher::WriteVideos(const std::vector<fs::path>& videos, const std::string& version,
+                                   const fs::path& out, Layout layout) {
     std::vector<Bundle> files;
     for (const fs::path& video : videos) {
         const std::string name = video.filename().string();
@@ -134,8 +135,8 @@ bool ContentPublisher::WriteVideos(const std::vector<fs::path>& videos, const st
     return WriteFolder(files, version, out / (layout == Layout::Packaged ? "videoclips" : "video"), layout);
 }
 
-bool ContentPublisher::WriteFolder(const std::vector<Bundle>& files, const std::string& version, const fs::path& folder,
-                                   Layout layout) {
+bool ContentPublisher::WriteFolder(const std::vector<Bundle>& files, const std::string& version,
+                                   const fs::path& folder, Layout layout) {
     if (!IsPublishableVersion(version)) {
         mError = "version " + version + " needs three or four parts below 1000";
         return false;

@@ -31,8 +31,8 @@ public:
     std::optional<std::vector<Bundle>> Build(const std::filesystem::path& source);
     // Writes the bundles and "version.txt"; false for a version with a part of 1000 or more (codes would no
     // longer compare in order) or fewer than three parts.
-    bool Write(const std::vector<Bundle>& bundles, const std::string& version, const std::filesystem::path& out,
-               Layout layout);
+    bool Write(const std::vector<Bundle>& bundles, const std::string& version,
+               const std::filesystem::path& out, Layout layout);
     // Copies the video files with their manifest; false, with the error set, for a file whose name would
     // leave its folder, an empty file, or a version refused as by Write.
     bool WriteVideos(const std::vector<std::filesystem::path>& videos, const std::string& version,
@@ -41,8 +41,8 @@ public:
 private:
     std::optional<Bundle> BuildBundle(const std::filesystem::path& folder, const std::string& name);
     // Writes the files and "version.txt" listing them into `folder`.
-    bool WriteFolder(const std::vector<Bundle>& files, const std::string& version, const std::filesystem::path& folder,
-                     Layout layout);
+    bool WriteFolder(const std::vector<Bundle>& files, const std::string& version,
+                     const std::filesystem::path& folder, Layout layout);
 
     std::string mError;
     std::uint32_t mEntryVersion = 1;

@@ -52,7 +52,8 @@ std::optional<Arguments> Parse(int argc, char** argv) {
                 arguments.videos.emplace_back(file);
         } else if (option == "--entry-version" && hasValue) {
             const std::string value = argv[++index];
-            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), arguments.entryVersion);
+            const auto [end, error] =
+                std::from_chars(value.data(), value.data() + value.size(), arguments.entryVersion);
             if (error != std::errc() || end != value.data() + value.size())
                 return std::nullopt;
         } else if (option.starts_with("--")) {
@@ -74,8 +75,9 @@ std::optional<Arguments> Parse(int argc, char** argv) {
 int main(int argc, char** argv) {
     const std::optional<Arguments> arguments = Parse(argc, argv);
     if (!arguments) {
-        std::cerr << "usage: contentpack SOURCE VERSION OUT [--server] [--bundles NAME,...] [--videos FILE,...] "
-                     "[--entry-version N]\n";
+        std::cerr
+            << "usage: contentpack SOURCE VERSION OUT [--server] [--bundles NAME,...] [--videos FILE,...] "
+               "[--entry-version N]\n";
         return 2;
     }
     ContentPublisher publisher;

@@ -10,14 +10,16 @@
 namespace engine::testing {
 
 std::unique_ptr<NodeServer> StartContentStandIn(const NodeServer& web) {
-    std::unique_ptr<NodeServer> content = NodeServer::Start("content_server.js", {"--root", CLIENT_CONTENT_DIR});
+    std::unique_ptr<NodeServer> content =
+        NodeServer::Start("content_server.js", {"--root", CLIENT_CONTENT_DIR});
     const std::string resource = content->HttpUrl("/");
     const nlohmann::json command = {
         {"set", "serverInfo"},
         {"fields",
          {{"resource", resource},
-          {"versions", nlohmann::json::array({{{"isReview", 0}, {"version", Application::GetVersion()},
-                                               {"resource", resource}}})}}}};
+          {"versions",
+           nlohmann::json::array(
+               {{{"isReview", 0}, {"version", Application::GetVersion()}, {"resource", resource}}})}}}};
     if (!web.Control(command.dump()))
         throw std::runtime_error("the web stand-in refused the content stand-in's address");
     return content;
