@@ -206,7 +206,9 @@ TEST_F(ContentPatchTest, AFreshInstallFetchesOneFileAtATimeAndPreloadsWhatArrive
     EXPECT_EQ(ServedPaths(), (std::vector<std::string>{"/aos/version.txt", "/video/version.txt", "/aos/cards",
                                                        "/aos/tables", "/video/intro.mp4"}));
     EXPECT_EQ(CachedFiles().size(), 2u);
-    EXPECT_TRUE(Files::IsFile(engine::Application::GetPersistentDataPath() / "video" / "intro.mp4"));
+    const std::filesystem::path video = engine::Application::GetPersistentDataPath() / "video" / "intro.mp4";
+    EXPECT_TRUE(Files::IsFile(video));
+    EXPECT_EQ(manager->GetVideoURLFromCache("intro.mp4"), video.string());
     EXPECT_TRUE(manager->IsBundleLoaded("cards"));
     const auto hero = manager->DataResourceLoad(AssetType::GameObject, "cards/hero.prefab");
     ASSERT_NE(hero, nullptr);
@@ -294,6 +296,7 @@ TEST_F(ContentPatchTest, AVideoTheDeviceCannotKeepFallsBackToThePackagedOneAndTh
     })),
               0);
     EXPECT_EQ(fallbacks, 1);
+    EXPECT_EQ(manager->GetVideoURLFromCache("intro.mp4"), "") << "nothing packaged to play instead";
     const std::vector<std::string> paths = ServedPaths();
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "/video/intro.mp4"), 0);
 }
