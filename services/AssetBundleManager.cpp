@@ -5,7 +5,9 @@
 #include <memory>
 #include <utility>
 
+#include "engine/codec/UrlEncode.h"
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "engine/storage/Files.h"
 #include "ui/UINetworkErrorPopup.h"
@@ -16,6 +18,14 @@ namespace {
 using engine::storage::BundleCache;
 using engine::storage::Files;
 
+// One escaped path segment after the folder address.
+std::string JoinUrl(std::string_view folder, std::string_view name) {
+    std::string url(folder);
+    if (!url.empty() && url.back() != '/')
+        url += '/';
+    return url + engine::codec::UrlEncode(name);
+}
+
 std::string ToLower(std::string_view text) {
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -23,122 +33,316 @@ std::string ToLower(std::string_view text) {
     return lower;
 }
 
-std::vector<AssetBundleInfo> MissingFromCache(const AssetContentServer& server,
-                                              const std::vector<AssetBundleInfo>& items) {
-    std::vector<AssetBundleInfo> missing;
-    for (const AssetBundleInfo& item : items) {
-        if (!server.IsCached(item))
-            missing.push_back(item);
-    }
-    return missing;
-}
-
-uint64_t TotalSize(const std::vector<AssetBundleInfo>& items) {
-    uint64_t total = 0;
-    for (const AssetBundleInfo& item : items)
-        total += item.size;
-    return total;
-}
-
 }  // namespace
 
 void AssetBundleManager::Initialize() {
-    for (const AssetType type : {AssetType::Texture, AssetType::GameObject, AssetType::AudioClip, AssetType::Material,
-                                 AssetType::PhysicMaterial, AssetType::AnimationClip, AssetType::Sprite})
+    for (const AssetType type :
+         {AssetType::Texture, AssetType::GameObject, AssetType::AudioClip, AssetType::Material,
+          AssetType::PhysicMaterial, AssetType::AnimationClip, AssetType::Sprite})
         mAssetCaches.try_emplace(type);
 }
 
 engine::Routine AssetBundleManager::PatchChecksumProcess() {
-    Release(false);
-    if (!mContentServer) {
-        // Nothing beyond the built-in content: an empty list, nothing to download.
-        mBundleHashTable.emplace();
-        mVideoHashTable.emplace();
-        co_return;
+    mAssetBundleHashs.Clear();
+    mVideoBundleHashs.Clear();
+    co_await LoadAssetsManifest();
+    co_await LoadVideoManifest();
+    mPatchCount = 0;
+    mBundleCount = static_cast<int>(mAssetBundleHashs.Size() + mVideoBundleHashs.Size());
+    for (const BundleCatalogue* catalogue : {&mAssetBundleHashs, &mVideoBundleHashs}) {
+        for (const std::shared_ptr<BundleHash>& entry : catalogue->Entries()) {
+            if (!entry->loaded) {
+                mBundleVolume += entry->size;
+                AddDownloadData(*entry);
+            }
+        }
     }
-    std::optional<AssetManifest> manifest;
+}
+
+engine::Routine AssetBundleManager::LoadAssetsManifest() {
+    mBuiltAssetsManifest = LoadManifestFromFile(kAssetBundleFolder, kManifestName);
+    if (mBuiltAssetsManifest) {
+        SetCachedAssetsVersion(mBuiltAssetsManifest->mBundleVersion, mBuiltAssetsManifest->ToVersionCode());
+        mBuiltAssetsManifest->ChecksumHash(mAssetBundleHashs);
+    }
+    mCachedAssetsManifest = LoadAssetManifestFromCache(kCachedAssetManifest);
+    mDownloadedAssetsManifest.reset();
+    if (mContentServer)
+        co_await DownloadAssetsManifest(AssetContentServer::Folder::Bundles, mDownloadedAssetsManifest);
+    if (BundleManifest* downloaded = mDownloadedAssetsManifest ? &*mDownloadedAssetsManifest : nullptr) {
+        SetCachedAssetsVersion(downloaded->mBundleVersion, downloaded->ToVersionCode());
+        mCachedDownloadUrl = mContentServer->GetFolderUrl(AssetContentServer::Folder::Bundles);
+        for (const std::shared_ptr<BundleHash>& entry : downloaded->mBuildHash)
+            entry->cache = AssetCacheType::CDN;
+        WriteAssetCachedManifest(kCachedAssetManifest, mCachedDownloadUrl, downloaded);
+        downloaded->ChecksumHash(mAssetBundleHashs);
+        if (mCachedAssetsManifest && mCachedAssetsManifest->mBundleVersion == downloaded->mBundleVersion)
+            mCachedAssetsManifest->ChangeCacheHash(mAssetBundleHashs);
+    } else if (mCachedAssetsManifest) {
+        // No server to ask: the content as the device cached it last.
+        SetCachedAssetsVersion(mCachedAssetsManifest->mBundleVersion, mCachedAssetsManifest->ToVersionCode());
+        mCachedDownloadUrl = mCachedAssetsManifest->mDownloadUrl;
+        mCachedAssetsManifest->ChecksumHash(mAssetBundleHashs);
+    }
+}
+
+engine::Routine AssetBundleManager::LoadVideoManifest() {
+    mBuiltVideoManifest = LoadManifestFromFile(kVideoClipFolder, kManifestName);
+    const uint64_t builtCode = mBuiltVideoManifest ? mBuiltVideoManifest->ToVersionCode() : 0;
+    if (mBuiltVideoManifest)
+        mBuiltVideoManifest->ChecksumVersion(mVideoBundleHashs);
+    mCachedVideoManifest = LoadVideoManifestFromCache(kCachedVideoManifest, builtCode);
+    if (mCachedVideoManifest)
+        mCachedVideoManifest->ChecksumVersion(mVideoBundleHashs);
+    mDownloadedVideoManifest.reset();
+    if (mContentServer)
+        co_await DownloadAssetsManifest(AssetContentServer::Folder::Videos, mDownloadedVideoManifest);
+    if (mDownloadedVideoManifest) {
+        WriteAssetCachedManifest(kCachedVideoManifest,
+                                 mContentServer->GetFolderUrl(AssetContentServer::Folder::Videos),
+                                 &*mDownloadedVideoManifest);
+        mDownloadedVideoManifest->ChecksumVersion(mVideoBundleHashs);
+    }
+}
+
+engine::Routine AssetBundleManager::DownloadAssetsManifest(AssetContentServer::Folder folder,
+                                                           std::optional<BundleManifest>& manifest) {
     while (true) {
-        co_await mContentServer->FetchManifest(manifest);
+        co_await mContentServer->FetchManifest(folder, manifest);
         if (manifest)
-            break;
-        co_await WaitForRetryConfirm();
+            co_return;
+        co_await WaitDownloadRetryPopup();
+        co_await engine::NextFrame{};
     }
-    if (manifest->bundles)
-        mDownloadList = MissingFromCache(*mContentServer, *manifest->bundles);
-    mVideoPatchList = MissingFromCache(*mContentServer, manifest->videos);
-    mBundleHashTable = std::move(manifest->bundles);
-    mVideoHashTable = std::move(manifest->videos);
-    mBundleVolume = TotalSize(mDownloadList) + TotalSize(mVideoPatchList);
+}
+
+engine::Routine AssetBundleManager::LoadBundleFromCacheOrDownload(
+    const BundleHash& entry, int32_t& code, std::unique_ptr<AssetsObject>& bundle,
+    AssetContentServer::ProgressCallback onProgress) {
+    bundle.reset();
+    code = kBundleFailText;
+    const std::optional<std::string> url =
+        Files::IsSafeFileName(entry.name) && !mCachedDownloadUrl.empty()
+            ? std::optional<std::string>(JoinUrl(mCachedDownloadUrl, entry.name))
+            : std::nullopt;
+    if (!url || !mContentServer || !mWriteCache)
+        co_return;
+    // Any content version's cache that holds the same bundle serves it; else it is fetched into the write
+    // cache.
+    const BundleCache* cache = mWriteCache;
+    for (const auto& [folder, held] : mBundleCaches) {
+        if (held.IsCached(entry.name, entry.hashCode)) {
+            cache = &held;
+            break;
+        }
+    }
+    co_await mContentServer->LoadBundle(*url, entry, *cache, bundle, std::move(onProgress));
+    if (bundle)
+        code = 0;
 }
 
 engine::Routine AssetBundleManager::PatchAssetDownloadProcess(FallbackCallback onFallback) {
-    if (!mBundleHashTable || !mContentServer) {
+    if (mAssetBundleHashs.Empty()) {
         if (onFallback)
             onFallback(kBundleFailText);
         co_return;
     }
-    // A copy: Release may run while a download is under way.
-    const std::vector<AssetBundleInfo> downloads = mDownloadList;
-    for (const AssetBundleInfo& item : downloads) {
-        co_await DownloadWithRetry(item);
-        ++mPatchCount;
-        AdvanceLoadingProgress();
+    mDownloadAssets.clear();
+    AddAssetCache(mCachedAssetsVersion, true);
+    std::vector<std::shared_ptr<BundleHash>> work;
+    for (const std::shared_ptr<BundleHash>& entry : mAssetBundleHashs.Entries()) {
+        if (!entry->loaded)
+            work.push_back(entry);
     }
+    const int total = static_cast<int>(mDownloadList.size());
+    for (const std::shared_ptr<BundleHash>& entry : work) {
+        std::unique_ptr<AssetsObject> bundle;
+        while (true) {
+            int32_t code = 0;
+            co_await LoadBundleFromCacheOrDownload(*entry, code, bundle, FileProgress(entry->name));
+            if (bundle)
+                break;
+            co_await WaitDownloadRetryPopup();
+            co_await engine::NextFrame{};
+        }
+        mDownloadAssets.insert_or_assign(entry->name, std::move(bundle));
+        entry->cache = AssetCacheType::Caching;
+        entry->loaded = true;
+        ++mPatchCount;
+        UIWindowLoading::SetDownloadProgress(mPatchCount, total, 1);
+        co_await engine::NextFrame{};
+    }
+    co_await engine::NextFrame{};
 }
 
 engine::Routine AssetBundleManager::PatchVideoDownloadProcess(FallbackCallback onFallback) {
-    if (!mVideoHashTable || !mContentServer) {
+    if (mVideoBundleHashs.Empty()) {
         if (onFallback)
             onFallback(kBundleFailText);
         co_return;
     }
-    const std::vector<AssetBundleInfo> downloads = mVideoPatchList;
-    for (const AssetBundleInfo& item : downloads) {
-        // A device that cannot keep the video plays the packaged one: retrying would never end.
-        if (!mContentServer->CanStore(item)) {
+    const std::string folderUrl =
+        mContentServer ? mContentServer->GetFolderUrl(AssetContentServer::Folder::Videos) : "";
+    std::vector<std::shared_ptr<BundleHash>> work;
+    for (const std::shared_ptr<BundleHash>& entry : mVideoBundleHashs.Entries()) {
+        if (!entry->loaded)
+            work.push_back(entry);
+    }
+    const int total = static_cast<int>(mDownloadList.size());
+    for (const std::shared_ptr<BundleHash>& entry : work) {
+        LoadingProgressCallBack(entry->name, mPatchCount, total, 0);
+        if (!folderUrl.empty())
+            co_await DownloadVideo(folderUrl, *entry);
+        if (!entry->loaded) {
+            // The device cannot keep it: the packaged one plays, and the flow goes on.
+            if (mBuiltVideoManifest)
+                mBuiltVideoManifest->CopyBundleHashFromName(*entry);
             if (onFallback)
                 onFallback(kBundleFailText);
-            continue;
         }
-        co_await DownloadWithRetry(item);
+        ++mPatchCount;
+        UIWindowLoading::SetDownloadProgress(mPatchCount, total, 1);
+        co_await engine::NextFrame{};
+        co_await engine::NextFrame{};
     }
+    co_await engine::NextFrame{};
+}
+
+engine::Routine AssetBundleManager::DownloadVideo(const std::string& folderUrl, BundleHash& entry) {
+    // A folder that cannot be made (or a name that would leave it) makes the download pointless.
+    if (!Files::IsSafeFileName(entry.name) || !Files::MakeFolders(PersistentPath(kVideoFolder)))
+        co_return;
+    std::optional<std::string> body;
+    while (true) {
+        co_await mContentServer->DownloadVideo(JoinUrl(folderUrl, entry.name), entry, body,
+                                               FileProgress(entry.name));
+        if (body)
+            break;
+        co_await WaitDownloadRetryPopup();
+        co_await engine::NextFrame{};
+    }
+    AddVideoCache(entry, *body);
+}
+
+bool AssetBundleManager::AddVideoCache(BundleHash& entry, const std::string& body) const {
+    const std::optional<std::filesystem::path> file =
+        Files::ChildPath(PersistentPath(kVideoFolder), entry.name);
+    // Marked present only once it is written whole.
+    if (!file || !Files::WriteAtomically(*file, body)) {
+        engine::Debug::LogWarning("AssetBundleManager: the video " + entry.name + " cannot be stored");
+        return false;
+    }
+    entry.cache = AssetCacheType::Caching;
+    entry.loaded = true;
+    return true;
 }
 
 engine::Routine AssetBundleManager::PatchAssetPreloadProcess(CompleteCallback onComplete,
                                                              FallbackCallback onFallback) {
-    if (!mBundleHashTable) {
+    if (mAssetBundleHashs.Empty()) {
         if (onFallback)
             onFallback(kBundleFailText);
         co_return;
     }
-    mBundleCount = 0;
-    for (const AssetBundleInfo& bundle : *mBundleHashTable) {
-        if (!IsBundleLoaded(bundle.name)) {
-            std::unique_ptr<AssetsObject> opened = mContentServer ? mContentServer->OpenBundle(bundle) : nullptr;
-            if (!opened) {
-                if (onFallback)
-                    onFallback(kBundleFailText);
-                co_return;
-            }
-            RegisterBundle(bundle.name, std::move(opened));
+    mPatchCount = 0;
+    LoadingProgressGroupShow(false);
+    UIWindowLoading::SetDownloadProgress(0, static_cast<int>(mAssetBundleHashs.Size()), 0);
+    co_await engine::NextFrame{};
+    if (CheckCachedAssetsFallback()) {
+        for (auto& [name, bundle] : mDownloadAssets)
+            bundle->Unload(true);
+        mDownloadAssets.clear();
+        co_await engine::NextFrame{};
+        co_await engine::Resources::UnloadUnusedAssets();
+        mAssetBundleHashs.Clear();
+        if (mBuiltAssetsManifest)
+            mBuiltAssetsManifest->ChecksumHash(mAssetBundleHashs);
+    }
+    bool fellBack = false;
+    int32_t code = 0;
+    // A copy: the catalogue may be rebuilt by a checksum while this walk waits.
+    const std::vector<std::shared_ptr<BundleHash>> entries = mAssetBundleHashs.Entries();
+    const int total = static_cast<int>(entries.size());
+    for (const std::shared_ptr<BundleHash>& entry : entries) {
+        code = 0;
+        if (IsBundleLoaded(entry->name)) {
+            ++mPatchCount;
+            continue;
         }
-        ++mBundleCount;
+        std::unique_ptr<AssetsObject> bundle;
+        if (const auto downloaded = mDownloadAssets.find(entry->name); downloaded != mDownloadAssets.end()) {
+            bundle = std::move(downloaded->second);
+            mDownloadAssets.erase(downloaded);
+        } else if (entry->cache == AssetCacheType::Caching) {
+            co_await LoadBundleFromCacheOrDownload(*entry, code, bundle);
+        } else if (entry->cache == AssetCacheType::Built) {
+            bundle = LoadBundleFromFileSync(entry->name);
+            UIWindowLoading::SetSyncProgress(1);
+            if (!bundle)
+                code = kBundleFailText;
+        } else {
+            // Only an entry published as present gets here; it is on no device, so the popup says so.
+            code = kBundleFailText;
+        }
+        if (!bundle) {
+            fellBack = true;
+            break;
+        }
+        RegisterBundle(entry->name, std::move(bundle));
+        ++mPatchCount;
+        UIWindowLoading::SetDownloadProgress(mPatchCount, total, 1);
+        co_await engine::NextFrame{};
+        co_await engine::NextFrame{};
     }
-    if (onComplete)
+    mDownloadAssets.clear();
+    if (fellBack) {
+        if (onFallback)
+            onFallback(code);
+    } else if (onComplete) {
         onComplete(mPatchCount, mBundleCount);
-}
-
-engine::Routine AssetBundleManager::DownloadWithRetry(const AssetBundleInfo& item) {
-    bool succeeded = false;
-    while (true) {
-        co_await mContentServer->Download(item, succeeded);
-        if (succeeded)
-            co_return;
-        co_await WaitForRetryConfirm();
     }
 }
 
-engine::Routine AssetBundleManager::WaitForRetryConfirm() {
+bool AssetBundleManager::CheckCachedAssetsFallback() const {
+    const auto& entries = mAssetBundleHashs.Entries();
+    return entries.empty() ||
+           std::any_of(entries.begin(), entries.end(), [](const auto& entry) { return !entry->loaded; });
+}
+
+void AssetBundleManager::AddDownloadData(const BundleHash& entry) {
+    mDownloadList.push_back({entry.name, static_cast<int32_t>(entry.size)});
+}
+
+void AssetBundleManager::LoadingProgressCallBack(std::string_view fileName, int downloadCount,
+                                                 int maxDownloadCount, float persent) const {
+    const bool listed =
+        std::any_of(mDownloadList.begin(), mDownloadList.end(),
+                    [&](const DownloadData& item) { return item.mName == fileName && item.mSize != 0; });
+    if (!listed)
+        return;
+    engine::Debug::Log("================== [" + std::string(fileName) + "][" + std::to_string(persent) + "]");
+    UIWindowLoading::SetDownloadProgress2(downloadCount, maxDownloadCount, persent);
+}
+
+AssetContentServer::ProgressCallback AssetBundleManager::FileProgress(std::string fileName) const {
+    return [this, fileName = std::move(fileName)](float fraction) {
+        LoadingProgressCallBack(fileName, mPatchCount, static_cast<int>(mDownloadList.size()), fraction);
+    };
+}
+
+std::string AssetBundleManager::GetVideoURLFromCache(std::string_view fileName) const {
+    const std::shared_ptr<BundleHash> entry = mVideoBundleHashs.Find(fileName);
+    if (!entry || !entry->loaded)
+        return {};
+    std::optional<std::filesystem::path> path;
+    if (entry->cache == AssetCacheType::Caching)
+        path = Files::ChildPath(PersistentPath(kVideoFolder), fileName);
+    else if (entry->cache == AssetCacheType::Built)
+        path = Files::ChildPath(engine::Resources::GetRoot() / kVideoClipFolder, fileName);
+    return path ? path->string() : std::string();
+}
+
+engine::Routine AssetBundleManager::WaitDownloadRetryPopup() {
     // Shared with the popup, which may outlive this routine.
     auto confirmed = std::make_shared<bool>(false);
     UINetworkErrorPopup::Open(
@@ -149,11 +353,6 @@ engine::Routine AssetBundleManager::WaitForRetryConfirm() {
     co_await engine::WaitUntil{[isConfirmed] { return *isConfirmed; }};
 }
 
-void AssetBundleManager::AdvanceLoadingProgress() {
-    ++mDownloadCount;
-    UIWindowLoading::SetDownloadCount(mDownloadCount, static_cast<int>(mDownloadList.size()));
-}
-
 void AssetBundleManager::LoadingProgressGroupShow(bool isDownloading) {
     UIWindowLoading::SetDownloading(isDownloading);
     UIWindowLoading::SetProgressGroupShow();
@@ -162,13 +361,9 @@ void AssetBundleManager::LoadingProgressGroupShow(bool isDownloading) {
 
 void AssetBundleManager::Release(bool unload) {
     mDownloadList.clear();
-    mVideoPatchList.clear();
-    mDownloadCount = 0;
     mPatchCount = 0;
     mBundleCount = 0;
     mBundleVolume = 0;
-    mBundleHashTable.reset();
-    mVideoHashTable.reset();
     mAssetBundleHashs.Clear();
     mVideoBundleHashs.Clear();
     if (!unload)
@@ -195,17 +390,26 @@ bool AssetBundleManager::LoadFileAssetBundle(std::string_view bundleName) {
         Files::ChildPath(engine::Resources::GetRoot() / kAssetBundleFolder, bundleName);
     if (!path)
         return false;
-    // Until the bundle is packaged its content is the loose built-in resources: the name stands for them.
+    // Start-up expects the fonts: a build that packages none stands in an empty one.
     if (!Files::Exists(*path)) {
         RegisterBundle(bundleName, std::make_unique<AssetsObject>(std::string(bundleName)));
         return true;
     }
-    std::optional<std::vector<uint8_t>> bytes = Files::ReadBytes(*path);
-    std::unique_ptr<AssetBundle> bundle = bytes ? AssetBundle::Open(std::move(*bytes)) : nullptr;
+    std::unique_ptr<AssetsObject> bundle = LoadBundleFromFileSync(bundleName);
     if (!bundle)
         return false;
-    RegisterBundle(bundleName, std::make_unique<AssetFromBundle>(std::string(bundleName), std::move(bundle)));
+    RegisterBundle(bundleName, std::move(bundle));
     return true;
+}
+
+std::unique_ptr<AssetsObject> AssetBundleManager::LoadBundleFromFileSync(std::string_view name) const {
+    const std::optional<std::filesystem::path> path =
+        Files::ChildPath(engine::Resources::GetRoot() / kAssetBundleFolder, name);
+    std::optional<std::vector<uint8_t>> bytes = path ? Files::ReadBytes(*path) : std::nullopt;
+    std::unique_ptr<AssetBundle> bundle = bytes ? AssetBundle::Open(std::move(*bytes)) : nullptr;
+    if (!bundle)
+        return nullptr;
+    return std::make_unique<AssetFromBundle>(std::string(name), std::move(bundle));
 }
 
 bool AssetBundleManager::IsBundleLoaded(std::string_view bundleName) const {
@@ -227,7 +431,8 @@ void AssetBundleManager::IndexBundle(const AssetsObject& assets) {
         mAssetInfos.try_emplace(path, AssetInfo{path, bundle->GetName()});
 }
 
-std::shared_ptr<const BundleAsset> AssetBundleManager::DataResourceLoad(AssetType type, std::string_view path) {
+std::shared_ptr<const BundleAsset> AssetBundleManager::DataResourceLoad(AssetType type,
+                                                                        std::string_view path) {
     const std::string fullPath = std::string(kAssetPathPrefix) + std::string(path);
     const std::string bundleName = FindBundleName(fullPath);
     if (bundleName.empty())
@@ -249,6 +454,15 @@ std::shared_ptr<const BundleAsset> AssetBundleManager::GetCache(AssetType type, 
     if (loaded && tempPath != kTableBundle && tempPath != kStagePrefabBundle)
         mAssetCaches[type].insert_or_assign(key, loaded);
     return loaded;
+}
+
+TextAssetSource AssetBundleManager::BundleTextSource() {
+    return [](std::string_view path) -> std::optional<std::string> {
+        AssetBundleManager* bundles = Instance();
+        const std::shared_ptr<const BundleAsset> asset =
+            bundles ? bundles->DataResourceLoad(AssetType::TextAsset, path) : nullptr;
+        return asset ? std::optional<std::string>(asset->Text()) : std::nullopt;
+    };
 }
 
 std::string AssetBundleManager::FindBundleName(std::string_view path) const {
@@ -333,7 +547,8 @@ bool AssetBundleManager::WriteAssetCachedManifest(std::string_view name, std::st
 }
 
 const BundleCache* AssetBundleManager::AddAssetCache(std::string_view version, bool writing) {
-    const std::optional<std::filesystem::path> folder = Files::ChildPath(PersistentPath(CACHE_FOLDER), version);
+    const std::optional<std::filesystem::path> folder =
+        Files::ChildPath(PersistentPath(CACHE_FOLDER), version);
     if (!folder)
         return nullptr;
     const BundleCache& cache = mBundleCaches.try_emplace(*folder, *folder).first->second;
@@ -346,7 +561,8 @@ const BundleCache* AssetBundleManager::AddAssetCache(std::string_view version, b
 
 bool AssetBundleManager::ClearAssetCache(std::string_view version) {
     // Only a plain version name: clearing never reaches outside "caches".
-    const std::optional<std::filesystem::path> folder = Files::ChildPath(PersistentPath(CACHE_FOLDER), version);
+    const std::optional<std::filesystem::path> folder =
+        Files::ChildPath(PersistentPath(CACHE_FOLDER), version);
     if (!folder || !Files::IsFolder(*folder))
         return false;
     const BundleCache& cache = mBundleCaches.try_emplace(*folder, *folder).first->second;

@@ -18,6 +18,13 @@
 #include "services/AssetFromBundle.h"
 #include "services/BundleCatalogue.h"
 #include "services/BundleManifest.h"
+#include "tables/TextAssetSource.h"
+
+// One pending download: a bundle or a video.
+struct DownloadData {
+    std::string mName;
+    int32_t mSize = 0;
+};
 
 // One line of the asset index: which bundle serves a path.
 struct AssetInfo {
@@ -53,17 +60,22 @@ public:
 
     void Initialize();
 
-    // Null restores the built-in content only.
+    // Null leaves the packaged content and what the device cached last.
     void SetContentServer(std::unique_ptr<AssetContentServer> server) { mContentServer = std::move(server); }
     bool HasContentServer() const { return mContentServer != nullptr; }
 
-    // Compares the server's manifest with the device's cache and lists what to download; a manifest that
-    // cannot be fetched shows the retry popup and is tried again after it is confirmed.
+    // Merges the packaged, cached and downloaded manifests into the catalogues and lists what is missing; a
+    // manifest that cannot be fetched shows the retry popup and is tried again after it is confirmed.
     engine::Routine PatchChecksumProcess();
+    // Fetches every missing bundle into the cache of the content version, one at a time.
     engine::Routine PatchAssetDownloadProcess(FallbackCallback onFallback);
+    // Fetches every missing video into the video folder; one the device cannot keep takes the packaged one.
     engine::Routine PatchVideoDownloadProcess(FallbackCallback onFallback);
-    // Opens every listed bundle; onComplete (none allowed) gets the patch and bundle counts.
+    // Opens every bundle of the catalogue (the packaged ones alone while any is missing); onComplete (none
+    // allowed) gets the patch and bundle counts.
     engine::Routine PatchAssetPreloadProcess(CompleteCallback onComplete, FallbackCallback onFallback);
+    // Where a video plays from: the video folder or the packaged videos; empty when it is not on the device.
+    std::string GetVideoURLFromCache(std::string_view fileName) const;
 
     // The loading window in or out of download mode, counting from 0 of the bundles to download.
     void LoadingProgressGroupShow(bool isDownloading);
@@ -80,7 +92,10 @@ public:
     // The asset of that type at `path` below "Assets/Datas/", in any letter case; null when no open
     // bundle serves it.
     std::shared_ptr<const BundleAsset> DataResourceLoad(AssetType type, std::string_view path);
-    std::shared_ptr<const BundleAsset> GetCache(AssetType type, std::string_view tempPath, std::string_view filePath);
+    std::shared_ptr<const BundleAsset> GetCache(AssetType type, std::string_view tempPath,
+                                                std::string_view filePath);
+    // Table texts ("tables/card.csv") as the open bundles serve them; none while no open bundle lists one.
+    static TextAssetSource BundleTextSource();
     // The bundle that serves a full asset path, or empty.
     std::string FindBundleName(std::string_view path) const;
     // Empties every per-type cache.
@@ -90,7 +105,8 @@ public:
     std::optional<BundleManifest> LoadManifestFromFile(std::string_view path, std::string_view name) const;
     std::optional<BundleManifest> LoadAssetManifestFromCache(std::string_view name);
     std::optional<BundleManifest> LoadVideoManifestFromCache(std::string_view name, uint64_t versionCode);
-    bool WriteAssetCachedManifest(std::string_view name, std::string_view url, BundleManifest* cacheManifest) const;
+    bool WriteAssetCachedManifest(std::string_view name, std::string_view url,
+                                  BundleManifest* cacheManifest) const;
     // The bundle cache of a content version, made when missing; with `writing` it receives new downloads.
     const engine::storage::BundleCache* AddAssetCache(std::string_view version, bool writing);
     bool ClearAssetCache(std::string_view version);
@@ -108,24 +124,43 @@ public:
     // Bytes still to download after the checksum.
     uint64_t mBundleVolume = 0;
 
-    const std::vector<AssetBundleInfo>& GetDownloadList() const { return mDownloadList; }
-    const std::vector<AssetBundleInfo>& GetVideoPatchList() const { return mVideoPatchList; }
+    // Bundles, then videos, still to download.
+    const std::vector<DownloadData>& GetDownloadList() const { return mDownloadList; }
 
 private:
-    // Runs the download, showing the retry popup after each failure until it arrives.
-    engine::Routine DownloadWithRetry(const AssetBundleInfo& item);
-    engine::Routine WaitForRetryConfirm();
-    void AdvanceLoadingProgress();
+    engine::Routine LoadAssetsManifest();
+    engine::Routine LoadVideoManifest();
+    // The server's manifest of the folder, fetched again after each confirmed retry popup until it arrives.
+    engine::Routine DownloadAssetsManifest(AssetContentServer::Folder folder,
+                                           std::optional<BundleManifest>& manifest);
+    engine::Routine LoadBundleFromCacheOrDownload(const BundleHash& entry, int32_t& code,
+                                                  std::unique_ptr<AssetsObject>& bundle,
+                                                  AssetContentServer::ProgressCallback onProgress = {});
+    // Forwards a download's fraction for the file to the loading window.
+    AssetContentServer::ProgressCallback FileProgress(std::string fileName) const;
+    // Downloads the video until it arrives and stores it; the entry stays not loaded when the device cannot
+    // keep it.
+    engine::Routine DownloadVideo(const std::string& folderUrl, BundleHash& entry);
+    engine::Routine WaitDownloadRetryPopup();
+    bool AddVideoCache(BundleHash& entry, const std::string& body) const;
+    bool CheckCachedAssetsFallback() const;
+    void AddDownloadData(const BundleHash& entry);
+    void LoadingProgressCallBack(std::string_view fileName, int downloadCount, int maxDownloadCount,
+                                 float persent) const;
+    std::unique_ptr<AssetsObject> LoadBundleFromFileSync(std::string_view name) const;
     void IndexBundle(const AssetsObject& assets);
     std::filesystem::path PersistentPath(std::string_view name) const;
 
     std::unique_ptr<AssetContentServer> mContentServer;
-    // None until a checksum has listed the bundles.
-    std::optional<std::vector<AssetBundleInfo>> mBundleHashTable;
-    std::optional<std::vector<AssetBundleInfo>> mVideoHashTable;
-    std::vector<AssetBundleInfo> mDownloadList;
-    std::vector<AssetBundleInfo> mVideoPatchList;
-    int mDownloadCount = 0;
+    std::optional<BundleManifest> mBuiltAssetsManifest;
+    std::optional<BundleManifest> mBuiltVideoManifest;
+    // The manifests the catalogues' entries belong to.
+    std::optional<BundleManifest> mCachedAssetsManifest;
+    std::optional<BundleManifest> mDownloadedAssetsManifest;
+    std::optional<BundleManifest> mCachedVideoManifest;
+    std::optional<BundleManifest> mDownloadedVideoManifest;
+    std::vector<DownloadData> mDownloadList;
+    std::map<std::string, std::unique_ptr<AssetsObject>, std::less<>> mDownloadAssets;
     int mPatchCount = 0;
     int mBundleCount = 0;
     std::map<std::string, std::unique_ptr<AssetsObject>, std::less<>> mAssetBundles;

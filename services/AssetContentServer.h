@@ -1,42 +1,37 @@
 #pragma once
 
-#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/storage/BundleCache.h"
 #include "services/AssetFromBundle.h"
+#include "services/BundleManifest.h"
 
-// One item of a content manifest: a bundle or a video file.
-struct AssetBundleInfo {
-    std::string name;
-    std::string hash;
-    uint64_t size = 0;
-};
-
-// What the content server lists under the client's resource path.
-struct AssetManifest {
-    // None when the manifest carries no bundle list.
-    std::optional<std::vector<AssetBundleInfo>> bundles;
-    std::vector<AssetBundleInfo> videos;
-};
-
-// The content server as the patcher reaches it: its manifest, the downloads into the device's cache, and the
-// opening of cached bundles. The client runs on its built-in content while none is configured.
+// The content server as the patch reaches it: the manifests of its bundle and video folders, a bundle
+// through the device's versioned cache, and a video's bytes. Each request ends with what arrived, or with
+// nothing; the patch runs them one at a time.
 class AssetContentServer {
 public:
+    enum class Folder { Bundles, Videos };
+    // The share of a download received so far, 0 to 1, reported each frame while it runs.
+    using ProgressCallback = std::function<void(float fraction)>;
+
     virtual ~AssetContentServer() = default;
 
-    // Sets `manifest`, or leaves it empty when the manifest could not be fetched.
-    virtual engine::Routine FetchManifest(std::optional<AssetManifest>& manifest) = 0;
-    // Downloads the item into the cache; `succeeded` tells whether it arrived whole and matching its hash.
-    virtual engine::Routine Download(const AssetBundleInfo& item, bool& succeeded) = 0;
-    // Whether the device can keep the item at all (its folder can be made); a download is pointless otherwise.
-    virtual bool CanStore(const AssetBundleInfo& /*item*/) const { return true; }
-    // Whether the item is already in the device's cache with that hash.
-    virtual bool IsCached(const AssetBundleInfo& item) const = 0;
-    // Opens a cached bundle for loading; null when it is not on the device or cannot be opened.
-    virtual std::unique_ptr<AssetsObject> OpenBundle(const AssetBundleInfo& bundle) = 0;
+    // The folder's address, ending in "/"; empty when the server has no such folder.
+    virtual std::string GetFolderUrl(Folder folder) const = 0;
+    // The folder's "version.txt"; none when it cannot be fetched or is not a manifest.
+    virtual engine::Routine FetchManifest(Folder folder, std::optional<BundleManifest>& manifest) = 0;
+    // The bundle of `entry` from `cache` when held there, else downloaded from `url` into it; null when it
+    // did not arrive whole and matching, or does not open (a held one that does not open leaves the cache).
+    virtual engine::Routine LoadBundle(std::string url, const BundleHash& entry,
+                                       const engine::storage::BundleCache& cache,
+                                       std::unique_ptr<AssetsObject>& bundle,
+                                       ProgressCallback onProgress) = 0;
+    // The video at `url`; none unless it arrived with the entry's size and hash.
+    virtual engine::Routine DownloadVideo(std::string url, const BundleHash& entry,
+                                          std::optional<std::string>& body, ProgressCallback onProgress) = 0;
 };

@@ -88,7 +88,9 @@ std::span<const GameSceneManager::ManagerStartStep> GameSceneManager::ManagerSta
         {"SystemManager", [] { SystemManager::Instance().Initialize(); }},
         {"ResourcesManager", [] { ResourcesManager::Instance().Initialize(); }},
         {"AssetBundleManager", [] { AssetBundleManager::Instance()->Initialize(); }},
-        {"GameTableManager", [] { GameTableManager::Instance(); }},
+        // The bundle tables come from the open content bundles only: the packaged ones, then the patched ones.
+        {"GameTableManager",
+         [] { GameTableManager::Instance().SetBundleTextSource(AssetBundleManager::BundleTextSource()); }},
         {"UIManager",
          [] {
              UIHost::Set(std::make_unique<ShellUIHost>());

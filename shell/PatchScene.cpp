@@ -1,9 +1,14 @@
 #include "shell/PatchScene.h"
 
+#include <chrono>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "services/AssetBundleManager.h"
+#include "services/HttpContentServer.h"
 #include "services/LocailManager.h"
+#include "shell/GameConfiguration.h"
 #include "shell/GameSceneManager.h"
 #include "shell/UserManager.h"
 #include "tables/GameTableManager.h"
@@ -23,16 +28,34 @@ engine::Routine PatchScene::ExitScene() {
 
 engine::Routine PatchScene::LoadSceneComplete() {
     AssetBundleManager::Instance()->Release(true);
+    UseConfiguredContentServer();
     UIEvent::Invoke<EventLangueChange>();
     co_await GameScene::LoadSceneComplete();
     StartCoroutine(ChecksumRoutine());
+}
+
+void PatchScene::UseConfiguredContentServer() {
+    AssetBundleManager& bundles = *AssetBundleManager::Instance();
+    const GameSceneManager* root = GameSceneManager::FindRoot();
+    if (bundles.HasContentServer() || !root)
+        return;
+    const GameConfiguration& configuration = root->Configuration();
+    HttpContentServer::Settings settings;
+    settings.bundleUrl = configuration.GetPatchPlatformUrl();
+    // Without a resource address the client runs on its packaged content.
+    if (settings.bundleUrl.empty())
+        return;
+    settings.videoUrl = configuration.GetResourcePatchUrl("video");
+    if (const int32_t seconds = GameTableManager::Instance().PlatformWebRequestTimeOut(); seconds > 0)
+        settings.timeout = std::chrono::seconds(seconds);
+    bundles.SetContentServer(std::make_unique<HttpContentServer>(std::move(settings)));
 }
 
 engine::Routine PatchScene::ChecksumRoutine() {
     AssetBundleManager& bundles = *AssetBundleManager::Instance();
     co_await bundles.PatchChecksumProcess();
     // By the list, not the byte count: entries published with size 0 must still be fetched.
-    if (!bundles.GetDownloadList().empty() || !bundles.GetVideoPatchList().empty())
+    if (!bundles.GetDownloadList().empty())
         StartCoroutine(DownloadRoutine(0));
     else
         StartCoroutine(PreloadRoutine(0));

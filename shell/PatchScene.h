@@ -22,6 +22,8 @@ protected:
     engine::Routine LoadSceneComplete() override;
 
 private:
+    // The content server of the configured resource address, unless one is set already.
+    static void UseConfiguredContentServer();
     engine::Routine ChecksumRoutine();
     engine::Routine DownloadRoutine(float waitSeconds);
     engine::Routine PreloadRoutine(float waitSeconds);

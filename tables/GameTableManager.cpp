@@ -27,9 +27,8 @@ constexpr std::int32_t kFirstBuiltInTextId = 100000000;
 // --- sources ---
 
 std::optional<std::string> GameTableManager::ReadBundleText(std::string_view path) const {
-    if (mBundleSource)
-        return mBundleSource(path);
-    return TextAssetSources::FromFolder(engine::Resources::GetRoot() / "bundles")(path);
+    // The bundle tables come only from the content bundles, through the source the patch installs.
+    return mBundleSource ? mBundleSource(path) : std::nullopt;
 }
 
 std::optional<std::string> GameTableManager::ReadBuiltInText(std::string_view path) const {

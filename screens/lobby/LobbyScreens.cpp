@@ -13,4 +13,5 @@ void RegisterLobbyScreens() {
     RegisterLobbyWindowTemplates();
     UserManager::Instance().SetHost(std::make_unique<LobbyPlayerStateHost>());
     engine::Resources::RegisterTemplate(std::string(UILobby_BG::kTemplatePath), &UILobby_BG::BuildTemplate);
+    engine::Resources::RegisterTemplate(std::string(UILobby_BG::kCardModelTemplatePath), [](engine::GameObject&) {});
 }

@@ -22,6 +22,8 @@ public:
     // The template the lobby background is built from.
     static constexpr std::string_view kTemplatePath = "Stage/VK_Lobby_BG";
     static constexpr std::string_view kContentsName = "Contents";
+    // The player card's model that the content bundles' card prefabs name.
+    static constexpr std::string_view kCardModelTemplatePath = "lobby/card_model";
     static constexpr float kMoveSettleSeconds = 0.2f;
 
     // Builds the template's object tree: the animator, the contents panel and this behaviour.

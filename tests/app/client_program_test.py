@@ -17,6 +17,9 @@ import urllib.request
 
 SOURCE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 CLIENT = os.environ.get("CLIENT_BINARY", os.path.join(SOURCE, "build", "test", "app", "client"))
+# The client's build folder: its data folder (built-in resources and packaged content) and the content it
+# published in the content server's layout.
+BUILD = os.path.dirname(os.path.dirname(CLIENT))
 RUN = os.path.join(SOURCE, "scripts", "run")
 DEADLINE_S = 60
 
@@ -26,35 +29,64 @@ def base_environment(**extra):
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "CLIENT_SERVER_INFO_URL", "CLIENT_LOGIN_ID",
                         "CLIENT_LOGIN_PASSWORD", "XDG_DATA_HOME")}
-    env["CLIENT_RESOURCES_DIR"] = os.path.join(SOURCE, "data")
+    env["CLIENT_RESOURCES_DIR"] = os.path.join(BUILD, "data")
     env.update(extra)
     return env
 
 
-class WebStandIn:
-    """The web-server stand-in of tests/servers on a free loopback port, for one test."""
+def post_json(url, command):
+    request = urllib.request.Request(url, data=json.dumps(command).encode(),
+                                     headers={"content-type": "application/json"}, method="POST")
+    urllib.request.urlopen(request, timeout=10).read()
 
-    def __enter__(self):
+
+class StandIn:
+    """One server of tests/servers on a free loopback port, until stopped."""
+
+    def __init__(self, script, *arguments):
         self.process = subprocess.Popen(
-            ["node", os.path.join(SOURCE, "tests", "servers", "web_server.js")],
+            ["node", os.path.join(SOURCE, "tests", "servers", script), *arguments],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         line = self.process.stdout.readline()
         if not line:
             raise RuntimeError("cannot start tests/servers: npm packages missing? run scripts/setup")
         self.port = json.loads(line)["http"]
-        body = json.dumps({"set": "serverInfo", "fields": {"service": f"ws://127.0.0.1:{self.port}"}})
-        request = urllib.request.Request(f"http://127.0.0.1:{self.port}/control", data=body.encode(),
-                                         headers={"content-type": "application/json"}, method="POST")
-        urllib.request.urlopen(request, timeout=10).read()
-        self.server_info_url = f"http://127.0.0.1:{self.port}/serverinfo"
-        return self
+        self.base = f"http://127.0.0.1:{self.port}"
 
-    def __exit__(self, *_):
+    def stop(self):
         self.process.stdin.close()
+        self.process.stdout.close()
         try:
             self.process.wait(timeout=10)
         except subprocess.TimeoutExpired:
             self.process.kill()
+
+
+class WebStandIn:
+    """The web-server stand-in for one test, with the content stand-in over the build's published content
+    named as its resource address, as scripts/run starts them."""
+
+    def __enter__(self):
+        self.web = StandIn("web_server.js")
+        self.process = self.web.process
+        self.content = StandIn("content_server.js", "--root", os.path.join(BUILD, "content"))
+        with open(os.path.join(SOURCE, "tests", "servers", "fixtures", "web.json")) as fixture:
+            versions = json.load(fixture)["serverInfo"]["versions"]
+        resource = self.content.base + "/"
+        post_json(self.web.base + "/control", {"set": "serverInfo", "fields": {
+            "service": f"ws://127.0.0.1:{self.web.port}", "resource": resource,
+            "versions": [dict(entry, resource=resource) for entry in versions]}})
+        self.server_info_url = self.web.base + "/serverinfo"
+        return self
+
+    def content_requests(self):
+        """The paths the content stand-in served, in order."""
+        with urllib.request.urlopen(self.content.base + "/log", timeout=10) as answer:
+            return [entry["path"] for entry in json.load(answer)]
+
+    def __exit__(self, *_):
+        self.web.stop()
+        self.content.stop()
 
 
 def file_modes(folder):
@@ -194,6 +226,33 @@ class DataFolder(unittest.TestCase):
             for path, mode in modes.items():
                 with self.subTest(path=os.path.relpath(path, parent)):
                     self.assertEqual(mode, 0o700 if os.path.isdir(path) else 0o600)
+
+
+class ContentDownload(unittest.TestCase):
+    """A first run on an empty data folder downloads what the packaged content lacks; a second, nothing."""
+
+    def run_to_lobby(self, server, data):
+        env = base_environment(CLIENT_SERVER_INFO_URL=server.server_info_url, CLIENT_LOGIN_PASSWORD="tester01-pass")
+        result = subprocess.run(
+            [CLIENT, "--headless", "--seconds", "20", "--login-id", "tester01", "--data-dir", data],
+            env=env, capture_output=True, text=True, timeout=DEADLINE_S * 2)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertIn("GameSceneManager: scene LobbyScene", result.stdout, result.stdout)
+
+    def test_the_first_run_downloads_the_new_content_and_the_second_nothing(self):
+        with WebStandIn() as server, tempfile.TemporaryDirectory() as parent:
+            data = os.path.join(parent, "data")
+            self.run_to_lobby(server, data)
+            # The tables bundle is packaged with the same content: only the card models and the newer movie.
+            self.assertEqual(server.content_requests(),
+                             ["/aos/version.txt", "/video/version.txt", "/aos/cards", "/video/colours.mp4"])
+            self.assertTrue(os.path.isfile(os.path.join(data, "video", "colours.mp4")))
+            with open(os.path.join(BUILD, "content", "aos", "version.txt")) as manifest:
+                version = json.load(manifest)["mBundleVersion"]
+            self.assertEqual(os.listdir(os.path.join(data, "caches", version)), ["cards"])
+
+            self.run_to_lobby(server, data)
+            self.assertEqual(server.content_requests()[4:], ["/aos/version.txt", "/video/version.txt"])
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include "tables/GameTableManager.h"
 #include "tests/battle/TestBattleSide.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SampleTables.h"
 
 using battle_test::Deck;
 using Duelframe::Player;
@@ -19,6 +20,7 @@ class SampleDataSideTest : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        GameTableManager::Instance().SetBundleTextSource(engine::testing::SampleBundleTables());
         GameTableManager::Instance().LoadBundleTablesNow("en");
         host->stageIndex = kSamplePveStage;
     }

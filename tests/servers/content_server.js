@@ -1,12 +1,14 @@
 'use strict';
 // Stand-in of the content server for the client's tests, on loopback only: serves the files of a publisher
-// tree (GET and HEAD, single byte ranges), scripted faults per path (POST /control, see lib/content_faults.js)
-// and the log of requests served (GET /log). Prints {"http":P} and runs until stdin closes or SIGTERM.
-//   node content_server.js --root FOLDER [--lifetime MS]
+// tree (GET and HEAD, single byte ranges), scripted faults per path (POST /control, see lib/content_faults.js),
+// the log of requests served (GET /log) and, when started with a key, the chat translation route
+// (POST /translate, see lib/translate_route.js). Prints {"http":P} and runs until stdin closes or SIGTERM.
+//   node content_server.js --root FOLDER [--translate-key KEY --translate-region REGION] [--lifetime MS]
 const fs = require('fs');
 const path = require('path');
 const { ContentFaults } = require('./lib/content_faults');
 const lifecycle = require('./lib/lifecycle');
+const { createTranslateRoute } = require('./lib/translate_route');
 
 const log = lifecycle.log('content_server');
 const MAX_CONTROL_BYTES = 64 * 1024;
@@ -104,17 +106,27 @@ function readControl(request, response, faults) {
 }
 
 async function main() {
-  const options = lifecycle.parseArguments(process.argv.slice(2), { root: '', lifetime: String(30 * 60 * 1000) });
+  const options = lifecycle.parseArguments(process.argv.slice(2), {
+    root: '',
+    'translate-key': '',
+    'translate-region': '',
+    lifetime: String(30 * 60 * 1000),
+  });
   if (!options.root) {
     throw new Error('--root is required');
   }
   const root = fs.realpathSync(options.root);
   const faults = new ContentFaults();
   const served = [];
+  const translate = createTranslateRoute({ key: options['translate-key'], region: options['translate-region'] });
   const server = lifecycle.createServer(options, (request, response) => {
     const requestPath = new URL(request.url, 'http://stand-in').pathname;
     if (request.method === 'POST' && requestPath === '/control') {
       readControl(request, response, faults);
+      return;
+    }
+    if (requestPath === '/translate') {
+      translate(request, response);
       return;
     }
     if (request.method === 'GET' && requestPath === '/log') {

@@ -1,5 +1,6 @@
 #include "services/AssetBundleManager.h"
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -8,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/storage/Files.h"
 #include "tests/support/UIFixture.h"
 #include "ui/UIManager.h"
 #include "ui/UINetworkErrorPopup.h"
@@ -16,37 +19,64 @@
 
 namespace {
 
-// A content server whose answers fail a given number of times first.
+using engine::storage::Files;
+
+std::shared_ptr<BundleHash> Entry(std::string name, std::string hash, uint64_t size, uint32_t version = 1) {
+    auto entry = std::make_shared<BundleHash>();
+    entry->name = std::move(name);
+    entry->hashCode = std::move(hash);
+    entry->size = size;
+    entry->version = version;
+    return entry;
+}
+
+BundleManifest Manifest(std::string version, std::vector<std::shared_ptr<BundleHash>> entries) {
+    BundleManifest manifest;
+    manifest.mBundleVersion = std::move(version);
+    manifest.mBuildHash = std::move(entries);
+    return manifest;
+}
+
+// A content server whose answers fail a given number of times first; bundles "open" as empty stand-ins.
 class FlakyContentServer final : public AssetContentServer {
 public:
-    engine::Routine FetchManifest(std::optional<AssetManifest>& manifest) override {
+    std::string GetFolderUrl(Folder folder) const override {
+        return folder == Folder::Bundles ? "http://content.invalid/aos/" : "http://content.invalid/video/";
+    }
+    engine::Routine FetchManifest(Folder folder, std::optional<BundleManifest>& manifest) override {
         ++fetches;
         if (manifestFailures > 0) {
             --manifestFailures;
             manifest.reset();
         } else {
-            manifest = served;
+            // A fresh copy each time, as a download would give.
+            manifest = BundleManifest::FromJson((folder == Folder::Bundles ? bundles : videos).ToJson());
         }
         co_return;
     }
-    engine::Routine Download(const AssetBundleInfo& item, bool& succeeded) override {
-        succeeded = downloadFailures == 0;
+    engine::Routine LoadBundle(std::string url, const BundleHash& entry, const engine::storage::BundleCache&,
+                               std::unique_ptr<AssetsObject>& bundle, ProgressCallback) override {
+        requests.push_back(url);
+        bundle.reset();
         if (downloadFailures > 0)
             --downloadFailures;
-        downloads.push_back(item.name);
+        else
+            bundle = std::make_unique<AssetsObject>(entry.name);
         co_return;
     }
-    bool IsCached(const AssetBundleInfo& item) const override { return item.hash == "cached"; }
-    std::unique_ptr<AssetsObject> OpenBundle(const AssetBundleInfo& bundle) override {
-        return bundle.name == unopenable ? nullptr : std::make_unique<AssetsObject>(bundle.name);
+    engine::Routine DownloadVideo(std::string url, const BundleHash&, std::optional<std::string>& body,
+                                  ProgressCallback) override {
+        requests.push_back(url);
+        body = "video";
+        co_return;
     }
 
-    AssetManifest served;
+    BundleManifest bundles;
+    BundleManifest videos;
     int manifestFailures = 0;
     int downloadFailures = 0;
-    std::string unopenable;
     int fetches = 0;
-    std::vector<std::string> downloads;
+    std::vector<std::string> requests;
 };
 
 class AssetBundleManagerTest : public engine::testing::UIFixture {
@@ -57,11 +87,25 @@ protected:
         manager->Initialize();
     }
 
+    // The packaged content is the build's: the tables bundle and the sample movie.
+    std::filesystem::path ResourcesDir() const override { return BuiltDataDir(); }
+
+    std::string PackagedHash(std::string_view folder, std::string_view name) const {
+        const std::optional<BundleManifest> packaged = manager->LoadManifestFromFile(folder, "version.txt");
+        const auto entry = packaged ? std::find_if(packaged->mBuildHash.begin(), packaged->mBuildHash.end(),
+                                                   [&](const auto& held) { return held->name == name; })
+                                    : decltype(packaged->mBuildHash.begin()){};
+        return packaged && entry != packaged->mBuildHash.end() ? (*entry)->hashCode : std::string();
+    }
+
+    // A newer version: the packaged tables again, a new cards bundle, and the movie at a higher entry
+    // version.
     FlakyContentServer& UseServer() {
         auto server = std::make_unique<FlakyContentServer>();
         FlakyContentServer& flaky = *server;
-        flaky.served.bundles = std::vector<AssetBundleInfo>{{"tables", "cached", 10}, {"cards", "new", 300}};
-        flaky.served.videos = {{"opening", "new", 4000}, {"ending", "cached", 9000}};
+        flaky.bundles = Manifest("0.2.0", {Entry("tables", PackagedHash("assetbundles", "tables"), 10),
+                                           Entry("cards", "new", 300)});
+        flaky.videos = Manifest("0.2.0", {Entry("colours.mp4", "other", 4000, 2)});
         manager->SetContentServer(std::move(server));
         return flaky;
     }
@@ -91,21 +135,25 @@ private:
     }
 };
 
-TEST_F(AssetBundleManagerTest, WithoutAContentServerNothingIsDownloadedAndThePreloadSucceeds) {
+TEST_F(AssetBundleManagerTest, WithoutAContentServerThePackagedContentIsPreloaded) {
     ASSERT_TRUE(Run(manager->PatchChecksumProcess()));
     EXPECT_EQ(manager->mBundleVolume, 0u);
+    EXPECT_TRUE(manager->GetDownloadList().empty());
     std::optional<std::pair<int, int>> completed;
-    bool failed = false;
     ASSERT_TRUE(Run(manager->PatchAssetPreloadProcess(
         [&](int patches, int bundles) {
             completed = {patches, bundles};
         },
-        [&](int32_t) { failed = true; })));
-    EXPECT_FALSE(failed);
-    EXPECT_EQ(completed, (std::pair<int, int>{0, 0}));
+        [](int32_t) { ADD_FAILURE() << "no fallback"; })));
+    EXPECT_EQ(completed, (std::pair<int, int>{1, 2})) << "one bundle opened of a bundle and a movie";
+    EXPECT_NE(manager->DataResourceLoad(AssetType::TextAsset, "tables/card.csv"), nullptr);
+    EXPECT_EQ(manager->GetVideoURLFromCache("colours.mp4"),
+              (BuiltDataDir() / "videoclips" / "colours.mp4").string());
+    EXPECT_EQ(manager->GetVideoURLFromCache("missing.mp4"), "");
 }
 
-TEST_F(AssetBundleManagerTest, ChecksumListsWhatTheCacheLacksAndRetriesAFailedManifestAfterConfirm) {
+TEST_F(AssetBundleManagerTest,
+       ChecksumMergesThePackagedAndDownloadedManifestsAndRetriesAFailedOneAfterConfirm) {
     FlakyContentServer& server = UseServer();
     server.manifestFailures = 1;
     EXPECT_FALSE(Run(manager->PatchChecksumProcess()));
@@ -114,13 +162,21 @@ TEST_F(AssetBundleManagerTest, ChecksumListsWhatTheCacheLacksAndRetriesAFailedMa
     EXPECT_EQ(server.fetches, 1);
 
     RetryPopup()->OnConfirm();
-    StepFrames(2);
-    EXPECT_EQ(server.fetches, 2);
+    StepFrames(3);
+    EXPECT_EQ(server.fetches, 3) << "the bundle manifest again, then the video manifest";
+    // The tables' content is the packaged one: it stays packaged and is not fetched.
+    EXPECT_EQ(manager->mAssetBundleHashs.Find("tables")->cache, AssetCacheType::Built);
+    std::vector<std::string> listed;
+    for (const DownloadData& item : manager->GetDownloadList())
+        listed.push_back(item.mName);
+    EXPECT_EQ(listed, (std::vector<std::string>{"cards", "colours.mp4"}));
     EXPECT_EQ(manager->mBundleVolume, 300u + 4000u);
-    ASSERT_EQ(manager->GetDownloadList().size(), 1u);
-    EXPECT_EQ(manager->GetDownloadList()[0].name, "cards");
-    ASSERT_EQ(manager->GetVideoPatchList().size(), 1u);
-    EXPECT_EQ(manager->GetVideoPatchList()[0].name, "opening");
+    EXPECT_EQ(manager->CachedAssetsVersion(), "0.2.0");
+    EXPECT_EQ(manager->CachedDownloadUrl(), "http://content.invalid/aos/");
+    const std::optional<std::string> copy =
+        Files::ReadText(engine::Application::GetPersistentDataPath() / "assetcached.txt");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(BundleManifest::FromJson(*copy)->mDownloadUrl, "http://content.invalid/aos/");
 }
 
 TEST_F(AssetBundleManagerTest, AFailedDownloadIsRetriedAfterConfirmAndCountedOnTheLoadingWindow) {
@@ -129,42 +185,55 @@ TEST_F(AssetBundleManagerTest, AFailedDownloadIsRetriedAfterConfirmAndCountedOnT
     ASSERT_TRUE(Run(manager->PatchChecksumProcess()));
     UIWindowLoading::Show();
     manager->LoadingProgressGroupShow(true);
-    EXPECT_EQ(UIWindowLoading::Find()->GetProgressTotal(), 1);
+    EXPECT_EQ(UIWindowLoading::Find()->GetProgressTotal(), 2);
 
     bool fellBack = false;
     EXPECT_FALSE(Run(manager->PatchAssetDownloadProcess([&](int32_t) { fellBack = true; })));
     ASSERT_NE(RetryPopup(), nullptr);
+    EXPECT_EQ(UIWindowLoading::Find()->GetProgressCount(), 0);
     RetryPopup()->OnConfirm();
-    StepFrames(2);
-    EXPECT_EQ(server.downloads, (std::vector<std::string>{"cards", "cards"}));
+    StepFrames(4);
+    EXPECT_EQ(server.requests, (std::vector<std::string>(2, "http://content.invalid/aos/cards")));
     EXPECT_EQ(UIWindowLoading::Find()->GetProgressCount(), 1);
+    EXPECT_EQ(manager->mAssetBundleHashs.Find("cards")->cache, AssetCacheType::Caching);
     EXPECT_FALSE(fellBack);
 }
 
-TEST_F(AssetBundleManagerTest, PreloadFailsOnABundleThatDoesNotOpenOrWithoutABundleList) {
+TEST_F(AssetBundleManagerTest, AnEntryPublishedAsLoadedIsNotFetchedAndStopsThePreloadWithTheFailureText) {
     FlakyContentServer& server = UseServer();
-    server.unopenable = "cards";
-    std::vector<int32_t> fallbacks;
-    const auto onFallback = [&fallbacks](int32_t textId) { fallbacks.push_back(textId); };
-
-    ASSERT_TRUE(Run(manager->PatchAssetPreloadProcess({}, onFallback))) << "before any checksum";
+    server.bundles.mBuildHash[1]->loaded = true;
     ASSERT_TRUE(Run(manager->PatchChecksumProcess()));
+    ASSERT_TRUE(Run(manager->PatchAssetDownloadProcess({})));
+    EXPECT_TRUE(server.requests.empty());
+    std::vector<int32_t> fallbacks;
     bool completed = false;
-    ASSERT_TRUE(Run(manager->PatchAssetPreloadProcess([&](int, int) { completed = true; }, onFallback)));
+    // No device holds it; the popup must still say what went wrong rather than show no text.
+    ASSERT_TRUE(Run(manager->PatchAssetPreloadProcess([&](int, int) { completed = true; },
+                                                      [&](int32_t code) { fallbacks.push_back(code); })));
     EXPECT_FALSE(completed);
-    EXPECT_EQ(fallbacks, (std::vector<int32_t>(2, AssetBundleManager::kBundleFailText)));
+    EXPECT_EQ(fallbacks, (std::vector<int32_t>{AssetBundleManager::kBundleFailText}));
+    EXPECT_TRUE(manager->IsBundleLoaded("tables")) << "the bundles opened before it stay open";
+}
+
+TEST_F(AssetBundleManagerTest, AnEmptyCatalogueFallsBackAtEveryStep) {
+    std::vector<int32_t> fallbacks;
+    const auto onFallback = [&fallbacks](int32_t code) { fallbacks.push_back(code); };
+    ASSERT_TRUE(Run(manager->PatchAssetDownloadProcess(onFallback)));
+    ASSERT_TRUE(Run(manager->PatchVideoDownloadProcess(onFallback)));
+    ASSERT_TRUE(Run(manager->PatchAssetPreloadProcess({}, onFallback)));
+    EXPECT_EQ(fallbacks, (std::vector<int32_t>(3, AssetBundleManager::kBundleFailText)));
 }
 
 TEST_F(AssetBundleManagerTest, ReleaseForgetsThePatchAndKeepsOnlyTheFontsBundleOpen) {
     UseServer();
     ASSERT_TRUE(Run(manager->PatchChecksumProcess()));
     manager->RegisterBundle("fonts", std::make_unique<AssetsObject>("fonts"));
-    manager->RegisterBundle("tables", std::make_unique<AssetsObject>("tables"));
+    manager->RegisterBundle("cards", std::make_unique<AssetsObject>("cards"));
     manager->Release(true);
     EXPECT_EQ(manager->mBundleVolume, 0u);
     EXPECT_TRUE(manager->GetDownloadList().empty());
     EXPECT_TRUE(manager->IsBundleLoaded("fonts"));
-    EXPECT_FALSE(manager->IsBundleLoaded("tables"));
+    EXPECT_FALSE(manager->IsBundleLoaded("cards"));
 }
 
 }  // namespace

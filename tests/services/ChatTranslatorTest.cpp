@@ -9,6 +9,7 @@
 #include "engine/net/HttpClient.h"
 #include "services/TranslationCache.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/net/NodeServer.h"
 
 namespace {
@@ -29,8 +30,10 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         key = RandomKey();
-        server = engine::testing::NodeServer::Start("translate_server.js",
-                                                    {"--key", key, "--region", "koreacentral"});
+        // The content stand-in stands in for the translation service as well.
+        server = engine::testing::NodeServer::Start(
+            "content_server.js", {"--root", publisherTree.Path().string(), "--translate-key", key,
+                                  "--translate-region", "koreacentral"});
         ::setenv(TranslatorSettings::kKeyVariable, key.c_str(), 1);
     }
     void TearDown() override {
@@ -56,6 +59,7 @@ protected:
     }
 
     std::string key;
+    engine::testing::TemporaryFolder publisherTree;
     std::unique_ptr<engine::testing::NodeServer> server;
     engine::HttpClient http;
 };

@@ -114,7 +114,6 @@ protected:
         HttpContentServer::Settings settings;
         settings.bundleUrl = mServer->HttpUrl("/aos/");
         settings.videoUrl = mServer->HttpUrl("/video/");
-        settings.dataFolder = engine::Application::GetPersistentDataPath();
         settings.timeout = 1500ms;
         manager->SetContentServer(std::make_unique<HttpContentServer>(settings));
     }
@@ -206,7 +205,9 @@ TEST_F(ContentPatchTest, AFreshInstallFetchesOneFileAtATimeAndPreloadsWhatArrive
     EXPECT_EQ(ServedPaths(), (std::vector<std::string>{"/aos/version.txt", "/video/version.txt", "/aos/cards",
                                                        "/aos/tables", "/video/intro.mp4"}));
     EXPECT_EQ(CachedFiles().size(), 2u);
-    EXPECT_TRUE(Files::IsFile(engine::Application::GetPersistentDataPath() / "video" / "intro.mp4"));
+    const std::filesystem::path video = engine::Application::GetPersistentDataPath() / "video" / "intro.mp4";
+    EXPECT_TRUE(Files::IsFile(video));
+    EXPECT_EQ(manager->GetVideoURLFromCache("intro.mp4"), video.string());
     EXPECT_TRUE(manager->IsBundleLoaded("cards"));
     const auto hero = manager->DataResourceLoad(AssetType::GameObject, "cards/hero.prefab");
     ASSERT_NE(hero, nullptr);
@@ -222,6 +223,19 @@ TEST_F(ContentPatchTest, TheSameVersionAgainDownloadsNothing) {
     const std::vector<std::string> paths = ServedPaths();
     EXPECT_EQ(std::vector<std::string>(paths.begin() + static_cast<std::ptrdiff_t>(served), paths.end()),
               (std::vector<std::string>{"/aos/version.txt", "/video/version.txt"}));
+}
+
+TEST_F(ContentPatchTest, ANewVersionOfTheSameBundlesTakesThemFromTheOldVersionsCache) {
+    ASSERT_TRUE(Patch());
+    const std::size_t served = ServedPaths().size();
+    mTree.Publish([](engine::codec::Json& manifest) { manifest.Set("mBundleVersion", "1.0.1"); });
+    manager->Release(true);
+    ASSERT_TRUE(Patch());
+    const std::vector<std::string> paths = ServedPaths();
+    EXPECT_EQ(std::vector<std::string>(paths.begin() + static_cast<std::ptrdiff_t>(served), paths.end()),
+              (std::vector<std::string>{"/aos/version.txt", "/video/version.txt"}));
+    EXPECT_EQ(manager->CachedAssetsVersion(), "1.0.1");
+    EXPECT_TRUE(manager->IsBundleLoaded("cards"));
 }
 
 TEST_F(ContentPatchTest, ADamagedCachedBundleIsDroppedAndFetchedAgain) {
@@ -262,6 +276,11 @@ TEST_F(ContentPatchTest, AManifestThatIsNotOneOrNamesAFileOutsideItsFolderIsRetr
         });
         EXPECT_EQ(popups, 1) << test.what;
         manager->Release(true);
+        // The next case starts from a device that has never patched.
+        const std::filesystem::path data = engine::Application::GetPersistentDataPath();
+        std::filesystem::remove_all(data / "caches");
+        Files::RemoveFile(data / "assetcached.txt");
+        Files::RemoveFile(data / "videocached.txt");
     }
 }
 
@@ -276,6 +295,7 @@ TEST_F(ContentPatchTest, AVideoTheDeviceCannotKeepFallsBackToThePackagedOneAndTh
     })),
               0);
     EXPECT_EQ(fallbacks, 1);
+    EXPECT_EQ(manager->GetVideoURLFromCache("intro.mp4"), "") << "nothing packaged to play instead";
     const std::vector<std::string> paths = ServedPaths();
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "/video/intro.mp4"), 0);
 }

@@ -47,6 +47,9 @@ bool IsSettledIn(const GameSceneManager& root, GameSceneType type) {
 
 class GameSceneManagerTest : public engine::testing::EngineFixture {
 protected:
+    // The patch scene on the way to the lobby opens the packaged content.
+    std::filesystem::path ResourcesDir() const override { return BuiltDataDir(); }
+
     void SetUp() override {
         EngineFixture::SetUp();
         engine::SceneManager::RegisterScene("LoginScene", [] {});

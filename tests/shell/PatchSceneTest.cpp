@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,32 +17,52 @@
 
 namespace {
 
-// A content server whose manifests are given in order; the last one repeats.
+// A content server whose bundle manifests are given in order, the last one repeating; it serves no videos.
 class ScriptedContentServer final : public AssetContentServer {
 public:
-    explicit ScriptedContentServer(std::vector<AssetManifest> manifests) : mManifests(std::move(manifests)) {}
+    explicit ScriptedContentServer(std::vector<std::vector<std::shared_ptr<BundleHash>>> bundleLists)
+        : mBundleLists(std::move(bundleLists)) {}
 
-    engine::Routine FetchManifest(std::optional<AssetManifest>& manifest) override {
-        manifest = mManifests.at(std::min(fetches, mManifests.size() - 1));
-        ++fetches;
+    std::string GetFolderUrl(Folder folder) const override {
+        return folder == Folder::Bundles ? "http://content.invalid/aos/" : "";
+    }
+    engine::Routine FetchManifest(Folder folder, std::optional<BundleManifest>& manifest) override {
+        manifest.emplace();
+        manifest->mBundleVersion = "0.2.0";
+        if (folder == Folder::Bundles) {
+            for (const auto& entry : mBundleLists.at(std::min(fetches, mBundleLists.size() - 1)))
+                manifest->mBuildHash.push_back(std::make_shared<BundleHash>(*entry));
+            ++fetches;
+        }
         co_return;
     }
-    engine::Routine Download(const AssetBundleInfo& item, bool& succeeded) override {
-        downloads.push_back(item.name);
-        succeeded = true;
+    engine::Routine LoadBundle(std::string, const BundleHash& entry, const engine::storage::BundleCache&,
+                               std::unique_ptr<AssetsObject>& bundle, ProgressCallback) override {
+        downloads.push_back(entry.name);
+        bundle = std::make_unique<AssetsObject>(entry.name);
         co_return;
     }
-    bool IsCached(const AssetBundleInfo& item) const override { return item.hash == "cached"; }
-    std::unique_ptr<AssetsObject> OpenBundle(const AssetBundleInfo& bundle) override {
-        return std::make_unique<AssetsObject>(bundle.name);
+    engine::Routine DownloadVideo(std::string, const BundleHash&, std::optional<std::string>& body,
+                                  ProgressCallback) override {
+        body.reset();
+        co_return;
     }
 
     std::size_t fetches = 0;
     std::vector<std::string> downloads;
 
 private:
-    std::vector<AssetManifest> mManifests;
+    std::vector<std::vector<std::shared_ptr<BundleHash>>> mBundleLists;
 };
+
+std::shared_ptr<BundleHash> Entry(std::string name, uint64_t size, bool loaded = false) {
+    auto entry = std::make_shared<BundleHash>();
+    entry->name = std::move(name);
+    entry->hashCode = "0123456789abcdef0123456789abcdef";
+    entry->size = size;
+    entry->loaded = loaded;
+    return entry;
+}
 
 class PatchSceneTest : public shell_test::ShellSceneFixture {
 protected:
@@ -65,7 +86,7 @@ TEST_F(PatchSceneTest, NothingToDownloadGoesStraightToPreloadAndIntoTheLobby) {
     bool sawDownloadDisplay = false;
     ASSERT_TRUE(StepUntilFrame([&] {
         const UIWindowLoading* loading = UIWindowLoading::Find();
-        sawDownloadDisplay |= loading && loading->IsProgressGroupShown();
+        sawDownloadDisplay |= loading && loading->IsProgressGroupShown() && loading->IsDownloading();
         return shell_test::IsSettledIn(root, GameSceneType::LobbyScene);
     }));
     EXPECT_FALSE(sawDownloadDisplay);
@@ -80,9 +101,8 @@ TEST_F(PatchSceneTest, NothingToDownloadGoesStraightToPreloadAndIntoTheLobby) {
 }
 
 TEST_F(PatchSceneTest, AMissingBundleListedWithSizeZeroIsStillDownloaded) {
-    AssetManifest manifest;
-    manifest.bundles = std::vector<AssetBundleInfo>{{"cards", "new", 0}};
-    auto server = std::make_unique<ScriptedContentServer>(std::vector<AssetManifest>{manifest});
+    auto server = std::make_unique<ScriptedContentServer>(
+        std::vector<std::vector<std::shared_ptr<BundleHash>>>{{Entry("cards", 0)}});
     ScriptedContentServer& scripted = *server;
     AssetBundleManager::Instance()->SetContentServer(std::move(server));
 
@@ -92,24 +112,17 @@ TEST_F(PatchSceneTest, AMissingBundleListedWithSizeZeroIsStillDownloaded) {
     AssetBundleManager::Instance()->SetContentServer(nullptr);
 }
 
-TEST_F(PatchSceneTest, FailedBundleDownloadSkipsVideosAndConfirmingTheErrorRerunsTheChecksum) {
-    // First a manifest with videos to fetch but no bundle list, then one with nothing missing.
-    AssetManifest withoutBundleList;
-    withoutBundleList.bundles = std::nullopt;
-    withoutBundleList.videos = {{"opening.mp4", "new", 4096}};
-    AssetManifest upToDate;
-    upToDate.bundles = std::vector<AssetBundleInfo>{{"tables", "cached", 100}};
-    auto server =
-        std::make_unique<ScriptedContentServer>(std::vector<AssetManifest>{withoutBundleList, upToDate});
+TEST_F(PatchSceneTest, AFailedPreloadShowsItsErrorAndConfirmingItRerunsTheChecksum) {
+    // First a bundle published as present that no device holds, then a list without it.
+    auto server = std::make_unique<ScriptedContentServer>(
+        std::vector<std::vector<std::shared_ptr<BundleHash>>>{{Entry("cards", 300, true)}, {}});
     ScriptedContentServer& scripted = *server;
     AssetBundleManager::Instance()->SetContentServer(std::move(server));
 
     GameSceneManager& root = EnterPatchScene();
     ASSERT_TRUE(StepUntilFrame([] { return ShownErrorPopup() != nullptr; }));
     EXPECT_EQ(scripted.fetches, 1u);
-    EXPECT_TRUE(scripted.downloads.empty()) << "no video download after the bundle download failed";
-    ASSERT_NE(UIWindowLoading::Find(), nullptr);
-    EXPECT_TRUE(UIWindowLoading::Find()->IsProgressGroupShown()) << "bytes were counted: download display";
+    EXPECT_TRUE(scripted.downloads.empty());
     EXPECT_EQ(ShownErrorPopup()->GetDescriptionTextId(), AssetBundleManager::kBundleFailText);
 
     StepFrames(30);
@@ -119,7 +132,7 @@ TEST_F(PatchSceneTest, FailedBundleDownloadSkipsVideosAndConfirmingTheErrorRerun
     ShownErrorPopup()->OnConfirm();
     ASSERT_TRUE(StepUntilSettledIn(root, GameSceneType::LobbyScene));
     EXPECT_EQ(scripted.fetches, 2u) << "the checksum ran again";
-    EXPECT_TRUE(scripted.downloads.empty()) << "nothing was missing the second time";
+    EXPECT_TRUE(scripted.downloads.empty());
     AssetBundleManager::Instance()->SetContentServer(nullptr);
 }
 

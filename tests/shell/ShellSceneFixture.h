@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -64,9 +65,12 @@ inline bool IsSettledIn(const GameSceneManager& root, GameSceneType type) {
     return root.GetCurSceneType() == type && !root.IsChangingScene() && !root.GetCurScene()->IsLoading();
 }
 
-// A headless engine with the engine scenes the shell loads and the lobby screens' windows registered.
+// A headless engine with the engine scenes the shell loads and the lobby screens' windows registered, over
+// the build's data folder, so that the patch scene finds the packaged content.
 class ShellSceneFixture : public engine::testing::UIFixture {
 protected:
+    std::filesystem::path ResourcesDir() const override { return BuiltDataDir(); }
+
     void SetUp() override {
         UIFixture::SetUp();
         for (const char* scene : {"LoginScene", "LobbyScene", "StageScene"})

@@ -11,6 +11,7 @@
 #include "shell/UserManager.h"
 #include "tables/GameTableManager.h"
 #include "tests/shell/ShellSceneFixture.h"
+#include "tests/support/SampleTables.h"
 #include "ui/ILobbyBackground.h"
 
 namespace {
@@ -66,6 +67,7 @@ TEST_F(UILobbyBGManagerTest, AMissingTemplateIsTriedAgainOnEachSceneChange) {
 
 TEST_F(UILobbyBGManagerTest, TheLobbyShowsThePlayersTierModelAndOtherScenesHideIt) {
     RegisterBackgroundTemplate();
+    GameTableManager::Instance().SetBundleTextSource(engine::testing::SampleBundleTables());
     GameTableManager::Instance().LoadBundleTablesNow();
     const std::optional<TierTable> tier =
         GameTableManager::Instance().GetCurrentTierTableByPoint(UserManager::Instance().GetArenaPoint(true));

@@ -8,10 +8,18 @@ void EngineFixture::SetUp() {
     mPreviousSink = Debug::SetSink([this](const LogEntry& entry) { mLog.Add(entry); });
     EngineOptions options;
     options.headless = true;
-    options.resourcesDir = CLIENT_DATA_DIR;
+    options.resourcesDir = ResourcesDir();
     options.dataDir = mDataFolder->Path();
     options.randomSeed = kRandomSeed;
     mEngine = std::make_unique<Engine>(std::move(options));
+}
+
+std::filesystem::path EngineFixture::ResourcesDir() const {
+    return CLIENT_DATA_DIR;
+}
+
+std::filesystem::path EngineFixture::BuiltDataDir() {
+    return CLIENT_BUILT_DATA_DIR;
 }
 
 void EngineFixture::TearDown() {

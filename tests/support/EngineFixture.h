@@ -39,6 +39,11 @@ protected:
     bool StepFramesUntil(const std::function<bool()>& predicate, int frameLimit);
 
     CapturedLog& Log() { return mLog; }
+    // The built-in resources the engine reads: the repository's data folder unless a fixture answers another.
+    virtual std::filesystem::path ResourcesDir() const;
+    // The data folder the build writes, as an installed client holds it: the built-in resources with the
+    // packaged content bundles and videos.
+    static std::filesystem::path BuiltDataDir();
     const std::filesystem::path& DataDir() const { return mDataFolder->Path(); }
 
 private:

@@ -3,6 +3,7 @@
 #include "tables/GameTableManager.h"
 #include "tables/RandomSyncTable.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SampleTables.h"
 
 #include <gmock/gmock.h>
 
@@ -16,6 +17,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         GameTableManager::DestroyInstanceForTests();
+        GameTableManager::Instance().SetBundleTextSource(engine::testing::SampleBundleTables());
     }
     void TearDown() override {
         GameTableManager::DestroyInstanceForTests();

@@ -43,9 +43,28 @@ TEST_F(ContentPublisherTest, EachFolderBecomesABundleOfLowerCaseAssetPathsTheSam
     EXPECT_EQ(manifest->mBuildHash[0]->size, Files::ReadBytes(out.Path() / "aos" / "cards")->size());
 }
 
+TEST_F(ContentPublisherTest, VideosArePublishedAsTheyAreWithTheEntryVersionGiven) {
+    Put("movies/intro.mp4", "movie bytes");
+    publisher.SetEntryVersion(7);
+    ASSERT_TRUE(publisher.WriteVideos({source.Path() / "movies" / "intro.mp4"}, "1.0.3", out.Path(),
+                                      ContentPublisher::Layout::Packaged))
+        << publisher.GetError();
+    EXPECT_EQ(Files::ReadText(out.Path() / "videoclips" / "intro.mp4"), "movie bytes");
+    const auto manifest = BundleManifest::FromJson(*Files::ReadText(out.Path() / "videoclips" / "version.txt"));
+    ASSERT_TRUE(manifest);
+    ASSERT_EQ(manifest->mBuildHash.size(), 1u);
+    EXPECT_EQ(manifest->mBuildHash[0]->name, "intro.mp4");
+    EXPECT_EQ(manifest->mBuildHash[0]->version, 7u);
+    EXPECT_EQ(manifest->mBuildHash[0]->size, 11u);
+    EXPECT_EQ(manifest->mBuildHash[0]->cache, AssetCacheType::Built);
+}
+
 TEST_F(ContentPublisherTest, RefusesWhatAClientCouldNotStoreOrCompare) {
     Put("tables/empty.csv", "");
     EXPECT_FALSE(publisher.Build(source.Path()));
+    EXPECT_NE(publisher.GetError().find("empty"), std::string::npos);
+    EXPECT_FALSE(publisher.WriteVideos({source.Path() / "tables" / "empty.csv"}, "1.0.0", out.Path(),
+                                       ContentPublisher::Layout::Server));
     EXPECT_NE(publisher.GetError().find("empty"), std::string::npos);
     for (const char* version : {"1.1000.0", "1.2", "1.2.x", "1..2"})
         EXPECT_FALSE(publisher.Write({}, version, out.Path(), ContentPublisher::Layout::Packaged)) << version;

@@ -41,7 +41,8 @@ bool IsPublishableVersion(const std::string& version) {
 
 }  // namespace
 
-std::optional<ContentPublisher::Bundle> ContentPublisher::BuildBundle(const fs::path& folder, const std::string& name) {
+std::optional<ContentPublisher::Bundle> ContentPublisher::BuildBundle(const fs::path& folder,
+                                                                      const std::string& name) {
     // Sorted by asset path, so the bundle's bytes do not depend on the order the folder lists.
     std::map<std::string, fs::path> files;
     std::error_code error;
@@ -110,33 +111,57 @@ std::optional<std::vector<ContentPublisher::Bundle>> ContentPublisher::Build(con
     return bundles;
 }
 
-bool ContentPublisher::Write(const std::vector<Bundle>& bundles, const std::string& version, const fs::path& out,
-                             Layout layout) {
+bool ContentPublisher::Write(const std::vector<Bundle>& bundles, const std::string& version,
+                             const fs::path& out, Layout layout) {
+    return WriteFolder(bundles, version, out / (layout == Layout::Packaged ? "assetbundles" : "aos"), layout);
+}
+
+bool ContentPublisher::WriteVideos(const std::vector<fs::path>& videos, const std::string& version,
+                                   const fs::path& out, Layout layout) {
+    std::vector<Bundle> files;
+    for (const fs::path& video : videos) {
+        const std::string name = video.filename().string();
+        if (!Files::IsSafeFileName(name)) {
+            mError = "unsafe name " + video.string();
+            return false;
+        }
+        std::optional<std::vector<std::uint8_t>> bytes = Files::ReadBytes(video);
+        if (!bytes || bytes->empty()) {
+            mError = (bytes ? "empty file " : "cannot read ") + video.string();
+            return false;
+        }
+        files.push_back({name, std::move(*bytes)});
+    }
+    return WriteFolder(files, version, out / (layout == Layout::Packaged ? "videoclips" : "video"), layout);
+}
+
+bool ContentPublisher::WriteFolder(const std::vector<Bundle>& files, const std::string& version,
+                                   const fs::path& folder, Layout layout) {
     if (!IsPublishableVersion(version)) {
         mError = "version " + version + " needs three or four parts below 1000";
         return false;
     }
-    const fs::path folder = out / (layout == Layout::Packaged ? "assetbundles" : "aos");
     if (!Files::MakeFolders(folder)) {
         mError = "cannot make " + folder.string();
         return false;
     }
     BundleManifest manifest;
     manifest.mBundleVersion = version;
-    for (const Bundle& bundle : bundles) {
+    for (const Bundle& file : files) {
         auto entry = std::make_shared<BundleHash>();
-        entry->name = bundle.name;
-        entry->hashCode = engine::storage::BundleCache::ContentHash(bundle.bytes);
-        entry->size = bundle.bytes.size();
+        entry->name = file.name;
+        entry->hashCode = engine::storage::BundleCache::ContentHash(file.bytes);
+        entry->version = mEntryVersion;
+        entry->size = file.bytes.size();
         entry->cache = layout == Layout::Packaged ? AssetCacheType::Built : AssetCacheType::CDN;
         manifest.mBundleVolume += entry->size;
         manifest.mBuildHash.push_back(std::move(entry));
-        if (!Files::WriteAtomically(folder / bundle.name, bundle.bytes)) {
-            mError = "cannot write " + bundle.name;
+        if (!Files::WriteAtomically(folder / file.name, file.bytes)) {
+            mError = "cannot write " + file.name;
             return false;
         }
     }
-    manifest.mBundleCount = static_cast<int32_t>(bundles.size());
+    manifest.mBundleCount = static_cast<int32_t>(files.size());
     if (!Files::WriteAtomically(folder / "version.txt", manifest.ToJson())) {
         mError = "cannot write the manifest";
         return false;

@@ -5,6 +5,7 @@
 #include "battle/UnitBaseManager.h"
 #include "tables/GameTableManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SampleTables.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ protected:
 
 TEST_F(BattleRuleTablesTest, FiltersAndRandomRowsComeFromTheStoreOnceItIsLoaded) {
     EXPECT_FALSE(BattleRuleTables::FindRandomSync(1));
+    GameTableManager::Instance().SetBundleTextSource(engine::testing::SampleBundleTables());
     GameTableManager::Instance().LoadBundleTablesNow("en");
 
     const auto filter = BattleRuleTables::FindCardFilter(2);

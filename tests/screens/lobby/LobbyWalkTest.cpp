@@ -20,6 +20,7 @@
 #include "shell/UserManager.h"
 #include "tables/GameTableManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/net/ContentStandIn.h"
 #include "tests/support/net/NodeServer.h"
 #include "ui/UIManager.h"
 
@@ -37,6 +38,7 @@ protected:
         // The fixture names the service by host alone; the socket needs the stand-in's port with it.
         ASSERT_TRUE(mServer->Control(R"({"set":"serverInfo","fields":{"service":")" +
                                      mServer->WebSocketUrl("") + R"("}})"));
+        mContent = engine::testing::StartContentStandIn(*mServer);
         setenv(GameConfiguration::kServerInfoUrlVariable, mServer->HttpUrl("/serverinfo").c_str(), 1);
 
         for (const char* scene : {"LoginScene", "LobbyScene", "StageScene"}) {
@@ -54,6 +56,7 @@ protected:
         UIManager::DestroyInstanceForTests();
         GameTableManager::DestroyInstanceForTests();
         mServer.reset();
+        mContent.reset();
     }
 
     std::vector<std::string> ScenesEntered() {
@@ -68,6 +71,7 @@ protected:
     }
 
     std::unique_ptr<NodeServer> mServer;
+    std::unique_ptr<NodeServer> mContent;
 };
 
 TEST_F(LobbyWalkTest, SignsInWithTheTestAccountAndReachesTheLobby) {
@@ -95,6 +99,11 @@ TEST_F(LobbyWalkTest, SignsInWithTheTestAccountAndReachesTheLobby) {
     const auto* background = dynamic_cast<const UILobby_BG*>(UILobbyBGManager::Instance()->GetLobbyBG());
     ASSERT_NE(background, nullptr) << "the lobby background comes from this folder's template";
     EXPECT_EQ(background->GetCurrentFlag(), UILobby_BG::GetAnimationFlag(Lobby_BG_MoveType::DEFAULT));
+    // The player card's model comes with the bundles the patch downloaded from the content stand-in.
+    const engine::Transform* contents =
+        UILobbyBGManager::Instance()->GetLobbyBGObject()->GetTransform().Find(UILobby_BG::kContentsName);
+    ASSERT_NE(contents, nullptr);
+    EXPECT_EQ(contents->GetChildCount(), 1);
     EXPECT_FALSE(Log().Contains("tester01-pass"));
 }
 

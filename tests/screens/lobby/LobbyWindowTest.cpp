@@ -34,6 +34,7 @@
 #include "shell/UserManager.h"
 #include "tables/GameTableManager.h"
 #include "tests/support/WindowFixture.h"
+#include "tests/support/net/ContentStandIn.h"
 #include "tests/support/net/NodeServer.h"
 #include "ui/UIEvent.h"
 #include "ui/UIManager.h"
@@ -76,6 +77,7 @@ protected:
         ASSERT_TRUE(mServer);
         ASSERT_TRUE(mServer->Control(R"({"set":"serverInfo","fields":{"service":")" +
                                      mServer->WebSocketUrl("") + R"("}})"));
+        mContent = engine::testing::StartContentStandIn(*mServer);
         setenv(GameConfiguration::kServerInfoUrlVariable, mServer->HttpUrl("/serverinfo").c_str(), 1);
         client::RegisterClientScenes();
         RegisterLobbyScreens();
@@ -92,6 +94,7 @@ protected:
         GameTableManager::DestroyInstanceForTests();
         UIEvent::ResetForTests();
         mServer.reset();
+        mContent.reset();
         std::filesystem::current_path(mWorkingFolder);
         if (mOutputVariableSet)
             unsetenv(kOutputVariable);
@@ -214,6 +217,7 @@ protected:
     std::filesystem::path mWorkingFolder;
     bool mOutputVariableSet = false;
     std::unique_ptr<NodeServer> mServer;
+    std::unique_ptr<NodeServer> mContent;
 };
 
 TEST_F(LobbyWindowTest, ThePlayerSignsInByTheFormReachesTheLobbyAndStaysThere) {

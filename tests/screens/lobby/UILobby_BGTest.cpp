@@ -16,6 +16,7 @@
 #include "tables/GameTableManager.h"
 #include "tests/services/BundleBytes.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SampleTables.h"
 #include "ui/ILobbyBackground.h"
 
 namespace {
@@ -90,6 +91,7 @@ TEST_F(UILobby_BGTest, AMoveStartedBeforeTheLastSettledReplacesItsFinish) {
 
 TEST_F(UILobby_BGTest, ACardsModelReplacesTheOneShown) {
     GameTableManager::Instance().LoadResourcesTablesNow("en");
+    GameTableManager::Instance().SetBundleTextSource(engine::testing::SampleBundleTables());
     GameTableManager::Instance().LoadBundleTablesNow("en");
     std::vector<int64_t> withModel;
     int built = 0;
@@ -120,6 +122,7 @@ TEST_F(UILobby_BGTest, ACardsModelReplacesTheOneShown) {
 
 TEST_F(UILobby_BGTest, TheCardsModelComesFromTheContentBundles) {
     GameTableManager::Instance().LoadResourcesTablesNow("en");
+    GameTableManager::Instance().SetBundleTextSource(engine::testing::SampleBundleTables());
     GameTableManager::Instance().LoadBundleTablesNow("en");
     const auto& cards = GameTableManager::Instance().CardWappingTables();
     const auto withModel = std::find_if(cards.begin(), cards.end(),
