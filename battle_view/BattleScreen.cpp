@@ -17,6 +17,7 @@
 #include "battle_view/BattleViewSideFactory.h"
 #include "battle_view/BoardShapes.h"
 #include "battle_view/BoardUnitChip.h"
+#include "battle_view/CardTemplates.h"
 #include "battle_view/HandZoneView.h"
 #include "battle_view/TargetArrow.h"
 #include "battle_view/TouchSurfaceView.h"
@@ -77,6 +78,7 @@ BattleScreen& BattleScreen::Build(BattleStageManager& driver, std::unique_ptr<Ba
 }
 
 void BattleScreen::RegisterChipTemplates() {
+    CardTemplates::RegisterAll();
     const Table<CardTable>* cards = GameTableManager::Instance().FindTable<CardTable>();
     if (!cards) {
         return;

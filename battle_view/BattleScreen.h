@@ -34,7 +34,7 @@ public:
     // Makes the screen under a new root object and installs its views in the driver; the sides' turn logic
     // comes from turnLogic.
     static BattleScreen& Build(BattleStageManager& driver, std::unique_ptr<BattleSideFactory> turnLogic);
-    // The chip template of every unit card of the card table.
+    // The card views' templates and the chip template of every unit card of the card table.
     static void RegisterChipTemplates();
 
     // Draws a side on the side's object and answers the view that the side's rules call.

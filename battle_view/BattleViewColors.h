@@ -32,7 +32,10 @@ inline constexpr int kSlotOrder = 1;
 inline constexpr int kSurfaceOrder = 2;
 inline constexpr int kUnitOrder = 10;
 inline constexpr int kHandOrder = 20;
-inline constexpr int kHudOrder = 40;
-inline constexpr int kArrowOrder = 60;
+// Each hand card draws in a band of its own, later places over earlier ones and a lifted card over all.
+inline constexpr int kHandCardOrderSpan = 8;
+inline constexpr int kLiftedCardOrder = kHandOrder + 1 + kHandCardOrderSpan * 11;
+inline constexpr int kHudOrder = 120;
+inline constexpr int kArrowOrder = 140;
 
 }  // namespace BattleViewColors

@@ -9,6 +9,7 @@
 #include "battle/Player.h"
 #include "battle_view/BattleTouchInput.h"
 #include "battle_view/BattleViewColors.h"
+#include "battle_view/CardTemplates.h"
 #include "battle_view/HandCardView.h"
 #include "battle_view/HandZoneView.h"
 #include "battle_view/TouchSurfaceView.h"
@@ -106,10 +107,10 @@ TEST_F(BattleScreenPictureTest, AnAimedMagicCardOverTheBoard) {
     // The rim of the lit target surface shows around the chip.
     const engine::Color rim = PixelAt(*picture, enemySlot + engine::Vector3{0, 105, 0});
     EXPECT_FALSE(Near(rim, kBoard));
-    // The lifted card stands straight above the hand.
+    // The lifted card stands straight above the hand, its magic background below its art.
     EXPECT_TRUE(card.IsLifted());
-    EXPECT_TRUE(
-        Near(PixelAt(*picture, card.GetTransform().GetPosition() + engine::Vector3{0, -40, 0}), kCardFace));
+    EXPECT_TRUE(Near(PixelAt(*picture, card.GetTransform().GetPosition() + engine::Vector3{0, -40, 0}),
+                     CardTemplates::BackgroundColor("bg_magic")));
 }
 
 }  // namespace

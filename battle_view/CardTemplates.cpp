@@ -1,0 +1,194 @@
+#include "battle_view/CardTemplates.h"
+
+#include <string>
+#include <string_view>
+
+#include "battle_view/BattleViewColors.h"
+#include "battle_view/BoardShapes.h"
+#include "battle_view/CardArtDrawing.h"
+#include "battle_view/CardShapes.h"
+#include "battle_view/CardSpriteBook.h"
+#include "battle_view/UICardBG.h"
+#include "battle_view/UICardImage.h"
+#include "battle_view/UICardItem.h"
+#include "battle_view/WorldText.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MeshRenderer.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SpriteRenderer.h"
+#include "tables/CardTable.h"
+#include "tables/GameTableManager.h"
+#include "tables/SystemEffectTable.h"
+
+namespace {
+
+using namespace BattleViewColors;
+using engine::Color;
+using engine::GameObject;
+
+// Sorting orders inside one card, back to front.
+constexpr int kGlowOrder = -1;
+constexpr int kBackgroundOrder = 0;
+constexpr int kMaskOrder = 1;
+constexpr int kArtOrder = 2;
+constexpr int kFrameOrder = 3;
+constexpr int kBadgeOrder = 4;
+constexpr int kLabelOrder = 5;
+constexpr int kDimOrder = 6;
+
+constexpr Color kDim{0, 0, 0, 0.45f};
+constexpr Color kStarOn{1.0f, 0.85f, 0.2f, 1};
+constexpr Color kStarOff{0.35f, 0.35f, 0.35f, 1};
+constexpr int kGradeCount = 7;
+
+void BuildBackground(GameObject& root, Color color) {
+    root.SetLayer(BoardShapes::kBattleLayer);
+    BoardShapes::AddBox(root, "Background", {}, {CardTemplates::kCardWidth, CardTemplates::kCardHeight},
+                        color, kBackgroundOrder);
+}
+
+void BuildFrame(GameObject& root, Color color) {
+    root.SetLayer(BoardShapes::kBattleLayer);
+    CardShapes::AddBorder(root, "Edge", {}, {CardTemplates::kCardWidth, CardTemplates::kCardHeight}, 8, color,
+                          kFrameOrder);
+    CardShapes::AddBorder(root, "Window", {0, CardTemplates::kArtY, 0},
+                          {CardTemplates::kArtWidth + 8, CardTemplates::kArtHeight + 8}, 4, color,
+                          kFrameOrder);
+}
+
+// Art is larger than any card's window: only the mask keeps it inside its card.
+void BuildArt(GameObject& root, std::string_view name) {
+    root.SetLayer(BoardShapes::kBattleLayer);
+    root.AddComponent<UICardImage>();
+    const Color body = CardShapes::ColorOfName(name);
+    CardShapes::AddQuad(root, "Body", {}, {190, 170}, body, kArtOrder);
+    CardShapes::AddQuad(root, "Emblem", {25, 15, 0}, {60, 60}, body * 0.5f + Color::White() * 0.5f,
+                        kArtOrder);
+}
+
+void BuildChipBackground(GameObject& root, Color color) {
+    root.SetLayer(BoardShapes::kBattleLayer);
+    UICardBG& background = root.AddComponent<UICardBG>();
+    background.mBGRenderer = &CardShapes::AddQuad(root, "BG", {}, {180, 200}, color * 0.6f, kBackgroundOrder);
+    background.mChipUnitRenderer =
+        &CardShapes::AddQuad(root, "ChipUnit", {0, -70, 0}, {180, 60}, color, kFrameOrder);
+    background.mRareLineRenderer =
+        &BoardShapes::AddBox(root, "RareLine", {0, -38, 0}, {180, 6}, kStarOn, kFrameOrder);
+    background.mRareLineRenderer->SetSharedMaterial(CardShapes::PlainMaterial());
+}
+
+engine::SpriteRenderer& AddImage(GameObject& parent, std::string name, engine::Vector3 position, float size) {
+    return BoardShapes::AddBox(parent, std::move(name), position, {size, size}, Color::White(), kBadgeOrder);
+}
+
+void BuildHandCard(GameObject& root, UICardItem& card) {
+    root.SetLayer(BoardShapes::kBattleLayer);
+    GameObject& flip = BoardShapes::AddObject("FlipPanel", &root);
+    GameObject& rotate = BoardShapes::AddObject("RotateOffsetPanel", &flip);
+    card.FlipPanel = &flip;
+    card.RotateOffsetPanel = &rotate;
+    GameObject& glow = BoardShapes::AddObject("glowPanel", &rotate);
+    BoardShapes::AddBox(glow, "Glow", {}, {CardTemplates::kCardWidth + 14, CardTemplates::kCardHeight + 14},
+                        kPlayable, kGlowOrder);
+    card.glowPanel = &glow;
+    card.bgPanel = &BoardShapes::AddObject("bgPanel", &rotate);
+    card.CardMaskMeshRenderer =
+        &CardShapes::AddMask(rotate, {0, CardTemplates::kArtY, 0},
+                             {CardTemplates::kArtWidth, CardTemplates::kArtHeight}, kMaskOrder);
+    GameObject& contents = BoardShapes::AddObject("contentsPanel", &rotate);
+    contents.GetTransform().SetLocalPosition({0, CardTemplates::kArtY, 0});
+    card.contentsPanel = &contents;
+    card.manaCostText = &BoardShapes::AddText(rotate, "ManaCost", {-52, 84, 0}, 30, kManaLit, kLabelOrder);
+    card.priorityText = &BoardShapes::AddText(rotate, "Priority", {0, -50, 0}, 18, kDarkText, kLabelOrder);
+    card.starBG = &AddImage(rotate, "StarBG", {38, 86, 0}, 18);
+    card.starIcon = &AddImage(rotate, "StarIcon", {56, 86, 0}, 14);
+    GameObject& dim = BoardShapes::AddObject("disibleglowPanel", &rotate);
+    BoardShapes::AddBox(dim, "Dim", {}, {CardTemplates::kCardWidth, CardTemplates::kCardHeight}, kDim,
+                        kDimOrder);
+    card.disibleglowPanel = &dim;
+}
+
+void RegisterHandCards() {
+    engine::Resources::RegisterTemplate(UICardItem::kUnitTemplate, [](GameObject& root) {
+        UIUnitCardItem& card = root.AddComponent<UIUnitCardItem>();
+        BuildHandCard(root, card);
+        GameObject& rotate = *card.RotateOffsetPanel;
+        card.attackText = &BoardShapes::AddText(rotate, "Attack", {-48, -80, 0}, 32, kAttack, kLabelOrder);
+        card.lifeText = &BoardShapes::AddText(rotate, "Life", {48, -80, 0}, 32, kHitPoints, kLabelOrder);
+    });
+    engine::Resources::RegisterTemplate(UICardItem::kMagicTemplate, [](GameObject& root) {
+        BuildHandCard(root, root.AddComponent<UIMagicCardItem>());
+    });
+}
+
+void RegisterOnce(const std::string& path, engine::Resources::TemplateBuilder builder) {
+    if (!engine::Resources::HasTemplate(path)) {
+        engine::Resources::RegisterTemplate(path, std::move(builder));
+    }
+}
+
+void RegisterCard(const CardTable& card) {
+    for (const std::string suffix : {"", "_UI"}) {
+        const Color background = CardTemplates::BackgroundColor(card.imgBG);
+        RegisterOnce(CardArtDrawing::CardGrade(card.imgBG + suffix),
+                     [background](GameObject& root) { BuildBackground(root, background); });
+        const Color frame = CardShapes::ColorOfName(card.frameUi) * 0.6f;
+        RegisterOnce(CardArtDrawing::CardGrade(card.frameUi + suffix),
+                     [frame](GameObject& root) { BuildFrame(root, frame); });
+    }
+    const auto art = [](std::string name) { return [name](GameObject& root) { BuildArt(root, name); }; };
+    RegisterOnce(CardArtDrawing::Contests(card.img), art(card.img));
+    if (card.type == CardType::player) {
+        RegisterOnce(CardArtDrawing::ContestsPlayer(card.img), art(card.img));
+    }
+    RegisterOnce(CardArtDrawing::Contests(card.imgInGame), art(card.imgInGame));
+    const Color chip = CardShapes::ColorOfName(card.imgInGameBG);
+    RegisterOnce(CardArtDrawing::ChipGrade(card.imgInGameBG),
+                 [chip](GameObject& root) { BuildChipBackground(root, chip); });
+    CardSpriteBook::Register("VK_Images/VKUnit_Thumb/" + card.img + "_thumb.png",
+                             CardShapes::ColorOfName(card.img));
+    if (!card.thumbBG.empty() && card.thumbBG != "0") {
+        CardSpriteBook::Register("VK_Images/VKUnit_Thumb/" + card.thumbBG + ".png",
+                                 CardShapes::ColorOfName(card.thumbBG));
+    }
+}
+
+void RegisterSprites() {
+    for (int grade = 0; grade < kGradeCount; ++grade) {
+        CardSpriteBook::Register("VK_Images/VKCard/star_on_" + std::to_string(grade) + ".png", kStarOn);
+        CardSpriteBook::Register("star_on_" + std::to_string(grade), kStarOn);
+        CardSpriteBook::Register("star_off_" + std::to_string(grade), kStarOff);
+    }
+    const std::string icons = "VK_Images/VKUI/VK_UI_buff_icon/";
+    CardSpriteBook::Register(icons + "icon_passive.png", {0.9f, 0.9f, 0.3f, 1});
+    CardSpriteBook::Register(icons + "icon_passive_death.png", {0.6f, 0.2f, 0.7f, 1});
+    if (const auto* effects = GameTableManager::Instance().FindTable<SystemEffectTable>()) {
+        for (const auto& [key, effect] : *effects) {
+            if (!effect.img.empty() && effect.img != "0") {
+                CardSpriteBook::Register(icons + effect.img + ".png", CardShapes::ColorOfName(effect.img));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+Color CardTemplates::BackgroundColor(std::string_view name) {
+    if (name == "bg_unit") {
+        return kCardFace;
+    }
+    if (name == "bg_magic") {
+        return {0.62f, 0.72f, 0.88f, 1};
+    }
+    return CardShapes::ColorOfName(name);
+}
+
+void CardTemplates::RegisterAll() {
+    RegisterHandCards();
+    RegisterSprites();
+    if (const auto* cards = GameTableManager::Instance().FindTable<CardTable>()) {
+        for (const auto& [key, card] : *cards) {
+            RegisterCard(card);
+        }
+    }
+}
