@@ -73,11 +73,18 @@ bool CardArtDrawing::ReplaceUnder(engine::GameObject* panel, const std::string& 
         return true;
     }
     if (clearFirst) {
-        for (int i = panel->GetChildCount() - 1; i >= 0; --i) {
-            engine::Destroy(panel->GetChild(i));
-        }
+        DestroyChildren(panel);
     }
     return InstantiateUnder(*panel, path) != nullptr;
+}
+
+void CardArtDrawing::DestroyChildren(engine::GameObject* panel) {
+    if (!panel) {
+        return;
+    }
+    for (int i = panel->GetChildCount() - 1; i >= 0; --i) {
+        engine::Destroy(panel->GetChild(i));
+    }
 }
 
 void CardArtDrawing::DestroyArt(engine::GameObject* panel) {

@@ -40,6 +40,8 @@ public:
     // The art under the panel (the previous art objects destroyed when replacePrevious), given the mask's
     // number; null when the template is missing or carries no art component.
     UICardImage* PlaceArt(engine::GameObject* panel, const std::string& path, bool replacePrevious);
+    // Every child of the panel goes at the end of the frame.
+    static void DestroyChildren(engine::GameObject* panel);
     // Destroys the art objects under the panel: hidden at once, gone 0.1 s later.
     static void DestroyArt(engine::GameObject* panel);
 

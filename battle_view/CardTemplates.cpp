@@ -9,13 +9,17 @@
 #include "battle_view/CardShapes.h"
 #include "battle_view/CardSpriteBook.h"
 #include "battle_view/UICardBG.h"
+#include "battle_view/UICardIcons.h"
 #include "battle_view/UICardImage.h"
 #include "battle_view/UICardItem.h"
+#include "battle_view/UICardItem3D.h"
+#include "battle_view/UICardItem3D_VFX.h"
 #include "battle_view/WorldText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SpriteRenderer.h"
+#include "engine/core/Transform.h"
 #include "tables/CardTable.h"
 #include "tables/GameTableManager.h"
 #include "tables/SystemEffectTable.h"
@@ -81,6 +85,27 @@ engine::SpriteRenderer& AddImage(GameObject& parent, std::string name, engine::V
     return BoardShapes::AddBox(parent, std::move(name), position, {size, size}, Color::White(), kBadgeOrder);
 }
 
+// The panels every card view with art has: background, mask and art.
+struct CardFace {
+    GameObject* bgPanel = nullptr;
+    engine::MeshRenderer* mask = nullptr;
+    GameObject* contentsPanel = nullptr;
+};
+
+CardFace AddCardFace(GameObject& parent) {
+    CardFace face;
+    face.bgPanel = &BoardShapes::AddObject("bgPanel", &parent);
+    face.mask = &CardShapes::AddMask(parent, {0, CardTemplates::kArtY, 0},
+                                     {CardTemplates::kArtWidth, CardTemplates::kArtHeight}, kMaskOrder);
+    face.contentsPanel = &BoardShapes::AddObject("contentsPanel", &parent);
+    face.contentsPanel->GetTransform().SetLocalPosition({0, CardTemplates::kArtY, 0});
+    return face;
+}
+
+engine::Ref<WorldText> AddCostLabel(GameObject& parent) {
+    return &BoardShapes::AddText(parent, "ManaCost", {-52, 84, 0}, 30, kManaLit, kLabelOrder);
+}
+
 void BuildHandCard(GameObject& root, UICardItem& card) {
     root.SetLayer(BoardShapes::kBattleLayer);
     GameObject& flip = BoardShapes::AddObject("FlipPanel", &root);
@@ -91,14 +116,11 @@ void BuildHandCard(GameObject& root, UICardItem& card) {
     BoardShapes::AddBox(glow, "Glow", {}, {CardTemplates::kCardWidth + 14, CardTemplates::kCardHeight + 14},
                         kPlayable, kGlowOrder);
     card.glowPanel = &glow;
-    card.bgPanel = &BoardShapes::AddObject("bgPanel", &rotate);
-    card.CardMaskMeshRenderer =
-        &CardShapes::AddMask(rotate, {0, CardTemplates::kArtY, 0},
-                             {CardTemplates::kArtWidth, CardTemplates::kArtHeight}, kMaskOrder);
-    GameObject& contents = BoardShapes::AddObject("contentsPanel", &rotate);
-    contents.GetTransform().SetLocalPosition({0, CardTemplates::kArtY, 0});
-    card.contentsPanel = &contents;
-    card.manaCostText = &BoardShapes::AddText(rotate, "ManaCost", {-52, 84, 0}, 30, kManaLit, kLabelOrder);
+    const CardFace face = AddCardFace(rotate);
+    card.bgPanel = face.bgPanel;
+    card.CardMaskMeshRenderer = face.mask;
+    card.contentsPanel = face.contentsPanel;
+    card.manaCostText = AddCostLabel(rotate);
     card.priorityText = &BoardShapes::AddText(rotate, "Priority", {0, -50, 0}, 18, kDarkText, kLabelOrder);
     card.starBG = &AddImage(rotate, "StarBG", {38, 86, 0}, 18);
     card.starIcon = &AddImage(rotate, "StarIcon", {56, 86, 0}, 14);
@@ -106,6 +128,69 @@ void BuildHandCard(GameObject& root, UICardItem& card) {
     BoardShapes::AddBox(dim, "Dim", {}, {CardTemplates::kCardWidth, CardTemplates::kCardHeight}, kDim,
                         kDimOrder);
     card.disibleglowPanel = &dim;
+}
+
+void Build3DCard(GameObject& root, UICardItem3D& card) {
+    root.SetLayer(BoardShapes::kBattleLayer);
+    const CardFace face = AddCardFace(root);
+    card.bgPanel = face.bgPanel;
+    card.CardMaskMeshRenderer = face.mask;
+    card.contentsPanel = face.contentsPanel;
+    card.renderTextureRootPanel = &BoardShapes::AddObject("renderTextureRootPanel", &root);
+    GameObject& common = BoardShapes::AddObject("commonPanel", &root);
+    card.commonPanel = &common;
+    card.manaCostText = AddCostLabel(common);
+    card.cardNameText = &BoardShapes::AddText(common, "Name", {0, -42, 0}, 18, kDarkText, kLabelOrder);
+    card.starBG = &AddImage(common, "StarBG", {38, 86, 0}, 18);
+    card.starIcon = &AddImage(common, "StarIcon", {56, 86, 0}, 14);
+    GameObject& stats = BoardShapes::AddObject("unitStatPanel", &root);
+    card.unitStatPanel = &stats;
+    card.atkText = &BoardShapes::AddText(stats, "Atk", {-48, -80, 0}, 32, kAttack, kLabelOrder);
+    card.hpText = &BoardShapes::AddText(stats, "Hp", {48, -80, 0}, 32, kHitPoints, kLabelOrder);
+}
+
+void BuildEffectCard(GameObject& root, UICardItem3D_VFX& card) {
+    root.SetLayer(BoardShapes::kBattleLayer);
+    const CardFace face = AddCardFace(root);
+    card.bgPanel = face.bgPanel;
+    card.CardMaskMeshRenderer = face.mask;
+    card.contentsPanel = face.contentsPanel;
+    card.renderTextureRootPanel = &BoardShapes::AddObject("renderTextureRootPanel", &root);
+}
+
+void BuildIconCard(GameObject& root, UICardItem3D_Icon& card) {
+    root.SetLayer(BoardShapes::kBattleLayer);
+    const CardFace face = AddCardFace(root);
+    card.CardMaskMeshRenderer = face.mask;
+    card.contentsPanel = face.contentsPanel;
+    GameObject& empty = BoardShapes::AddObject("emptyPanel", &root);
+    BoardShapes::AddBox(empty, "Empty", {0, CardTemplates::kArtY, 0},
+                        {CardTemplates::kArtWidth, CardTemplates::kArtHeight}, kCardBack, kBackgroundOrder);
+    card.emptyPanel = &empty;
+}
+
+void BuildThumbnail(GameObject& root, UICardItem2D_Icon& card) {
+    root.SetLayer(BoardShapes::kBattleLayer);
+    card.frameImage = &BoardShapes::AddBox(root, "Frame", {}, {110, 110}, Color::White(), kBackgroundOrder);
+    card.cardBG = &BoardShapes::AddBox(root, "CardBG", {}, {100, 100}, Color::White(), kMaskOrder);
+    card.cardImage = &BoardShapes::AddBox(root, "CardImage", {}, {84, 84}, Color::White(), kArtOrder);
+    card.gradeImage = &BoardShapes::AddBox(root, "Grade", {0, -48, 0}, {60, 20}, Color::White(), kBadgeOrder);
+    card.gradeLabel = &BoardShapes::AddText(root, "GradeLabel", {0, -48, 0}, 16, kDarkText, kLabelOrder);
+}
+
+void RegisterCardViews() {
+    engine::Resources::RegisterTemplate(UICardItem3D::kTemplate, [](GameObject& root) {
+        Build3DCard(root, root.AddComponent<UICardItem3D>());
+    });
+    engine::Resources::RegisterTemplate(UICardItem3D_VFX::kTemplate, [](GameObject& root) {
+        BuildEffectCard(root, root.AddComponent<UICardItem3D_VFX>());
+    });
+    engine::Resources::RegisterTemplate(UICardItem3D_Icon::kTemplate, [](GameObject& root) {
+        BuildIconCard(root, root.AddComponent<UICardItem3D_Icon>());
+    });
+    engine::Resources::RegisterTemplate(UICardItem2D_Icon::kTemplate, [](GameObject& root) {
+        BuildThumbnail(root, root.AddComponent<UICardItem2D_Icon>());
+    });
 }
 
 void RegisterHandCards() {
@@ -185,6 +270,7 @@ Color CardTemplates::BackgroundColor(std::string_view name) {
 
 void CardTemplates::RegisterAll() {
     RegisterHandCards();
+    RegisterCardViews();
     RegisterSprites();
     if (const auto* cards = GameTableManager::Instance().FindTable<CardTable>()) {
         for (const auto& [key, card] : *cards) {
