@@ -18,9 +18,11 @@
 #include "battle_view/BoardShapes.h"
 #include "battle_view/BoardUnitChip.h"
 #include "battle_view/CardTemplates.h"
+#include "battle_view/CardTooltipTemplates.h"
 #include "battle_view/HandZoneView.h"
 #include "battle_view/TargetArrow.h"
 #include "battle_view/TouchSurfaceView.h"
+#include "battle_view/UICardInfoTooltipManager.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -69,7 +71,8 @@ BattleScreen& BattleScreen::Build(BattleStageManager& driver, std::unique_ptr<Ba
                               {},
                               {},
                               engine::Ref<BattleHud>(screen.mHud),
-                              engine::Ref<TargetArrow>(&arrow)});
+                              engine::Ref<TargetArrow>(&arrow),
+                              engine::Ref<UICardInfoTooltipManager>(&screen.BuildTooltips())});
 
     driver.SetStageView(std::make_unique<BattleStageView>(screen, *screen.mHud, screen.mDriver));
     driver.SetPresenter(std::make_unique<BattlePresenter>(screen));
@@ -88,6 +91,19 @@ void BattleScreen::RegisterChipTemplates() {
             BoardUnitChip::RegisterTemplate(card.chip);
         }
     }
+}
+
+UICardInfoTooltipManager& BattleScreen::BuildTooltips() {
+    const std::int32_t slotMax = BattleTables::GetSystemConf().slotMax;
+    const BattleBoardLayout layout(slotMax);
+    // Each unit's tooltip opens over the middle of the board beside its slot.
+    UICardInfoTooltipManager& tooltips =
+        CardTooltipTemplates::AddManager(GetGameObject(), slotMax, [&layout](bool myTeam, std::int32_t slot) {
+            const engine::Vector3 unit = layout.UnitSlotPosition(myTeam, slot);
+            return engine::Vector3{unit.x, 0, unit.z};
+        });
+    tooltips.Init(UICardInfoTooltipManager::SlotsOf(mDriver), engine::Ref<engine::Camera>(mCamera));
+    return tooltips;
 }
 
 void BattleScreen::BuildBoard() {

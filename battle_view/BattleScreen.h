@@ -13,6 +13,7 @@ class BattleStageManager;
 class BattleTouchInput;
 class HandZoneView;
 class IPlayerView;
+class UICardInfoTooltipManager;
 namespace engine {
 class Camera;
 }
@@ -58,6 +59,7 @@ private:
     };
 
     void BuildBoard();
+    UICardInfoTooltipManager& BuildTooltips();
     void FitCamera();
 
     engine::Ref<BattleStageManager> mDriver;

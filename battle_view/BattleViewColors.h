@@ -37,5 +37,7 @@ inline constexpr int kHandCardOrderSpan = 8;
 inline constexpr int kLiftedCardOrder = kHandOrder + 1 + kHandCardOrderSpan * 11;
 inline constexpr int kHudOrder = 120;
 inline constexpr int kArrowOrder = 140;
+// Card information stands over everything on the board.
+inline constexpr int kTooltipOrder = 200;
 
 }  // namespace BattleViewColors

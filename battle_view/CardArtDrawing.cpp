@@ -1,6 +1,7 @@
 #include "battle_view/CardArtDrawing.h"
 
 #include "battle_view/CardShapes.h"
+#include "battle_view/SortingBand.h"
 #include "battle_view/UICardImage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Material.h"
@@ -20,6 +21,7 @@ engine::GameObject* InstantiateUnder(engine::GameObject& panel, const std::strin
     engine::GameObject* object = engine::Instantiate(path, &panel);
     if (object) {
         CardShapes::SetLayerRecursively(*object, panel.GetLayer());
+        SortingBand::Join(*object);
     }
     return object;
 }

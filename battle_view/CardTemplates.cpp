@@ -20,6 +20,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
+#include "tables/CardInfoTooltipTable.h"
 #include "tables/CardTable.h"
 #include "tables/GameTableManager.h"
 #include "tables/SystemEffectTable.h"
@@ -247,6 +248,14 @@ void RegisterSprites() {
     const std::string icons = "VK_Images/VKUI/VK_UI_buff_icon/";
     CardSpriteBook::Register(icons + "icon_passive.png", {0.9f, 0.9f, 0.3f, 1});
     CardSpriteBook::Register(icons + "icon_passive_death.png", {0.6f, 0.2f, 0.7f, 1});
+    // Keyword icons are atlas sprites named by their row.
+    if (const auto* keywords = GameTableManager::Instance().FindTable<CardInfoTooltipTable>()) {
+        for (const auto& [key, keyword] : *keywords) {
+            if (!keyword.img.empty()) {
+                CardSpriteBook::Register(keyword.img, CardShapes::ColorOfName(keyword.img));
+            }
+        }
+    }
     if (const auto* effects = GameTableManager::Instance().FindTable<SystemEffectTable>()) {
         for (const auto& [key, effect] : *effects) {
             if (!effect.img.empty() && effect.img != "0") {

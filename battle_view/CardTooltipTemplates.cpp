@@ -5,6 +5,7 @@
 #include "battle_view/BattleViewColors.h"
 #include "battle_view/BoardShapes.h"
 #include "battle_view/CardShapes.h"
+#include "battle_view/SortingBand.h"
 #include "battle_view/UICardDetailInfo.h"
 #include "battle_view/UICardInfoSecondaryTooltip.h"
 #include "battle_view/UICardInfoTooltip.h"
@@ -27,8 +28,10 @@ constexpr engine::Color kGauge{0.3f, 0.9f, 0.9f, 1};
 constexpr engine::Color kSilence{0.7f, 0.3f, 0.9f, 1};
 constexpr int kPanelOrder = 0;
 constexpr int kTextOrder = 8;
-constexpr float kEntryWidth = 220;
-constexpr float kEntryHeight = 56;
+constexpr float kEntryWidth = 340;
+constexpr float kEntryHeight = 48;
+// The cards and entries are drawn at board sizes, a tooltip shows them this much larger.
+constexpr float kContentScale = 2;
 
 UICardItem3D* AddFullCard(GameObject& parent, engine::Vector3 position) {
     GameObject* card = engine::Instantiate(UICardItem3D::kTemplate, &parent);
@@ -36,6 +39,7 @@ UICardItem3D* AddFullCard(GameObject& parent, engine::Vector3 position) {
         return nullptr;
     }
     CardShapes::SetLayerRecursively(*card, parent.GetLayer());
+    SortingBand::Join(*card);
     card->GetTransform().SetLocalPosition(position);
     UICardItem3D* view = card->GetComponent<UICardItem3D>();
     view->mInGameCardInfoReferenceID = true;
@@ -69,7 +73,7 @@ UICardInfoSecondaryTooltip& AddEntry(GameObject& list, int k) {
     object.GetTransform().SetLocalPosition({0, 80 - static_cast<float>(k) * (kEntryHeight + 6), 0});
     BoardShapes::AddBox(object, "Panel", {}, {kEntryWidth, kEntryHeight}, kPanel, kPanelOrder);
     UICardInfoSecondaryTooltip& entry = object.AddComponent<UICardInfoSecondaryTooltip>();
-    entry.desc = &BoardShapes::AddText(object, "Desc", {12, 0, 0}, 16, kText, kTextOrder);
+    entry.desc = &BoardShapes::AddText(object, "Desc", {12, 0, 0}, 14, kText, kTextOrder);
     entry.icon = &BoardShapes::AddBox(object, "Icon", {-kEntryWidth / 2 + 16, 0, 0}, {20, 20},
                                       engine::Color::White(), kTextOrder);
     GameObject& silence = BoardShapes::AddObject("Silence", &object);
@@ -81,8 +85,10 @@ UICardInfoSecondaryTooltip& AddEntry(GameObject& list, int k) {
 }  // namespace
 
 UICardInfoTooltip& AddTooltip(GameObject& parent, const char* name) {
-    GameObject& root = BoardShapes::AddObject(name, &parent);
-    UICardInfoTooltip& tooltip = root.AddComponent<UICardInfoTooltip>();
+    GameObject& tooltipObject = BoardShapes::AddObject(name, &parent);
+    UICardInfoTooltip& tooltip = tooltipObject.AddComponent<UICardInfoTooltip>();
+    GameObject& root = BoardShapes::AddObject("Content", &tooltipObject);
+    root.GetTransform().SetLocalScale({kContentScale, kContentScale, 1});
     GameObject& namePanel = BoardShapes::AddObject("NamePanel", &root);
     tooltip.mNamePanel = &namePanel;
     tooltip.mMain = AddCardBlock(root, {}, &namePanel);
@@ -95,7 +101,7 @@ UICardInfoTooltip& AddTooltip(GameObject& parent, const char* name) {
     tooltip.mSecondaryCardPanel = &secondary;
     tooltip.mSecondary = AddCardBlock(secondary, {0, -290, 0}, nullptr);
     secondary.SetActive(false);
-    root.SetActive(false);
+    tooltipObject.SetActive(false);
     return tooltip;
 }
 
@@ -103,15 +109,17 @@ UICardInfoTooltipManager& AddManager(GameObject& parent, std::int32_t slotCount,
                                      const std::function<engine::Vector3(bool, std::int32_t)>& anchorOf) {
     GameObject& root = BoardShapes::AddObject("CardInfoTooltips", &parent);
     UICardInfoTooltipManager& manager = root.AddComponent<UICardInfoTooltipManager>();
+    SortingBand& band = root.AddComponent<SortingBand>();
     manager.detailCardInfo = &AddTooltip(root, "DetailCardInfo");
     manager.simpleardInfo = &AddTooltip(root, "SimpleCardInfo");
     manager.chipInfo = &AddTooltip(root, "ChipInfo");
     GameObject& hand = BoardShapes::AddObject("HandCardInfoPos", &root);
-    hand.GetTransform().SetLocalPosition({-300, 0, 0});
+    hand.GetTransform().SetLocalPosition({-500, 0, 0});
     manager.HandCardInfoPos = &hand;
     GameObject& other = BoardShapes::AddObject("OtherUserUseCardSimpleInfoPos", &root);
-    other.GetTransform().SetLocalPosition({300, 0, 0});
+    other.GetTransform().SetLocalPosition({500, 0, 0});
     manager.OtherUserUseCardSimpleInfoPos = &other;
+    band.SetBase(kTooltipOrder);
     GameObject& anchors = BoardShapes::AddObject("BoardAnchors", &parent);
     for (const bool myTeam : {true, false}) {
         auto& list = myTeam ? manager.MyBoardSimpleInfoPosList : manager.OtherBoardSimpleInfoPosList;

@@ -8,6 +8,7 @@
 #include "battle_view/BattleViewColors.h"
 #include "battle_view/BoardShapes.h"
 #include "battle_view/CardShapes.h"
+#include "battle_view/SortingBand.h"
 #include "battle_view/UICardItem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -22,8 +23,9 @@ void HandCardView::Awake() {
     mGlow = &BoardShapes::AddBox(GetGameObject(), "Glow", {}, {kWidth + 14, kHeight + 14}, kPlayable, -1);
     mGlow->SetEnabled(false);
     mFace = &BoardShapes::AddBox(GetGameObject(), "Face", {}, {kWidth, kHeight}, kCardBack, 0);
-    SetSortingBase(kHandOrder + 1);
-    mPlaceBase = mSortingBase;
+    mBand = &GetGameObject().AddComponent<SortingBand>();
+    mPlaceBase = kHandOrder + 1;
+    mBand->SetBase(mPlaceBase);
 }
 
 void HandCardView::SetInfo(const RuntimeCardPtr& card, bool faceUp) {
@@ -45,22 +47,21 @@ void HandCardView::SetInfo(const RuntimeCardPtr& card, bool faceUp) {
         return;
     }
     CardShapes::SetLayerRecursively(*face, GetGameObject().GetLayer());
+    SortingBand::Join(*face);
     item->Init(card);
-    CardShapes::ShiftSortingOrders(*face, mSortingBase);
     mItem = item;
     mFace->SetEnabled(false);
 }
 
-void HandCardView::SetSortingBase(int base) {
-    CardShapes::ShiftSortingOrders(GetGameObject(), base - mSortingBase);
-    mSortingBase = base;
+int HandCardView::GetSortingBase() const {
+    return mBand->GetBase();
 }
 
 void HandCardView::SetHandPlace(std::size_t place) {
     mPlaceBase =
         BattleViewColors::kHandOrder + 1 + BattleViewColors::kHandCardOrderSpan * static_cast<int>(place);
     if (!mLifted) {
-        SetSortingBase(mPlaceBase);
+        mBand->SetBase(mPlaceBase);
     }
 }
 
@@ -110,7 +111,7 @@ void HandCardView::Lift(engine::Vector3 movePos) {
     if (!mLifted) {
         mInitial = mTarget;
         mLifted = true;
-        SetSortingBase(BattleViewColors::kLiftedCardOrder);
+        mBand->SetBase(BattleViewColors::kLiftedCardOrder);
     }
     MoveTo({movePos, 0}, kLiftSeconds);
 }
@@ -120,7 +121,7 @@ void HandCardView::ResetToInitialPosition() {
         return;
     }
     mLifted = false;
-    SetSortingBase(mPlaceBase);
+    mBand->SetBase(mPlaceBase);
     mMoveSeconds = 0;
     mTarget = mInitial;
     ApplyPose(mInitial);

@@ -8,6 +8,7 @@
 namespace engine {
 class SpriteRenderer;
 }
+class SortingBand;
 class UICardItem;
 
 // One card in a hand: its face (the hand-card view of its type) or, for the far side, its back, and its
@@ -30,7 +31,7 @@ public:
     UICardItem* GetCardItem() const { return mItem.Get(); }
     // The draw band of its hand place; a lifted card draws over the whole hand until it returns.
     void SetHandPlace(std::size_t place);
-    int GetSortingBase() const { return mSortingBase; }
+    int GetSortingBase() const;
 
     void MoveTo(Pose pose, float seconds);
     Pose GetPose() const;
@@ -52,11 +53,10 @@ public:
 
 private:
     void ApplyPose(Pose pose);
-    void SetSortingBase(int base);
 
     RuntimeCardPtr mCard;
     engine::Ref<UICardItem> mItem;
-    int mSortingBase = 0;
+    SortingBand* mBand = nullptr;
     int mPlaceBase = 0;
     engine::SpriteRenderer* mGlow = nullptr;
     engine::SpriteRenderer* mFace = nullptr;

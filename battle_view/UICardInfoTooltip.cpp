@@ -16,7 +16,7 @@
 namespace {
 
 // Where the entry list stands beside the card, in tooltip units.
-constexpr float kEntriesOffset = 190;
+constexpr float kEntriesOffset = 265;
 // The serial of a card made only to be shown.
 constexpr std::int64_t kDisplayOnlySerial = 99999;
 

@@ -13,6 +13,9 @@
 #include "battle_view/HandCardView.h"
 #include "battle_view/HandZoneView.h"
 #include "battle_view/TouchSurfaceView.h"
+#include "battle_view/UICardInfoTooltip.h"
+#include "battle_view/UICardInfoTooltipManager.h"
+#include "battle_view/UICardItem3D.h"
 #include "engine/core/Camera.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/FontBackend.h"
@@ -111,6 +114,30 @@ TEST_F(BattleScreenPictureTest, AnAimedMagicCardOverTheBoard) {
     EXPECT_TRUE(card.IsLifted());
     EXPECT_TRUE(Near(PixelAt(*picture, card.GetTransform().GetPosition() + engine::Vector3{0, -40, 0}),
                      CardTemplates::BackgroundColor("bg_magic")));
+}
+
+// Resting on a hand card shows its information beside the hand: the full card over the board, drawn with
+// the same card views as the hand.
+TEST_F(BattleScreenPictureTest, RestingOnAHandCardShowsItsTooltip) {
+    EnterLocalTurnOnScreen();
+    const RuntimeCardPtr scout = AddToHand(Local(), kScout);
+    StepSeconds(1);
+    HandCardView& card = *screen->HandView(true)->Find(*scout);
+    Press(card.GetTransform().GetPosition());
+    MoveTo(card.GetTransform().GetPosition());
+    StepFrames(3);
+
+    const auto picture = Render("battle-hand-tooltip");
+    ASSERT_TRUE(picture);
+    UICardInfoTooltipManager* tooltips = screen->GetTouchInput().GetScene().tooltips.Get();
+    ASSERT_TRUE(tooltips);
+    UICardInfoTooltip& detail = *tooltips->detailCardInfo;
+    ASSERT_TRUE(detail.GetGameObject().IsActiveInHierarchy());
+    UICardItem3D& full = *detail.mMain.card;
+    EXPECT_TRUE(full.GetGameObject().IsActiveInHierarchy());
+    // The full card's background shows below its art.
+    const engine::Vector3 below = full.GetTransform().TransformPoint({0, -58, 0});
+    EXPECT_TRUE(Near(PixelAt(*picture, below), CardTemplates::BackgroundColor("bg_unit")));
 }
 
 }  // namespace
