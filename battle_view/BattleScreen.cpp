@@ -7,6 +7,7 @@
 #include "battle/BattleTables.h"
 #include "battle/BoardSlotRegistry.h"
 #include "battle/Player.h"
+#include "battle_view/BattleEffects.h"
 #include "battle_view/BattleHud.h"
 #include "battle_view/BattlePlayerView.h"
 #include "battle_view/BattlePresenter.h"
@@ -82,6 +83,7 @@ BattleScreen& BattleScreen::Build(BattleStageManager& driver, std::unique_ptr<Ba
 
 void BattleScreen::RegisterChipTemplates() {
     CardTemplates::RegisterAll();
+    BattleEffects::RegisterTemplates();
     const Table<CardTable>* cards = GameTableManager::Instance().FindTable<CardTable>();
     if (!cards) {
         return;

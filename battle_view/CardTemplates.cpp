@@ -74,11 +74,12 @@ void BuildArt(GameObject& root, std::string_view name) {
 void BuildChipBackground(GameObject& root, Color color) {
     root.SetLayer(BoardShapes::kBattleLayer);
     UICardBG& background = root.AddComponent<UICardBG>();
-    background.mBGRenderer = &CardShapes::AddQuad(root, "BG", {}, {180, 200}, color * 0.6f, kBackgroundOrder);
+    // Inside the chip's rim, which shows the unit's team.
+    background.mBGRenderer = &CardShapes::AddQuad(root, "BG", {}, {164, 184}, color * 0.6f, kBackgroundOrder);
     background.mChipUnitRenderer =
-        &CardShapes::AddQuad(root, "ChipUnit", {0, -70, 0}, {180, 60}, color, kFrameOrder);
+        &CardShapes::AddQuad(root, "ChipUnit", {0, -64, 0}, {164, 56}, color, kFrameOrder);
     background.mRareLineRenderer =
-        &BoardShapes::AddBox(root, "RareLine", {0, -38, 0}, {180, 6}, kStarOn, kFrameOrder);
+        &BoardShapes::AddBox(root, "RareLine", {0, -28, 0}, {164, 6}, kStarOn, kFrameOrder);
     background.mRareLineRenderer->SetSharedMaterial(CardShapes::PlainMaterial());
 }
 
@@ -207,8 +208,9 @@ void RegisterHandCards() {
     });
 }
 
+// An empty name in the card row names no asset: its path stays unregistered.
 void RegisterOnce(const std::string& path, engine::Resources::TemplateBuilder builder) {
-    if (!engine::Resources::HasTemplate(path)) {
+    if (!path.ends_with('/') && !engine::Resources::HasTemplate(path)) {
         engine::Resources::RegisterTemplate(path, std::move(builder));
     }
 }

@@ -9,6 +9,7 @@
 #include "battle/Player.h"
 #include "battle_view/BattleTouchInput.h"
 #include "battle_view/BattleViewColors.h"
+#include "battle_view/CardShapes.h"
 #include "battle_view/CardTemplates.h"
 #include "battle_view/HandCardView.h"
 #include "battle_view/HandZoneView.h"
@@ -99,12 +100,14 @@ TEST_F(BattleScreenPictureTest, AnAimedMagicCardOverTheBoard) {
     ASSERT_TRUE(picture);
     using namespace BattleViewColors;
     EXPECT_TRUE(Near(PixelAt(*picture, {-900, 0, 0}), kBoard));
-    // The chips' bodies away from their texts, in their team's colour (dimmed while they sleep).
+    // The chips' rims in their team's colour (dimmed while they sleep), their art inside their window.
     const engine::Color local =
-        PixelAt(*picture, layout.UnitSlotPosition(true, 2) + engine::Vector3{0, -20, 0});
+        PixelAt(*picture, layout.UnitSlotPosition(true, 2) + engine::Vector3{-86, 0, 0});
     EXPECT_GT(local.b, local.r + 0.1f);
-    const engine::Color enemy = PixelAt(*picture, enemySlot + engine::Vector3{-70, -20, 0});
+    const engine::Color enemy = PixelAt(*picture, enemySlot + engine::Vector3{-86, 0, 0});
     EXPECT_GT(enemy.r, enemy.b + 0.1f);
+    EXPECT_TRUE(Near(PixelAt(*picture, layout.UnitSlotPosition(true, 2) + engine::Vector3{-60, 10, 0}),
+                     CardShapes::ColorOfName("unit_field_scout")));
     // An empty slot shows the slot colour.
     EXPECT_TRUE(Near(PixelAt(*picture, layout.UnitSlotPosition(true, 4)), kSlot));
     // The rim of the lit target surface shows around the chip.

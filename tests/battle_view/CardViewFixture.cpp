@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/PlayerInfo.h"
+#include "battle_view/BattleEffects.h"
 #include "battle_view/BoardShapes.h"
 #include "battle_view/CardMaskReference.h"
 #include "battle_view/CardShapes.h"
@@ -27,6 +28,7 @@ void CardViewFixture::SetUp() {
     engine::testing::LoadSampleBundleTables();
     CardMaskReference::Reset();
     CardTemplates::RegisterAll();
+    BattleEffects::RegisterTemplates();
     engine::Screen::SetSize(kPictureWidth, kPictureHeight);
     engine::GameObject& eye = BoardShapes::AddObject("Camera", nullptr);
     eye.GetTransform().SetPosition({0, 0, -100});
