@@ -6,8 +6,10 @@
 #include "battle/BattleStageManager.h"
 #include "battle/BattleTables.h"
 #include "battle/BoardSlotRegistry.h"
+#include "battle/IBattleFeedback.h"
 #include "battle/Player.h"
 #include "battle_view/BattleEffects.h"
+#include "battle_view/BattleFeedbackView.h"
 #include "battle_view/BattleHud.h"
 #include "battle_view/BattlePlayerView.h"
 #include "battle_view/BattlePresenter.h"
@@ -21,11 +23,15 @@
 #include "battle_view/CardTemplates.h"
 #include "battle_view/CardTooltipTemplates.h"
 #include "battle_view/HandZoneView.h"
+#include "battle_view/ScreenDamageAnimation.h"
 #include "battle_view/TargetArrow.h"
 #include "battle_view/TouchSurfaceView.h"
 #include "battle_view/UICardInfoTooltipManager.h"
+#include "battle_view/UIFXStageTextManager.h"
+#include "engine/core/Animator.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
 #include "tables/CardTable.h"
 #include "tables/GameTableManager.h"
@@ -75,6 +81,7 @@ BattleScreen& BattleScreen::Build(BattleStageManager& driver, std::unique_ptr<Ba
                               engine::Ref<TargetArrow>(&arrow),
                               engine::Ref<UICardInfoTooltipManager>(&screen.BuildTooltips())});
 
+    screen.BuildFeedback();
     driver.SetStageView(std::make_unique<BattleStageView>(screen, *screen.mHud, screen.mDriver));
     driver.SetPresenter(std::make_unique<BattlePresenter>(screen));
     driver.SetSideFactory(std::make_unique<BattleViewSideFactory>(screen, std::move(turnLogic)));
@@ -106,6 +113,27 @@ UICardInfoTooltipManager& BattleScreen::BuildTooltips() {
         });
     tooltips.Init(UICardInfoTooltipManager::SlotsOf(mDriver), engine::Ref<engine::Camera>(mCamera));
     return tooltips;
+}
+
+void BattleScreen::BuildFeedback() {
+    UIFXStageTextManager& texts =
+        BoardShapes::AddObject("StageTexts", &GetGameObject()).AddComponent<UIFXStageTextManager>();
+    mFeedback = std::make_unique<BattleFeedbackView>(*this, texts);
+    mPreviousFeedback = IBattleFeedback::Install(mFeedback.get());
+    engine::GameObject& flash = BoardShapes::AddObject("ScreenDamage", &GetGameObject());
+    ScreenDamageAnimation& damage = flash.AddComponent<ScreenDamageAnimation>();
+    damage.animator = &flash.AddComponent<engine::Animator>();
+    damage.overlay =
+        &BoardShapes::AddBox(flash, "Overlay", {}, {kBoardWidth, kBoardHeight},
+                             BattleViewColors::kDamageFlash, BattleViewColors::kTooltipOrder - 1);
+    damage.boardCamera = mCamera;
+}
+
+void BattleScreen::OnDestroy() {
+    if (mFeedback) {
+        IBattleFeedback::Install(mPreviousFeedback);
+        mFeedback.reset();
+    }
 }
 
 void BattleScreen::BuildBoard() {

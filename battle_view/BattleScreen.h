@@ -6,7 +6,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+class BattleFeedbackView;
 class BattleHud;
+class IBattleFeedback;
 class BattleSideFactory;
 class BattleSideView;
 class BattleStageManager;
@@ -51,6 +53,7 @@ public:
     engine::Camera& GetCamera() const { return *mCamera; }
 
     void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
     struct SideViews {
@@ -60,6 +63,8 @@ private:
 
     void BuildBoard();
     UICardInfoTooltipManager& BuildTooltips();
+    // The floating texts and the damage flash; the texts' feedback is installed for the rules.
+    void BuildFeedback();
     void FitCamera();
 
     engine::Ref<BattleStageManager> mDriver;
@@ -68,4 +73,6 @@ private:
     BattleTouchInput* mTouchInput = nullptr;
     SideViews mSides[2];
     bool mSurfacesBuilt = false;
+    std::unique_ptr<BattleFeedbackView> mFeedback;
+    IBattleFeedback* mPreviousFeedback = nullptr;
 };

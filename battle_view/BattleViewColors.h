@@ -25,6 +25,7 @@ inline constexpr engine::Color kSlot{0.20f, 0.26f, 0.22f, 1};
 inline constexpr engine::Color kButton{0.85f, 0.60f, 0.15f, 1};
 inline constexpr engine::Color kButtonOff{0.35f, 0.35f, 0.35f, 1};
 inline constexpr engine::Color kArrow{1.00f, 0.85f, 0.20f, 1};
+inline constexpr engine::Color kDamageFlash{0.90f, 0.05f, 0.05f, 0.30f};
 
 // Sorting orders, back to front.
 inline constexpr int kBoardOrder = 0;
