@@ -7,6 +7,7 @@
 #include "battle_view/CardShapes.h"
 #include "battle_view/SortingBand.h"
 #include "battle_view/UICardDetailInfo.h"
+#include "battle_view/UICardInfoSecondaryClickEvent.h"
 #include "battle_view/UICardInfoSecondaryTooltip.h"
 #include "battle_view/UICardInfoTooltip.h"
 #include "battle_view/UICardInfoTooltipManager.h"
@@ -82,6 +83,43 @@ UICardInfoSecondaryTooltip& AddEntry(GameObject& list, int k) {
     return entry;
 }
 
+// The views a detail panel's entries open: a keyword's explanation and a summoned card, hidden until asked.
+struct EntryViews {
+    UICardInfoSecondaryTooltip* keyword = nullptr;
+    UICardInfoSecondarySummonTooltip* summon = nullptr;
+};
+
+EntryViews AddEntryViews(GameObject& parent) {
+    EntryViews views;
+    GameObject& keywordHolder = BoardShapes::AddObject("KeywordView", &parent);
+    keywordHolder.GetTransform().SetLocalPosition({400, 0, 0});
+    views.keyword = &AddEntry(keywordHolder, 0);
+    views.keyword->GetGameObject().SetActive(false);
+    GameObject& summon = BoardShapes::AddObject("SummonView", &parent);
+    summon.GetTransform().SetLocalPosition({450, 0, 0});
+    views.summon = &summon.AddComponent<UICardInfoSecondarySummonTooltip>();
+    views.summon->mSecondary = AddCardBlock(summon, {}, nullptr);
+    views.summon->mSecondaryCardDescText =
+        &BoardShapes::AddText(summon, "Desc", {0, -150, 0}, 14, kText, kTextOrder);
+    summon.SetActive(false);
+    return views;
+}
+
+void AddClickEntries(GameObject& panel, const EntryViews& views,
+                     std::vector<engine::Ref<UICardInfoSecondaryClickEvent>>& list) {
+    for (int k = 0; k < kEntryCount - 1; ++k) {
+        GameObject& object = BoardShapes::AddObject("Secondary" + std::to_string(k), &panel);
+        object.GetTransform().SetLocalPosition({100, -100 - 40 * static_cast<float>(k), 0});
+        BoardShapes::AddBox(object, "Panel", {}, {200, 32}, kPanel, kPanelOrder);
+        UICardInfoSecondaryClickEvent& entry = object.AddComponent<UICardInfoSecondaryClickEvent>();
+        entry.mTitleText = &BoardShapes::AddText(object, "Title", {}, 16, kText, kTextOrder);
+        entry.CardInfoSecondaryTooltip = views.keyword;
+        entry.CardInfoSecondarySummonTooltip = views.summon;
+        object.SetActive(false);
+        list.emplace_back(&entry);
+    }
+}
+
 }  // namespace
 
 UICardInfoTooltip& AddTooltip(GameObject& parent, const char* name) {
@@ -152,6 +190,9 @@ UICardDetailInfo& AddDetailPanel(GameObject& parent) {
     panel.mMagicPanel = &magic;
     panel.mMagicDescText = &BoardShapes::AddText(magic, "Desc", {100, 40, 0}, 16, kText, kTextOrder);
     panel.mMagicEmptyText = &BoardShapes::AddText(magic, "DescEmpty", {100, 40, 0}, 16, kText, kTextOrder);
+    const EntryViews views = AddEntryViews(root);
+    AddClickEntries(unit, views, panel.lUnitSecondaryList);
+    AddClickEntries(magic, views, panel.lMagicSecondaryList);
     return panel;
 }
 

@@ -4,6 +4,7 @@
 
 #include "battle/BattleTables.h"
 #include "battle_view/CardStatRange.h"
+#include "battle_view/UICardInfoSecondaryClickEvent.h"
 #include "battle_view/UICardInfoTooltip.h"
 #include "battle_view/UICardItem3D.h"
 #include "battle_view/WorldText.h"
@@ -64,6 +65,7 @@ void UICardDetailInfo::DrawUI() {
     SetShown(mMagicPanel.Get(), card.type == CardType::magic);
     SetText(cardNameText, BattleTables::GetText(card.name));
     const std::string description = GameTableManager::Instance().GetCardDesc(mCardData->mIndex);
+    UICardInfoSecondaryClickEvent::PlaceEntries(unit ? lUnitSecondaryList : lMagicSecondaryList, *row);
     if (!unit) {
         ShowDescription(mMagicDescText, mMagicEmptyText, description);
         return;

@@ -11,6 +11,7 @@ namespace engine {
 class GameObject;
 class SpriteRenderer;
 }  // namespace engine
+class UICardInfoSecondaryClickEvent;
 class UICardItem3D;
 class WorldText;
 
@@ -29,6 +30,8 @@ public:
     engine::Ref<WorldText> mMagicEmptyText;
     engine::Ref<WorldText> cardNameText;
     std::vector<engine::Ref<engine::SpriteRenderer>> mAGIGaugeSlot;
+    std::vector<engine::Ref<UICardInfoSecondaryClickEvent>> lUnitSecondaryList;
+    std::vector<engine::Ref<UICardInfoSecondaryClickEvent>> lMagicSecondaryList;
 
     void SetInfo(const std::optional<CardData>& cardData, bool bPreView);
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "battle/BattleTables.h"
 #include "battle_view/BoardShapes.h"
 #include "battle_view/CardStatRange.h"
 #include "battle_view/CardTooltipTemplates.h"
 #include "battle_view/ChipTooltipPlacement.h"
 #include "battle_view/UICardDetailInfo.h"
+#include "battle_view/UICardInfoSecondaryClickEvent.h"
 #include "battle_view/UICardInfoSecondaryTooltip.h"
 #include "battle_view/UICardInfoTooltip.h"
 #include "battle_view/UICardInfoTooltipManager.h"
@@ -15,6 +17,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
+#include "tables/CardTable.h"
+#include "tables/GameTableManager.h"
 #include "tests/battle_view/CardViewFixture.h"
 
 namespace {
@@ -180,6 +184,48 @@ TEST_F(CardTooltipTest, TheDetailPanelShowsValuesOrTheirRange) {
     EXPECT_EQ(panel.atkText->GetText(), "0 ~ 2");
     EXPECT_EQ(panel.HpText->GetText(), "1 ~ 3");
     EXPECT_FALSE(panel.CardItem->unitStatPanel->IsActiveSelf());
+}
+
+// The detail panel's entries: one per keyword, then the summon entry; hovering the summon entry shows the
+// summoned card, hovering a keyword its explanation, and letting go hides both.
+TEST_F(CardTooltipTest, DetailEntriesOpenTheKeywordOrTheSummonedCard) {
+    const CardWappingTable* summoner = nullptr;
+    for (const auto& [key, card] : *GameTableManager::Instance().FindTable<CardTable>()) {
+        const CardWappingTable* row = BattleTables::FindCard(card.index);
+        if (row && card.type == CardType::unit && !row->lSubCardInfoList.empty() &&
+            !row->lSubCardInfoKeywordList.empty() && row->lSubCardInfoKeywordList.front() >= 1) {
+            summoner = row;
+            break;
+        }
+    }
+    ASSERT_TRUE(summoner) << "the sample table has a unit that summons";
+    UICardDetailInfo& panel = CardTooltipTemplates::AddDetailPanel(BoardShapes::AddObject("Screen", nullptr));
+    CardData owned;
+    owned.mIndex = summoner->table.index;
+    panel.SetInfo(owned, false);
+
+    const std::size_t keywords = summoner->lSubTooltipInfoList.size();
+    ASSERT_LT(keywords, panel.lUnitSecondaryList.size());
+    for (std::size_t k = 0; k < panel.lUnitSecondaryList.size(); ++k) {
+        EXPECT_EQ(panel.lUnitSecondaryList[k]->GetGameObject().IsActiveSelf(), k <= keywords) << k;
+    }
+    UICardInfoSecondaryClickEvent& summon = *panel.lUnitSecondaryList[keywords];
+    EXPECT_EQ(summon.GetSummonCardIndex(), summoner->lSubCardInfoList.front());
+    UICardInfoSecondarySummonTooltip& summonView = *summon.CardInfoSecondarySummonTooltip;
+    summon.SetState(UICardInfoSecondaryClickEvent::ButtonState::Hover, false);
+    EXPECT_TRUE(summonView.GetGameObject().IsActiveSelf());
+    EXPECT_EQ(summonView.GetCardIndex(), summoner->lSubCardInfoList.front());
+    EXPECT_TRUE(summonView.mSecondary.card->uiCardImageData());
+    summon.SetState(UICardInfoSecondaryClickEvent::ButtonState::Normal, false);
+    EXPECT_FALSE(summonView.GetGameObject().IsActiveSelf());
+
+    if (keywords > 0) {
+        UICardInfoSecondaryClickEvent& keyword = *panel.lUnitSecondaryList[0];
+        keyword.SetState(UICardInfoSecondaryClickEvent::ButtonState::Pressed, false);
+        EXPECT_TRUE(keyword.CardInfoSecondaryTooltip->GetGameObject().IsActiveSelf());
+        keyword.SetState(UICardInfoSecondaryClickEvent::ButtonState::Normal, false);
+        EXPECT_FALSE(keyword.CardInfoSecondaryTooltip->GetGameObject().IsActiveSelf());
+    }
 }
 
 }  // namespace
