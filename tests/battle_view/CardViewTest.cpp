@@ -7,6 +7,8 @@
 
 #include "battle/BattleTables.h"
 #include "battle/StatManager.h"
+#include "battle/BoardUnit.h"
+#include "battle_view/BoardUnitChip.h"
 #include "battle_view/CardArtDrawing.h"
 #include "battle_view/CardMaskReference.h"
 #include "battle_view/CardShapes.h"
@@ -238,8 +240,15 @@ TEST_F(CardViewTest, EverySampleCardDrawsInEveryView) {
         thumbnail.Init(owned);
         ASSERT_TRUE(thumbnail.cardImage->GetSprite());
         EXPECT_EQ(thumbnail.cardImage->GetSprite()->name, "VK_Images/VKUnit_Thumb/" + row.img + "_thumb.png");
-        EXPECT_TRUE(engine::Resources::HasTemplate(CardArtDrawing::ChipGrade(row.imgInGameBG)));
-        EXPECT_TRUE(engine::Resources::HasTemplate(CardArtDrawing::Contests(row.imgInGame)));
+        if (row.type == CardType::unit) {
+            BoardUnitChip::RegisterTemplate(row.chip);
+            engine::GameObject& chipObject = *Place(CardArtDrawing::Chip(row.chip), {});
+            chipObject.GetComponent<BoardUnit>()->runtimeCard = card;
+            BoardUnitChip& chip = *chipObject.GetComponent<BoardUnitChip>();
+            chip.ShowStats(row.atk, row.hp);
+            EXPECT_TRUE(chip.GetArt());
+            EXPECT_TRUE(chip.GetChipBackground());
+        }
         StepFrames(1);
     }
     EXPECT_EQ(Log().Count(engine::LogType::Warning), 0u);
