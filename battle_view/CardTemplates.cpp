@@ -44,6 +44,7 @@ constexpr int kDimOrder = 6;
 constexpr Color kDim{0, 0, 0, 0.45f};
 constexpr Color kStarOn{1.0f, 0.85f, 0.2f, 1};
 constexpr Color kStarOff{0.35f, 0.35f, 0.35f, 1};
+constexpr Color kBadge{0.1f, 0.1f, 0.12f, 1};
 constexpr int kGradeCount = 7;
 
 void BuildBackground(GameObject& root, Color color) {
@@ -104,8 +105,15 @@ CardFace AddCardFace(GameObject& parent) {
     return face;
 }
 
+// A number on a dark badge, so it reads on any card background.
+engine::Ref<WorldText> AddBadgeLabel(GameObject& parent, std::string name, engine::Vector3 position,
+                                     float height, Color color) {
+    BoardShapes::AddBox(parent, name + "BG", position, {height * 1.3f, height * 1.1f}, kBadge, kBadgeOrder);
+    return &BoardShapes::AddText(parent, std::move(name), position, height, color, kLabelOrder);
+}
+
 engine::Ref<WorldText> AddCostLabel(GameObject& parent) {
-    return &BoardShapes::AddText(parent, "ManaCost", {-52, 84, 0}, 30, kManaLit, kLabelOrder);
+    return AddBadgeLabel(parent, "ManaCost", {-52, 84, 0}, 30, kManaLit);
 }
 
 void BuildHandCard(GameObject& root, UICardItem& card) {
@@ -147,8 +155,8 @@ void Build3DCard(GameObject& root, UICardItem3D& card) {
     card.starIcon = &AddImage(common, "StarIcon", {56, 86, 0}, 14);
     GameObject& stats = BoardShapes::AddObject("unitStatPanel", &root);
     card.unitStatPanel = &stats;
-    card.atkText = &BoardShapes::AddText(stats, "Atk", {-48, -80, 0}, 32, kAttack, kLabelOrder);
-    card.hpText = &BoardShapes::AddText(stats, "Hp", {48, -80, 0}, 32, kHitPoints, kLabelOrder);
+    card.atkText = AddBadgeLabel(stats, "Atk", {-48, -80, 0}, 32, kAttack);
+    card.hpText = AddBadgeLabel(stats, "Hp", {48, -80, 0}, 32, kHitPoints);
 }
 
 void BuildEffectCard(GameObject& root, UICardItem3D_VFX& card) {
@@ -200,8 +208,8 @@ void RegisterHandCards() {
         UIUnitCardItem& card = root.AddComponent<UIUnitCardItem>();
         BuildHandCard(root, card);
         GameObject& rotate = *card.RotateOffsetPanel;
-        card.attackText = &BoardShapes::AddText(rotate, "Attack", {-48, -80, 0}, 32, kAttack, kLabelOrder);
-        card.lifeText = &BoardShapes::AddText(rotate, "Life", {48, -80, 0}, 32, kHitPoints, kLabelOrder);
+        card.attackText = AddBadgeLabel(rotate, "Attack", {-48, -80, 0}, 32, kAttack);
+        card.lifeText = AddBadgeLabel(rotate, "Life", {48, -80, 0}, 32, kHitPoints);
     });
     engine::Resources::RegisterTemplate(UICardItem::kMagicTemplate, [](GameObject& root) {
         BuildHandCard(root, root.AddComponent<UIMagicCardItem>());
