@@ -7,6 +7,7 @@
 #include "battle_view/BattleSideView.h"
 #include "battle_view/HandCardView.h"
 #include "battle_view/HandZoneView.h"
+#include "battle_view/ScreenDamageAnimation.h"
 #include "engine/core/Debug.h"
 #include "tables/EffectDirectionTable.h"
 #include "tables/GameTableManager.h"
@@ -65,6 +66,12 @@ void BattlePlayerView::ShowDeckCount(std::int32_t count) {
 void BattlePlayerView::ShowHandCount(std::int32_t count) {
     if (BattleSideView* side = mSide.Get()) {
         side->ShowHandCount(count);
+    }
+}
+
+void BattlePlayerView::PlayDamageReaction() {
+    if (const HandZoneView* hand = mHand.Get(); hand && hand->IsLocalTeam()) {
+        ScreenDamageAnimation::ShowScreenDamageAnimation();
     }
 }
 

@@ -20,6 +20,8 @@ public:
     void ShowRoundMaxMana(std::int32_t slots, bool bInitRoundMana) override;
     void ShowDeckCount(std::int32_t count) override;
     void ShowHandCount(std::int32_t count) override;
+    // The local side's hurt flashes the screen.
+    void PlayDamageReaction() override;
 
     void AddCardToHand(const RuntimeCardPtr& card, bool bAni, std::int32_t layoutCount) override;
     bool CreateHandCardbyMagic(const RuntimeCardPtr& card, bool bEnable, std::int32_t layoutCount) override;

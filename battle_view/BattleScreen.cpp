@@ -6,7 +6,10 @@
 #include "battle/BattleStageManager.h"
 #include "battle/BattleTables.h"
 #include "battle/BoardSlotRegistry.h"
+#include "battle/IBattleFeedback.h"
 #include "battle/Player.h"
+#include "battle_view/BattleEffects.h"
+#include "battle_view/BattleFeedbackView.h"
 #include "battle_view/BattleHud.h"
 #include "battle_view/BattlePlayerView.h"
 #include "battle_view/BattlePresenter.h"
@@ -17,11 +20,18 @@
 #include "battle_view/BattleViewSideFactory.h"
 #include "battle_view/BoardShapes.h"
 #include "battle_view/BoardUnitChip.h"
+#include "battle_view/CardTemplates.h"
+#include "battle_view/CardTooltipTemplates.h"
 #include "battle_view/HandZoneView.h"
+#include "battle_view/ScreenDamageAnimation.h"
 #include "battle_view/TargetArrow.h"
 #include "battle_view/TouchSurfaceView.h"
+#include "battle_view/UICardInfoTooltipManager.h"
+#include "battle_view/UIFXStageTextManager.h"
+#include "engine/core/Animator.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
 #include "tables/CardTable.h"
 #include "tables/GameTableManager.h"
@@ -68,8 +78,10 @@ BattleScreen& BattleScreen::Build(BattleStageManager& driver, std::unique_ptr<Ba
                               {},
                               {},
                               engine::Ref<BattleHud>(screen.mHud),
-                              engine::Ref<TargetArrow>(&arrow)});
+                              engine::Ref<TargetArrow>(&arrow),
+                              engine::Ref<UICardInfoTooltipManager>(&screen.BuildTooltips())});
 
+    screen.BuildFeedback();
     driver.SetStageView(std::make_unique<BattleStageView>(screen, *screen.mHud, screen.mDriver));
     driver.SetPresenter(std::make_unique<BattlePresenter>(screen));
     driver.SetSideFactory(std::make_unique<BattleViewSideFactory>(screen, std::move(turnLogic)));
@@ -77,6 +89,8 @@ BattleScreen& BattleScreen::Build(BattleStageManager& driver, std::unique_ptr<Ba
 }
 
 void BattleScreen::RegisterChipTemplates() {
+    CardTemplates::RegisterAll();
+    BattleEffects::RegisterTemplates();
     const Table<CardTable>* cards = GameTableManager::Instance().FindTable<CardTable>();
     if (!cards) {
         return;
@@ -85,6 +99,40 @@ void BattleScreen::RegisterChipTemplates() {
         if (card.type == CardType::unit && !card.chip.empty()) {
             BoardUnitChip::RegisterTemplate(card.chip);
         }
+    }
+}
+
+UICardInfoTooltipManager& BattleScreen::BuildTooltips() {
+    const std::int32_t slotMax = BattleTables::GetSystemConf().slotMax;
+    const BattleBoardLayout layout(slotMax);
+    // Each unit's tooltip opens over the middle of the board beside its slot.
+    UICardInfoTooltipManager& tooltips =
+        CardTooltipTemplates::AddManager(GetGameObject(), slotMax, [&layout](bool myTeam, std::int32_t slot) {
+            const engine::Vector3 unit = layout.UnitSlotPosition(myTeam, slot);
+            return engine::Vector3{unit.x, 0, unit.z};
+        });
+    tooltips.Init(UICardInfoTooltipManager::SlotsOf(mDriver), engine::Ref<engine::Camera>(mCamera));
+    return tooltips;
+}
+
+void BattleScreen::BuildFeedback() {
+    UIFXStageTextManager& texts =
+        BoardShapes::AddObject("StageTexts", &GetGameObject()).AddComponent<UIFXStageTextManager>();
+    mFeedback = std::make_unique<BattleFeedbackView>(*this, texts);
+    mPreviousFeedback = IBattleFeedback::Install(mFeedback.get());
+    engine::GameObject& flash = BoardShapes::AddObject("ScreenDamage", &GetGameObject());
+    ScreenDamageAnimation& damage = flash.AddComponent<ScreenDamageAnimation>();
+    damage.animator = &flash.AddComponent<engine::Animator>();
+    damage.overlay =
+        &BoardShapes::AddBox(flash, "Overlay", {}, {kBoardWidth, kBoardHeight},
+                             BattleViewColors::kDamageFlash, BattleViewColors::kTooltipOrder - 1);
+    damage.boardCamera = mCamera;
+}
+
+void BattleScreen::OnDestroy() {
+    if (mFeedback) {
+        IBattleFeedback::Install(mPreviousFeedback);
+        mFeedback.reset();
     }
 }
 

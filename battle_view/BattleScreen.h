@@ -6,13 +6,16 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+class BattleFeedbackView;
 class BattleHud;
+class IBattleFeedback;
 class BattleSideFactory;
 class BattleSideView;
 class BattleStageManager;
 class BattleTouchInput;
 class HandZoneView;
 class IPlayerView;
+class UICardInfoTooltipManager;
 namespace engine {
 class Camera;
 }
@@ -34,7 +37,7 @@ public:
     // Makes the screen under a new root object and installs its views in the driver; the sides' turn logic
     // comes from turnLogic.
     static BattleScreen& Build(BattleStageManager& driver, std::unique_ptr<BattleSideFactory> turnLogic);
-    // The chip template of every unit card of the card table.
+    // The card views' templates and the chip template of every unit card of the card table.
     static void RegisterChipTemplates();
 
     // Draws a side on the side's object and answers the view that the side's rules call.
@@ -50,6 +53,7 @@ public:
     engine::Camera& GetCamera() const { return *mCamera; }
 
     void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
     struct SideViews {
@@ -58,6 +62,9 @@ private:
     };
 
     void BuildBoard();
+    UICardInfoTooltipManager& BuildTooltips();
+    // The floating texts and the damage flash; the texts' feedback is installed for the rules.
+    void BuildFeedback();
     void FitCamera();
 
     engine::Ref<BattleStageManager> mDriver;
@@ -66,4 +73,6 @@ private:
     BattleTouchInput* mTouchInput = nullptr;
     SideViews mSides[2];
     bool mSurfacesBuilt = false;
+    std::unique_ptr<BattleFeedbackView> mFeedback;
+    IBattleFeedback* mPreviousFeedback = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "battle_view/HandZoneView.h"
 #include "battle_view/TargetArrow.h"
 #include "battle_view/TouchSurfaceView.h"
+#include "battle_view/UICardInfoTooltipManager.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Input.h"
 #include "engine/core/Transform.h"
@@ -93,6 +94,9 @@ void BattleTouchInput::OnHold(engine::Vector2 screen, engine::Vector3 world) {
         mPreviewStartY = screen.y;
         if (BattleSideView* side = mScene.side.Get()) {
             side->SetCostHighlight(true, card->GetCard()->GetStatManager().GetCost());
+        }
+        if (UICardInfoTooltipManager* tooltips = mScene.tooltips.Get()) {
+            tooltips->ShowCardInfo(InGameCardInfoTooltipType::HandCard, card->GetCardItem(), card->GetCard());
         }
         return;
     }
@@ -216,5 +220,8 @@ void BattleTouchInput::ClosePreview() {
     mPreview = {};
     if (BattleSideView* side = mScene.side.Get()) {
         side->SetCostHighlight(false, 0);
+    }
+    if (UICardInfoTooltipManager* tooltips = mScene.tooltips.Get()) {
+        tooltips->HideCardInfo(false);
     }
 }

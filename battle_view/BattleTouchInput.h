@@ -13,6 +13,7 @@ class HandCardView;
 class HandZoneView;
 class TargetArrow;
 class TouchSurfaceView;
+class UICardInfoTooltipManager;
 namespace engine {
 class Camera;
 }
@@ -36,6 +37,7 @@ public:
         engine::Ref<BattleSideView> side;
         engine::Ref<BattleHud> hud;
         engine::Ref<TargetArrow> arrow;
+        engine::Ref<UICardInfoTooltipManager> tooltips;
     };
 
     void Init(Scene scene) { mScene = std::move(scene); }

@@ -25,6 +25,7 @@ inline constexpr engine::Color kSlot{0.20f, 0.26f, 0.22f, 1};
 inline constexpr engine::Color kButton{0.85f, 0.60f, 0.15f, 1};
 inline constexpr engine::Color kButtonOff{0.35f, 0.35f, 0.35f, 1};
 inline constexpr engine::Color kArrow{1.00f, 0.85f, 0.20f, 1};
+inline constexpr engine::Color kDamageFlash{0.90f, 0.05f, 0.05f, 0.30f};
 
 // Sorting orders, back to front.
 inline constexpr int kBoardOrder = 0;
@@ -32,7 +33,12 @@ inline constexpr int kSlotOrder = 1;
 inline constexpr int kSurfaceOrder = 2;
 inline constexpr int kUnitOrder = 10;
 inline constexpr int kHandOrder = 20;
-inline constexpr int kHudOrder = 40;
-inline constexpr int kArrowOrder = 60;
+// Each hand card draws in a band of its own, later places over earlier ones and a lifted card over all.
+inline constexpr int kHandCardOrderSpan = 8;
+inline constexpr int kLiftedCardOrder = kHandOrder + 1 + kHandCardOrderSpan * 11;
+inline constexpr int kHudOrder = 120;
+inline constexpr int kArrowOrder = 140;
+// Card information stands over everything on the board.
+inline constexpr int kTooltipOrder = 200;
 
 }  // namespace BattleViewColors

@@ -7,18 +7,25 @@
 #include "battle/BattleTables.h"
 #include "battle_view/BattleViewColors.h"
 #include "battle_view/BoardShapes.h"
-#include "battle_view/WorldText.h"
+#include "battle_view/CardShapes.h"
+#include "battle_view/SortingBand.h"
+#include "battle_view/UICardItem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 void HandCardView::Awake() {
     using namespace BattleViewColors;
-    mGlow =
-        &BoardShapes::AddBox(GetGameObject(), "Glow", {}, {kWidth + 14, kHeight + 14}, kPlayable, kHandOrder);
+    // Orders are relative to the card's band until its hand place sets one.
+    mGlow = &BoardShapes::AddBox(GetGameObject(), "Glow", {}, {kWidth + 14, kHeight + 14}, kPlayable, -1);
     mGlow->SetEnabled(false);
-    mFace = &BoardShapes::AddBox(GetGameObject(), "Face", {}, {kWidth, kHeight}, kCardBack, kHandOrder + 1);
+    mFace = &BoardShapes::AddBox(GetGameObject(), "Face", {}, {kWidth, kHeight}, kCardBack, 0);
+    mBand = &GetGameObject().AddComponent<SortingBand>();
+    mPlaceBase = kHandOrder + 1;
+    mBand->SetBase(mPlaceBase);
 }
 
 void HandCardView::SetInfo(const RuntimeCardPtr& card, bool faceUp) {
@@ -28,22 +35,33 @@ void HandCardView::SetInfo(const RuntimeCardPtr& card, bool faceUp) {
         return;
     }
     mFace->SetColor(kCardFace);
+    // A card without its row or template is still played by the rules; only its face stays blank.
     const auto row = BattleTables::FindCard(card->cardIndex);
-    if (!row) {
-        // A card without its row is still played by the rules; only its face stays blank.
+    const char* path = row ? UICardItem::TemplateFor(row->table.type) : nullptr;
+    if (!path || !engine::Resources::HasTemplate(path)) {
         return;
     }
-    engine::GameObject& root = GetGameObject();
-    const StatManager& stats = card->GetStatManager();
-    BoardShapes::AddText(root, "Cost", {-52, 80, 0}, 34, kManaLit, kHandOrder + 2)
-        .SetText(std::to_string(stats.GetCost()));
-    BoardShapes::AddText(root, "Name", {0, 20, 0}, 18, kDarkText, kHandOrder + 2)
-        .SetText(BattleTables::GetText(row->table.name));
-    if (row->table.type == CardType::unit) {
-        BoardShapes::AddText(root, "Atk", {-48, -78, 0}, 32, kAttack, kHandOrder + 2)
-            .SetText(std::to_string(stats.GetAtk()));
-        BoardShapes::AddText(root, "Hp", {48, -78, 0}, 32, kHitPoints, kHandOrder + 2)
-            .SetText(std::to_string(stats.GetHp()));
+    engine::GameObject* face = engine::Instantiate(path, &GetGameObject());
+    UICardItem* item = face ? face->GetComponent<UICardItem>() : nullptr;
+    if (!item) {
+        return;
+    }
+    CardShapes::SetLayerRecursively(*face, GetGameObject().GetLayer());
+    SortingBand::Join(*face);
+    item->Init(card);
+    mItem = item;
+    mFace->SetEnabled(false);
+}
+
+int HandCardView::GetSortingBase() const {
+    return mBand->GetBase();
+}
+
+void HandCardView::SetHandPlace(std::size_t place) {
+    mPlaceBase =
+        BattleViewColors::kHandOrder + 1 + BattleViewColors::kHandCardOrderSpan * static_cast<int>(place);
+    if (!mLifted) {
+        mBand->SetBase(mPlaceBase);
     }
 }
 
@@ -82,13 +100,18 @@ void HandCardView::Update() {
 
 void HandCardView::SetHighlighted(bool highlighted) {
     mHighlighted = highlighted;
-    mGlow->SetEnabled(highlighted);
+    if (UICardItem* item = mItem.Get()) {
+        item->SetHighlightingEnabled(true, highlighted);
+    } else {
+        mGlow->SetEnabled(highlighted);
+    }
 }
 
 void HandCardView::Lift(engine::Vector3 movePos) {
     if (!mLifted) {
         mInitial = mTarget;
         mLifted = true;
+        mBand->SetBase(BattleViewColors::kLiftedCardOrder);
     }
     MoveTo({movePos, 0}, kLiftSeconds);
 }
@@ -98,6 +121,7 @@ void HandCardView::ResetToInitialPosition() {
         return;
     }
     mLifted = false;
+    mBand->SetBase(mPlaceBase);
     mMoveSeconds = 0;
     mTarget = mInitial;
     ApplyPose(mInitial);

@@ -3,12 +3,15 @@
 #include "battle/RuntimeCard.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class SpriteRenderer;
 }
+class SortingBand;
+class UICardItem;
 
-// One card in a hand: its face (cost, name, attack and hit points) or, for the far side, its back, and its
+// One card in a hand: its face (the hand-card view of its type) or, for the far side, its back, and its
 // moves. A move plays in the seconds it is given (0: at once), on the scaled clock, so replay speed and pause
 // reach it. A lifted card remembers its place and tilt and returns to them exactly.
 class HandCardView : public engine::Behaviour {
@@ -24,6 +27,11 @@ public:
 
     void SetInfo(const RuntimeCardPtr& card, bool faceUp);
     const RuntimeCardPtr& GetCard() const { return mCard; }
+    // The card's face; null for a card drawn face down or without its template.
+    UICardItem* GetCardItem() const { return mItem.Get(); }
+    // The draw band of its hand place; a lifted card draws over the whole hand until it returns.
+    void SetHandPlace(std::size_t place);
+    int GetSortingBase() const;
 
     void MoveTo(Pose pose, float seconds);
     Pose GetPose() const;
@@ -47,6 +55,9 @@ private:
     void ApplyPose(Pose pose);
 
     RuntimeCardPtr mCard;
+    engine::Ref<UICardItem> mItem;
+    SortingBand* mBand = nullptr;
+    int mPlaceBase = 0;
     engine::SpriteRenderer* mGlow = nullptr;
     engine::SpriteRenderer* mFace = nullptr;
     Pose mFrom;

@@ -57,6 +57,7 @@ void HandZoneView::Rearrange(const RuntimeCard* skipCard, std::int32_t layoutCou
     const engine::Vector3 anchor = AnchorPosition();
     for (std::size_t k = 0; k < mCards.size(); ++k) {
         HandCardView& view = *mCards[k];
+        view.SetHandPlace(k);
         if (view.GetCard().get() == skipCard) {
             continue;
         }

@@ -12,7 +12,9 @@ void WorldText::Draw(const engine::Camera& camera, engine::DrawList& list) {
     }
     const engine::Vector3 centre = GetTransform().GetPosition();
     const auto anchor = ProjectInFront(camera, centre);
-    const int size = static_cast<int>(std::lround(mHeight * PixelsPerUnitAt(camera, centre)));
+    // The object's scale grows the text, so a punch on its transform shows.
+    const float height = mHeight * std::fabs(GetTransform().GetLossyScale().y);
+    const int size = static_cast<int>(std::lround(height * PixelsPerUnitAt(camera, centre)));
     if (!anchor || size <= 0) {
         return;
     }

@@ -13,6 +13,7 @@ public:
     const std::string& GetText() const { return mText; }
     void SetText(std::string text) { mText = std::move(text); }
     void SetHeight(float worldHeight) { mHeight = worldHeight; }
+    engine::Color GetColor() const { return mColor; }
     void SetColor(engine::Color color) { mColor = color; }
 
 protected:

@@ -1,5 +1,6 @@
-// Costs of the battle screen: a frame's drawing with a full board (ten units, a full hand) on the null
-// backend, its software render at 540 x 960, and making a hand card's view.
+// Costs of the battle screen: a frame's drawing with a full board (ten units with buffs, a full hand, a
+// unit's tooltip) on the null backend, its software render at 540 x 960, and making a hand card's view from
+// its templates.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,9 +10,14 @@
 #include "battle/BattleSideFactory.h"
 #include "battle/BattleStageManager.h"
 #include "battle/BattleTables.h"
+#include "battle/BoardUnitBase.h"
+#include "battle/Modifier.h"
 #include "battle/Player.h"
 #include "battle_view/BattleScreen.h"
+#include "battle_view/BattleTouchInput.h"
 #include "battle_view/HandZoneView.h"
+#include "battle_view/TouchSurfaceView.h"
+#include "battle_view/UICardInfoTooltipManager.h"
 #include "bench/SoftwareFrameLoop.h"
 #include "engine/core/Debug.h"
 #include "engine/core/DrawList.h"
@@ -70,7 +76,31 @@ struct FullBoard {
         while (local.GetHandCount() < BattleTables::GetSystemConf().maxCardOnHand) {
             local.GetZone(CardZoneType::Hand)->AddCard(NewCard(local, kUnitCard), false);
         }
+        AddBuffs();
         engine->RunFrames(2);
+        const Duelframe::Player& other = *driver->GetPlayerByTeam(false);
+        if (UICardInfoTooltipManager* tooltips = screen->GetTouchInput().GetScene().tooltips.Get();
+            tooltips && !other.playerBoardCards.empty()) {
+            tooltips->ShowCardInfo(InGameCardInfoTooltipType::BoardUnit, nullptr,
+                                   other.playerBoardCards.front()->runtimeCard);
+        }
+        engine->RunFrames(3);
+    }
+
+    // Two buffs a unit, with icons and a shared looping effect.
+    void AddBuffs() {
+        for (Duelframe::Player* side : driver->GetPlayers()) {
+            for (const engine::Ref<BoardUnitBase>& unit : side->playerBoardCards) {
+                for (const auto& [stat, type] : {std::pair{StatType::ATK, SystemEffectType::U_Atk_Add},
+                                                 std::pair{StatType::AGI, SystemEffectType::U_Poison}}) {
+                    Duelframe::Modifier buff;
+                    buff.eSystemEffectType = type;
+                    buff.duration = 3;
+                    unit->statManager->GetStat(stat)->AddModifier(buff, true);
+                }
+            }
+        }
+        driver->DrawAllUnitBuffUI();
     }
     ~FullBoard() { GameTableManager::DestroyInstanceForTests(); }
 };

@@ -7,19 +7,21 @@ void DrawList::Clear() {
     mIndices.clear();
     mCommands.clear();
     mPasses.clear();
+    mStencil.reset();
 }
 
 DrawCommand& DrawList::CommandFor(const std::shared_ptr<const Texture>& texture, const std::string& shader,
                                   const std::optional<ScreenRect>& clip, const DrawSortKey& key) {
     const bool joinsLast = !mCommands.empty() && mCommands.back().texture == texture &&
                            mCommands.back().shader == shader && mCommands.back().clip == clip &&
-                           mCommands.back().key == key &&
+                           mCommands.back().stencil == mStencil && mCommands.back().key == key &&
                            mCommands.back().firstIndex + mCommands.back().indexCount == mIndices.size();
     if (!joinsLast) {
         DrawCommand command;
         command.texture = texture;
         command.shader = shader;
         command.clip = clip;
+        command.stencil = mStencil;
         command.firstIndex = static_cast<std::uint32_t>(mIndices.size());
         command.key = key;
         mCommands.push_back(std::move(command));

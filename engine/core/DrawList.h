@@ -10,6 +10,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Math.h"
+#include "engine/core/Stencil.h"
 #include "engine/core/Texture.h"
 
 namespace engine {
@@ -53,6 +54,7 @@ struct DrawCommand {
     std::shared_ptr<const Texture> texture;  // null draws the white texture
     std::string shader;                      // the material's shader name; backends draw every shader plainly
     std::optional<ScreenRect> clip;          // the scissor, when set
+    std::optional<StencilState> stencil;     // none: drawn without a stencil test
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
     DrawSortKey key;
@@ -84,10 +86,14 @@ public:
     std::vector<CameraPass>& Passes() { return mPasses; }
     const std::vector<CameraPass>& Passes() const { return mPasses; }
 
+    // The stencil state of the commands added from now on (a renderer sets its material's while it draws).
+    void SetStencil(std::optional<StencilState> stencil) { mStencil = stencil; }
+
     // Appends a quad (corners in order around it) to the last command when it has the same texture, shader,
     // clip and key, else to a new command. Answers the command's index.
     std::size_t AddQuad(const DrawVertex (&corners)[4], const std::shared_ptr<const Texture>& texture,
-                        const std::string& shader, const std::optional<ScreenRect>& clip, const DrawSortKey& key);
+                        const std::string& shader, const std::optional<ScreenRect>& clip,
+                        const DrawSortKey& key);
     // Appends indexed triangles (indices count from the first of the given vertices) the same way.
     std::size_t AddTriangles(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices,
                              const std::shared_ptr<const Texture>& texture, const std::string& shader,
@@ -102,6 +108,7 @@ private:
     std::vector<std::uint32_t> mIndices;
     std::vector<DrawCommand> mCommands;
     std::vector<CameraPass> mPasses;
+    std::optional<StencilState> mStencil;
 };
 
 }  // namespace engine

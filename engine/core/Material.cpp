@@ -1,5 +1,7 @@
 #include "engine/core/Material.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -46,6 +48,28 @@ float Material::GetFloat(std::string_view name) const {
 
 void Material::SetFloat(std::string_view name, float value) {
     Store(mFloats, name, value);
+}
+
+std::optional<StencilState> Material::GetStencil() const {
+    const auto reference = mFloats.find("_StencilRef");
+    if (reference == mFloats.end()) {
+        return std::nullopt;
+    }
+    StencilState state;
+    // The buffer holds 8 bits, as a hardware stencil does.
+    state.reference = static_cast<std::uint8_t>(static_cast<int>(std::lround(reference->second)) & 0xFF);
+    const auto compare = mFloats.find("_StencilComp");
+    if (compare == mFloats.end()) {
+        state.writesMask = true;
+        return state;
+    }
+    const long value = std::lround(compare->second);
+    if (value <= static_cast<long>(StencilCompare::Disabled) ||
+        value > static_cast<long>(StencilCompare::Always)) {
+        return std::nullopt;
+    }
+    state.compare = static_cast<StencilCompare>(value);
+    return state;
 }
 
 Color Material::GetColor(std::string_view name) const {

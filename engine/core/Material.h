@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Shader.h"
+#include "engine/core/Stencil.h"
 #include "engine/core/Texture.h"
 
 namespace engine {
@@ -49,6 +50,11 @@ public:
     void SetTextureOffset(std::string_view name, Vector2 offset);
     Vector2 GetTextureScale(std::string_view name) const;
     void SetTextureScale(std::string_view name, Vector2 scale);
+
+    // The stencil state of the "_StencilRef" and "_StencilComp" floats: none without a reference or with the
+    // comparison Disabled (or unknown); a reference without a comparison makes the material a mask that
+    // writes it.
+    std::optional<StencilState> GetStencil() const;
 
     // The "_Color" tint and "_MainTex" texture.
     Color GetColor() const { return GetColor("_Color"); }

@@ -72,7 +72,10 @@ void Renderer::CollectDraws(const Camera& camera, DrawList& list) {
     for (const auto& [id, callback] : callbacks) {
         RunGuarded(&GetGameObject(), callback);
     }
+    const Material* material = GetSharedMaterial().get();
+    list.SetStencil(material ? material->GetStencil() : std::nullopt);
     Draw(camera, list);
+    list.SetStencil(std::nullopt);
 }
 
 void Renderer::OnEnable() {

@@ -64,7 +64,11 @@ void SdlDrawListRenderer::Draw(const DrawList& list, Color background) {
     SetDrawColor(mRenderer, background);
     SDL_RenderClear(mRenderer);
     ConvertVertices(list);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(mRenderer, &width, &height);
     for (const CameraPass& pass : list.Passes()) {
+        mStencil.Reset(width, height);
         ClearViewport(pass);
         SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
         const SDL_Rect viewport = ToPixels(pass.viewport);
@@ -132,7 +136,10 @@ void SdlDrawListRenderer::DrawTriangles(const DrawList& list, const DrawCommand&
     if (clip.w <= 0 || clip.h <= 0 || command.indexCount == 0 || !inRange || mVertices.empty()) {
         return;
     }
-    SDL_RenderSetClipRect(mRenderer, &clip);
+    if (command.stencil && command.stencil->writesMask) {
+        mStencil.Write(list, command, {clip.x, clip.y, clip.w, clip.h}, command.stencil->reference);
+        return;
+    }
     // An untextured command is drawn as coloured triangles: the same pixels as the white texture, cheaper.
     SDL_Texture* texture = command.texture ? mTextures.Get(command.texture) : nullptr;
     if (command.texture && !texture) {
@@ -144,6 +151,21 @@ void SdlDrawListRenderer::DrawTriangles(const DrawList& list, const DrawCommand&
         const bool covers = CoversBelow(mVertices, list, command, mTextures);
         SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
+    if (!command.stencil) {
+        SDL_RenderSetClipRect(mRenderer, &clip);
+        SubmitGeometry(list, command, texture);
+        return;
+    }
+    for (const PixelRect& rect :
+         mStencil.PassingRects(list, command, {clip.x, clip.y, clip.w, clip.h}, *command.stencil)) {
+        const SDL_Rect passing{rect.x, rect.y, rect.width, rect.height};
+        SDL_RenderSetClipRect(mRenderer, &passing);
+        SubmitGeometry(list, command, texture);
+    }
+}
+
+void SdlDrawListRenderer::SubmitGeometry(const DrawList& list, const DrawCommand& command,
+                                         SDL_Texture* texture) {
     const SDL_Vertex& first = mVertices.front();
     SDL_RenderGeometryRaw(mRenderer, texture, &first.position.x, sizeof(SDL_Vertex), &first.color,
                           sizeof(SDL_Vertex), &first.tex_coord.x, sizeof(SDL_Vertex),

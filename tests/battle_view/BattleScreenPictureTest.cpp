@@ -9,9 +9,14 @@
 #include "battle/Player.h"
 #include "battle_view/BattleTouchInput.h"
 #include "battle_view/BattleViewColors.h"
+#include "battle_view/CardShapes.h"
+#include "battle_view/CardTemplates.h"
 #include "battle_view/HandCardView.h"
 #include "battle_view/HandZoneView.h"
 #include "battle_view/TouchSurfaceView.h"
+#include "battle_view/UICardInfoTooltip.h"
+#include "battle_view/UICardInfoTooltipManager.h"
+#include "battle_view/UICardItem3D.h"
 #include "engine/core/Camera.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/FontBackend.h"
@@ -95,21 +100,47 @@ TEST_F(BattleScreenPictureTest, AnAimedMagicCardOverTheBoard) {
     ASSERT_TRUE(picture);
     using namespace BattleViewColors;
     EXPECT_TRUE(Near(PixelAt(*picture, {-900, 0, 0}), kBoard));
-    // The chips' bodies away from their texts, in their team's colour (dimmed while they sleep).
+    // The chips' rims in their team's colour (dimmed while they sleep), their art inside their window.
     const engine::Color local =
-        PixelAt(*picture, layout.UnitSlotPosition(true, 2) + engine::Vector3{0, -20, 0});
+        PixelAt(*picture, layout.UnitSlotPosition(true, 2) + engine::Vector3{-86, 0, 0});
     EXPECT_GT(local.b, local.r + 0.1f);
-    const engine::Color enemy = PixelAt(*picture, enemySlot + engine::Vector3{-70, -20, 0});
+    const engine::Color enemy = PixelAt(*picture, enemySlot + engine::Vector3{-86, 0, 0});
     EXPECT_GT(enemy.r, enemy.b + 0.1f);
+    EXPECT_TRUE(Near(PixelAt(*picture, layout.UnitSlotPosition(true, 2) + engine::Vector3{-60, 10, 0}),
+                     CardShapes::ColorOfName("unit_field_scout")));
     // An empty slot shows the slot colour.
     EXPECT_TRUE(Near(PixelAt(*picture, layout.UnitSlotPosition(true, 4)), kSlot));
     // The rim of the lit target surface shows around the chip.
     const engine::Color rim = PixelAt(*picture, enemySlot + engine::Vector3{0, 105, 0});
     EXPECT_FALSE(Near(rim, kBoard));
-    // The lifted card stands straight above the hand.
+    // The lifted card stands straight above the hand, its magic background below its art.
     EXPECT_TRUE(card.IsLifted());
-    EXPECT_TRUE(
-        Near(PixelAt(*picture, card.GetTransform().GetPosition() + engine::Vector3{0, -40, 0}), kCardFace));
+    EXPECT_TRUE(Near(PixelAt(*picture, card.GetTransform().GetPosition() + engine::Vector3{0, -40, 0}),
+                     CardTemplates::BackgroundColor("bg_magic")));
+}
+
+// Resting on a hand card shows its information beside the hand: the full card over the board, drawn with
+// the same card views as the hand.
+TEST_F(BattleScreenPictureTest, RestingOnAHandCardShowsItsTooltip) {
+    EnterLocalTurnOnScreen();
+    const RuntimeCardPtr scout = AddToHand(Local(), kScout);
+    StepSeconds(1);
+    HandCardView& card = *screen->HandView(true)->Find(*scout);
+    Press(card.GetTransform().GetPosition());
+    MoveTo(card.GetTransform().GetPosition());
+    StepFrames(3);
+
+    const auto picture = Render("battle-hand-tooltip");
+    ASSERT_TRUE(picture);
+    UICardInfoTooltipManager* tooltips = screen->GetTouchInput().GetScene().tooltips.Get();
+    ASSERT_TRUE(tooltips);
+    UICardInfoTooltip& detail = *tooltips->detailCardInfo;
+    ASSERT_TRUE(detail.GetGameObject().IsActiveInHierarchy());
+    UICardItem3D& full = *detail.mMain.card;
+    EXPECT_TRUE(full.GetGameObject().IsActiveInHierarchy());
+    // The full card's background shows below its art.
+    const engine::Vector3 below = full.GetTransform().TransformPoint({0, -58, 0});
+    EXPECT_TRUE(Near(PixelAt(*picture, below), CardTemplates::BackgroundColor("bg_unit")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,39 @@ TEST_F(RendererTest, OwnMaterialIsACopyThatLeavesTheSharedOneAlone) {
     EXPECT_EQ(frame.Commands()[0].key.renderQueue, 3010);
     EXPECT_EQ(frame.Commands()[1].shader, "Unlit/Transparent Colored Burn");
     EXPECT_EQ(frame.Commands()[1].key.renderQueue, 3020);
+}
+
+// A material's stencil floats reach the renderer's commands: a reference alone makes a mask, a comparison
+// makes a test, the comparison Disabled or an unknown one none; references keep their low 8 bits.
+TEST_F(RendererTest, StencilFloatsOfTheMaterialReachItsCommands) {
+    struct Case {
+        std::optional<float> reference;
+        std::optional<float> compare;
+        std::optional<StencilState> expected;
+    };
+    const Case cases[] = {
+        {std::nullopt, 3, std::nullopt},
+        {101, std::nullopt, StencilState{101, StencilCompare::Always, true}},
+        {101, 3, StencilState{101, StencilCompare::Equal, false}},
+        {300, 6, StencilState{44, StencilCompare::NotEqual, false}},
+        {101, 0, std::nullopt},
+        {101, 9, std::nullopt},
+    };
+    SpriteRenderer& sprite = SpriteObject("masked");
+    for (const Case& c : cases) {
+        auto material = std::make_shared<Material>("Unlit/Transparent Colored");
+        if (c.reference) {
+            material->SetFloat("_StencilRef", *c.reference);
+        }
+        if (c.compare) {
+            material->SetFloat("_StencilComp", *c.compare);
+        }
+        sprite.SetSharedMaterial(material);
+        const DrawList& frame = Frame();
+        ASSERT_EQ(frame.Commands().size(), 1u);
+        EXPECT_EQ(frame.Commands()[0].stencil, c.expected)
+            << c.reference.value_or(-1) << " " << c.compare.value_or(-1);
+    }
 }
 
 TEST_F(RendererTest, UnknownShaderGivesNoneWarnedOnce) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/Camera.h"
 #include "engine/core/DrawList.h"
@@ -358,6 +359,76 @@ TEST_F(SoftwareRenderTargetTest, ALaterCameraClearsOverTheEarlierPassOnlyWhenIts
         EXPECT_TRUE(NearColor(picture->GetPixel(4, 4), c.atTheFirstQuad)) << static_cast<int>(c.flags);
         EXPECT_TRUE(NearColor(picture->GetPixel(12, 12), c.elsewhere)) << static_cast<int>(c.flags);
     }
+}
+
+// Quads drawn each with a stencil state, in the order added.
+class StencilQuads final : public DrawSource {
+public:
+    StencilQuads() { RenderPipeline::AddSource(this); }
+    ~StencilQuads() override { RenderPipeline::RemoveSource(this); }
+    StencilQuads(const StencilQuads&) = delete;
+    StencilQuads& operator=(const StencilQuads&) = delete;
+
+    void Add(const ScreenRect& rect, Color color, StencilState stencil) {
+        mQuads.push_back({rect, color, stencil});
+    }
+
+    void CollectDraws(const Camera&, DrawList& list) override {
+        static const std::string kPlain;
+        int depth = 0;
+        for (const Quad& quad : mQuads) {
+            const ScreenRect& r = quad.rect;
+            const DrawVertex corners[4] = {{{r.x, r.y}, {0, 0}, quad.color},
+                                           {{r.x + r.width, r.y}, {1, 0}, quad.color},
+                                           {{r.x + r.width, r.y + r.height}, {1, 1}, quad.color},
+                                           {{r.x, r.y + r.height}, {0, 1}, quad.color}};
+            DrawSortKey key;
+            key.depth = depth++;
+            list.SetStencil(quad.stencil);
+            list.AddQuad(corners, nullptr, kPlain, std::nullopt, key);
+        }
+        list.SetStencil(std::nullopt);
+    }
+
+private:
+    struct Quad {
+        ScreenRect rect;
+        Color color;
+        StencilState stencil;
+    };
+    std::vector<Quad> mQuads;
+};
+
+// Two overlapping cards, each a mask and an art wider than it: each art shows only inside its own mask, and
+// the later card's art covers the earlier one where the masks overlap. The mask itself draws no colour.
+TEST_F(SoftwareRenderTargetTest, ArtShowsOnlyWhereItsMaskWroteItsReference) {
+    AddCamera("camera", CameraClearFlags::SolidColor, Color::Black());
+    const Color red{1, 0, 0, 1};
+    const Color green{0, 1, 0, 1};
+    const auto mask = [](std::uint8_t reference) {
+        return StencilState{reference, StencilCompare::Always, true};
+    };
+    const auto art = [](std::uint8_t reference) {
+        return StencilState{reference, StencilCompare::Equal, false};
+    };
+    StencilQuads quads;
+    quads.Add({4, 4, 24, 24}, Color::White(), mask(101));
+    quads.Add({0, 0, 40, 32}, red, art(101));
+    quads.Add({20, 4, 24, 24}, Color::White(), mask(102));
+    quads.Add({16, 0, 48, 32}, green, art(102));
+    const auto picture = Render(64, 32, "stencil-cards");
+    ASSERT_TRUE(picture);
+    const Point points[] = {
+        {"the first art left of its mask", 2, 10, Color::Black()},
+        {"the first art inside its mask", 10, 10, red},
+        {"the overlap, covered by the later card", 24, 10, green},
+        {"the second art inside its mask", 40, 10, green},
+        {"the second art right of its mask", 50, 10, Color::Black()},
+        {"both arts below the masks", 24, 30, Color::Black()},
+        {"the first mask's last column", 19, 27, red},
+        {"the first mask's edge", 3, 27, Color::Black()},
+    };
+    ExpectColors(*picture, points);
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+#include "battle_view/UICardItem3D.h"
+
+#include <string>
+
+#include "battle/BattleTables.h"
+#include "battle_view/CardArtDrawing.h"
+#include "battle_view/CardShapes.h"
+#include "battle_view/CardSpriteBook.h"
+#include "battle_view/UICardImage.h"
+#include "battle_view/WorldText.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/SpriteRenderer.h"
+
+namespace {
+
+void SetText(const engine::Ref<WorldText>& label, std::string text) {
+    if (WorldText* shown = label.Get()) {
+        shown->SetText(std::move(text));
+    }
+}
+
+void SetSprite(const engine::Ref<engine::SpriteRenderer>& image, const std::string& name) {
+    const auto sprite = CardSpriteBook::Load(name);
+    if (engine::SpriteRenderer* shown = image.Get(); shown && sprite) {
+        shown->SetSprite(sprite);
+    }
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& panel, bool shown) {
+    if (engine::GameObject* object = panel.Get()) {
+        object->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+void UICardItem3D::Init(const std::optional<CardData>& card) {
+    mCardData = card;
+    DrawUI();
+}
+
+void UICardItem3D::DrawUI() {
+    if (!mCardData) {
+        CardArtDrawing::DestroyArt(contentsPanel.Get());
+        GetGameObject().SetActive(false);
+        return;
+    }
+    GetGameObject().SetActive(true);
+    const CardWappingTable* row = BattleTables::FindCard(mCardData->mIndex);
+    if (!row || !DrawStatUI(*row)) {
+        return;
+    }
+    CardArtDrawing drawing(CardMaskMeshRenderer.Get(), CardMaskMaterial);
+    if (drawing.HasMask()) {
+        drawing.TakeReference(mInGameCardInfoReferenceID
+                                  ? CardMaskReference::ExpedirInGameCardInfoReferenceID()
+                                  : CardMaskReference::ExpedirReferenceID());
+    }
+    const bool player = row->table.type == CardType::player;
+    const std::string art =
+        player ? CardArtDrawing::ContestsPlayer(row->table.img) : CardArtDrawing::Contests(row->table.img);
+    if (UICardImage* image = drawing.PlaceArt(contentsPanel.Get(), art, true)) {
+        mImage = image;
+        image->SetSkeletonTimeScale(1);
+    }
+}
+
+bool UICardItem3D::DrawStatUI(const CardWappingTable& row) {
+    const CardTable& card = row.table;
+    if (card.type == CardType::player) {
+        SetShown(commonPanel, false);
+        SetShown(unitStatPanel, false);
+        return true;
+    }
+    SetText(cardNameText, BattleTables::GetText(card.name));
+    mManaCost = card.cost;
+    SetText(manaCostText, std::to_string(mManaCost));
+    SetSprite(starBG, "star_off_" + std::to_string(card.gradeMax));
+    SetSprite(starIcon, "star_on_" + std::to_string(card.grade));
+    const bool unit = card.type == CardType::unit;
+    SetShown(unitStatPanel, unit);
+    if (unit) {
+        SetText(atkText, std::to_string(mCardData->mAtk));
+        SetText(hpText, std::to_string(mCardData->mHP));
+    }
+    if (bgPanel &&
+        !CardArtDrawing::ReplaceUnder(bgPanel.Get(), CardArtDrawing::CardGrade(card.imgBG + "_UI"), true)) {
+        return false;
+    }
+    if (engine::GameObject* frames = renderTextureRootPanel.Get()) {
+        CardArtDrawing::DestroyChildren(frames);
+        CardArtDrawing::ReplaceUnder(frames, CardArtDrawing::CardGrade(card.frameUi + "_UI"), false);
+    }
+    return true;
+}
+
+void UICardItem3D::SetCostText(std::int32_t nMana) {
+    SetText(manaCostText, std::to_string(nMana));
+}
+
+void UICardItem3D::SetStatText(const StatManager& statManager) {
+    SetText(manaCostText, std::to_string(statManager.GetCost()));
+    SetText(atkText, std::to_string(statManager.GetAtk()));
+    SetText(hpText, std::to_string(statManager.GetHp()));
+}
+
+void UICardItem3D::DisableUnitStatPanel() {
+    SetShown(unitStatPanel, false);
+}
