@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/InGameCameraShakeType.h"
 #include "battle/UIInfoDisconnectMessageData.h"
 #include "battle/UIMulliganPopupData.h"
 #include "net/CardData.h"
@@ -32,7 +33,7 @@ public:
     virtual void PlaySound(std::int32_t /*soundId*/) {}
     virtual void MoveCameraToCenter() {}
     virtual void MoveCameraTo(const UnitBase& /*turnUnit*/) {}
-    virtual void PlayEndGameCameraShake() {}
+    virtual void PlayCameraShake(InGameCameraShakeType /*type*/) {}
     // The avatars appear and play their entry, at the first turn.
     virtual void ShowAvatarsEntry() {}
     virtual void PlayMyTurnAnimation(const UnitBase& /*side*/) {}
@@ -57,7 +58,7 @@ public:
     virtual void OnClickSetting() {}
     // The battle settings popup, the common dialog or the disconnect popup is open.
     virtual bool IsBattlePopupOpen() const { return false; }
-    // The result window of a battle whose result is not sent.
+    // The result window: of a battle whose result is not sent, and of a replay with the recording's result.
     virtual void OpenGameResult(std::int32_t /*stageIndex*/, GameResultType /*result*/) {}
     // The mulligan window; its completion hands back the local deck in its new order.
     virtual void OpenMulligan(const UIMulliganPopupData& data, MulliganDone onComplete) {
@@ -71,6 +72,4 @@ public:
     virtual void ShowReplayDataError(const std::string& /*text*/, std::function<void()> onAnswer) {
         onAnswer();
     }
-    // The result window of a replay, with the recording's result.
-    virtual void ShowReplayResult(std::int32_t /*stageIndex*/, GameResultType /*result*/) {}
 };

@@ -1,6 +1,5 @@
 #include "battle_view/BattleScreen.h"
 
-#include <algorithm>
 
 #include "battle/BattleBoardLayout.h"
 #include "battle/BattleStageManager.h"
@@ -17,6 +16,8 @@
 #include "battle_view/BattleViewSideFactory.h"
 #include "battle_view/BoardShapes.h"
 #include "battle_view/BoardUnitChip.h"
+#include "battle_view/GameCameraManager.h"
+#include "battle_view/GamePositionManager.h"
 #include "battle_view/HandZoneView.h"
 #include "battle_view/TargetArrow.h"
 #include "battle_view/TouchSurfaceView.h"
@@ -46,17 +47,11 @@ BattleScreen& BattleScreen::Build(BattleStageManager& driver, std::unique_ptr<Ba
     BattleScreen& screen = root.AddComponent<BattleScreen>();
     screen.mDriver = engine::Ref<BattleStageManager>(&driver);
 
-    engine::GameObject& cameraObject = BoardShapes::AddObject("BoardCamera", &root);
-    cameraObject.GetTransform().SetPosition({0, 0, -kCameraDistance});
-    screen.mCamera = &cameraObject.AddComponent<engine::Camera>();
-    screen.mCamera->SetOrthographic(true);
-    screen.mCamera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    screen.mCamera->SetBackgroundColor(BattleViewColors::kBoard);
-    screen.mCamera->SetFarClipPlane(kCameraDistance * 2);
-    // Under the UI's camera, which draws the windows over the board.
-    screen.mCamera->SetDepth(kCameraDepth);
-    screen.mCamera->SetCullingMask(1u << BoardShapes::kBattleLayer);
-    screen.FitCamera();
+    screen.mPositions = &BoardShapes::AddObject("GamePositionManager", &root).AddComponent<GamePositionManager>();
+    screen.mPositions->Init();
+    screen.mCameraManager =
+        &BoardShapes::AddObject("GameCameraManager", &root).AddComponent<GameCameraManager>();
+    screen.mCameraManager->Init(*screen.mPositions);
     screen.BuildBoard();
 
     screen.mHud = &BoardShapes::AddObject("GameUI", &root).AddComponent<BattleHud>();
@@ -64,7 +59,7 @@ BattleScreen& BattleScreen::Build(BattleStageManager& driver, std::unique_ptr<Ba
     TargetArrow& arrow = BoardShapes::AddObject("TargetArrow", &root).AddComponent<TargetArrow>();
     screen.mTouchInput = &BoardShapes::AddObject("TouchInput", &root).AddComponent<BattleTouchInput>();
     screen.mTouchInput->Init({screen.mDriver,
-                              engine::Ref<engine::Camera>(screen.mCamera),
+                              engine::Ref<engine::Camera>(&screen.GetCamera()),
                               {},
                               {},
                               engine::Ref<BattleHud>(screen.mHud),
@@ -166,12 +161,6 @@ HandZoneView* BattleScreen::HandView(bool bMyteam) const {
     return mSides[bMyteam ? 0 : 1].hand.Get();
 }
 
-void BattleScreen::LateUpdate() {
-    FitCamera();
-}
-
-void BattleScreen::FitCamera() {
-    // The whole board shows: a window narrower than the board's shape shows more height around it.
-    const float aspect = std::max(mCamera->GetAspect(), 0.01f);
-    mCamera->SetOrthographicSize(std::max(kBoardHeight / 2, kBoardWidth / 2 / aspect));
+engine::Camera& BattleScreen::GetCamera() const {
+    return mCameraManager->GetInGameStageCamera();
 }

@@ -8,6 +8,8 @@
 
 class BattleHud;
 class BattleSideFactory;
+class GameCameraManager;
+class GamePositionManager;
 class BattleSideView;
 class BattleStageManager;
 class BattleTouchInput;
@@ -25,12 +27,6 @@ class Player;
 // the driver; every rule stays the driver's.
 class BattleScreen : public engine::Behaviour {
 public:
-    // The board's design area: the camera always shows all of it, whatever the window's shape.
-    static constexpr float kBoardWidth = 1920;
-    static constexpr float kBoardHeight = 1080;
-    static constexpr float kCameraDistance = 1000;
-    static constexpr float kCameraDepth = -1;
-
     // Makes the screen under a new root object and installs its views in the driver; the sides' turn logic
     // comes from turnLogic.
     static BattleScreen& Build(BattleStageManager& driver, std::unique_ptr<BattleSideFactory> turnLogic);
@@ -47,9 +43,9 @@ public:
     HandZoneView* HandView(bool bMyteam) const;
     BattleHud& GetHud() const { return *mHud; }
     BattleTouchInput& GetTouchInput() const { return *mTouchInput; }
-    engine::Camera& GetCamera() const { return *mCamera; }
-
-    void LateUpdate() override;
+    engine::Camera& GetCamera() const;
+    GameCameraManager& GetCameraManager() const { return *mCameraManager; }
+    GamePositionManager& GetPositions() const { return *mPositions; }
 
 private:
     struct SideViews {
@@ -58,10 +54,10 @@ private:
     };
 
     void BuildBoard();
-    void FitCamera();
 
     engine::Ref<BattleStageManager> mDriver;
-    engine::Camera* mCamera = nullptr;
+    GameCameraManager* mCameraManager = nullptr;
+    GamePositionManager* mPositions = nullptr;
     BattleHud* mHud = nullptr;
     BattleTouchInput* mTouchInput = nullptr;
     SideViews mSides[2];

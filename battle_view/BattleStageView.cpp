@@ -3,6 +3,15 @@
 #include "battle/BattleStageManager.h"
 #include "battle_view/BattleHud.h"
 #include "battle_view/BattleScreen.h"
+#include "battle_view/GameCameraManager.h"
+
+void BattleStageView::Init() {
+    BattleHud* hud = mHud.Get();
+    const BattleStageManager* driver = mDriver.Get();
+    if (hud && driver) {
+        hud->SetUpForBattle(driver->GetCurrentPlayStageMode() == StageModeType::REPLAY);
+    }
+}
 
 void BattleStageView::Show(bool shown) {
     mShown = shown;
@@ -32,6 +41,30 @@ void BattleStageView::SetPlayerTurnUI(bool bFirstStart, bool bisPlayer, bool bMy
                                       bool bisPrevTeam) {
     if (BattleHud* hud = mHud.Get()) {
         hud->SetPlayerTurnUI({bFirstStart, bisPlayer, bMyteam, bisPrevPlayer, bisPrevTeam});
+    }
+}
+
+void BattleStageView::SetMainLightIntensity(bool bBlack) {
+    if (BattleHud* hud = mHud.Get()) {
+        hud->SetMainLightIntensity(bBlack);
+    }
+}
+
+void BattleStageView::MoveCameraToCenter() {
+    if (BattleScreen* screen = mScreen.Get()) {
+        screen->GetCameraManager().MoveIngameCamera(InGameCameraTransformPointType::CENTER);
+    }
+}
+
+void BattleStageView::MoveCameraTo(const UnitBase& turnUnit) {
+    if (BattleScreen* screen = mScreen.Get()) {
+        screen->GetCameraManager().MoveIngameCamera(&turnUnit);
+    }
+}
+
+void BattleStageView::PlayCameraShake(InGameCameraShakeType type) {
+    if (BattleScreen* screen = mScreen.Get()) {
+        screen->GetCameraManager().PlayCameraShake(static_cast<int>(type));
     }
 }
 
