@@ -158,6 +158,9 @@ public:
         mView->ShowUnitEffect(unit, effectId);
     }
     void PlayCameraShake(InGameCameraShakeType type) { mView->PlayCameraShake(type); }
+    void ShowAttackRangePanel(const BoardUnitBase& attacker, bool bShow) {
+        mView->ShowAttackRangePanel(attacker, bShow);
+    }
 
     // --- end of battle ---
     void CheckEndGame(bool bCheckDeadExhaustion);

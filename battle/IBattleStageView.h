@@ -11,6 +11,7 @@
 #include "net/CardData.h"
 #include "net/GameResultType.h"
 
+class BoardUnitBase;
 class UnitBase;
 
 // What the battle driver shows: the battle screen, the camera, sounds and the battle's windows. The battle
@@ -40,6 +41,8 @@ public:
     virtual void ShowToast(const std::string& /*text*/, float /*seconds*/) {}
     // Every touch surface of the board hides: a card was played or the selection ended.
     virtual void AllDisbleTouchPoint() {}
+    // The attack-range marks of a unit whose attack starts (shown) or whose turn ended (hidden).
+    virtual void ShowAttackRangePanel(const BoardUnitBase& /*attacker*/, bool /*bShow*/) {}
     // A visual effect of the effect table on a unit.
     virtual void ShowUnitEffect(const UnitBase& /*unit*/, std::int32_t /*effectId*/) {}
 

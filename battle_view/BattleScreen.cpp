@@ -1,5 +1,7 @@
 #include "battle_view/BattleScreen.h"
 
+#include <algorithm>
+
 
 #include "battle/BattleBoardLayout.h"
 #include "battle/BattleStageManager.h"
@@ -20,6 +22,7 @@
 #include "battle_view/GamePositionManager.h"
 #include "battle_view/HandZoneView.h"
 #include "battle_view/TargetArrow.h"
+#include "battle_view/TouchPointHints.h"
 #include "battle_view/TouchSurfaceView.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -151,6 +154,20 @@ void BattleScreen::BuildSurfaces() {
 
 void BattleScreen::HideSurfaces() {
     mTouchInput->HideSurfaces();
+}
+
+void BattleScreen::ShowAttackRangePanel(const BoardUnitBase& attacker, bool bShow) {
+    BattleStageManager* driver = mDriver.Get();
+    if (!driver) {
+        return;
+    }
+    const std::vector<const BoardSlot*> marked =
+        TouchPointHints::AttackRangeSlots(driver->GetTouchPointManager(), attacker);
+    for (const auto& surface : mTouchInput->GetSurfaces()) {
+        if (surface && std::find(marked.begin(), marked.end(), &surface->GetSlot()) != marked.end()) {
+            surface->SetEnableAttackRangePanel(bShow);
+        }
+    }
 }
 
 BattleSideView* BattleScreen::SideView(bool bMyteam) const {

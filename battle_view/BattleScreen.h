@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 
 class BattleHud;
+class BoardUnitBase;
 class BattleSideFactory;
 class GameCameraManager;
 class GamePositionManager;
@@ -38,6 +39,8 @@ public:
     // One touch surface per board slot, in the registry's order; once per battle.
     void BuildSurfaces();
     void HideSurfaces();
+    // The range marks of an attacking unit on the other team's slots it can reach.
+    void ShowAttackRangePanel(const BoardUnitBase& attacker, bool bShow);
 
     BattleSideView* SideView(bool bMyteam) const;
     HandZoneView* HandView(bool bMyteam) const;

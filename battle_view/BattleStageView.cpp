@@ -79,3 +79,9 @@ void BattleStageView::AllDisbleTouchPoint() {
         screen->HideSurfaces();
     }
 }
+
+void BattleStageView::ShowAttackRangePanel(const BoardUnitBase& attacker, bool bShow) {
+    if (BattleScreen* screen = mScreen.Get()) {
+        screen->ShowAttackRangePanel(attacker, bShow);
+    }
+}

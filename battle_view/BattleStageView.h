@@ -27,6 +27,7 @@ public:
     void PlayCameraShake(InGameCameraShakeType type) override;
     void ShowToast(const std::string& text, float seconds) override;
     void AllDisbleTouchPoint() override;
+    void ShowAttackRangePanel(const BoardUnitBase& attacker, bool bShow) override;
 
 private:
     engine::Ref<BattleScreen> mScreen;
