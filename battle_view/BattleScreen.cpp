@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-
 #include "battle/BattleBoardLayout.h"
 #include "battle/BattleStageManager.h"
 #include "battle/BattleTables.h"
 #include "battle/BoardSlotRegistry.h"
 #include "battle/Player.h"
+#include "battle/PlayerInfo.h"
 #include "battle_view/BattleHud.h"
 #include "battle_view/BattlePlayerView.h"
 #include "battle_view/BattlePresenter.h"
@@ -20,16 +20,19 @@
 #include "battle_view/BoardUnitChip.h"
 #include "battle_view/GameCameraManager.h"
 #include "battle_view/GamePositionManager.h"
+#include "battle_view/HandCardView.h"
 #include "battle_view/HandZoneView.h"
 #include "battle_view/TargetArrow.h"
 #include "battle_view/TouchPointHints.h"
 #include "battle_view/TouchSurfaceView.h"
+#include "battle_view/TutorialPointer.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "tables/CardTable.h"
 #include "tables/GameTableManager.h"
 #include "tables/TableEnums.h"
+#include "tables/TutorialBETable.h"
 
 namespace {
 
@@ -37,6 +40,22 @@ constexpr engine::Vector2 kUnitSurface{BoardUnitChip::kWidth + 24, BoardUnitChip
 constexpr engine::Vector2 kPlayerSurface{220, 160};
 constexpr engine::Vector2 kFieldSurface{1400, 700};
 constexpr float kBoardZoneHeight = 250;
+
+const BoardUnitBase* FindBoardUnitByCardIndex(const BattleStageManager& driver, std::int64_t cardIndex) {
+    for (const bool team : {true, false}) {
+        const Duelframe::Player* side = driver.GetPlayerByTeam(team);
+        if (!side) {
+            continue;
+        }
+        for (const auto& held : side->playerBoardCards) {
+            const BoardUnitBase* unit = held.Get();
+            if (unit && unit->runtimeCard && unit->runtimeCard->cardIndex == cardIndex) {
+                return unit;
+            }
+        }
+    }
+    return nullptr;
+}
 
 engine::Vector3 Anchor(InGameVFXTransformPointType type) {
     return BattleBoardLayout::AnchorPosition(static_cast<std::int32_t>(type)).value_or(engine::Vector3{});
@@ -50,7 +69,8 @@ BattleScreen& BattleScreen::Build(BattleStageManager& driver, std::unique_ptr<Ba
     BattleScreen& screen = root.AddComponent<BattleScreen>();
     screen.mDriver = engine::Ref<BattleStageManager>(&driver);
 
-    screen.mPositions = &BoardShapes::AddObject("GamePositionManager", &root).AddComponent<GamePositionManager>();
+    screen.mPositions =
+        &BoardShapes::AddObject("GamePositionManager", &root).AddComponent<GamePositionManager>();
     screen.mPositions->Init();
     screen.mCameraManager =
         &BoardShapes::AddObject("GameCameraManager", &root).AddComponent<GameCameraManager>();
@@ -154,6 +174,50 @@ void BattleScreen::BuildSurfaces() {
 
 void BattleScreen::HideSurfaces() {
     mTouchInput->HideSurfaces();
+}
+
+void BattleScreen::UpdateTutorialTransformPoint(const TutorialBETable& table, const RuntimeCard* runtimeCard,
+                                                const engine::Transform* runtimeTransform,
+                                                engine::Transform& rootPanel) const {
+    rootPanel.SetPosition({});
+    rootPanel.SetLocalPosition({});
+    const engine::Vector2 point = TutorialViewportPoint(table, runtimeCard, runtimeTransform);
+    if (const auto local = TutorialPointer::LocalPosition(table.ballon, point, table.ballonOffset,
+                                                          TutorialPointer::CurrentRoot())) {
+        rootPanel.SetLocalPosition(*local);
+    }
+}
+
+engine::Vector2 BattleScreen::TutorialViewportPoint(const TutorialBETable& table,
+                                                    const RuntimeCard* runtimeCard,
+                                                    const engine::Transform* runtimeTransform) const {
+    using T = InGameTutorialTransformPointType;
+    const BattleStageManager* driver = mDriver.Get();
+    const engine::Transform* point = mPositions->GetTutorialTransformPoint(table.ballon);
+    if (table.ballon == static_cast<std::int32_t>(T::FIND_MY_HAND)) {
+        const Duelframe::Player* local = driver ? driver->GetPlayerByTeam(true) : nullptr;
+        const RuntimeCardPtr card = local ? local->FindHandCardByIndex(table.ballonTarget) : nullptr;
+        const HandCardView* view = card && HandView(true) ? HandView(true)->Find(*card) : nullptr;
+        point = view ? &view->GetTransform() : nullptr;
+    } else if (table.ballon == static_cast<std::int32_t>(T::FIND_UNIT_CHIP)) {
+        const BoardUnitBase* unit = driver ? FindBoardUnitByCardIndex(*driver, table.ballonTarget) : nullptr;
+        point = unit ? &unit->GetTransform() : nullptr;
+    } else if (!point && runtimeCard) {
+        const auto owner = runtimeCard->GetOwnerPlayer();
+        const Duelframe::Player* side = owner && driver ? driver->GetPlayer(owner->userKey) : nullptr;
+        if (const BoardUnitBase* unit = runtimeCard->ownerUnit.Get()) {
+            point = &unit->GetTransform();
+        } else if (side) {
+            point = &side->GetTransform();
+        } else {
+            point = runtimeTransform;
+        }
+    }
+    if (!point) {
+        return {0, 0};
+    }
+    const engine::Vector3 viewport = GetCamera().WorldToViewportPoint(point->GetPosition());
+    return {viewport.x, viewport.y};
 }
 
 void BattleScreen::ShowAttackRangePanel(const BoardUnitBase& attacker, bool bShow) {

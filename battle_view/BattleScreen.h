@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 class BattleHud;
 class BoardUnitBase;
+class RuntimeCard;
+struct TutorialBETable;
 class BattleSideFactory;
 class GameCameraManager;
 class GamePositionManager;
@@ -18,7 +21,8 @@ class HandZoneView;
 class IPlayerView;
 namespace engine {
 class Camera;
-}
+class Transform;
+}  // namespace engine
 namespace Duelframe {
 class Player;
 }
@@ -39,6 +43,11 @@ public:
     // One touch surface per board slot, in the registry's order; once per battle.
     void BuildSurfaces();
     void HideSurfaces();
+    // Puts the tutorial pointer's panel at the point of the step: its position zero, its local position on
+    // the UI root (zero for a step that points nowhere).
+    void UpdateTutorialTransformPoint(const TutorialBETable& table, const RuntimeCard* runtimeCard,
+                                      const engine::Transform* runtimeTransform,
+                                      engine::Transform& rootPanel) const;
     // The range marks of an attacking unit on the other team's slots it can reach.
     void ShowAttackRangePanel(const BoardUnitBase& attacker, bool bShow);
 
@@ -57,6 +66,9 @@ private:
     };
 
     void BuildBoard();
+    // The step's point in the battle camera's viewport; (0, 0) when it finds nothing.
+    engine::Vector2 TutorialViewportPoint(const TutorialBETable& table, const RuntimeCard* runtimeCard,
+                                          const engine::Transform* runtimeTransform) const;
 
     engine::Ref<BattleStageManager> mDriver;
     GameCameraManager* mCameraManager = nullptr;

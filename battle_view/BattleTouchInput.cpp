@@ -90,9 +90,10 @@ void BattleTouchInput::OnHold(engine::Vector2 screen, engine::Vector3 world) {
             const BoardSlot& slot = hovered->GetSlot();
             const bool placing = hovered->GetMode() == TouchSurfaceView::Mode::Drop &&
                                  slot.eTouchPointAreaType == InGameTouchPointAreaType::Unit_Slot;
-            hovered->SetHoverArrows(placing ? TouchPointHints::HoverArrows(mScene.driver.Get()->GetTouchPointManager(),
-                                                                           slot.bIsMyTeam, slot.unitSlot)
-                                            : std::array<TouchPointHints::ArrowPair, 3>{});
+            hovered->SetHoverArrows(
+                placing ? TouchPointHints::HoverArrows(mScene.driver.Get()->GetTouchPointManager(),
+                                                       slot.bIsMyTeam, slot.unitSlot)
+                        : std::array<TouchPointHints::ArrowPair, 3>{});
         }
         if (TargetArrow* arrow = mScene.arrow.Get(); arrow && arrow->IsShown()) {
             arrow->UpdateLength(world);

@@ -34,7 +34,8 @@ void GameCameraManager::Init(GamePositionManager& positions) {
     mGamePositionManger = engine::Ref<GamePositionManager>(&positions);
     engine::GameObject& panel = BoardShapes::AddObject("InGameCameraMovePanel", &GetGameObject());
     mMovePanel = &panel.GetTransform();
-    if (const engine::Transform* centre = positions.GetCameraTransformPoint(InGameCameraTransformPointType::CENTER)) {
+    if (const engine::Transform* centre =
+            positions.GetCameraTransformPoint(InGameCameraTransformPointType::CENTER)) {
         mMovePanel->SetPosition(centre->GetPosition());
     }
     engine::GameObject& cameraObject = BoardShapes::AddObject("IngameCamera", &panel);

@@ -37,6 +37,8 @@ public:
     // None for NONE, for a missing object, and for an anchor that is not in the list.
     engine::Transform* GetVFXTransformPoint(const PointObjects& objects, std::int32_t type) const;
     engine::Transform* GetCameraTransformPoint(InGameCameraTransformPointType type) const;
+    // The fixed points of the tutorial's pointer: the HUD's (types 1 to 5) and the board's (11 to 14).
+    engine::Transform* GetTutorialTransformPoint(std::int32_t type) const;
     // The acting side's point, or the centre for a board unit or none.
     engine::Transform* GetCameraTransformPoint(const UnitBase* turnUnit) const;
     // The battle scene is left: the anchors go.
@@ -47,4 +49,6 @@ public:
 private:
     std::vector<engine::Ref<engine::GameObject>> mVFXTransformPoints;
     std::vector<engine::Ref<engine::GameObject>> mCameraTransformPoints;
+    std::vector<engine::Ref<engine::GameObject>> lNUITutorialTransform;
+    std::vector<engine::Ref<engine::GameObject>> l3DTutorialTransform;
 };

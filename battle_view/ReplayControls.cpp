@@ -47,9 +47,10 @@ void ReplayControls::Build() {
     using namespace BattleViewColors;
     mPanel = &BoardShapes::AddObject("replayPanel", &GetGameObject());
     for (std::size_t i = 0; i < kSpeedCount; ++i) {
-        mSpeedButtons[i] = &BoardShapes::AddBox(*mPanel, "ReplaySpeedBtn", SpeedButtonPosition(i), kButtonSize,
-                                                kButtonOff, kHudOrder);
-        BoardShapes::AddText(*mPanel, "ReplaySpeedLabel", SpeedButtonPosition(i), 26, kDarkText, kHudOrder + 1)
+        mSpeedButtons[i] = &BoardShapes::AddBox(*mPanel, "ReplaySpeedBtn", SpeedButtonPosition(i),
+                                                kButtonSize, kButtonOff, kHudOrder);
+        BoardShapes::AddText(*mPanel, "ReplaySpeedLabel", SpeedButtonPosition(i), 26, kDarkText,
+                             kHudOrder + 1)
             .SetText(kSpeedLabels[i]);
     }
     mPauseButton =
@@ -61,8 +62,8 @@ void ReplayControls::Build() {
 }
 
 void ReplayControls::OnClickReplaySpeed(std::optional<std::size_t> button) {
-    m_eReplaySpeed = button && *button < kSpeedCount ? static_cast<ReplaySpeedType>(*button)
-                                                     : ReplaySpeedType::Normal;
+    m_eReplaySpeed =
+        button && *button < kSpeedCount ? static_cast<ReplaySpeedType>(*button) : ReplaySpeedType::Normal;
     ApplySpeed();
     // A paused replay stays paused: the new speed applies once it plays again.
     ApplyPause();
@@ -92,7 +93,8 @@ bool ReplayControls::OnClick(engine::Vector3 world) {
 
 void ReplayControls::ApplySpeed() {
     for (std::size_t i = 0; i < kSpeedCount; ++i) {
-        mSpeedButtons[i]->SetColor(IsSpeedButtonOn(i) ? BattleViewColors::kButton : BattleViewColors::kButtonOff);
+        mSpeedButtons[i]->SetColor(IsSpeedButtonOn(i) ? BattleViewColors::kButton
+                                                      : BattleViewColors::kButtonOff);
     }
 }
 
@@ -123,5 +125,6 @@ engine::Vector3 ReplayControls::PauseButtonPosition() const {
 }
 
 bool ReplayControls::Contains(engine::Vector3 centre, engine::Vector3 world) {
-    return std::fabs(world.x - centre.x) <= kButtonSize.x / 2 && std::fabs(world.y - centre.y) <= kButtonSize.y / 2;
+    return std::fabs(world.x - centre.x) <= kButtonSize.x / 2 &&
+           std::fabs(world.y - centre.y) <= kButtonSize.y / 2;
 }

@@ -52,8 +52,8 @@ void TouchSurfaceView::SetHoverArrows(const std::array<TouchPointHints::ArrowPai
 }
 
 bool TouchSurfaceView::Contains(engine::Vector3 world) const {
-    return (mMode == Mode::Drop || mMode == Mode::Target) && std::fabs(world.x - mPosition.x) <= mSize.x / 2 &&
-           std::fabs(world.y - mPosition.y) <= mSize.y / 2;
+    return (mMode == Mode::Drop || mMode == Mode::Target) &&
+           std::fabs(world.x - mPosition.x) <= mSize.x / 2 && std::fabs(world.y - mPosition.y) <= mSize.y / 2;
 }
 
 void TouchSurfaceView::Redraw() {

@@ -4,7 +4,6 @@
 
 #include "battle/BattleTables.h"
 #include "battle/Player.h"
-#include "tests/battle/TestTurnObjects.h"
 #include "battle_view/BattleHud.h"
 #include "battle_view/BattleSideView.h"
 #include "battle_view/HandCardView.h"
@@ -13,6 +12,7 @@
 #include "battle_view/TouchPointHints.h"
 #include "battle_view/TouchSurfaceView.h"
 #include "engine/core/Transform.h"
+#include "tests/battle/TestTurnObjects.h"
 #include "tests/battle_view/BattleViewFixture.h"
 
 using namespace play_test;

@@ -74,7 +74,8 @@ TEST_F(HandCardLiftTest, CardsBeyondThePivotsKeepTheirPlace) {
     const std::vector<HandCardView*> cards = hand.Cards();
     ASSERT_EQ(cards.size(), static_cast<std::size_t>(pivots + 2));
     for (std::int32_t k = 1; k < pivots; ++k) {
-        EXPECT_GT(cards[k]->GetTransform().GetPosition().x, cards[k - 1]->GetTransform().GetPosition().x) << k;
+        EXPECT_GT(cards[k]->GetTransform().GetPosition().x, cards[k - 1]->GetTransform().GetPosition().x)
+            << k;
     }
     for (std::size_t k = static_cast<std::size_t>(pivots); k < cards.size(); ++k) {
         EXPECT_EQ(cards[k]->GetTransform().GetPosition(), hand.AnchorPosition()) << k;

@@ -13,8 +13,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
-#include "engine/core/Time.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "tests/battle/replay/ReplayTestFixture.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/storage/Files.h"
 #include "tables/CardTable.h"
@@ -68,16 +68,18 @@ TEST_F(CardCaptureTest, TheDescriptionTableIsWrittenByteForByte) {
     const std::filesystem::path path = DataDir() / CardDescTable::kFileName;
     std::string error;
     ASSERT_TRUE(CardDescTable::Write(GameTableManager::Instance(), path, error)) << error;
-    EXPECT_EQ(Files::ReadText(path),
-              "index,name,ActiveDesc,keywordActiveDesc,SecondaryDesc1,SecondaryDesc2,SecondaryDesc3,"
-              "SecondaryDesc4,img\n"
-              "1,\"Hero\",\"\",\"\",\"\",\"\",\"\",\"\",\"art_hero_1.png\"\n"
-              "5,\"Five\",\"Poison a foe now\",\"[Poison] a foe [b]now[/b]\",\"Loses [life] each turn\",\"\",\"\",\"\","
-              "\"art_five_5.png\"\n"
-              "2103,\"Bolt\",\"Hit one and all\",\"Hit [one] and [all]\",\"Loses [life] each turn\",\"\",\"\",\"\","
-              "\"art_bolt_03.png\"\n"
-              "2200,\"Blank\",\"\",\"\",\"\",\"\",\"\",\"\",\"_00.png\"\n"
-              "2300,\"Evil\",\"\",\"\",\"\",\"\",\"\",\"\",\"../evil_00.png\"\n");
+    EXPECT_EQ(
+        Files::ReadText(path),
+        "index,name,ActiveDesc,keywordActiveDesc,SecondaryDesc1,SecondaryDesc2,SecondaryDesc3,"
+        "SecondaryDesc4,img\n"
+        "1,\"Hero\",\"\",\"\",\"\",\"\",\"\",\"\",\"art_hero_1.png\"\n"
+        "5,\"Five\",\"Poison a foe now\",\"[Poison] a foe [b]now[/b]\",\"Loses [life] each "
+        "turn\",\"\",\"\",\"\","
+        "\"art_five_5.png\"\n"
+        "2103,\"Bolt\",\"Hit one and all\",\"Hit [one] and [all]\",\"Loses [life] each turn\",\"\",\"\",\"\","
+        "\"art_bolt_03.png\"\n"
+        "2200,\"Blank\",\"\",\"\",\"\",\"\",\"\",\"\",\"_00.png\"\n"
+        "2300,\"Evil\",\"\",\"\",\"\",\"\",\"\",\"\",\"../evil_00.png\"\n");
 }
 
 TEST(CardDescRewriteTest, RewritesStopAtTheirCapAndAtBrokenMarkup) {
@@ -129,7 +131,8 @@ TEST_F(CardCaptureTest, AFailedWriteKeepsTheOldTable) {
     const std::filesystem::path folder = DataDir() / "out";
     ASSERT_TRUE(Files::MakeFolders(folder / CardDescTable::kFileName / "held"));
     std::string error;
-    EXPECT_FALSE(CardDescTable::Write(GameTableManager::Instance(), folder / CardDescTable::kFileName, error));
+    EXPECT_FALSE(
+        CardDescTable::Write(GameTableManager::Instance(), folder / CardDescTable::kFileName, error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(Files::ListFolder(folder), std::vector<std::string>{CardDescTable::kFileName});
 
@@ -137,8 +140,10 @@ TEST_F(CardCaptureTest, AFailedWriteKeepsTheOldTable) {
         const std::filesystem::path locked = DataDir() / "locked";
         ASSERT_TRUE(Files::MakeFolders(locked));
         ASSERT_TRUE(Files::WriteAtomically(locked / CardDescTable::kFileName, std::string_view("old")));
-        std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-        EXPECT_FALSE(CardDescTable::Write(GameTableManager::Instance(), locked / CardDescTable::kFileName, error));
+        std::filesystem::permissions(locked,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        EXPECT_FALSE(
+            CardDescTable::Write(GameTableManager::Instance(), locked / CardDescTable::kFileName, error));
         std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
         EXPECT_EQ(Files::ReadText(locked / CardDescTable::kFileName), "old");
     }

@@ -47,7 +47,8 @@ engine::GameObject& DrawCard(const CardTable& card, CardCapturePass::Kind kind, 
     const auto h = static_cast<float>(canvas.height);
     const bool unit = card.type == CardType::unit;
     BoardShapes::AddBox(root, "bgPanel", {0, 0, 0}, {w, h}, unit ? kLocalTeam : kCardBack, kBoardOrder);
-    BoardShapes::AddBox(root, "contentsPanel", {0, h * 0.05f, 0}, {w * 0.8f, h * 0.6f}, kCardFace, kSlotOrder);
+    BoardShapes::AddBox(root, "contentsPanel", {0, h * 0.05f, 0}, {w * 0.8f, h * 0.6f}, kCardFace,
+                        kSlotOrder);
     if (kind == CardCapturePass::Kind::Thumbnail) {
         return root;
     }
@@ -112,8 +113,8 @@ std::vector<CardCapturePass::Job> CardCapturePass::Plan(const Table<CardTable>& 
         }
         const std::string fileName = FileNameOf(card, kind);
         if (!Files::IsSafeFileName(fileName)) {
-            engine::Debug::LogWarning("card " + std::to_string(key) + " skipped: its image name \"" + card.img +
-                                      "\" would leave the output folder");
+            engine::Debug::LogWarning("card " + std::to_string(key) + " skipped: its image name \"" +
+                                      card.img + "\" would leave the output folder");
             continue;
         }
         jobs.push_back({key, fileName});

@@ -90,7 +90,8 @@ std::string CardDescTable::Build(const GameTableManager& tables) {
     return out;
 }
 
-bool CardDescTable::Write(const GameTableManager& tables, const std::filesystem::path& path, std::string& error) {
+bool CardDescTable::Write(const GameTableManager& tables, const std::filesystem::path& path,
+                          std::string& error) {
     if (!engine::storage::Files::WriteAtomically(path, Build(tables))) {
         error = "cannot write " + path.string();
         return false;

@@ -13,7 +13,8 @@ class CardDescTable {
 public:
     static constexpr const char* kFileName = "cardDesc.csv";
     static constexpr const char* kHeader =
-        "index,name,ActiveDesc,keywordActiveDesc,SecondaryDesc1,SecondaryDesc2,SecondaryDesc3,SecondaryDesc4,img";
+        "index,name,ActiveDesc,keywordActiveDesc,SecondaryDesc1,SecondaryDesc2,SecondaryDesc3,SecondaryDesc4,"
+        "img";
     // Each rewrite gives up after this many rounds, so broken markup cannot keep it going.
     static constexpr int kMaxRewrites = 100;
 
