@@ -35,7 +35,8 @@ TEST(TutorialPointerTest, ThePointAndItsOffsetLandOnTheUiRoot) {
         {T::CURRENT_TURN_CARD, {1, 1920, 1080}, {-100}, {380, -270, 0}},
     };
     for (const Case& c : cases) {
-        const auto local = TutorialPointer::LocalPosition(static_cast<std::int32_t>(c.type), viewport, c.offset, c.root);
+        const auto local =
+            TutorialPointer::LocalPosition(static_cast<std::int32_t>(c.type), viewport, c.offset, c.root);
         ASSERT_TRUE(local) << static_cast<int>(c.type);
         EXPECT_NEAR(local->x, c.expected.x, 1e-3f) << static_cast<int>(c.type);
         EXPECT_NEAR(local->y, c.expected.y, 1e-3f) << static_cast<int>(c.type);
@@ -64,8 +65,8 @@ TEST_F(TutorialPointerScreenTest, StepsPointAtTheirCardsOnTheBoard) {
     step.ballonTarget = static_cast<std::int32_t>(kScout);
     step.ballonOffset = {40, -30};
     screen->UpdateTutorialTransformPoint(step, nullptr, nullptr, panel.GetTransform());
-    const engine::Vector3 seen =
-        screen->GetCamera().WorldToViewportPoint(screen->HandView(true)->Find(*card)->GetTransform().GetPosition());
+    const engine::Vector3 seen = screen->GetCamera().WorldToViewportPoint(
+        screen->HandView(true)->Find(*card)->GetTransform().GetPosition());
     const auto expected = TutorialPointer::LocalPosition(step.ballon, {seen.x, seen.y}, step.ballonOffset,
                                                          TutorialPointer::CurrentRoot());
     ASSERT_TRUE(expected);
@@ -74,7 +75,8 @@ TEST_F(TutorialPointerScreenTest, StepsPointAtTheirCardsOnTheBoard) {
     step.ballon = static_cast<std::int32_t>(T::FIND_UNIT_CHIP);
     screen->UpdateTutorialTransformPoint(step, nullptr, nullptr, panel.GetTransform());
     EXPECT_EQ(panel.GetTransform().GetLocalPosition(),
-              *TutorialPointer::LocalPosition(step.ballon, {0, 0}, step.ballonOffset, TutorialPointer::CurrentRoot()));
+              *TutorialPointer::LocalPosition(step.ballon, {0, 0}, step.ballonOffset,
+                                              TutorialPointer::CurrentRoot()));
 
     step.ballon = static_cast<std::int32_t>(T::NONE);
     screen->UpdateTutorialTransformPoint(step, nullptr, nullptr, panel.GetTransform());
