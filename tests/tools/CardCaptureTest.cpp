@@ -149,4 +149,23 @@ TEST_F(CardCaptureTest, AFailedWriteKeepsTheOldTable) {
     }
 }
 
+// The showcase shows one card at a time, each for its wait, group after group, and records each as it shows.
+TEST_F(CardCaptureTest, TheShowcasePlaysEachGroupInTurn) {
+    std::string error;
+    int frames = 0;
+    ASSERT_TRUE(CardCapturePass::RecordShowcase(
+        Cards(), DataDir(), 0.5f,
+        [&] {
+            StepFrames(1);
+            ++frames;
+        },
+        error))
+        << error;
+    EXPECT_EQ(Files::ListFolder(DataDir() / "Showcase"),
+              (std::vector<std::string>{"card_art_five_5.png", "chip_art_five_5.png", "magic_art_bolt_03.png",
+                                        "sample_art_hero_1.png"}));
+    // Four groups of one object: a second's lead and half a second each.
+    EXPECT_NEAR(frames, 4 * 90, 8);
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include "tools/cardcapture/CardCapturePass.h"
 
+#include <memory>
+#include <optional>
+
 #include "battle_view/BattleViewColors.h"
 #include "battle_view/BoardShapes.h"
 #include "battle_view/WorldText.h"
@@ -16,6 +19,7 @@
 #include "engine/render/SoftwareRenderTarget.h"
 #include "engine/storage/Files.h"
 #include "tables/CardTable.h"
+#include "tools/cardcapture/CardAnimationShowcase.h"
 #include "tools/cardcapture/CardDescTable.h"
 
 namespace {
@@ -92,6 +96,53 @@ bool SavePicture(const engine::Texture& picture, const std::filesystem::path& pa
     return true;
 }
 
+struct Frame {
+    std::unique_ptr<engine::SoftwareRenderTarget> target;
+    int previousWidth = 0;
+    int previousHeight = 0;
+    engine::Camera* camera = nullptr;
+};
+
+// The screen sized to the canvas and a camera over it, until the frame is closed.
+std::optional<Frame> OpenFrame(Canvas canvas, std::string& error) {
+    Frame frame;
+    frame.target = engine::SoftwareRenderTarget::Create(canvas.width, canvas.height, error);
+    if (!frame.target) {
+        return std::nullopt;
+    }
+    frame.previousWidth = engine::Screen::Width();
+    frame.previousHeight = engine::Screen::Height();
+    engine::Screen::SetSize(canvas.width, canvas.height);
+    frame.camera = &MakeCamera(canvas);
+    return frame;
+}
+
+void CloseFrame(Frame& frame) {
+    frame.camera->GetGameObject().SetActive(false);
+    engine::Destroy(&frame.camera->GetGameObject());
+    engine::Screen::SetSize(frame.previousWidth, frame.previousHeight);
+}
+
+bool Capture(const Frame& frame, const std::filesystem::path& path, std::string& error) {
+    engine::DrawList list;
+    engine::RenderPipeline::BuildFrame(list);
+    frame.target->Render(list);
+    const auto picture = frame.target->ReadPixels(path.filename().string());
+    if (!picture) {
+        error = "cannot read the picture for " + path.string();
+        return false;
+    }
+    return SavePicture(*picture, path, error);
+}
+
+// Built hidden, named after its picture.
+engine::GameObject& HiddenCard(const CardTable& card, CardCapturePass::Kind kind, const std::string& name) {
+    engine::GameObject& object = DrawCard(card, kind, CanvasOf(CardCapturePass::Kind::Card));
+    object.SetName(name);
+    object.SetActive(false);
+    return object;
+}
+
 }  // namespace
 
 std::filesystem::path CardCapturePass::FolderOf(Kind kind) {
@@ -130,34 +181,82 @@ bool CardCapturePass::Run(const Table<CardTable>& cards, Kind kind, const std::f
         return false;
     }
     const Canvas canvas = CanvasOf(kind);
-    auto target = engine::SoftwareRenderTarget::Create(canvas.width, canvas.height, error);
-    if (!target) {
+    std::optional<Frame> frame = OpenFrame(canvas, error);
+    if (!frame) {
         return false;
     }
-    const int previousWidth = engine::Screen::Width();
-    const int previousHeight = engine::Screen::Height();
-    engine::Screen::SetSize(canvas.width, canvas.height);
-    engine::Camera& camera = MakeCamera(canvas);
     bool ok = true;
     for (const Job& job : Plan(cards, kind)) {
         engine::GameObject& drawn = DrawCard(*cards.Find(job.index), kind, canvas);
-        engine::DrawList frame;
-        engine::RenderPipeline::BuildFrame(frame);
-        target->Render(frame);
+        ok = Capture(*frame, folder / job.fileName, error);
         // Out of the next frames at once; the engine removes it at the end of the frame.
         drawn.SetActive(false);
         engine::Destroy(&drawn);
-        const auto picture = target->ReadPixels(job.fileName);
-        if (!picture || !SavePicture(*picture, folder / job.fileName, error)) {
-            if (error.empty()) {
-                error = "cannot read the picture of card " + std::to_string(job.index);
-            }
-            ok = false;
+        if (!ok) {
             break;
         }
     }
-    camera.GetGameObject().SetActive(false);
-    engine::Destroy(&camera.GetGameObject());
-    engine::Screen::SetSize(previousWidth, previousHeight);
+    CloseFrame(*frame);
+    return ok;
+}
+
+bool CardCapturePass::RecordShowcase(const Table<CardTable>& cards, const std::filesystem::path& outputRoot,
+                                     float waitSeconds, const std::function<void()>& stepFrame,
+                                     std::string& error) {
+    const std::filesystem::path folder = outputRoot / "Showcase";
+    if (!Files::MakeFolders(folder)) {
+        error = "cannot make the folder " + folder.string();
+        return false;
+    }
+    std::optional<Frame> frame = OpenFrame(CanvasOf(Kind::Card), error);
+    if (!frame) {
+        return false;
+    }
+    engine::GameObject& root = BoardShapes::AddObject("MakeCardAnimationFile", nullptr);
+    CardAnimationShowcase& showcase = root.AddComponent<CardAnimationShowcase>();
+    showcase._waitSec = waitSeconds;
+    const auto add = [](CardAnimationShowcase::Group& group, const CardTable& card, Kind kind,
+                        const char* prefix) {
+        group.emplace_back(&HiddenCard(card, kind, prefix + FileNameOf(card, Kind::Card)));
+    };
+    for (const Job& job : Plan(cards, Kind::Card)) {
+        const CardTable& card = *cards.Find(job.index);
+        if (card.type == CardType::unit) {
+            add(showcase._cardObj, card, Kind::Card, "card_");
+            add(showcase._chipObj, card, Kind::Chip, "chip_");
+        } else {
+            add(showcase._mcardObj, card, Kind::Card, "magic_");
+        }
+    }
+    for (const auto& [key, card] : cards) {
+        if (card.type == CardType::player && Files::IsSafeFileName(FileNameOf(card, Kind::Card))) {
+            add(showcase._mSampleObj, card, Kind::Card, "sample_");
+        }
+    }
+    bool ok = true;
+    showcase.SetShownCallback([&](engine::GameObject& shown) {
+        if (ok) {
+            ok = Capture(*frame, folder / shown.GetName(), error);
+        }
+    });
+    for (void (CardAnimationShowcase::*group)() :
+         {&CardAnimationShowcase::MakeCard, &CardAnimationShowcase::MakeChip,
+          &CardAnimationShowcase::MakeMagicCard, &CardAnimationShowcase::MakeSampleCard}) {
+        (showcase.*group)();
+        while (ok && showcase.IsPlaying()) {
+            stepFrame();
+        }
+    }
+    for (const CardAnimationShowcase::Group* group :
+         {&showcase._cardObj, &showcase._chipObj, &showcase._mcardObj, &showcase._mSampleObj}) {
+        for (const auto& object : *group) {
+            if (engine::GameObject* shown = object.Get()) {
+                engine::Destroy(shown);
+            }
+        }
+    }
+    root.SetActive(false);
+    engine::Destroy(&root);
+    CloseFrame(*frame);
     return ok;
 }

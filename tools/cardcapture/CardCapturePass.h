@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,4 +33,9 @@ public:
     // the first failure, with the reason in error. Needs a running engine.
     static bool Run(const Table<CardTable>& cards, Kind kind, const std::filesystem::path& outputRoot,
                     std::string& error);
+
+    // Plays the animation showcase over every unit card, chip, magic card and side, each shown for the wait,
+    // and saves the picture of each as it shows under outputRoot/Showcase. stepFrame runs one engine frame.
+    static bool RecordShowcase(const Table<CardTable>& cards, const std::filesystem::path& outputRoot,
+                               float waitSeconds, const std::function<void()>& stepFrame, std::string& error);
 };

@@ -4,6 +4,7 @@
 //   cards       draws every card image into OUT/Datas/Dummy/CardImage
 //   chips       draws every board chip into OUT/Datas/Dummy/Chip
 //   thumbnails  draws every thumbnail into OUT/Datas/Dummy/CardImage
+//   showcase    plays the card animation showcase, saving each card as it shows into OUT/Showcase
 // A failure prints one error line and exits non-zero.
 #include <filesystem>
 #include <iostream>
@@ -45,8 +46,8 @@ int Fail(const std::string& message) {
 int main(int argc, char** argv) {
     const std::string command = argc == 4 ? argv[1] : "";
     const auto pass = PassOf(command);
-    if (command != "desc" && !pass) {
-        std::cerr << "usage: cardcapture desc|cards|chips|thumbnails DATA OUT\n";
+    if (command != "desc" && command != "showcase" && !pass) {
+        std::cerr << "usage: cardcapture desc|cards|chips|thumbnails|showcase DATA OUT\n";
         return 2;
     }
     const std::filesystem::path data = argv[2];
@@ -69,11 +70,15 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
-    if (!pass) {
+    if (command == "desc") {
         return CardDescTable::Write(tables, out / CardDescTable::kFileName, error) ? 0 : Fail(error);
     }
     engine::Fonts::SetBackend(std::make_unique<engine::TtfFontBackend>());
-    const bool written = CardCapturePass::Run(*cards, *pass, out, error);
+    constexpr float kShowcaseWaitSeconds = 6;
+    const bool written =
+        pass ? CardCapturePass::Run(*cards, *pass, out, error)
+             : CardCapturePass::RecordShowcase(
+                   *cards, out, kShowcaseWaitSeconds, [&engine] { engine.RunFrames(1); }, error);
     engine::Fonts::SetBackend(nullptr);
     return written ? 0 : Fail(error);
 }
