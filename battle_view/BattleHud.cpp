@@ -57,6 +57,12 @@ void BattleHud::Init(std::int32_t turnOverSeconds, engine::Ref<BattleStageManage
     mMainLight = &BoardShapes::AddObject("MainLight", &root).AddComponent<engine::Light>();
     mReplayControls = &BoardShapes::AddObject("ReplayControls", &root).AddComponent<ReplayControls>();
     mReplayControls->Init(false);
+    // In a replay the back key leaves it, and so does the close button.
+    mReplayControls->SetCloseCallback([driver] {
+        if (BattleStageManager* still = driver.Get()) {
+            still->OnBackKeyExcute();
+        }
+    });
 }
 
 void BattleHud::SetUpForBattle(bool bReplay) {

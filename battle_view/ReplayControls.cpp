@@ -57,6 +57,9 @@ void ReplayControls::Build() {
         &BoardShapes::AddBox(*mPanel, "PauseBtn", PauseButtonPosition(), kButtonSize, kButtonOff, kHudOrder);
     BoardShapes::AddText(*mPanel, "PauseLabel", PauseButtonPosition(), 26, kDarkText, kHudOrder + 1)
         .SetText("||");
+    BoardShapes::AddBox(*mPanel, "CloseBtn", CloseButtonPosition(), kButtonSize, kButtonOff, kHudOrder);
+    BoardShapes::AddText(*mPanel, "CloseLabel", CloseButtonPosition(), 26, kDarkText, kHudOrder + 1)
+        .SetText("X");
     mPauseNotice = &BoardShapes::AddObject("PauseTextPanel", mPanel);
     BoardShapes::AddText(*mPauseNotice, "PauseText", {0, 0, 0}, 48, kText, kHudOrder + 5).SetText("Paused");
 }
@@ -88,7 +91,17 @@ bool ReplayControls::OnClick(engine::Vector3 world) {
         OnClickReplayPlay();
         return true;
     }
+    if (Contains(CloseButtonPosition(), world)) {
+        OnClickReplayClose();
+        return true;
+    }
     return false;
+}
+
+void ReplayControls::OnClickReplayClose() {
+    if (mOnClose) {
+        mOnClose();
+    }
 }
 
 void ReplayControls::ApplySpeed() {
@@ -122,6 +135,10 @@ engine::Vector3 ReplayControls::SpeedButtonPosition(std::size_t button) const {
 
 engine::Vector3 ReplayControls::PauseButtonPosition() const {
     return SpeedButtonPosition(kSpeedCount) + engine::Vector3{kButtonStep / 4, 0, 0};
+}
+
+engine::Vector3 ReplayControls::CloseButtonPosition() const {
+    return PauseButtonPosition() + engine::Vector3{kButtonStep, 0, 0};
 }
 
 bool ReplayControls::Contains(engine::Vector3 centre, engine::Vector3 world) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "battle_view/ReplaySpeedType.h"
@@ -12,8 +13,8 @@ class GameObject;
 class SpriteRenderer;
 }  // namespace engine
 
-// A replay's speed buttons and pause button. They play the replay on the engine's global time scale, so
-// every battle wait and tween follows; outside a replay the panel stays hidden at normal speed.
+// A replay's speed buttons, pause button and close button. They play the replay on the engine's global time
+// scale, so every battle wait and tween follows; outside a replay the panel stays hidden at normal speed.
 class ReplayControls : public engine::Behaviour {
 public:
     static constexpr std::size_t kSpeedCount = 4;
@@ -27,6 +28,9 @@ public:
     // The button at that place in the speed row; none, or a place past the row, is normal speed.
     void OnClickReplaySpeed(std::optional<std::size_t> button);
     void OnClickReplayPlay();
+    // Leaving the replay is the driver's; the button only asks.
+    void SetCloseCallback(std::function<void()> onClose) { mOnClose = std::move(onClose); }
+    void OnClickReplayClose();
     // A click on the shown panel at that board point: true when it hit one of its buttons.
     bool OnClick(engine::Vector3 world);
 
@@ -37,6 +41,7 @@ public:
     bool IsSpeedButtonOn(std::size_t button) const;
     engine::Vector3 SpeedButtonPosition(std::size_t button) const;
     engine::Vector3 PauseButtonPosition() const;
+    engine::Vector3 CloseButtonPosition() const;
 
 private:
     void Build();
@@ -50,6 +55,7 @@ private:
     engine::GameObject* mPauseNotice = nullptr;
     std::array<engine::SpriteRenderer*, kSpeedCount> mSpeedButtons{};
     engine::SpriteRenderer* mPauseButton = nullptr;
+    std::function<void()> mOnClose;
     ReplaySpeedType m_eReplaySpeed = ReplaySpeedType::Normal;
     bool m_bReplayPause = false;
 };

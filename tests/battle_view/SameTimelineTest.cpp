@@ -147,6 +147,8 @@ TEST_F(SameTimelineTest, ReplayControlsSetTheTimeScale) {
     click(controls.PauseButtonPosition());
     EXPECT_FALSE(controls.IsPauseNoticeShown());
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 2.0f);
+    click(controls.CloseButtonPosition());
+    EXPECT_EQ(server->battlesLeft, 1) << "the close button leaves the replay";
 
     // A live battle shows no replay controls and runs at normal speed.
     engine::Time::SetTimeScale(3);
