@@ -29,7 +29,7 @@ public:
     virtual void SetActiveMyTurnUIObject(bool /*active*/) {}
     virtual void SetPlayerTurnUI(bool /*bFirstStart*/, bool /*bisPlayer*/, bool /*bMyteam*/,
                                  bool /*bisPrevPlayer*/, bool /*bisPrevTeam*/) {}
-    // Dims the battle light while the local player may not move.
+    // The battle light, told whether the local player may not move; the screen keeps it at full intensity.
     virtual void SetMainLightIntensity(bool /*bBlack*/) {}
     virtual void PlaySound(std::int32_t /*soundId*/) {}
     virtual void MoveCameraToCenter() {}

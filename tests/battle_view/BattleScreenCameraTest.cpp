@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/Player.h"
+#include "battle_view/BattleHud.h"
 #include "battle_view/BattleScreen.h"
 #include "battle_view/CameraShakePresets.h"
 #include "battle_view/GameCameraManager.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/CameraShaker.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Light.h"
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
@@ -202,6 +204,17 @@ TEST_F(BattleScreenCameraTest, EffectAnchorsMirrorForTheEnemy) {
 
     screen->GetPositions().OnExitScene();
     EXPECT_EQ(at(true, T::BOARD_CENTER), nullptr);
+}
+
+// The light is told to dim while the local player may not move; the screen keeps it at full intensity.
+TEST_F(BattleScreenCameraTest, TheBattleLightStaysAtFullIntensity) {
+    EnterLocalTurnOnScreen();
+    const engine::Light& light = screen->GetHud().GetMainLight();
+    driver->SendTurnEnd(&Local());
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(light.GetIntensity(), 1.0f);
+    screen->GetHud().SetMainLightIntensity(true);
+    EXPECT_FLOAT_EQ(light.GetIntensity(), 1.0f);
 }
 
 }  // namespace
