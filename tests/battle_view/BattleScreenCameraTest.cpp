@@ -6,6 +6,7 @@
 #include "battle_view/BattleHud.h"
 #include "battle_view/BattleScreen.h"
 #include "battle_view/CameraShakePresets.h"
+#include "battle_view/FxCameraAction.h"
 #include "battle_view/GameCameraManager.h"
 #include "battle_view/GamePositionManager.h"
 #include "engine/core/Camera.h"
@@ -215,6 +216,27 @@ TEST_F(BattleScreenCameraTest, TheBattleLightStaysAtFullIntensity) {
     EXPECT_FLOAT_EQ(light.GetIntensity(), 1.0f);
     screen->GetHud().SetMainLightIntensity(true);
     EXPECT_FLOAT_EQ(light.GetIntensity(), 1.0f);
+}
+
+// An effect's timed shake plays once per showing, however long the effect stays, and again when it is shown
+// anew.
+TEST_F(BattleScreenCameraTest, AnEffectsTimedShakePlaysOncePerShowing) {
+    BuildScreen();
+    engine::CameraShaker& shaker = screen->GetCameraManager().GetShaker();
+    engine::GameObject& effect = engine::GameObject::Create("Effect");
+    FxCameraAction& action = effect.AddComponent<FxCameraAction>();
+    action.m_lActionList.push_back({0.5f, InGameCameraShakeType::CardAttack, false});
+    effect.SetActive(false);
+    for (int showing = 0; showing < 2; ++showing) {
+        effect.SetActive(true);
+        StepSeconds(0.4);
+        EXPECT_FALSE(shaker.IsShaking()) << showing;
+        StepSeconds(0.2);
+        EXPECT_EQ(shaker.GetShakeCount(), 1) << showing;
+        StepSeconds(3);
+        EXPECT_FALSE(shaker.IsShaking()) << "once only while shown " << showing;
+        effect.SetActive(false);
+    }
 }
 
 }  // namespace
