@@ -16,9 +16,9 @@ class UnitBase;
 // end, and the camera points the battle camera moves between. The anchors stand at the board layout's points.
 class GamePositionManager : public engine::Behaviour {
 public:
-    // The camera's distance in front of the board; the board's design area fills a 16:9 window at the
-    // default field of view.
-    static constexpr float kCameraDistance = 1568;
+    // The camera's distance in front of the board: the board's design width fills the client's portrait
+    // 9:16 window at the widest angle, so every shape of window shows the whole board and the HUD on it.
+    static constexpr float kCameraDistance = 3925;
     // How far the camera leans toward the side whose turn it is.
     static constexpr float kCameraLean = 40;
 

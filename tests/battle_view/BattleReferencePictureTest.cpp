@@ -32,8 +32,8 @@ using namespace play_test;
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 360;
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
 // A pixel differs when a channel is off by more than this; a picture matches while few pixels differ.
 constexpr float kPixelTolerance = 24.0f / 255;
 constexpr double kDifferingShare = 0.005;
@@ -63,7 +63,8 @@ double DifferingShare(const engine::Texture& drawn, const engine::Texture& refer
     return static_cast<double>(differing) / (kWidth * kHeight);
 }
 
-// The battle drawn by the software renderer at chosen moments and held against the committed pictures.
+// The battle drawn by the software renderer at chosen moments, in the client's portrait window, and held
+// against the committed pictures.
 class BattleReferencePictureTest : public battle_view_test::BattleViewFixture {
 protected:
     void SetUp() override {
@@ -104,13 +105,13 @@ protected:
 
     HandCardView& ViewOf(const RuntimeCardPtr& card) { return *screen->HandView(true)->Find(*card); }
 
-    // Held by its upper half, which shows above the window's lower edge, and dragged up while still on it.
+    // Dragged up by more than the lift's pixels while the finger is still on the card.
     void Lift(HandCardView& card) {
-        const engine::Vector3 grip = card.GetTransform().GetPosition() + engine::Vector3{0, 20, 0};
+        const engine::Vector3 grip = card.GetTransform().GetPosition();
         const engine::Vector2 start = ScreenPoint(grip);
         Press(grip);
         MoveToScreen(start);
-        MoveToScreen({start.x, start.y + 20});
+        MoveToScreen({start.x, start.y + 16});
         ASSERT_TRUE(card.IsLifted());
     }
 

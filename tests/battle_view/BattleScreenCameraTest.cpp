@@ -55,18 +55,26 @@ TEST_F(BattleScreenCameraTest, TheFieldOfViewFollowsTheWindowShape) {
     }
 }
 
-// At 16:9 the board's design area fills the window exactly.
-TEST_F(BattleScreenCameraTest, AWideWindowShowsTheWholeBoard) {
+// Every shape of window shows the whole board with the HUD on it; the portrait window fills its width.
+TEST_F(BattleScreenCameraTest, EveryWindowShowsTheWholeBoard) {
     BuildScreen();
-    engine::Screen::SetSize(1920, 1080);
-    StepFrames(1);
-    const engine::Camera& camera = screen->GetCamera();
-    const engine::Vector3 low = camera.WorldToViewportPoint({-960, -540, 0});
-    const engine::Vector3 high = camera.WorldToViewportPoint({960, 540, 0});
-    EXPECT_NEAR(low.x, 0, 2e-3f);
-    EXPECT_NEAR(low.y, 0, 2e-3f);
-    EXPECT_NEAR(high.x, 1, 2e-3f);
-    EXPECT_NEAR(high.y, 1, 2e-3f);
+    struct Shape {
+        int width;
+        int height;
+    };
+    for (const Shape shape : {Shape{1920, 1080}, Shape{1024, 768}, Shape{1080, 720}, Shape{1080, 1920}}) {
+        engine::Screen::SetSize(shape.width, shape.height);
+        StepFrames(1);
+        const engine::Camera& camera = screen->GetCamera();
+        for (const engine::Vector3 corner : {engine::Vector3{-960, -540, 0}, engine::Vector3{960, 540, 0}}) {
+            const engine::Vector3 viewport = camera.WorldToViewportPoint(corner);
+            EXPECT_GE(viewport.x, -2e-3f) << shape.width << "x" << shape.height;
+            EXPECT_LE(viewport.x, 1 + 2e-3f) << shape.width << "x" << shape.height;
+            EXPECT_GE(viewport.y, 0) << shape.width << "x" << shape.height;
+            EXPECT_LE(viewport.y, 1) << shape.width << "x" << shape.height;
+        }
+    }
+    EXPECT_NEAR(screen->GetCamera().WorldToViewportPoint({-960, 0, 0}).x, 0, 2e-3f);
 }
 
 // The camera leans toward the side whose turn it is and goes back to the centre for a unit, in 0.8 s.
