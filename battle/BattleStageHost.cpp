@@ -81,6 +81,12 @@ void BattleStageHost::ShowUnitEffect(const UnitBase& unit, std::int32_t effectId
     }
 }
 
+void BattleStageHost::PlayCameraShake(InGameCameraShakeType type) {
+    if (BattleStageManager* driver = mDriver.Get()) {
+        driver->PlayCameraShake(type);
+    }
+}
+
 std::int32_t BattleStageHost::GetTurnOverRemainTime() const {
     const BattleStageManager* driver = mDriver.Get();
     return driver ? driver->GetTurnOverRemainTime(false) : 0;

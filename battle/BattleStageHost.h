@@ -23,6 +23,7 @@ public:
     void AddCurrentActionDeadUnit(BoardUnitBase& unit) override;
     void StartSystemEffectDeadUnit() override;
     void ShowUnitEffect(const UnitBase& unit, std::int32_t effectId) override;
+    void PlayCameraShake(InGameCameraShakeType type) override;
     std::int32_t GetTurnOverRemainTime() const override;
     std::int32_t GetCurrentPlayStageIndex() const override;
     StageModeType GetCurrentPlayStageMode() const override;

@@ -983,7 +983,7 @@ void BattleStageManager::DeadPlayer(Player& player) {
 }
 
 void BattleStageManager::StopBattle() {
-    mView->PlayEndGameCameraShake();
+    mView->PlayCameraShake(InGameCameraShakeType::EndGame);
     m_bGameOver = true;
     SetGamePlayStatus(GamePlayStutas::NoTouch, 0, false);
     StopTurnCoroutine();

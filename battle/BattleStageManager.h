@@ -157,6 +157,10 @@ public:
     void ShowUnitEffect(const UnitBase& unit, std::int32_t effectId) {
         mView->ShowUnitEffect(unit, effectId);
     }
+    void PlayCameraShake(InGameCameraShakeType type) { mView->PlayCameraShake(type); }
+    void ShowAttackRangePanel(const BoardUnitBase& attacker, bool bShow) {
+        mView->ShowAttackRangePanel(attacker, bShow);
+    }
 
     // --- end of battle ---
     void CheckEndGame(bool bCheckDeadExhaustion);
@@ -217,7 +221,7 @@ public:
 
     // --- recording and replay ---
     // A replay is entered like any battle: the recording in the player state's mReplayGameData, the mode
-    // REPLAY and the stage it was fought on. It ends with the view's ShowReplayResult, or with its
+    // REPLAY and the stage it was fought on. It ends with the view's OpenGameResult, or with its
     // ShowReplayDataError when the battle and the recording part.
     static constexpr std::int32_t kReplayDataErrorText = 1015035;
     static constexpr float kReplayEndToastSeconds = 2.5f;

@@ -224,7 +224,7 @@ void BattleStageManager::SetReplayGameEnd(bool bDataError) {
 
 void BattleStageManager::ShowReplayResult() {
     engine::Time::SetTimeScale(1.0f);
-    mView->ShowReplayResult(GetCurrentPlayStageIndex(), RecordedResult(mUserState.get()));
+    mView->OpenGameResult(GetCurrentPlayStageIndex(), RecordedResult(mUserState.get()));
 }
 
 void BattleStageManager::OnBackKeyExcute() {

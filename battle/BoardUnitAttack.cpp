@@ -121,7 +121,9 @@ void BoardUnitAttack::OnStartTurn(BattleStageManager& driver, BoardUnitBase& uni
     }
     const float endRoundWait = owner->checkAllBoardUnitUsedTurn(&unit) ? conf.unitEndRoundDelay : 0.0f;
     IBoardUnitView* view = ViewOf(unit);
-    if (view && unit.statManager->GetStatValue(StatType::Confuse) > 0) {
+    if (unit.statManager->GetStatValue(StatType::Confuse) <= 0) {
+        driver.ShowAttackRangePanel(unit, true);
+    } else if (view) {
         view->ShowEffect(kConfusedEffect);
     }
     auto* targetSide = dynamic_cast<Duelframe::Player*>(target);
@@ -178,6 +180,9 @@ void BoardUnitAttack::Finish(BattleStageManager& driver, engine::Ref<BoardUnitBa
         // The turn ends once, also for a unit that fell to a counter-blow during its own attack.
         if (BattleStageManager* still = driverRef.Get(); still && unit) {
             still->SendTurnEnd(unit.Get());
+            if (BoardUnitBase* attacker = unit.Get()) {
+                still->ShowAttackRangePanel(*attacker, false);
+            }
         }
     });
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "battle/GamePlayStutas.h"
+#include "battle/InGameCameraShakeType.h"
 #include "tables/TableEnums.h"
 
 class BoardUnitBase;
@@ -41,6 +42,8 @@ public:
     virtual void StartSystemEffectDeadUnit() {}
     // A visual effect of the effect table on a side or unit.
     virtual void ShowUnitEffect(const UnitBase& /*unit*/, std::int32_t /*effectId*/) {}
+    // The fight's shakes of the battle camera.
+    virtual void PlayCameraShake(InGameCameraShakeType /*type*/) {}
     // Seconds left of the current turn.
     virtual std::int32_t GetTurnOverRemainTime() const { return 0; }
     virtual std::int32_t GetCurrentPlayStageIndex() const = 0;

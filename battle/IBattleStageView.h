@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/InGameCameraShakeType.h"
 #include "battle/UIInfoDisconnectMessageData.h"
 #include "battle/UIMulliganPopupData.h"
 #include "net/CardData.h"
 #include "net/GameResultType.h"
 
+class BoardUnitBase;
 class UnitBase;
 
 // What the battle driver shows: the battle screen, the camera, sounds and the battle's windows. The battle
@@ -27,18 +29,20 @@ public:
     virtual void SetActiveMyTurnUIObject(bool /*active*/) {}
     virtual void SetPlayerTurnUI(bool /*bFirstStart*/, bool /*bisPlayer*/, bool /*bMyteam*/,
                                  bool /*bisPrevPlayer*/, bool /*bisPrevTeam*/) {}
-    // Dims the battle light while the local player may not move.
+    // The battle light, told whether the local player may not move; the screen keeps it at full intensity.
     virtual void SetMainLightIntensity(bool /*bBlack*/) {}
     virtual void PlaySound(std::int32_t /*soundId*/) {}
     virtual void MoveCameraToCenter() {}
     virtual void MoveCameraTo(const UnitBase& /*turnUnit*/) {}
-    virtual void PlayEndGameCameraShake() {}
+    virtual void PlayCameraShake(InGameCameraShakeType /*type*/) {}
     // The avatars appear and play their entry, at the first turn.
     virtual void ShowAvatarsEntry() {}
     virtual void PlayMyTurnAnimation(const UnitBase& /*side*/) {}
     virtual void ShowToast(const std::string& /*text*/, float /*seconds*/) {}
     // Every touch surface of the board hides: a card was played or the selection ended.
     virtual void AllDisbleTouchPoint() {}
+    // The attack-range marks of a unit whose attack starts (shown) or whose turn ended (hidden).
+    virtual void ShowAttackRangePanel(const BoardUnitBase& /*attacker*/, bool /*bShow*/) {}
     // A visual effect of the effect table on a unit.
     virtual void ShowUnitEffect(const UnitBase& /*unit*/, std::int32_t /*effectId*/) {}
 
@@ -57,7 +61,7 @@ public:
     virtual void OnClickSetting() {}
     // The battle settings popup, the common dialog or the disconnect popup is open.
     virtual bool IsBattlePopupOpen() const { return false; }
-    // The result window of a battle whose result is not sent.
+    // The result window: of a battle whose result is not sent, and of a replay with the recording's result.
     virtual void OpenGameResult(std::int32_t /*stageIndex*/, GameResultType /*result*/) {}
     // The mulligan window; its completion hands back the local deck in its new order.
     virtual void OpenMulligan(const UIMulliganPopupData& data, MulliganDone onComplete) {
@@ -71,6 +75,4 @@ public:
     virtual void ShowReplayDataError(const std::string& /*text*/, std::function<void()> onAnswer) {
         onAnswer();
     }
-    // The result window of a replay, with the recording's result.
-    virtual void ShowReplayResult(std::int32_t /*stageIndex*/, GameResultType /*result*/) {}
 };

@@ -157,6 +157,7 @@ bool Player::FightPlayer(bool bPreCheckDied, const RuntimeCardPtr& attackingUnit
         return atk >= attackedPlayer->statManager->GetHp();
     }
     attackedPlayer->statManager->AddHP(attackingUnit.get(), -atk, SystemEffectType::none);
+    GetHost().PlayCameraShake(InGameCameraShakeType::PlayerAttack);
     return false;
 }
 
@@ -187,6 +188,9 @@ bool Player::FightCreature(bool bPreCheckDied, BoardUnitBase* attackingUnit, Boa
         // A lethal blow has already sent the card to the grave, which rebuilt its stats.
         const BoardUnitBase* struck = targetRef.Get();
         died = !struck || struck->bDead || target.GetHp() <= 0;
+        if (died) {
+            GetHost().PlayCameraShake(InGameCameraShakeType::Dead_Unit);
+        }
     } else {
         if (bPreCheckDied) {
             return false;

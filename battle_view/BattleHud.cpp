@@ -5,8 +5,10 @@
 #include "battle/BattleStageManager.h"
 #include "battle_view/BattleViewColors.h"
 #include "battle_view/BoardShapes.h"
+#include "battle_view/ReplayControls.h"
 #include "battle_view/WorldText.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Light.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -52,6 +54,23 @@ void BattleHud::Init(std::int32_t turnOverSeconds, engine::Ref<BattleStageManage
     mTimerFill = &BoardShapes::AddBox(root, "TimerFill", kEndTurnButton + engine::Vector3{0, -70, 0},
                                       {kTimerWidth, 14}, kAttack, kHudOrder + 1);
     mTimerFill->SetEnabled(false);
+    mMainLight = &BoardShapes::AddObject("MainLight", &root).AddComponent<engine::Light>();
+    mReplayControls = &BoardShapes::AddObject("ReplayControls", &root).AddComponent<ReplayControls>();
+    mReplayControls->Init(false);
+    // In a replay the back key leaves it, and so does the close button.
+    mReplayControls->SetCloseCallback([driver] {
+        if (BattleStageManager* still = driver.Get()) {
+            still->OnBackKeyExcute();
+        }
+    });
+}
+
+void BattleHud::SetUpForBattle(bool bReplay) {
+    mReplayControls->Init(bReplay);
+}
+
+void BattleHud::SetMainLightIntensity(bool /*bBlack*/) {
+    mMainLight->SetIntensity(1);
 }
 
 void BattleHud::SetPlayerTurnUI(const PassTurnBanner::TurnChange& change) {

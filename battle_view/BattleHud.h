@@ -11,14 +11,16 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Light;
 class SpriteRenderer;
-}
+}  // namespace engine
 class BattleStageManager;
+class ReplayControls;
 class WorldText;
 
 // The battle's own HUD: the turn-change banner with the computer-turn flag, the my-turn banner with the
-// round, the end-turn button and the end-turn timer. It shows what the driver reports and reads the
-// network-error state only to freeze the timer.
+// round, the end-turn button, the end-turn timer, the battle light and a replay's speed and pause controls.
+// It shows what the driver reports and reads the network-error state only to freeze the timer.
 class BattleHud : public engine::Behaviour {
 public:
     static constexpr float kBannerSeconds = 1.2f;
@@ -27,6 +29,13 @@ public:
 
     // The driver is read for its time limit and network-error state only.
     void Init(std::int32_t turnOverSeconds, engine::Ref<BattleStageManager> driver);
+
+    // At each battle's start: the replay controls show in a replay only, at normal speed and playing.
+    void SetUpForBattle(bool bReplay);
+    // The battle light keeps its full intensity whether or not the local player may move.
+    void SetMainLightIntensity(bool bBlack);
+    const engine::Light& GetMainLight() const { return *mMainLight; }
+    ReplayControls& GetReplayControls() const { return *mReplayControls; }
 
     void SetPlayerTurnUI(const PassTurnBanner::TurnChange& change);
     void SetActiveMyTurnUIObject(bool active, std::int32_t round);
@@ -52,6 +61,8 @@ private:
     WorldText* mComputerFlag = nullptr;
     engine::SpriteRenderer* mEndTurn = nullptr;
     engine::SpriteRenderer* mTimerFill = nullptr;
+    engine::Light* mMainLight = nullptr;
+    ReplayControls* mReplayControls = nullptr;
     float mBannerLeft = 0;
     float mToastLeft = 0;
     bool mEndTurnEnabled = false;

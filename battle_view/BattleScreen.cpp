@@ -10,6 +10,7 @@
 #include "battle/Player.h"
 #include "battle_view/BattleEffects.h"
 #include "battle_view/BattleFeedbackView.h"
+#include "battle/PlayerInfo.h"
 #include "battle_view/BattleHud.h"
 #include "battle_view/BattlePlayerView.h"
 #include "battle_view/BattlePresenter.h"
@@ -22,13 +23,18 @@
 #include "battle_view/BoardUnitChip.h"
 #include "battle_view/CardTemplates.h"
 #include "battle_view/CardTooltipTemplates.h"
+#include "battle_view/GameCameraManager.h"
+#include "battle_view/GamePositionManager.h"
+#include "battle_view/HandCardView.h"
 #include "battle_view/HandZoneView.h"
 #include "battle_view/ScreenDamageAnimation.h"
 #include "battle_view/TargetArrow.h"
+#include "battle_view/TouchPointHints.h"
 #include "battle_view/TouchSurfaceView.h"
 #include "battle_view/UICardInfoTooltipManager.h"
 #include "battle_view/UIFXStageTextManager.h"
 #include "engine/core/Animator.h"
+#include "battle_view/TutorialPointer.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SpriteRenderer.h"
@@ -36,6 +42,7 @@
 #include "tables/CardTable.h"
 #include "tables/GameTableManager.h"
 #include "tables/TableEnums.h"
+#include "tables/TutorialBETable.h"
 
 namespace {
 
@@ -43,6 +50,24 @@ constexpr engine::Vector2 kUnitSurface{BoardUnitChip::kWidth + 24, BoardUnitChip
 constexpr engine::Vector2 kPlayerSurface{220, 160};
 constexpr engine::Vector2 kFieldSurface{1400, 700};
 constexpr float kBoardZoneHeight = 250;
+// The damage flash covers more than the board the camera shows, whatever the window's shape.
+constexpr engine::Vector2 kFlashExtent{3840, 3840};
+
+const BoardUnitBase* FindBoardUnitByCardIndex(const BattleStageManager& driver, std::int64_t cardIndex) {
+    for (const bool team : {true, false}) {
+        const Duelframe::Player* side = driver.GetPlayerByTeam(team);
+        if (!side) {
+            continue;
+        }
+        for (const auto& held : side->playerBoardCards) {
+            const BoardUnitBase* unit = held.Get();
+            if (unit && unit->runtimeCard && unit->runtimeCard->cardIndex == cardIndex) {
+                return unit;
+            }
+        }
+    }
+    return nullptr;
+}
 
 engine::Vector3 Anchor(InGameVFXTransformPointType type) {
     return BattleBoardLayout::AnchorPosition(static_cast<std::int32_t>(type)).value_or(engine::Vector3{});
@@ -56,17 +81,12 @@ BattleScreen& BattleScreen::Build(BattleStageManager& driver, std::unique_ptr<Ba
     BattleScreen& screen = root.AddComponent<BattleScreen>();
     screen.mDriver = engine::Ref<BattleStageManager>(&driver);
 
-    engine::GameObject& cameraObject = BoardShapes::AddObject("BoardCamera", &root);
-    cameraObject.GetTransform().SetPosition({0, 0, -kCameraDistance});
-    screen.mCamera = &cameraObject.AddComponent<engine::Camera>();
-    screen.mCamera->SetOrthographic(true);
-    screen.mCamera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    screen.mCamera->SetBackgroundColor(BattleViewColors::kBoard);
-    screen.mCamera->SetFarClipPlane(kCameraDistance * 2);
-    // Under the UI's camera, which draws the windows over the board.
-    screen.mCamera->SetDepth(kCameraDepth);
-    screen.mCamera->SetCullingMask(1u << BoardShapes::kBattleLayer);
-    screen.FitCamera();
+    screen.mPositions =
+        &BoardShapes::AddObject("GamePositionManager", &root).AddComponent<GamePositionManager>();
+    screen.mPositions->Init();
+    screen.mCameraManager =
+        &BoardShapes::AddObject("GameCameraManager", &root).AddComponent<GameCameraManager>();
+    screen.mCameraManager->Init(*screen.mPositions);
     screen.BuildBoard();
 
     screen.mHud = &BoardShapes::AddObject("GameUI", &root).AddComponent<BattleHud>();
@@ -74,7 +94,7 @@ BattleScreen& BattleScreen::Build(BattleStageManager& driver, std::unique_ptr<Ba
     TargetArrow& arrow = BoardShapes::AddObject("TargetArrow", &root).AddComponent<TargetArrow>();
     screen.mTouchInput = &BoardShapes::AddObject("TouchInput", &root).AddComponent<BattleTouchInput>();
     screen.mTouchInput->Init({screen.mDriver,
-                              engine::Ref<engine::Camera>(screen.mCamera),
+                              engine::Ref<engine::Camera>(&screen.GetCamera()),
                               {},
                               {},
                               engine::Ref<BattleHud>(screen.mHud),
@@ -111,7 +131,7 @@ UICardInfoTooltipManager& BattleScreen::BuildTooltips() {
             const engine::Vector3 unit = layout.UnitSlotPosition(myTeam, slot);
             return engine::Vector3{unit.x, 0, unit.z};
         });
-    tooltips.Init(UICardInfoTooltipManager::SlotsOf(mDriver), engine::Ref<engine::Camera>(mCamera));
+    tooltips.Init(UICardInfoTooltipManager::SlotsOf(mDriver), engine::Ref<engine::Camera>(&GetCamera()));
     return tooltips;
 }
 
@@ -124,9 +144,9 @@ void BattleScreen::BuildFeedback() {
     ScreenDamageAnimation& damage = flash.AddComponent<ScreenDamageAnimation>();
     damage.animator = &flash.AddComponent<engine::Animator>();
     damage.overlay =
-        &BoardShapes::AddBox(flash, "Overlay", {}, {kBoardWidth, kBoardHeight},
+        &BoardShapes::AddBox(flash, "Overlay", {}, kFlashExtent,
                              BattleViewColors::kDamageFlash, BattleViewColors::kTooltipOrder - 1);
-    damage.boardCamera = mCamera;
+    damage.boardCamera = &GetCamera();
 }
 
 void BattleScreen::OnDestroy() {
@@ -206,6 +226,64 @@ void BattleScreen::HideSurfaces() {
     mTouchInput->HideSurfaces();
 }
 
+void BattleScreen::UpdateTutorialTransformPoint(const TutorialBETable& table, const RuntimeCard* runtimeCard,
+                                                const engine::Transform* runtimeTransform,
+                                                engine::Transform& rootPanel) const {
+    rootPanel.SetPosition({});
+    rootPanel.SetLocalPosition({});
+    const engine::Vector2 point = TutorialViewportPoint(table, runtimeCard, runtimeTransform);
+    if (const auto local = TutorialPointer::LocalPosition(table.ballon, point, table.ballonOffset,
+                                                          TutorialPointer::CurrentRoot())) {
+        rootPanel.SetLocalPosition(*local);
+    }
+}
+
+engine::Vector2 BattleScreen::TutorialViewportPoint(const TutorialBETable& table,
+                                                    const RuntimeCard* runtimeCard,
+                                                    const engine::Transform* runtimeTransform) const {
+    using T = InGameTutorialTransformPointType;
+    const BattleStageManager* driver = mDriver.Get();
+    const engine::Transform* point = mPositions->GetTutorialTransformPoint(table.ballon);
+    if (table.ballon == static_cast<std::int32_t>(T::FIND_MY_HAND)) {
+        const Duelframe::Player* local = driver ? driver->GetPlayerByTeam(true) : nullptr;
+        const RuntimeCardPtr card = local ? local->FindHandCardByIndex(table.ballonTarget) : nullptr;
+        const HandCardView* view = card && HandView(true) ? HandView(true)->Find(*card) : nullptr;
+        point = view ? &view->GetTransform() : nullptr;
+    } else if (table.ballon == static_cast<std::int32_t>(T::FIND_UNIT_CHIP)) {
+        const BoardUnitBase* unit = driver ? FindBoardUnitByCardIndex(*driver, table.ballonTarget) : nullptr;
+        point = unit ? &unit->GetTransform() : nullptr;
+    } else if (!point && runtimeCard) {
+        const auto owner = runtimeCard->GetOwnerPlayer();
+        const Duelframe::Player* side = owner && driver ? driver->GetPlayer(owner->userKey) : nullptr;
+        if (const BoardUnitBase* unit = runtimeCard->ownerUnit.Get()) {
+            point = &unit->GetTransform();
+        } else if (side) {
+            point = &side->GetTransform();
+        } else {
+            point = runtimeTransform;
+        }
+    }
+    if (!point) {
+        return {0, 0};
+    }
+    const engine::Vector3 viewport = GetCamera().WorldToViewportPoint(point->GetPosition());
+    return {viewport.x, viewport.y};
+}
+
+void BattleScreen::ShowAttackRangePanel(const BoardUnitBase& attacker, bool bShow) {
+    BattleStageManager* driver = mDriver.Get();
+    if (!driver) {
+        return;
+    }
+    const std::vector<const BoardSlot*> marked =
+        TouchPointHints::AttackRangeSlots(driver->GetTouchPointManager(), attacker);
+    for (const auto& surface : mTouchInput->GetSurfaces()) {
+        if (surface && std::find(marked.begin(), marked.end(), &surface->GetSlot()) != marked.end()) {
+            surface->SetEnableAttackRangePanel(bShow);
+        }
+    }
+}
+
 BattleSideView* BattleScreen::SideView(bool bMyteam) const {
     return mSides[bMyteam ? 0 : 1].side.Get();
 }
@@ -214,12 +292,6 @@ HandZoneView* BattleScreen::HandView(bool bMyteam) const {
     return mSides[bMyteam ? 0 : 1].hand.Get();
 }
 
-void BattleScreen::LateUpdate() {
-    FitCamera();
-}
-
-void BattleScreen::FitCamera() {
-    // The whole board shows: a window narrower than the board's shape shows more height around it.
-    const float aspect = std::max(mCamera->GetAspect(), 0.01f);
-    mCamera->SetOrthographicSize(std::max(kBoardHeight / 2, kBoardWidth / 2 / aspect));
+engine::Camera& BattleScreen::GetCamera() const {
+    return mCameraManager->GetInGameStageCamera();
 }

@@ -4,12 +4,18 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 class BattleFeedbackView;
 class BattleHud;
 class IBattleFeedback;
+class BoardUnitBase;
+class RuntimeCard;
+struct TutorialBETable;
 class BattleSideFactory;
+class GameCameraManager;
+class GamePositionManager;
 class BattleSideView;
 class BattleStageManager;
 class BattleTouchInput;
@@ -18,7 +24,8 @@ class IPlayerView;
 class UICardInfoTooltipManager;
 namespace engine {
 class Camera;
-}
+class Transform;
+}  // namespace engine
 namespace Duelframe {
 class Player;
 }
@@ -28,12 +35,6 @@ class Player;
 // the driver; every rule stays the driver's.
 class BattleScreen : public engine::Behaviour {
 public:
-    // The board's design area: the camera always shows all of it, whatever the window's shape.
-    static constexpr float kBoardWidth = 1920;
-    static constexpr float kBoardHeight = 1080;
-    static constexpr float kCameraDistance = 1000;
-    static constexpr float kCameraDepth = -1;
-
     // Makes the screen under a new root object and installs its views in the driver; the sides' turn logic
     // comes from turnLogic.
     static BattleScreen& Build(BattleStageManager& driver, std::unique_ptr<BattleSideFactory> turnLogic);
@@ -45,14 +46,22 @@ public:
     // One touch surface per board slot, in the registry's order; once per battle.
     void BuildSurfaces();
     void HideSurfaces();
+    // Puts the tutorial pointer's panel at the point of the step: its position zero, its local position on
+    // the UI root (zero for a step that points nowhere).
+    void UpdateTutorialTransformPoint(const TutorialBETable& table, const RuntimeCard* runtimeCard,
+                                      const engine::Transform* runtimeTransform,
+                                      engine::Transform& rootPanel) const;
+    // The range marks of an attacking unit on the other team's slots it can reach.
+    void ShowAttackRangePanel(const BoardUnitBase& attacker, bool bShow);
 
     BattleSideView* SideView(bool bMyteam) const;
     HandZoneView* HandView(bool bMyteam) const;
     BattleHud& GetHud() const { return *mHud; }
     BattleTouchInput& GetTouchInput() const { return *mTouchInput; }
-    engine::Camera& GetCamera() const { return *mCamera; }
+    engine::Camera& GetCamera() const;
+    GameCameraManager& GetCameraManager() const { return *mCameraManager; }
+    GamePositionManager& GetPositions() const { return *mPositions; }
 
-    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -65,10 +74,13 @@ private:
     UICardInfoTooltipManager& BuildTooltips();
     // The floating texts and the damage flash; the texts' feedback is installed for the rules.
     void BuildFeedback();
-    void FitCamera();
+    // The step's point in the battle camera's viewport; (0, 0) when it finds nothing.
+    engine::Vector2 TutorialViewportPoint(const TutorialBETable& table, const RuntimeCard* runtimeCard,
+                                          const engine::Transform* runtimeTransform) const;
 
     engine::Ref<BattleStageManager> mDriver;
-    engine::Camera* mCamera = nullptr;
+    GameCameraManager* mCameraManager = nullptr;
+    GamePositionManager* mPositions = nullptr;
     BattleHud* mHud = nullptr;
     BattleTouchInput* mTouchInput = nullptr;
     SideViews mSides[2];

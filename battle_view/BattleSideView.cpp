@@ -47,9 +47,13 @@ void BattleSideView::Init(bool bLocalTeam, std::int32_t configMaxMana) {
                                                  {kCrystalSize, kCrystalSize}, kManaSpent, kHudOrder + 1));
     }
     const float side = bLocalTeam ? -1.0f : 1.0f;
-    mDeckCount = &BoardShapes::AddText(root, "DeckCount", {-820, 420 * side, 0}, 30, kText, kHudOrder + 2);
+    mDeckCount = &BoardShapes::AddText(root, "DeckCount", DeckPosition(bLocalTeam), 30, kText, kHudOrder + 2);
     mHandCount = &BoardShapes::AddText(root, "HandCount", {-820, 370 * side, 0}, 24, kText, kHudOrder + 2);
     RedrawCrystals();
+}
+
+engine::Vector3 BattleSideView::DeckPosition(bool bLocalTeam) {
+    return {-820, bLocalTeam ? -420.0f : 420.0f, 0};
 }
 
 void BattleSideView::ShowHp(std::int32_t hitPoints) {

@@ -6,6 +6,7 @@
 
 #include "battle_view/ManaCrystalBar.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -18,6 +19,9 @@ class BattleSideView : public engine::Behaviour {
 public:
     static constexpr float kCrystalSize = 28;
     static constexpr float kCrystalGap = 6;
+
+    // Where the side's deck is shown.
+    static engine::Vector3 DeckPosition(bool bLocalTeam);
 
     void Init(bool bLocalTeam, std::int32_t configMaxMana);
 

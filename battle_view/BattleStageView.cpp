@@ -3,6 +3,15 @@
 #include "battle/BattleStageManager.h"
 #include "battle_view/BattleHud.h"
 #include "battle_view/BattleScreen.h"
+#include "battle_view/GameCameraManager.h"
+
+void BattleStageView::Init() {
+    BattleHud* hud = mHud.Get();
+    const BattleStageManager* driver = mDriver.Get();
+    if (hud && driver) {
+        hud->SetUpForBattle(driver->GetCurrentPlayStageMode() == StageModeType::REPLAY);
+    }
+}
 
 void BattleStageView::Show(bool shown) {
     mShown = shown;
@@ -35,6 +44,30 @@ void BattleStageView::SetPlayerTurnUI(bool bFirstStart, bool bisPlayer, bool bMy
     }
 }
 
+void BattleStageView::SetMainLightIntensity(bool bBlack) {
+    if (BattleHud* hud = mHud.Get()) {
+        hud->SetMainLightIntensity(bBlack);
+    }
+}
+
+void BattleStageView::MoveCameraToCenter() {
+    if (BattleScreen* screen = mScreen.Get()) {
+        screen->GetCameraManager().MoveIngameCamera(InGameCameraTransformPointType::CENTER);
+    }
+}
+
+void BattleStageView::MoveCameraTo(const UnitBase& turnUnit) {
+    if (BattleScreen* screen = mScreen.Get()) {
+        screen->GetCameraManager().MoveIngameCamera(&turnUnit);
+    }
+}
+
+void BattleStageView::PlayCameraShake(InGameCameraShakeType type) {
+    if (BattleScreen* screen = mScreen.Get()) {
+        screen->GetCameraManager().PlayCameraShake(static_cast<int>(type));
+    }
+}
+
 void BattleStageView::ShowToast(const std::string& text, float seconds) {
     if (BattleHud* hud = mHud.Get()) {
         hud->ShowToast(text, seconds);
@@ -44,5 +77,11 @@ void BattleStageView::ShowToast(const std::string& text, float seconds) {
 void BattleStageView::AllDisbleTouchPoint() {
     if (BattleScreen* screen = mScreen.Get()) {
         screen->HideSurfaces();
+    }
+}
+
+void BattleStageView::ShowAttackRangePanel(const BoardUnitBase& attacker, bool bShow) {
+    if (BattleScreen* screen = mScreen.Get()) {
+        screen->ShowAttackRangePanel(attacker, bShow);
     }
 }

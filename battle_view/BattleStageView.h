@@ -7,20 +7,27 @@ class BattleHud;
 class BattleScreen;
 class BattleStageManager;
 
-// The battle screen as the driver calls it: the HUD's banners, button and toasts, and the touch surfaces.
+// The battle screen as the driver calls it: the HUD's banners, button, light and toasts, the camera and the
+// touch surfaces.
 class BattleStageView final : public IBattleStageView {
 public:
     BattleStageView(BattleScreen& screen, BattleHud& hud, engine::Ref<BattleStageManager> driver)
         : mScreen(&screen), mHud(&hud), mDriver(driver) {}
 
+    void Init() override;
     void Show(bool shown) override;
     bool IsScreenShown() const override { return mShown; }
     void SetEndTurnButtonEnabled(bool enabled) override;
     void SetActiveMyTurnUIObject(bool active) override;
     void SetPlayerTurnUI(bool bFirstStart, bool bisPlayer, bool bMyteam, bool bisPrevPlayer,
                          bool bisPrevTeam) override;
+    void SetMainLightIntensity(bool bBlack) override;
+    void MoveCameraToCenter() override;
+    void MoveCameraTo(const UnitBase& turnUnit) override;
+    void PlayCameraShake(InGameCameraShakeType type) override;
     void ShowToast(const std::string& text, float seconds) override;
     void AllDisbleTouchPoint() override;
+    void ShowAttackRangePanel(const BoardUnitBase& attacker, bool bShow) override;
 
 private:
     engine::Ref<BattleScreen> mScreen;

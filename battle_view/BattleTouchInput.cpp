@@ -1,5 +1,7 @@
 #include "battle_view/BattleTouchInput.h"
 
+#include <cmath>
+
 #include "battle/BattleStageManager.h"
 #include "battle/LegalPlays.h"
 #include "battle/Player.h"
@@ -7,6 +9,7 @@
 #include "battle_view/BattleSideView.h"
 #include "battle_view/HandCardView.h"
 #include "battle_view/HandZoneView.h"
+#include "battle_view/ReplayControls.h"
 #include "battle_view/TargetArrow.h"
 #include "battle_view/TouchSurfaceView.h"
 #include "battle_view/UICardInfoTooltipManager.h"
@@ -30,11 +33,13 @@ engine::Vector3 BattleTouchInput::PointerInWorld(engine::Vector2 screen) const {
     if (!camera) {
         return {};
     }
-    // The board lies in the plane z = 0, in front of the camera.
-    const float depth = -camera->GetTransform().GetPosition().z;
-    engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, depth});
-    world.z = 0;
-    return world;
+    // The board lies in the plane z = 0, in front of the camera; a shaking camera may be turned a little.
+    const engine::Ray ray = camera->ScreenPointToRay({screen.x, screen.y, 0});
+    if (std::fabs(ray.direction.z) < 1e-6f) {
+        return {};
+    }
+    const float along = -ray.origin.z / ray.direction.z;
+    return {ray.origin.x + ray.direction.x * along, ray.origin.y + ray.direction.y * along, 0};
 }
 
 void BattleTouchInput::Update() {
@@ -57,12 +62,15 @@ void BattleTouchInput::Update() {
 }
 
 void BattleTouchInput::OnPress(engine::Vector3 world) {
+    BattleHud* hud = mScene.hud.Get();
+    if (hud && hud->GetReplayControls().OnClick(world)) {
+        return;
+    }
     // A new touch starts from nothing held and nothing previewed.
     CancelSelection();
     ClosePreview();
     BattleStageManager& driver = *mScene.driver.Get();
     Duelframe::Player& local = *LocalSide();
-    BattleHud* hud = mScene.hud.Get();
     if (hud && hud->IsEndTurnButtonEnabled() && hud->EndTurnButtonContains(world) && local.isActivePlayer &&
         driver.CheckValidGamePlayStatus()) {
         driver.SendTurnEnd(&local);
@@ -77,6 +85,16 @@ void BattleTouchInput::OnHold(engine::Vector2 screen, engine::Vector3 world) {
             if (surface) {
                 surface->SetHover(surface.Get() == hovered);
             }
+        }
+        if (hovered) {
+            // Placing a unit: arrows from the hovered own slot toward the slots it could face.
+            const BoardSlot& slot = hovered->GetSlot();
+            const bool placing = hovered->GetMode() == TouchSurfaceView::Mode::Drop &&
+                                 slot.eTouchPointAreaType == InGameTouchPointAreaType::Unit_Slot;
+            hovered->SetHoverArrows(
+                placing ? TouchPointHints::HoverArrows(mScene.driver.Get()->GetTouchPointManager(),
+                                                       slot.bIsMyTeam, slot.unitSlot)
+                        : std::array<TouchPointHints::ArrowPair, 3>{});
         }
         if (TargetArrow* arrow = mScene.arrow.Get(); arrow && arrow->IsShown()) {
             arrow->UpdateLength(world);

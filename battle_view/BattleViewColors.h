@@ -21,6 +21,8 @@ inline constexpr engine::Color kManaCost{1.00f, 1.00f, 0.50f, 1};
 inline constexpr engine::Color kSurfaceDrop{0.30f, 0.90f, 0.40f, 0.35f};
 inline constexpr engine::Color kSurfaceTarget{0.95f, 0.30f, 0.30f, 0.35f};
 inline constexpr engine::Color kSurfaceHover{1.00f, 1.00f, 1.00f, 0.45f};
+inline constexpr engine::Color kRangeEmpty{1.00f, 0.85f, 0.20f, 0.30f};
+inline constexpr engine::Color kRangeOccupied{1.00f, 0.15f, 0.10f, 0.50f};
 inline constexpr engine::Color kSlot{0.20f, 0.26f, 0.22f, 1};
 inline constexpr engine::Color kButton{0.85f, 0.60f, 0.15f, 1};
 inline constexpr engine::Color kButtonOff{0.35f, 0.35f, 0.35f, 1};

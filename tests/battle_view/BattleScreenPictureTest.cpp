@@ -90,7 +90,7 @@ TEST_F(BattleScreenPictureTest, AnAimedMagicCardOverTheBoard) {
     const engine::Vector2 start = ScreenPoint(card.GetTransform().GetPosition());
     Press(card.GetTransform().GetPosition());
     MoveToScreen(start);
-    MoveToScreen({start.x, start.y + 40});
+    MoveToScreen({start.x, start.y + 20});
     const BattleBoardLayout layout(BattleTables::GetSystemConf().slotMax);
     const engine::Vector3 enemySlot = layout.UnitSlotPosition(false, 4);
     MoveTo(enemySlot);

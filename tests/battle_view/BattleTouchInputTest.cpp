@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/BattleTables.h"
 #include "battle/Player.h"
 #include "battle_view/BattleHud.h"
 #include "battle_view/BattleSideView.h"
 #include "battle_view/HandCardView.h"
 #include "battle_view/HandZoneView.h"
 #include "battle_view/TargetArrow.h"
+#include "battle_view/TouchPointHints.h"
 #include "battle_view/TouchSurfaceView.h"
 #include "engine/core/Transform.h"
+#include "tests/battle/TestTurnObjects.h"
 #include "tests/battle_view/BattleViewFixture.h"
 
 using namespace play_test;
@@ -153,6 +156,68 @@ TEST_F(BattleTouchInputTest, TheEndTurnButtonEndsOnlyTheLocalTurn) {
     Release();
     StepSeconds(5);
     EXPECT_GT(driver->GetCurrentRound(), startsBefore);
+}
+
+// Holding a unit card over own slot 1: no slot left of the opposite slot 1, an empty one across, an enemy
+// unit to the right.
+TEST_F(BattleTouchInputTest, HoveringAnOwnSlotPointsAtTheSlotsItFaces) {
+    EnterLocalTurnOnScreen();
+    PlaceUnit(Computer(), kShieldBearer, 2);
+    const RuntimeCardPtr card = AddToHand(Local(), kScout);
+    StepSeconds(1);
+    DragUp(ViewOf(card), 40);
+    TouchSurfaceView* own = SurfaceOf(Slot(InGameTouchPointAreaType::Unit_Slot, true, 1));
+    ASSERT_NE(own, nullptr);
+    MoveTo(own->GetPosition());
+    ASSERT_TRUE(own->IsHovered());
+    using Pair = TouchPointHints::ArrowPair;
+    EXPECT_EQ(own->GetHoverArrows(), (std::array<Pair, 3>{Pair{}, Pair{true, false}, Pair{false, true}}));
+    Release();
+}
+
+// A unit on slot 3 with attack range 1 marks the enemy slots 2 to 4, red where a unit stands; the marks take
+// no touch and go when the unit's turn ends.
+TEST_F(BattleTouchInputTest, AnAttackersRangeMarksTheEnemySlotsItReaches) {
+    EnterLocalTurnOnScreen();
+    BoardUnit& attacker = PlaceUnit(Local(), kScout, 3);
+    PlaceUnit(Computer(), kShieldBearer, 4);
+    screen->ShowAttackRangePanel(attacker, true);
+    const std::int32_t slotMax = BattleTables::GetSystemConf().slotMax;
+    for (std::int32_t slot = 1; slot <= slotMax; ++slot) {
+        const TouchSurfaceView* enemy = SurfaceOf(Slot(InGameTouchPointAreaType::Unit_Slot, false, slot));
+        const bool inRange = slot >= 2 && slot <= 4;
+        EXPECT_EQ(enemy->GetMode() == TouchSurfaceView::Mode::Range, inRange) << slot;
+        EXPECT_EQ(enemy->IsRangeMarkRed(), slot == 4) << slot;
+        EXPECT_FALSE(enemy->Contains(enemy->GetPosition())) << slot;
+        EXPECT_EQ(SurfaceOf(Slot(InGameTouchPointAreaType::Unit_Slot, true, slot))->GetMode(),
+                  TouchSurfaceView::Mode::Hidden);
+    }
+    screen->ShowAttackRangePanel(attacker, false);
+    for (std::int32_t slot = 1; slot <= slotMax; ++slot) {
+        EXPECT_EQ(SurfaceOf(Slot(InGameTouchPointAreaType::Unit_Slot, false, slot))->GetMode(),
+                  TouchSurfaceView::Mode::Hidden);
+    }
+
+    // A confused attacker marks nothing.
+    battle_test::AddPlainStat(*attacker.statManager, StatType::Confuse, 1);
+    EXPECT_TRUE(TouchPointHints::AttackRangeSlots(driver->GetTouchPointManager(), attacker).empty());
+}
+
+// The unit's own turn shows its marks while it attacks and clears them when the turn is over.
+TEST_F(BattleTouchInputTest, AUnitsAttackShowsItsRangeMarks) {
+    EnterLocalTurnOnScreen();
+    PlaceUnit(Local(), kScout, 3);
+    PlaceUnit(Computer(), kShieldBearer, 3);
+    const TouchSurfaceView* across = SurfaceOf(Slot(InGameTouchPointAreaType::Unit_Slot, false, 3));
+    driver->SendTurnEnd(&Local());
+    bool marked = false;
+    for (int frame = 0; frame < 60 * 20 && !marked; ++frame) {
+        StepFrames(1);
+        marked = across->GetMode() == TouchSurfaceView::Mode::Range;
+    }
+    EXPECT_TRUE(marked);
+    StepSeconds(10);
+    EXPECT_EQ(across->GetMode(), TouchSurfaceView::Mode::Hidden);
 }
 
 }  // namespace

@@ -26,13 +26,13 @@ namespace {
 
 constexpr float kTimeScale = 4;
 constexpr int kFrameLimit = 60 * 900;
-constexpr float kDragPixels = 30;
+constexpr float kDragPixels = 20;
 
-// A battle against the computer in the real window, played by a scripted player through SDL mouse events at
-// the projected points of the cards, the lit surfaces and the end-turn button.
+// A battle against the computer in the real window (the client's portrait shape), played by a scripted player
+// through SDL mouse events at the projected points of the cards, the lit surfaces and the end-turn button.
 class BattleWindowTest : public engine::testing::WindowFixture {
 protected:
-    BattleWindowTest() { windowOptions = {"battle window test", 960, 540}; }
+    BattleWindowTest() { windowOptions = {"battle window test", 540, 960}; }
 
     void SetUp() override {
         WindowFixture::SetUp();

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/RuntimeCard.h"
 #include "battle_view/HandCardView.h"
+#include "battle_view/HandZoneView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "tests/support/EngineFixture.h"
@@ -57,6 +59,28 @@ TEST_F(HandCardLiftTest, ALiftedCardReturnsToItsExactPlaceAndTilt) {
     StepFrames(30);
     EXPECT_EQ(card.GetTransform().GetPosition(), settled);
     EXPECT_FALSE(card.IsLifted());
+}
+
+// Cards beyond the fan's places have no anchor: they keep where they stand, and every card that has a place
+// takes it in hand order.
+TEST_F(HandCardLiftTest, CardsBeyondThePivotsKeepTheirPlace) {
+    HandZoneView& hand = engine::GameObject::Create("HandZone").AddComponent<HandZoneView>();
+    hand.Init(true);
+    const std::int32_t pivots = HandZoneView::FanSettings().pivotCount;
+    for (std::int32_t i = 0; i < pivots + 2; ++i) {
+        hand.AddCard(RuntimeCard::Create(), pivots + 2);
+    }
+    StepSeconds(1);
+    const std::vector<HandCardView*> cards = hand.Cards();
+    ASSERT_EQ(cards.size(), static_cast<std::size_t>(pivots + 2));
+    for (std::int32_t k = 1; k < pivots; ++k) {
+        EXPECT_GT(cards[k]->GetTransform().GetPosition().x, cards[k - 1]->GetTransform().GetPosition().x)
+            << k;
+    }
+    for (std::size_t k = static_cast<std::size_t>(pivots); k < cards.size(); ++k) {
+        EXPECT_EQ(cards[k]->GetTransform().GetPosition(), hand.AnchorPosition()) << k;
+    }
+    EXPECT_EQ(Log().Count(engine::LogType::Error), 0);
 }
 
 }  // namespace

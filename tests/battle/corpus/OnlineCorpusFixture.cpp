@@ -94,14 +94,17 @@ CorpusOutcome OnlineCorpusFixture::FightAndReplay(const CorpusCase& battle) {
     LeaveForNextBattle();
     userState->mReplayGameData = record;
     Enter(battle.stage, StageModeType::REPLAY);
-    RunUntil([this] { return !onlineView->replayResults.empty() || onlineView->replayDataErrors > 0; },
+    RunUntil([this] { return !onlineView->resultWindows.empty() || onlineView->replayDataErrors > 0; },
              battle.replayTimeScale);
     const replay_test::Outcome replayed = Settle();
     const std::int32_t position = userState->mReplayGameData->nPlayActionNum;
     EXPECT_EQ(onlineView->replayDataErrors, 0)
         << "stopped at action " << position << " of " << record.actionData.size();
     EXPECT_EQ(position, static_cast<std::int32_t>(record.actionData.size()));
-    EXPECT_EQ(onlineView->replayResults, std::vector<GameResultType>{record.mResultType});
+    EXPECT_EQ(onlineView->resultWindows.size(), 1u);
+    if (!onlineView->resultWindows.empty()) {
+        EXPECT_EQ(onlineView->resultWindows.back().result, record.mResultType);
+    }
     EXPECT_EQ(replayed.fallen, live.fallen);
     EXPECT_EQ(replayed.stateHash, live.stateHash);
     LeaveForNextBattle();

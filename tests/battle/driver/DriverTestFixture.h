@@ -34,6 +34,7 @@ constexpr std::int64_t kUserKey = 77;
 struct StageViewLog {
     std::vector<UIMulliganPopupData> mulligans;
     int endGameShakes = 0;
+    std::vector<InGameCameraShakeType> shakes;
     std::vector<std::int32_t> errorPopups;
     int retryQuestions = 0;
     int loadingEnds = 0;
@@ -50,7 +51,12 @@ public:
         mLog->mulligans.push_back(data);
         onComplete(data.lMulliganCardData);
     }
-    void PlayEndGameCameraShake() override { ++mLog->endGameShakes; }
+    void PlayCameraShake(InGameCameraShakeType type) override {
+        mLog->shakes.push_back(type);
+        if (type == InGameCameraShakeType::EndGame) {
+            ++mLog->endGameShakes;
+        }
+    }
     bool IsScreenShown() const override { return mLog->screenShown; }
     void OnClickSetting() override { ++mLog->settingsOpened; }
     void EndSceneLoading() override { ++mLog->loadingEnds; }

@@ -155,10 +155,10 @@ TEST_P(OnlineBattleTest, ABattleOfNoticesEndsAsItsActionsPlayedAgainAndReplayed)
     userState->mReplayGameData = record;
     Enter(kPvpStage, StageModeType::REPLAY);
     const BattleOutcome replayed = RunToTheEnd([this]() -> std::optional<GameResultType> {
-        if (onlineView->replayResults.size() != 1) {
+        if (onlineView->resultWindows.size() != 1) {
             return std::nullopt;
         }
-        return onlineView->replayResults[0];
+        return onlineView->resultWindows[0].result;
     });
     EXPECT_EQ(onlineView->replayDataErrors, 0);
     EXPECT_EQ(replayed.result, online.result);

@@ -36,7 +36,6 @@ struct OnlineViewLog {
     };
     std::vector<Result> resultWindows;
     std::vector<UIMulliganPopupData> mulligans;
-    std::vector<GameResultType> replayResults;
     std::vector<std::int32_t> errorPopups;
     int replayDataErrors = 0;
     int loadingEnds = 0;
@@ -69,9 +68,6 @@ public:
     void ShowReplayDataError(const std::string& /*text*/, std::function<void()> onAnswer) override {
         ++mLog->replayDataErrors;
         onAnswer();
-    }
-    void ShowReplayResult(std::int32_t /*stageIndex*/, GameResultType result) override {
-        mLog->replayResults.push_back(result);
     }
 
 private:

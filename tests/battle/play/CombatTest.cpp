@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/Player.h"
 #include "battle/Stat.h"
 #include "tests/battle/TestTurnObjects.h"
@@ -58,6 +60,9 @@ TEST_P(FightCreatureTest, PredictsAndAppliesTheBlow) {
     EXPECT_EQ(Local().FightCreature(false, &attacker, &target, wait), c.died);
     EXPECT_EQ(attacker.statManager->GetHp(), c.attackerHpAfter);
     EXPECT_EQ(wait > 0, c.defenderBuffWait);
+    // Only the applied blow that kills the target shakes the camera.
+    EXPECT_EQ(std::count(viewLog->shakes.begin(), viewLog->shakes.end(), InGameCameraShakeType::Dead_Unit),
+              c.died ? 1 : 0);
     if (c.died) {
         // Off the board and out of the turn order, its card in the grave with fresh stats.
         EXPECT_TRUE(target.bDead);
@@ -95,7 +100,9 @@ TEST_F(CombatTest, BlowOnASideTakesTheShieldFirst) {
     enemy.ShieldHpStat->SetBaseValue(5);
 
     EXPECT_FALSE(Local().FightPlayer(true, attacker.runtimeCard, &enemy));
+    EXPECT_TRUE(viewLog->shakes.empty()) << "a prediction shakes nothing";
     Local().FightPlayer(false, attacker.runtimeCard, &enemy);
+    EXPECT_EQ(viewLog->shakes, std::vector<InGameCameraShakeType>{InGameCameraShakeType::PlayerAttack});
     EXPECT_EQ(enemy.ShieldHpStat->GetEffectiveValue(), 0);
     EXPECT_EQ(enemy.HpStat->GetEffectiveValue(), 8);
 }

@@ -28,7 +28,7 @@ public:
         mLog->dataErrors.push_back(text);
         onAnswer();
     }
-    void ShowReplayResult(std::int32_t stageIndex, GameResultType result) override {
+    void OpenGameResult(std::int32_t stageIndex, GameResultType result) override {
         mLog->shownStage = stageIndex;
         mLog->shownResult = result;
     }

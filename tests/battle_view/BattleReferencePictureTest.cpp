@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "battle/BattleBoardLayout.h"
+#include "battle/BattleTables.h"
+#include "battle/Player.h"
+#include "battle/Stat.h"
+#include "battle_view/BattleTouchInput.h"
+#include "battle_view/HandCardView.h"
+#include "battle_view/HandZoneView.h"
+#include "battle_view/TouchSurfaceView.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/FontBackend.h"
+#include "engine/core/RenderPipeline.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Texture.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ImageDecoder.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/SoftwareRenderTarget.h"
+#include "engine/render/TtfFontBackend.h"
+#include "engine/storage/Files.h"
+#include "tests/battle_view/BattleViewFixture.h"
+#include "tests/support/TestPictures.h"
+
+using namespace play_test;
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+// A pixel differs when a channel is off by more than this; a picture matches while few pixels differ.
+constexpr float kPixelTolerance = 24.0f / 255;
+constexpr double kDifferingShare = 0.005;
+
+std::filesystem::path ReferencePath(const std::string& name) {
+    return std::filesystem::path(CLIENT_SOURCE_DIR) / "tests/battle_view/references" / (name + ".png");
+}
+
+// Set by scripts/renew-references: the pictures drawn become the references.
+bool Renewing() {
+    const char* renew = std::getenv("CLIENT_RENEW_REFERENCES");
+    return renew && std::string(renew) == "1";
+}
+
+double DifferingShare(const engine::Texture& drawn, const engine::Texture& reference) {
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const engine::Color a = drawn.GetPixel(x, y);
+            const engine::Color b = reference.GetPixel(x, y);
+            if (std::fabs(a.r - b.r) > kPixelTolerance || std::fabs(a.g - b.g) > kPixelTolerance ||
+                std::fabs(a.b - b.b) > kPixelTolerance) {
+                ++differing;
+            }
+        }
+    }
+    return static_cast<double>(differing) / (kWidth * kHeight);
+}
+
+// The battle drawn by the software renderer at chosen moments, in the client's portrait window, and held
+// against the committed pictures.
+class BattleReferencePictureTest : public battle_view_test::BattleViewFixture {
+protected:
+    void SetUp() override {
+        BattleViewFixture::SetUp();
+        engine::Fonts::SetBackend(std::make_unique<engine::TtfFontBackend>());
+        engine::Screen::SetSize(kWidth, kHeight);
+    }
+    void TearDown() override {
+        engine::Fonts::SetBackend(nullptr);
+        engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+        BattleViewFixture::TearDown();
+    }
+
+    void ExpectLooksLikeReference(const std::string& name) {
+        std::string error;
+        auto target = engine::SoftwareRenderTarget::Create(kWidth, kHeight, error);
+        ASSERT_TRUE(target) << error;
+        engine::DrawList frame;
+        engine::RenderPipeline::BuildFrame(frame);
+        target->Render(frame);
+        const auto drawn = target->ReadPixels(name);
+        ASSERT_TRUE(drawn);
+        engine::testing::SaveTestPicture(*drawn, "battle-" + name);
+        const std::filesystem::path path = ReferencePath(name);
+        if (Renewing()) {
+            ASSERT_TRUE(engine::storage::Files::MakeFolders(path.parent_path()));
+            ASSERT_TRUE(engine::PngWriter::Save(*drawn, path, error)) << error;
+            return;
+        }
+        const auto bytes = engine::storage::Files::ReadBytes(path);
+        ASSERT_TRUE(bytes) << "no reference " << path << ": run scripts/renew-references";
+        const auto reference = engine::ImageDecoder::Decode(*bytes, name);
+        ASSERT_TRUE(reference);
+        ASSERT_EQ(reference->GetWidth(), kWidth);
+        ASSERT_EQ(reference->GetHeight(), kHeight);
+        EXPECT_LE(DifferingShare(*drawn, *reference), kDifferingShare) << name;
+    }
+
+    HandCardView& ViewOf(const RuntimeCardPtr& card) { return *screen->HandView(true)->Find(*card); }
+
+    // Dragged up by more than the lift's pixels while the finger is still on the card.
+    void Lift(HandCardView& card) {
+        const engine::Vector3 grip = card.GetTransform().GetPosition();
+        const engine::Vector2 start = ScreenPoint(grip);
+        Press(grip);
+        MoveToScreen(start);
+        MoveToScreen({start.x, start.y + 16});
+        ASSERT_TRUE(card.IsLifted());
+    }
+
+    // Ends the local turn and steps until the unit on that enemy slot shows its range mark: its attack
+    // starts.
+    void StepToAttackStart(std::int32_t enemySlot) {
+        const TouchSurfaceView* across = nullptr;
+        for (const auto& surface : screen->GetTouchInput().GetSurfaces()) {
+            const BoardSlot& slot = surface->GetSlot();
+            if (!slot.bIsMyTeam && slot.eTouchPointAreaType == InGameTouchPointAreaType::Unit_Slot &&
+                slot.unitSlot == enemySlot) {
+                across = surface.Get();
+            }
+        }
+        ASSERT_NE(across, nullptr);
+        driver->SendTurnEnd(&Local());
+        for (int frame = 0; frame < 60 * 20 && across->GetMode() != TouchSurfaceView::Mode::Range; ++frame) {
+            StepFrames(1);
+        }
+        ASSERT_EQ(across->GetMode(), TouchSurfaceView::Mode::Range);
+    }
+};
+
+TEST_F(BattleReferencePictureTest, TheHand) {
+    EnterLocalTurnOnScreen();
+    AddToHand(Local(), kScout);
+    AddToHand(Local(), kFireBolt);
+    StepSeconds(1);
+    ExpectLooksLikeReference("hand");
+}
+
+TEST_F(BattleReferencePictureTest, LitSurfacesForALiftedUnitCard) {
+    EnterLocalTurnOnScreen();
+    PlaceUnit(Local(), kShieldBearer, 2);
+    const RuntimeCardPtr scout = AddToHand(Local(), kScout);
+    StepSeconds(1);
+    Lift(ViewOf(scout));
+    StepSeconds(0.5);
+    ExpectLooksLikeReference("lit-surfaces");
+}
+
+TEST_F(BattleReferencePictureTest, AnArrowAimedAtAnEnemyUnit) {
+    EnterLocalTurnOnScreen();
+    PlaceUnit(Computer(), kShieldBearer, 4);
+    const RuntimeCardPtr bolt = AddToHand(Local(), kFireBolt);
+    StepSeconds(1);
+    Lift(ViewOf(bolt));
+    MoveTo(BattleBoardLayout(BattleTables::GetSystemConf().slotMax).UnitSlotPosition(false, 4));
+    StepSeconds(0.5);
+    ExpectLooksLikeReference("aimed-arrow");
+}
+
+// A unit's lunge at the moment of its hit, and the struck unit's death after it.
+TEST_F(BattleReferencePictureTest, ALungesHitAndADeath) {
+    EnterLocalTurnOnScreen();
+    PlaceUnit(Local(), kShieldBearer, 3);
+    BoardUnit& victim = PlaceUnit(Computer(), kScout, 3);
+    victim.statManager->GetStat(StatType::HP)->SetBaseValue(1);
+    StepToAttackStart(3);
+    StepSeconds(BattleTables::GetSystemConf().unitAttackMoveTime);
+    ExpectLooksLikeReference("lunge-hit");
+    StepSeconds(1.5);
+    EXPECT_TRUE(victim.bDead);
+    ExpectLooksLikeReference("death");
+}
+
+}  // namespace

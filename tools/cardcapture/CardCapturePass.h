@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tables/Table.h"
+
+struct CardTable;
+
+// The capture passes for content authors: every card of the card store drawn alone (as a card image, a board
+// chip or a thumbnail) by the software renderer and saved as a PNG under its computed name and folder.
+class CardCapturePass {
+public:
+    enum class Kind { Thumbnail, Card, Chip };
+
+    struct Job {
+        std::int32_t index = 0;
+        std::string fileName;
+    };
+
+    // Relative to the output folder.
+    static std::filesystem::path FolderOf(Kind kind);
+    static std::string FileNameOf(const CardTable& card, Kind kind);
+    // The cards the pass draws, in the store's order. A card without an image, of another type than unit or
+    // magic, or (for chips) a magic card is left out; so is an image name that would leave the folder, with a
+    // warning.
+    static std::vector<Job> Plan(const Table<CardTable>& cards, Kind kind);
+
+    // Draws and saves every planned card under outputRoot; each file is written whole or not at all. Stops at
+    // the first failure, with the reason in error. Needs a running engine.
+    static bool Run(const Table<CardTable>& cards, Kind kind, const std::filesystem::path& outputRoot,
+                    std::string& error);
+
+    // Plays the animation showcase over every unit card, chip, magic card and side, each shown for the wait,
+    // and saves the picture of each as it shows under outputRoot/Showcase. stepFrame runs one engine frame.
+    static bool RecordShowcase(const Table<CardTable>& cards, const std::filesystem::path& outputRoot,
+                               float waitSeconds, const std::function<void()>& stepFrame, std::string& error);
+};
