@@ -5,6 +5,12 @@
 namespace engine {
 
 void InputState::BeginFrame() {
+    // With nothing injected for two frames, the pending and the delivered state are already the idle ones.
+    if (!mInjected && !mDelivering) {
+        return;
+    }
+    mDelivering = mInjected;
+    mInjected = false;
     mKeysDown = mPendingKeys;
     mPendingKeys = {};
     mTouches.swap(mPendingTouches);
@@ -22,6 +28,9 @@ void InputState::BeginFrame() {
 }
 
 bool InputState::HasPendingInput() const {
+    if (!mInjected) {
+        return false;
+    }
     const auto any = [](const auto& flags) {
         return std::find(flags.begin(), flags.end(), true) != flags.end();
     };
@@ -36,6 +45,7 @@ void InputState::InjectMouseButton(int button, bool pressed) {
         return;
     }
     const std::size_t index = Index(button);
+    mInjected = true;
     if (pressed && !mPendingHeld[index]) {
         mPendingPressed[index] = true;
     } else if (!pressed && mPendingHeld[index]) {

@@ -32,12 +32,27 @@ public:
     // The text typed during the frame (UTF-8), as the platform composed it.
     const std::string& GetInputString() const { return mInputString; }
 
-    void InjectKeyDown(KeyCode key) { mPendingKeys[Index(key)] = true; }
-    void InjectTouch(const Touch& touch) { mPendingTouches.push_back(touch); }
+    void InjectKeyDown(KeyCode key) {
+        mPendingKeys[Index(key)] = true;
+        mInjected = true;
+    }
+    void InjectTouch(const Touch& touch) {
+        mPendingTouches.push_back(touch);
+        mInjected = true;
+    }
     void InjectMouseButton(int button, bool pressed);
-    void InjectMousePosition(Vector2 position) { mPendingMousePosition = position; }
-    void InjectMouseScroll(Vector2 delta) { mPendingScroll += delta; }
-    void InjectText(std::string_view utf8) { mPendingInputString.append(utf8); }
+    void InjectMousePosition(Vector2 position) {
+        mPendingMousePosition = position;
+        mInjected = true;
+    }
+    void InjectMouseScroll(Vector2 delta) {
+        mPendingScroll += delta;
+        mInjected = true;
+    }
+    void InjectText(std::string_view utf8) {
+        mPendingInputString.append(utf8);
+        mInjected = true;
+    }
 
 private:
     static constexpr int kKeys = static_cast<int>(KeyCode::Count);
@@ -61,6 +76,9 @@ private:
     Vector2 mPendingScroll;
     std::string mInputString;
     std::string mPendingInputString;
+    // Something was injected since the frame began; the running frame delivers what was.
+    bool mInjected = false;
+    bool mDelivering = false;
 };
 
 }  // namespace engine
