@@ -4,11 +4,7 @@
 
 namespace engine {
 
-void InputState::BeginFrame() {
-    // With nothing injected for two frames, the pending and the delivered state are already the idle ones.
-    if (!mInjected && !mDelivering) {
-        return;
-    }
+void InputState::Deliver() {
     mDelivering = mInjected;
     mInjected = false;
     mKeysDown = mPendingKeys;

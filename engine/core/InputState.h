@@ -14,7 +14,12 @@ class InputState {
 public:
     static constexpr int kMouseButtons = 3;
 
-    void BeginFrame();
+    // Inline: with nothing injected for two frames, the pending and the delivered state are already idle.
+    void BeginFrame() {
+        if (mInjected || mDelivering) {
+            Deliver();
+        }
+    }
     // Input injected since the frame began, which the next frame delivers.
     bool HasPendingInput() const;
 
@@ -55,6 +60,8 @@ public:
     }
 
 private:
+    void Deliver();
+
     static constexpr int kKeys = static_cast<int>(KeyCode::Count);
     static bool ValidButton(int button) { return button >= 0 && button < kMouseButtons; }
     static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
