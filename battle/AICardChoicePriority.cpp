@@ -27,7 +27,8 @@ float AICardChoicePriority::GetAICardChoicePriorityPoint(const RuntimeCard& sCar
         point = AITargetPriority::UnitStrength(row->table.atk, row->table.hp);
     }
     UnitBase* chosen = mTargetChoice.FindTarget(sCard, *row);
-    TargetSelection::UnitList targets;
+    TargetSelection::UnitList& targets = mTargets;
+    targets.clear();
     if (!row->lSelectCardMagicSystemEffectData.empty()) {
         const SystemEffectData& first = row->lSelectCardMagicSystemEffectData.front();
         mSelection.FindMagicTarget(sCard, chosen, first, nullptr, targets);

@@ -26,4 +26,6 @@ private:
     TargetSelection mSelection;
     AITargetChoice mTargetChoice;
     AIEffectPriority mEffectPriority;
+    // Reused by the scores of one choice's cards.
+    mutable TargetSelection::UnitList mTargets;
 };

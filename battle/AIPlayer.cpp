@@ -20,7 +20,7 @@ std::int32_t ManaOf(const Player& side) {
 }
 
 bool IsInHand(const Player& side, const RuntimeCardPtr& card) {
-    const auto hand = EffectTargetKinds::CardsOf(side, CardZoneType::Hand);
+    const auto& hand = EffectTargetKinds::CardsIn(side, CardZoneType::Hand);
     return std::find(hand.begin(), hand.end(), card) != hand.end();
 }
 
@@ -94,7 +94,8 @@ RuntimeCardPtr AIPlayer::ChooseCard(const Player& side) const {
     const AICardChoicePriority scoring(mDriver.GetSystemEffectBattle());
     RuntimeCardPtr best;
     float bestPoint = 0;
-    for (const RuntimeCardPtr& card : EffectTargetKinds::CardsOf(side, CardZoneType::Hand)) {
+    // Scoring reads the battle and changes nothing, so the hand is read in place.
+    for (const RuntimeCardPtr& card : EffectTargetKinds::CardsIn(side, CardZoneType::Hand)) {
         if (card->GetStatManager().GetCost() > mana) {
             continue;
         }

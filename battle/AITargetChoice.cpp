@@ -6,7 +6,8 @@ UnitBase* AITargetChoice::FindTarget(const RuntimeCard& sCard, const CardWapping
     if (row.lSelectCardMagicSystemEffectData.empty()) {
         return nullptr;
     }
-    TargetSelection::UnitList clickRange;
+    TargetSelection::UnitList& clickRange = mClickRange;
+    clickRange.clear();
     mSelection.AutoFindMagicTargetClickRange(row.eTargetRangeType, sCard,
                                              row.lSelectCardMagicSystemEffectData.front(), clickRange,
                                              &AITargetPriority::GetAITargetSystemEffectPriorityPoint);

@@ -17,4 +17,6 @@ public:
 
 private:
     const TargetSelection& mSelection;
+    // Reused by the cards of one choice.
+    mutable TargetSelection::UnitList mClickRange;
 };

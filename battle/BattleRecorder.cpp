@@ -2,7 +2,11 @@
 
 void BattleRecorder::Begin(std::int32_t stageIndex, std::int32_t randomIndex, std::int64_t firstAttackUserKey,
                            std::int64_t viewerUserKey, std::vector<Duelframe::GameUserInfo> players) {
+    // The new battle's actions go into the last one's buffer.
+    std::vector<GamePlayActionData> actions = std::move(mRecord.actionData);
+    actions.clear();
     mRecord = {};
+    mRecord.actionData = std::move(actions);
     mRecord.stageIndex = stageIndex;
     mRecord.randomIndex = randomIndex;
     mRecord.firstAttackUserKey = firstAttackUserKey;

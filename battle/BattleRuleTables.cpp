@@ -7,11 +7,11 @@ namespace {
 // Reads the table store without creating it: before it exists there are no rows.
 class StoreRuleTables final : public BattleRuleTables {
 public:
-    std::optional<CardFilterTable> GetCardFilter(std::int32_t index) const override {
-        return GameTableManager::GetNullableData<CardFilterTable>(index);
+    const CardFilterTable* GetCardFilter(std::int32_t index) const override {
+        return GameTableManager::GetRow<CardFilterTable>(index);
     }
-    std::optional<RandomSyncTable> GetRandomSync(std::int32_t index) const override {
-        return GameTableManager::GetNullableData<RandomSyncTable>(index);
+    const RandomSyncTable* GetRandomSync(std::int32_t index) const override {
+        return GameTableManager::GetRow<RandomSyncTable>(index);
     }
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "tables/CardFilterTable.h"
 #include "tables/RandomSyncTable.h"
@@ -12,13 +11,14 @@ class BattleRuleTables {
 public:
     virtual ~BattleRuleTables() = default;
 
-    virtual std::optional<CardFilterTable> GetCardFilter(std::int32_t index) const = 0;
-    virtual std::optional<RandomSyncTable> GetRandomSync(std::int32_t index) const = 0;
+    // The stored rows, null when missing; valid while the tables stay loaded.
+    virtual const CardFilterTable* GetCardFilter(std::int32_t index) const = 0;
+    virtual const RandomSyncTable* GetRandomSync(std::int32_t index) const = 0;
 
-    static std::optional<CardFilterTable> FindCardFilter(std::int32_t index) {
+    static const CardFilterTable* FindCardFilter(std::int32_t index) {
         return Current().GetCardFilter(index);
     }
-    static std::optional<RandomSyncTable> FindRandomSync(std::int32_t index) {
+    static const RandomSyncTable* FindRandomSync(std::int32_t index) {
         return Current().GetRandomSync(index);
     }
 

@@ -27,11 +27,11 @@ const FEConfiguration& ContentsConf() {
     return *GameTableManager::Instance().ContentsConf();
 }
 
-std::optional<TierTable> FindTierByPoint(std::int32_t arenaPoint) {
+const TierTable* FindTierByPoint(std::int32_t arenaPoint) {
     if (!GameTableManager::IsInstance()) {
-        return std::nullopt;
+        return nullptr;
     }
-    return GameTableManager::Instance().GetCurrentTierTableByPoint(arenaPoint);
+    return GameTableManager::Instance().FindCurrentTierByPoint(arenaPoint);
 }
 
 }  // namespace
@@ -156,7 +156,7 @@ void BattleStageManager::SetUpStageGame(const StageTable& stage) {
     if (!other) {
         other.emplace();
     }
-    const auto aiTier = GameTableManager::GetNullableData<TierTable>(stage.AiTierId);
+    const TierTable* aiTier = GameTableManager::GetRow<TierTable>(stage.AiTierId);
     if (!aiTier) {
         return;
     }
@@ -301,7 +301,7 @@ void BattleStageManager::CreateOtherPlayer() {
 bool BattleStageManager::CreateSide(bool bIsMyteam, const Duelframe::GameUserInfo& record,
                                     std::int64_t userKey) {
     const bool ranked = record.totalplaycount >= ContentsConf().seasonStartGames;
-    const auto tier = FindTierByPoint(ranked ? record.arenaPoint : 0);
+    const TierTable* tier = FindTierByPoint(ranked ? record.arenaPoint : 0);
     if (!tier) {
         return false;
     }
@@ -1039,11 +1039,11 @@ void BattleStageManager::SendResultPacket(GameResultType eResult) {
 
 // ------------------------------------------------------------------------------------------- look-ups
 
-std::vector<Player*> BattleStageManager::GetPlayers() const {
-    std::vector<Player*> sides;
+BattleSides BattleStageManager::GetPlayers() const {
+    BattleSides sides;
     for (const BattleSide& entry : lPlayer) {
         if (Player* side = entry.player.Get()) {
-            sides.push_back(side);
+            sides.Add(side);
         }
     }
     return sides;

@@ -145,7 +145,7 @@ public:
     ISystemEffectBattle& GetSystemEffectBattle() override { return *this; }
 
     // --- the battle as the effect engine sees it ---
-    std::vector<Duelframe::Player*> GetPlayers() const override;
+    BattleSides GetPlayers() const override;
     const RandomSyncReader& GetRandomSync() const override;
     BoardSlotRegistry& GetTouchPointManager() override;
     ISystemEffectPresenter& GetPresenter() override { return *mPresenter; }

@@ -83,7 +83,8 @@ float BoardUnitAttack::DeadUnitAttackAnimation(BoardUnitBase& unit) {
     if (targets.empty()) {
         return 0;
     }
-    const auto direction = GameTableManager::GetNullableData<EffectDirectionTable>(kDeadBulletDirection);
+    const EffectDirectionTable* direction =
+        GameTableManager::GetRow<EffectDirectionTable>(kDeadBulletDirection);
     if (!direction) {
         return 0;
     }

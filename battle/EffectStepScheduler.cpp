@@ -53,9 +53,15 @@ void EffectStepScheduler::Clear() {
 }
 
 void EffectStepScheduler::Update() {
+    if (mSteps.empty() && !CanRunReleaseCalls()) {
+        return;  // nothing changed since the wake was last set
+    }
     const double now = engine::Time::GameTime();
     const auto firstLater = std::find_if(mSteps.begin(), mSteps.end(),
                                          [now](const Step& step) { return step.dueTime > now + 1e-9; });
+    if (firstLater == mSteps.begin() && !CanRunReleaseCalls()) {
+        return;  // nothing changed since the wake was last set
+    }
     if (firstLater != mSteps.begin()) {
         // Taken out first: a step may schedule more steps, which wait for a later frame.
         mDue.assign(std::make_move_iterator(mSteps.begin()), std::make_move_iterator(firstLater));
@@ -79,8 +85,12 @@ void EffectStepScheduler::Update() {
     RefreshFrameWake();
 }
 
+bool EffectStepScheduler::CanRunReleaseCalls() const {
+    return !IsHoldingInput() && !mReleaseCalls.empty();
+}
+
 void EffectStepScheduler::RunReleaseCalls() {
-    if (IsHoldingInput() || mReleaseCalls.empty()) {
+    if (!CanRunReleaseCalls()) {
         return;
     }
     // A call may hold input again and wait anew.
@@ -92,7 +102,7 @@ void EffectStepScheduler::RunReleaseCalls() {
 }
 
 void EffectStepScheduler::RefreshFrameWake() {
-    if (!mReleaseCalls.empty() && !IsHoldingInput()) {
+    if (CanRunReleaseCalls()) {
         SetFrameWake(engine::FrameWake::NextFrame());
     } else if (mSteps.empty()) {
         SetFrameWake(engine::FrameWake::Never());

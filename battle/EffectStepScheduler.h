@@ -45,6 +45,7 @@ private:
         std::function<void()> run;
     };
 
+    bool CanRunReleaseCalls() const;
     void RunReleaseCalls();
     // Tells the frame host when Update next has work.
     void RefreshFrameWake();

@@ -42,14 +42,28 @@ inline std::vector<RuntimeCardPtr> CardsOf(const Duelframe::Player& side, CardZo
     return zone ? zone->GetCards() : std::vector<RuntimeCardPtr>{};
 }
 
+// The zone's cards in place, for reading while nothing changes the zone; empty without the zone.
+inline const std::vector<RuntimeCardPtr>& CardsIn(const Duelframe::Player& side, CardZoneType type) {
+    static const std::vector<RuntimeCardPtr> kNone;
+    const Duelframe::RuntimeZone* zone = side.GetZone(type);
+    return zone ? zone->GetCards() : kNone;
+}
+
+// Calls visit on each live unit of the side's board, in board-list order; visit must leave the board as it
+// is.
+template <class Visit>
+void ForEachBoardUnit(const Duelframe::Player& side, Visit&& visit) {
+    for (const auto& handle : side.playerBoardCards) {
+        if (BoardUnitBase* unit = handle.Get()) {
+            visit(*unit);
+        }
+    }
+}
+
 // The live units of the side's board, in board-list order.
 inline std::vector<BoardUnitBase*> BoardUnitsOf(const Duelframe::Player& side) {
     std::vector<BoardUnitBase*> units;
-    for (const auto& handle : side.playerBoardCards) {
-        if (BoardUnitBase* unit = handle.Get()) {
-            units.push_back(unit);
-        }
-    }
+    ForEachBoardUnit(side, [&units](BoardUnitBase& unit) { units.push_back(&unit); });
     return units;
 }
 

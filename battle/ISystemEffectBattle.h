@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/BattleSides.h"
 #include "battle/RuntimeCard.h"
 
 class BoardSlotRegistry;
@@ -24,7 +25,7 @@ public:
     virtual ~ISystemEffectBattle() = default;
 
     // The battle's sides in their fixed order.
-    virtual std::vector<Duelframe::Player*> GetPlayers() const = 0;
+    virtual BattleSides GetPlayers() const = 0;
     virtual const RandomSyncReader& GetRandomSync() const = 0;
     virtual BoardSlotRegistry& GetTouchPointManager() = 0;
     virtual ISystemEffectPresenter& GetPresenter() = 0;

@@ -20,15 +20,14 @@ namespace {
 
 constexpr float kMaxDelayEdit = 10.0f;
 
-std::optional<EffectDirectionTable> FindDirection(const CardWappingTable& row) {
-    return GameTableManager::GetNullableData<EffectDirectionTable>(row.effectDirection);
+const EffectDirectionTable* FindDirection(const CardWappingTable& row) {
+    return GameTableManager::GetRow<EffectDirectionTable>(row.effectDirection);
 }
 
 // A direction row's delay edit replaces a duration when it lies within 0..10.
-float EditedDelay(const std::optional<EffectDirectionTable>& direction, float EffectDirectionTable::*edit,
-                  float duration) {
-    if (direction && (*direction).*edit >= 0 && (*direction).*edit <= kMaxDelayEdit) {
-        return (*direction).*edit;
+float EditedDelay(const EffectDirectionTable* direction, float EffectDirectionTable::*edit, float duration) {
+    if (direction && direction->*edit >= 0 && direction->*edit <= kMaxDelayEdit) {
+        return direction->*edit;
     }
     return duration;
 }
@@ -52,7 +51,8 @@ bool EndsAtEachTarget(const EffectDirectionTable& direction) {
 
 // The seconds from a card's presentation until its (first) hit on the rules' board: a bullet's flight, or 0
 // for effects shown in place. None when the row names a start or end point that the board does not have.
-std::optional<float> SecondsUntilHit(Player& side, const RuntimeCard& card, const EffectDirectionTable& direction,
+std::optional<float> SecondsUntilHit(Player& side, const RuntimeCard& card,
+                                     const EffectDirectionTable& direction,
                                      const std::vector<UnitBase*>& targets) {
     const IngameVFXEffectOjbectType kind = direction.s1type;
     if (kind == IngameVFXEffectOjbectType::fx) {
@@ -71,7 +71,8 @@ std::optional<float> SecondsUntilHit(Player& side, const RuntimeCard& card, cons
         objects.summonUnit = objects.card;
     } else {
         const auto usePoint = static_cast<std::int32_t>(InGameVFXTransformPointType::MY_PLAYER_USECARD_AREA);
-        objects.card = BattleBoardLayout::AnchorPosition(BattleBoardLayout::MirroredForOwner(usePoint, side.isMyteam));
+        objects.card =
+            BattleBoardLayout::AnchorPosition(BattleBoardLayout::MirroredForOwner(usePoint, side.isMyteam));
     }
     if (!targets.empty()) {
         objects.target = layout.PositionOf(*targets.front(), slots);
@@ -83,9 +84,8 @@ std::optional<float> SecondsUntilHit(Player& side, const RuntimeCard& card, cons
     if (kind == IngameVFXEffectOjbectType::lay) {
         return 0.0f;
     }
-    const std::optional<engine::Vector3> end = EndsAtEachTarget(direction)
-                                                   ? objects.target
-                                                   : layout.GetVFXPoint(direction.s1endNode, objects);
+    const std::optional<engine::Vector3> end =
+        EndsAtEachTarget(direction) ? objects.target : layout.GetVFXPoint(direction.s1endNode, objects);
     if (!end) {
         return std::nullopt;
     }
@@ -128,8 +128,7 @@ bool Player::UseUnitCard(BoardSlot& spawnPoint, const RuntimeCardPtr& card) {
     PayForCard(*card);
     GetZone(CardZoneType::Board)->AddCard(card, true);
     const auto direction = FindDirection(*row);
-    const float moveTime = CardPlayTimings::CardPlaySeconds(direction ? &*direction : nullptr,
-                                                            CardPlayTimings::kHandCardToBoardMove);
+    const float moveTime = CardPlayTimings::CardPlaySeconds(direction, CardPlayTimings::kHandCardToBoardMove);
     mView->PlayMoveHandCardToBoard(card, spawnPoint, moveTime);
     const float playTime = direction ? direction->s0playTime : 0.0f;
     BoardSlot* slot = &spawnPoint;
@@ -153,8 +152,7 @@ bool Player::UseMagicCard(const RuntimeCardPtr& card, UnitBase* sTarget) {
     mHost->SetGamePlayStatus(GamePlayStutas::NoTouch, 0, false);
     PayForCard(*card);
     const auto direction = FindDirection(*row);
-    const float useTime =
-        CardPlayTimings::CardPlaySeconds(direction ? &*direction : nullptr, CardPlayTimings::kUseCardMove);
+    const float useTime = CardPlayTimings::CardPlaySeconds(direction, CardPlayTimings::kUseCardMove);
     mView->PlayUseCardAnimation(card, useTime);
     const float playTime = direction ? direction->s0playTime : 0.0f;
     const engine::Ref<UnitBase> target(sTarget);

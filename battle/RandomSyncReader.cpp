@@ -12,7 +12,7 @@ std::int32_t RandomSyncReader::GetRandomSeedValue(RandomSeedType sType, std::int
                              mTurns.GetCurrentRandomSeedIndex();
     // A negative sum names no row, so it reads 0 like any missing row.
     const auto rowIndex = static_cast<std::int32_t>(sum % kRowCount) + 1;
-    const auto row = BattleRuleTables::FindRandomSync(rowIndex);
+    const RandomSyncTable* row = BattleRuleTables::FindRandomSync(rowIndex);
     if (!row) {
         return 0;
     }

@@ -10,9 +10,9 @@
 
 namespace {
 
-std::optional<StageDeckTable> FindDeckRow(bool bMyPlayer, std::int32_t stageIndex) {
+const StageDeckTable* FindDeckRow(bool bMyPlayer, std::int32_t stageIndex) {
     if (!GameTableManager::IsInstance()) {
-        return std::nullopt;
+        return nullptr;
     }
     const GameTableManager& tables = GameTableManager::Instance();
     return bMyPlayer ? tables.GetMyDeckTable(stageIndex) : tables.GetOtherDeckTable(stageIndex);
@@ -24,7 +24,7 @@ void StageDeckBuilder::PlayerDeckSetting(bool bMyPlayer,
                                          std::vector<CardData>& sSelectUserDeckCardDatas) const {
     sSelectUserDeckCardDatas.clear();
     const auto stage = BattleTables::FindStage(mStageIndex);
-    const auto deck = stage ? FindDeckRow(bMyPlayer, mStageIndex) : std::nullopt;
+    const StageDeckTable* deck = stage ? FindDeckRow(bMyPlayer, mStageIndex) : nullptr;
     if (!deck) {
         return;
     }

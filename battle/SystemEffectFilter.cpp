@@ -11,7 +11,7 @@ namespace {
 template <class Item, class CardOf>
 std::vector<Item> Filter(const SystemEffectData& data, const std::vector<Item>& input, std::int32_t getCount,
                          const RandomSyncReader& random, CardOf cardOf) {
-    const auto row = BattleRuleTables::FindCardFilter(data.nFilterIndex);
+    const CardFilterTable* row = BattleRuleTables::FindCardFilter(data.nFilterIndex);
     std::vector<Item> result;
     if (!row) {
         result = input;
@@ -69,8 +69,7 @@ bool SystemEffectFilter::CheckFilter(const RuntimeCard& sCheckCard, const System
     return CheckFilter(sCheckCard, BattleRuleTables::FindCardFilter(data.nFilterIndex));
 }
 
-bool SystemEffectFilter::CheckFilter(const RuntimeCard& sCheckCard,
-                                     const std::optional<CardFilterTable>& row) {
+bool SystemEffectFilter::CheckFilter(const RuntimeCard& sCheckCard, const CardFilterTable* row) {
     if (!row) {
         return true;
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "battle/RuntimeCard.h"
@@ -29,7 +28,8 @@ public:
 
     // True without a filter row.
     static bool CheckFilter(const RuntimeCard& sCheckCard, const SystemEffectData& data);
-    static bool CheckFilter(const RuntimeCard& sCheckCard, const std::optional<CardFilterTable>& row);
+    // Every card passes a missing row.
+    static bool CheckFilter(const RuntimeCard& sCheckCard, const CardFilterTable* row);
     static std::int32_t GetFilterTypeValue(const RuntimeCard& card, CardFilterType type);
 
     // Filter sorts: lowest first when the row says lowest, highest first otherwise. Stable, so equal keys

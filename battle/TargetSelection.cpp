@@ -11,7 +11,7 @@
 
 using Duelframe::Player;
 using EffectTargetKinds::AsBoardUnit;
-using EffectTargetKinds::BoardUnitsOf;
+using EffectTargetKinds::ForEachBoardUnit;
 
 namespace {
 
@@ -19,20 +19,18 @@ constexpr std::int32_t kAttackRangePlayerOnly = 99;
 
 void AddUnits(const Player* side, TargetSelection::UnitList& list) {
     if (side) {
-        for (BoardUnitBase* unit : BoardUnitsOf(*side)) {
-            list.push_back(unit);
-        }
+        ForEachBoardUnit(*side, [&list](BoardUnitBase& unit) { list.push_back(&unit); });
     }
 }
 
 // The side's units except the one holding a card with the attacker card's instance id.
 void AddUnitsOutMe(const Player* side, const RuntimeCard& attackerCard, TargetSelection::UnitList& list) {
     if (side) {
-        for (BoardUnitBase* unit : BoardUnitsOf(*side)) {
-            if (!unit->runtimeCard || unit->runtimeCard->instanceId != attackerCard.instanceId) {
-                list.push_back(unit);
+        ForEachBoardUnit(*side, [&](BoardUnitBase& unit) {
+            if (!unit.runtimeCard || unit.runtimeCard->instanceId != attackerCard.instanceId) {
+                list.push_back(&unit);
             }
-        }
+        });
     }
 }
 
@@ -42,11 +40,26 @@ void AddSide(Player* side, TargetSelection::UnitList& list) {
     }
 }
 
-void StableSortByKey(TargetSelection::UnitList& list, bool ascending) {
-    std::stable_sort(list.begin(), list.end(), [ascending](const UnitBase* left, const UnitBase* right) {
+// An insertion sort: the lists hold a board's worth of objects, and std::stable_sort would allocate its
+// buffer on every call.
+void StableSortByKey(TargetSelection::UnitList::iterator first, TargetSelection::UnitList::iterator last,
+                     bool ascending) {
+    const auto before = [ascending](const UnitBase* left, const UnitBase* right) {
         return ascending ? left->tempBufferPriorityPoint < right->tempBufferPriorityPoint
                          : left->tempBufferPriorityPoint > right->tempBufferPriorityPoint;
-    });
+    };
+    for (auto next = first; next != last; ++next) {
+        UnitBase* moving = *next;
+        auto place = next;
+        for (; place != first && before(moving, *(place - 1)); --place) {
+            *place = *(place - 1);
+        }
+        *place = moving;
+    }
+}
+
+void StableSortByKey(TargetSelection::UnitList& list, bool ascending) {
+    StableSortByKey(list.begin(), list.end(), ascending);
 }
 
 std::int32_t CardStat(const UnitBase& unit, StatType type) {
@@ -103,6 +116,11 @@ std::int32_t TargetSelection::SlotOf(const UnitBase& unit) const {
 void TargetSelection::FindMagicTargetClickRange(TargetRangeType eMagicTargetRangeType,
                                                 const RuntimeCard& sCard, UnitList& lTargetObject) const {
     lTargetObject.clear();
+    AddClickRange(eMagicTargetRangeType, sCard, lTargetObject);
+}
+
+void TargetSelection::AddClickRange(TargetRangeType eMagicTargetRangeType, const RuntimeCard& sCard,
+                                    UnitList& lTargetObject) const {
     const auto owner = sCard.GetOwnerPlayer();
     Player* own = mBattle.GetPlayer(owner.get());
     Player* other = mBattle.GetOponentPlayer(owner.get());
@@ -153,16 +171,17 @@ void TargetSelection::AutoFindMagicTargetClickRange(TargetRangeType eMagicTarget
     if (sEffectData.nTargetCount <= 0 || sEffectData.eSkillTargetType != TargetType::Target) {
         return;
     }
-    UnitList range;
-    FindMagicTargetClickRange(eMagicTargetRangeType, sCard, range);
-    for (UnitBase* candidate : range) {
-        candidate->tempBufferPriorityPoint = score ? score(sEffectData, *candidate) : 0.0f;
+    // The range is ranked behind what the list already holds, then cut to the count.
+    const std::size_t start = lTargetObject.size();
+    AddClickRange(eMagicTargetRangeType, sCard, lTargetObject);
+    const auto range = lTargetObject.begin() + static_cast<std::ptrdiff_t>(start);
+    for (auto candidate = range; candidate != lTargetObject.end(); ++candidate) {
+        (*candidate)->tempBufferPriorityPoint = score ? score(sEffectData, **candidate) : 0.0f;
     }
-    StableSortByKey(range, false);
-    const auto count =
-        std::min<std::size_t>(range.size(), static_cast<std::size_t>(sEffectData.nTargetCount));
-    lTargetObject.insert(lTargetObject.end(), range.begin(),
-                         range.begin() + static_cast<std::ptrdiff_t>(count));
+    StableSortByKey(range, lTargetObject.end(), false);
+    const auto count = std::min<std::size_t>(lTargetObject.size() - start,
+                                             static_cast<std::size_t>(sEffectData.nTargetCount));
+    lTargetObject.resize(start + count);
 }
 
 void TargetSelection::AddNeighbours(UnitBase& sTarget, UnitList& candidates) const {
@@ -190,10 +209,9 @@ void TargetSelection::AddNeighbours(UnitBase& sTarget, UnitList& candidates) con
     }
 }
 
-TargetSelection::UnitList TargetSelection::MagicTargetCandidates(const RuntimeCard& sAttackerCard,
-                                                                 UnitBase* sTarget,
-                                                                 const SystemEffectData& sEffectData,
-                                                                 const UnitList* lDefender) const {
+void TargetSelection::AddMagicTargetCandidates(const RuntimeCard& sAttackerCard, UnitBase* sTarget,
+                                               const SystemEffectData& sEffectData, const UnitList* lDefender,
+                                               UnitList& candidates) const {
     const auto owner = sAttackerCard.GetOwnerPlayer();
     Player* attackerSide = mBattle.GetPlayer(owner.get());
     Player* opposing = mBattle.GetOponentPlayer(owner.get());
@@ -201,7 +219,6 @@ TargetSelection::UnitList TargetSelection::MagicTargetCandidates(const RuntimeCa
     if (sTarget && attackerSide) {
         targetSide = sTarget->isMyteam == attackerSide->isMyteam ? attackerSide : opposing;
     }
-    UnitList candidates;
     switch (sEffectData.eSkillTargetType) {
         case TargetType::Attacker:
             if (BoardUnitBase* unit = sAttackerCard.ownerUnit.Get()) {
@@ -234,8 +251,8 @@ TargetSelection::UnitList TargetSelection::MagicTargetCandidates(const RuntimeCa
             AddUnits(attackerSide, candidates);
             break;
         case TargetType::S1EffectTarget:
-            if (lDefender) {
-                candidates = *lDefender;
+            if (lDefender && lDefender != &candidates) {
+                candidates.insert(candidates.end(), lDefender->begin(), lDefender->end());
             }
             break;
         case TargetType::Target_Only_BothSides:
@@ -293,17 +310,19 @@ TargetSelection::UnitList TargetSelection::MagicTargetCandidates(const RuntimeCa
         default:
             break;
     }
-    return candidates;
 }
 
 void TargetSelection::FindMagicTarget(const RuntimeCard& sAttackerCard, UnitBase* sTarget,
                                       const SystemEffectData& sEffectData, const UnitList* lDefender,
                                       UnitList& lTargetObject) const {
+    // The list is emptied first: a defender list that is this list itself gives no candidates.
     lTargetObject.clear();
     if (sEffectData.nTargetCount < 1) {
         return;
     }
-    UnitList candidates = MagicTargetCandidates(sAttackerCard, sTarget, sEffectData, lDefender);
+    // The candidates are gathered in the list itself and narrowed there, so that its buffer is reused.
+    UnitList& candidates = lTargetObject;
+    AddMagicTargetCandidates(sAttackerCard, sTarget, sEffectData, lDefender, candidates);
     if (candidates.empty()) {
         return;
     }
@@ -311,16 +330,22 @@ void TargetSelection::FindMagicTarget(const RuntimeCard& sAttackerCard, UnitBase
         case TargetType::AttackerTeam_RandomUnit:
         case TargetType::OtherTeam_RandomUnit:
         case TargetType::AllRandomUnit: {
-            // The picks still to make keep the draws of one effect apart.
+            // The picks still to make keep the draws of one effect apart. Picked ones move to the front in
+            // the order drawn; the rest keep their order behind them.
             const RandomSyncReader& random = mBattle.GetRandomSync();
-            for (std::int32_t picks = sEffectData.nTargetCount; picks > 0 && !candidates.empty(); --picks) {
+            std::size_t picked = 0;
+            for (std::int32_t picks = sEffectData.nTargetCount; picks > 0 && picked < candidates.size();
+                 --picks) {
                 const std::int32_t value =
                     random.GetRandomSeedValue(sEffectData.eRandomSeedType, picks, sAttackerCard.instanceId);
-                const auto count = static_cast<std::int32_t>(candidates.size());
+                const auto count = static_cast<std::int32_t>(candidates.size() - picked);
                 const auto index = static_cast<std::size_t>(((value % count) + count) % count);
-                lTargetObject.push_back(candidates[index]);
-                candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(index));
+                const auto from = candidates.begin() + static_cast<std::ptrdiff_t>(picked);
+                std::rotate(from, from + static_cast<std::ptrdiff_t>(index),
+                            from + static_cast<std::ptrdiff_t>(index) + 1);
+                ++picked;
             }
+            candidates.resize(picked);
             return;
         }
         case TargetType::AttackerTeam_HighBuffCount_Unit:
@@ -338,13 +363,11 @@ void TargetSelection::FindMagicTarget(const RuntimeCard& sAttackerCard, UnitBase
             }
             // Smallest count first, whatever the names say: every peer reads it so.
             StableSortByKey(candidates, true);
-            const auto count =
-                std::min<std::size_t>(candidates.size(), static_cast<std::size_t>(sEffectData.nTargetCount));
-            lTargetObject.assign(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(count));
+            candidates.resize(
+                std::min<std::size_t>(candidates.size(), static_cast<std::size_t>(sEffectData.nTargetCount)));
             return;
         }
         default:
-            lTargetObject = std::move(candidates);
             return;
     }
 }
@@ -364,18 +387,18 @@ UnitBase* TargetSelection::FindUnitAttackTarget(BoardUnitBase& sBoardUnit) const
 
     UnitList candidates;
     if (confused) {
-        for (BoardUnitBase* unit : BoardUnitsOf(*own)) {
-            if (unit != &sBoardUnit) {
-                candidates.push_back(unit);
+        ForEachBoardUnit(*own, [&](BoardUnitBase& unit) {
+            if (&unit != &sBoardUnit) {
+                candidates.push_back(&unit);
             }
-        }
+        });
         keyType = TargetAIType::ShortDistance;
     } else if (row->table.attackRange != kAttackRangePlayerOnly && opposing) {
-        for (BoardUnitBase* unit : BoardUnitsOf(*opposing)) {
-            if (std::abs(SlotOf(*unit) - ownSlot) <= row->table.attackRange) {
-                candidates.push_back(unit);
+        ForEachBoardUnit(*opposing, [&](BoardUnitBase& unit) {
+            if (std::abs(SlotOf(unit) - ownSlot) <= row->table.attackRange) {
+                candidates.push_back(&unit);
             }
-        }
+        });
     }
     if (candidates.empty()) {
         if (confused) {

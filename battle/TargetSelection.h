@@ -38,8 +38,11 @@ public:
     UnitBase* FindUnitAttackTarget(BoardUnitBase& sBoardUnit) const;
 
 private:
-    UnitList MagicTargetCandidates(const RuntimeCard& sAttackerCard, UnitBase* sTarget,
-                                   const SystemEffectData& sEffectData, const UnitList* lDefender) const;
+    void AddClickRange(TargetRangeType eMagicTargetRangeType, const RuntimeCard& sCard,
+                       UnitList& lTargetObject) const;
+    void AddMagicTargetCandidates(const RuntimeCard& sAttackerCard, UnitBase* sTarget,
+                                  const SystemEffectData& sEffectData, const UnitList* lDefender,
+                                  UnitList& candidates) const;
     void AddNeighbours(UnitBase& sTarget, UnitList& candidates) const;
     std::int32_t SlotOf(const UnitBase& unit) const;
 

@@ -56,7 +56,7 @@ std::int64_t GameTableManager::RandomBelow64(std::int64_t maxExclusive) {
 // --- tables ---
 
 void GameTableManager::ClearPatchData() {
-    std::unordered_map<std::type_index, std::unique_ptr<TableHolderBase>> kept;
+    std::unordered_map<TableKey, std::unique_ptr<TableHolderBase>> kept;
     for (auto& [type, holder] : mTableMap) {
         if (holder && !holder->isPatchData)
             kept.emplace(type, std::move(holder));
@@ -432,19 +432,19 @@ std::optional<StageModeTable> GameTableManager::GetStageModeTable(std::int32_t s
     return std::nullopt;
 }
 
-std::optional<StageDeckTable> GameTableManager::GetMyDeckTable(std::int32_t stageIndex) const {
-    const auto stage = FindNullableData<StageTable>(stageIndex);
+const StageDeckTable* GameTableManager::GetMyDeckTable(std::int32_t stageIndex) const {
+    const StageTable* stage = FindRow<StageTable>(stageIndex);
     if (!stage || stage->deckUser < 1)
-        return std::nullopt;
-    return FindNullableData<StageDeckTable>(stage->deckUser);
+        return nullptr;
+    return FindRow<StageDeckTable>(stage->deckUser);
 }
 
-std::optional<StageDeckTable> GameTableManager::GetOtherDeckTable(std::int32_t stageIndex) const {
-    const auto stage = FindNullableData<StageTable>(stageIndex);
+const StageDeckTable* GameTableManager::GetOtherDeckTable(std::int32_t stageIndex) const {
+    const StageTable* stage = FindRow<StageTable>(stageIndex);
     if (!stage || stage->deckAiList.empty())
-        return std::nullopt;
+        return nullptr;
     const std::int32_t pick = RandomBelow(static_cast<std::int32_t>(stage->deckAiList.size()));
-    return FindNullableData<StageDeckTable>(stage->deckAiList[static_cast<std::size_t>(pick)]);
+    return FindRow<StageDeckTable>(stage->deckAiList[static_cast<std::size_t>(pick)]);
 }
 
 std::optional<StageDifficultyTable> GameTableManager::GetStageDifficultyTableByGrade(
@@ -466,6 +466,10 @@ void GameTableManager::RankRewardTableWrapping() {
 
 std::optional<TierTable> GameTableManager::GetCurrentTierTableByPoint(std::int32_t arenaPoint) const {
     return TierIndex::GetCurrentTierTableByPoint(FindTable<TierTable>(), arenaPoint);
+}
+
+const TierTable* GameTableManager::FindCurrentTierByPoint(std::int32_t arenaPoint) const {
+    return TierIndex::FindCurrentTier(FindTable<TierTable>(), arenaPoint);
 }
 
 std::optional<TierTable> GameTableManager::GetNextTierTable(std::int32_t arenaPoint) const {

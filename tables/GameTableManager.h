@@ -38,7 +38,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -152,7 +151,6 @@ public:
 
     // --- cards ---
     void CardTableWrapping();
-    // A copy of the joined record; its effect lists are the card's own and may be kept.
     // The stored joined row, null when missing.
     const CardWappingTable* GetCardWappingTable(std::int64_t index) const;
     const OrderedMap<std::int64_t, CardWappingTable>& CardWappingTables() const {
@@ -202,13 +200,15 @@ public:
         return mStages.GetModeFirstStageIndex(mode);
     }
     std::optional<StageModeTable> GetStageModeTable(std::int32_t stageMode) const;
-    std::optional<StageDeckTable> GetMyDeckTable(std::int32_t stageIndex) const;
+    // The stored deck rows, null when missing.
+    const StageDeckTable* GetMyDeckTable(std::int32_t stageIndex) const;
     // The computer's deck, drawn uniformly from the stage's list with the engine's generator.
-    std::optional<StageDeckTable> GetOtherDeckTable(std::int32_t stageIndex) const;
+    const StageDeckTable* GetOtherDeckTable(std::int32_t stageIndex) const;
     std::optional<StageDifficultyTable> GetStageDifficultyTableByGrade(std::int32_t myTotalGrade,
                                                                        std::int32_t otherTotalGrade) const;
     void RankRewardTableWrapping();
     std::optional<TierTable> GetCurrentTierTableByPoint(std::int32_t arenaPoint) const;
+    const TierTable* FindCurrentTierByPoint(std::int32_t arenaPoint) const;
     std::optional<TierTable> GetNextTierTable(std::int32_t arenaPoint) const;
     std::int32_t GetHighTierIndex() const;
     std::optional<TierTable> GetHighTierTable() const;
@@ -241,12 +241,20 @@ private:
     struct TableHolder final : TableHolderBase {
         Table<T> table;
     };
+    // One address per row type: looked up on every row read, it hashes and compares as a pointer, where a
+    // type's name would be hashed and compared character by character.
+    using TableKey = const void*;
+    template <class T>
+    static TableKey KeyOf() {
+        static constexpr char key = 0;
+        return &key;
+    }
 
     template <class T>
     void MergeTable(Table<T>&& rows);
     template <class T>
     void RemoveTable() {
-        mTableMap.erase(std::type_index(typeid(T)));
+        mTableMap.erase(KeyOf<T>());
     }
 
     std::vector<std::function<void()>> ResourcesPassSteps(const std::string& languageCode);
@@ -260,7 +268,7 @@ private:
     WeightedRandomGroups<RandomStatTable> mRandomStatGroups;
     ContentsSwitchIndex mContents;
     std::vector<std::int32_t> mPreStageLoading;
-    std::unordered_map<std::type_index, std::unique_ptr<TableHolderBase>> mTableMap;
+    std::unordered_map<TableKey, std::unique_ptr<TableHolderBase>> mTableMap;
     UIPrefabIndex mUIPrefabs;
     WeightedRandomGroups<RandomGroupKeyFindTable> mRandomGroupKeyFindGroups;
     WeightedRandomGroups<RandomTable> mRandomGroups;
@@ -284,7 +292,7 @@ private:
 
 template <class T>
 void GameTableManager::MergeTable(Table<T>&& rows) {
-    auto& slot = mTableMap[std::type_index(typeid(T))];
+    auto& slot = mTableMap[KeyOf<T>()];
     if (!slot) {
         auto holder = std::make_unique<TableHolder<T>>();
         holder->isPatchData = IsPatchData<T>();
@@ -323,7 +331,7 @@ bool GameTableManager::AddTableFromResources(std::string_view fileName) {
 
 template <class T>
 const Table<T>* GameTableManager::FindTable() const {
-    const auto found = mTableMap.find(std::type_index(typeid(T)));
+    const auto found = mTableMap.find(KeyOf<T>());
     if (found == mTableMap.end())
         return nullptr;
     return &static_cast<const TableHolder<T>&>(*found->second).table;

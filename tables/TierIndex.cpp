@@ -26,13 +26,18 @@ std::optional<RankRewardTable> TierIndex::GetSeasonRewardByRanking(std::int32_t 
 
 std::optional<TierTable> TierIndex::GetCurrentTierTableByPoint(const Table<TierTable>* tiers,
                                                                std::int32_t arenaPoint) {
+    const TierTable* tier = FindCurrentTier(tiers, arenaPoint);
+    return tier ? std::optional<TierTable>(*tier) : std::nullopt;
+}
+
+const TierTable* TierIndex::FindCurrentTier(const Table<TierTable>* tiers, std::int32_t arenaPoint) {
     if (tiers == nullptr)
-        return std::nullopt;
+        return nullptr;
     for (const auto& [key, tier] : *tiers) {
         if (tier.wpMin <= arenaPoint && arenaPoint <= tier.wpMax)
-            return tier;
+            return &tier;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 std::optional<TierTable> TierIndex::GetNextTierTable(const Table<TierTable>* tiers, std::int32_t arenaPoint) {

@@ -22,6 +22,8 @@ public:
     // bound is exclusive.
     static std::optional<TierTable> GetCurrentTierTableByPoint(const Table<TierTable>* tiers,
                                                                std::int32_t arenaPoint);
+    // The stored row of the current tier, null when none holds the point.
+    static const TierTable* FindCurrentTier(const Table<TierTable>* tiers, std::int32_t arenaPoint);
     static std::optional<TierTable> GetNextTierTable(const Table<TierTable>* tiers, std::int32_t arenaPoint);
     static std::int32_t GetHighTierIndex(const Table<TierTable>* tiers);
     static float GetTierLevelUpPercentGauge(const Table<TierTable>* tiers, std::int32_t arenaPoint);

@@ -33,6 +33,12 @@ Engine* gCurrent = nullptr;
 const auto kStepDuration = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
     std::chrono::duration<double>(Time::kFixedStep));
 
+// Only paced runs read the wall clock: an unpaced run's steps cost less than reading it.
+std::chrono::steady_clock::time_point FirstStepTime(Pacing pacing) {
+    return pacing == Pacing::WallClock ? std::chrono::steady_clock::now()
+                                       : std::chrono::steady_clock::time_point{};
+}
+
 std::unique_ptr<ApplicationState> MakeApplicationState(const EngineOptions& options) {
     auto state = std::make_unique<ApplicationState>();
     state->persistentDataPath = ResolvePersistentDataPath(options.dataDir);
@@ -141,12 +147,12 @@ std::int64_t Engine::SkipIdleFrames(std::int64_t limit) {
     mRegistry->AddWakes(wakes);
     mRoutines->AddWakes(wakes);
     mInvokes->AddWakes(wakes);
-    std::int64_t skipped = 0;
-    // Step by step, so that the times are the same sums the steps make.
-    while (skipped < limit && !wakes.IsDue(*mClock)) {
-        mClock->Advance();
-        ++skipped;
+    if (wakes.NeedsNextFrame()) {
+        return 0;
     }
+    // Step by step, so that the times are the same sums the steps make.
+    const std::int64_t skipped = mClock->AdvanceWhile(
+        limit, [&wakes](double gameTime, double realTime) { return !wakes.IsDueAt(gameTime, realTime); });
     if (skipped > 0) {
         mInput->BeginFrame();  // what the last stepped frame delivered is over
     }
@@ -154,7 +160,7 @@ std::int64_t Engine::SkipIdleFrames(std::int64_t limit) {
 }
 
 std::int64_t Engine::RunFrames(std::int64_t frames, Pacing pacing) {
-    auto nextStep = std::chrono::steady_clock::now();
+    auto nextStep = FirstStepTime(pacing);
     std::int64_t run = 0;
     while (run < frames && !mQuitDelivered) {
         if (pacing == Pacing::SkipIdleFrames) {
@@ -175,7 +181,7 @@ std::int64_t Engine::RunSeconds(double seconds, Pacing pacing) {
 }
 
 std::int64_t Engine::RunUntilQuit(Pacing pacing) {
-    auto nextStep = std::chrono::steady_clock::now();
+    auto nextStep = FirstStepTime(pacing);
     std::int64_t run = 0;
     while (!mQuitDelivered) {
         StepPaced(nextStep, pacing);

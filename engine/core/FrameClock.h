@@ -25,6 +25,26 @@ public:
         ++mFrameCount;
         mInFrame = false;
     }
+    // Advances over at most limit frames while idle(gameTime, realTime) holds for the coming frame, with the
+    // same sums Advance makes; returns how many it passed. Kept in registers: a skip may pass thousands.
+    template <class Idle>
+    std::int64_t AdvanceWhile(std::int64_t limit, Idle&& idle) {
+        const double increment = mStep * mTimeScale;
+        double gameTime = mGameTime;
+        std::int64_t frame = mFrameCount;
+        std::int64_t passed = 0;
+        while (passed < limit && idle(gameTime, static_cast<double>(frame) * mStep)) {
+            gameTime += increment;
+            ++frame;
+            ++passed;
+        }
+        if (passed > 0) {
+            mGameTime = gameTime;
+            mFrameCount = frame;
+            mInFrame = false;
+        }
+        return passed;
+    }
 
 private:
     double mStep;

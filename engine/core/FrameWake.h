@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/FrameClock.h"
-
 namespace engine {
 
 // When something waiting on the engine clock next needs a frame: the next one (it polls), once a scaled or
@@ -51,10 +49,9 @@ public:
     }
     void AddNextFrame() { mNextFrame = true; }
     bool NeedsNextFrame() const { return mNextFrame; }
-    // Whether the clock's coming frame is one in which something wakes.
-    bool IsDue(const FrameClock& clock) const {
-        return mNextFrame || clock.GetGameTime() + kTimeTolerance >= mGameTime ||
-               clock.GetRealTime() + kTimeTolerance >= mRealTime;
+    // Whether a frame at those clock times is one in which something wakes.
+    bool IsDueAt(double gameTime, double realTime) const {
+        return mNextFrame || gameTime + kTimeTolerance >= mGameTime || realTime + kTimeTolerance >= mRealTime;
     }
 
 private:

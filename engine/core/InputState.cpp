@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void InputState::BeginFrame() {
+void InputState::Deliver() {
+    mDelivering = mInjected;
+    mInjected = false;
     mKeysDown = mPendingKeys;
     mPendingKeys = {};
     mTouches.swap(mPendingTouches);
@@ -22,6 +24,9 @@ void InputState::BeginFrame() {
 }
 
 bool InputState::HasPendingInput() const {
+    if (!mInjected) {
+        return false;
+    }
     const auto any = [](const auto& flags) {
         return std::find(flags.begin(), flags.end(), true) != flags.end();
     };
@@ -36,6 +41,7 @@ void InputState::InjectMouseButton(int button, bool pressed) {
         return;
     }
     const std::size_t index = Index(button);
+    mInjected = true;
     if (pressed && !mPendingHeld[index]) {
         mPendingPressed[index] = true;
     } else if (!pressed && mPendingHeld[index]) {

@@ -14,7 +14,12 @@ class InputState {
 public:
     static constexpr int kMouseButtons = 3;
 
-    void BeginFrame();
+    // Inline: with nothing injected for two frames, the pending and the delivered state are already idle.
+    void BeginFrame() {
+        if (mInjected || mDelivering) {
+            Deliver();
+        }
+    }
     // Input injected since the frame began, which the next frame delivers.
     bool HasPendingInput() const;
 
@@ -32,14 +37,31 @@ public:
     // The text typed during the frame (UTF-8), as the platform composed it.
     const std::string& GetInputString() const { return mInputString; }
 
-    void InjectKeyDown(KeyCode key) { mPendingKeys[Index(key)] = true; }
-    void InjectTouch(const Touch& touch) { mPendingTouches.push_back(touch); }
+    void InjectKeyDown(KeyCode key) {
+        mPendingKeys[Index(key)] = true;
+        mInjected = true;
+    }
+    void InjectTouch(const Touch& touch) {
+        mPendingTouches.push_back(touch);
+        mInjected = true;
+    }
     void InjectMouseButton(int button, bool pressed);
-    void InjectMousePosition(Vector2 position) { mPendingMousePosition = position; }
-    void InjectMouseScroll(Vector2 delta) { mPendingScroll += delta; }
-    void InjectText(std::string_view utf8) { mPendingInputString.append(utf8); }
+    void InjectMousePosition(Vector2 position) {
+        mPendingMousePosition = position;
+        mInjected = true;
+    }
+    void InjectMouseScroll(Vector2 delta) {
+        mPendingScroll += delta;
+        mInjected = true;
+    }
+    void InjectText(std::string_view utf8) {
+        mPendingInputString.append(utf8);
+        mInjected = true;
+    }
 
 private:
+    void Deliver();
+
     static constexpr int kKeys = static_cast<int>(KeyCode::Count);
     static bool ValidButton(int button) { return button >= 0 && button < kMouseButtons; }
     static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
@@ -61,6 +83,9 @@ private:
     Vector2 mPendingScroll;
     std::string mInputString;
     std::string mPendingInputString;
+    // Something was injected since the frame began; the running frame delivers what was.
+    bool mInjected = false;
+    bool mDelivering = false;
 };
 
 }  // namespace engine

@@ -55,7 +55,7 @@ bool InvokeScheduler::IsInvoking(const Behaviour& owner, std::string_view name) 
     });
 }
 
-void InvokeScheduler::RunDue() {
+void InvokeScheduler::RunDueEntries() {
     const double now = mClock.GetGameTime() + kTimeTolerance;
     // By index and with copies: a called message may schedule or cancel invokes.
     const std::size_t count = mEntries.size();

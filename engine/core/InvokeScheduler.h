@@ -20,10 +20,16 @@ public:
     void Cancel(const Behaviour& owner, std::string_view name);
     bool IsInvoking(const Behaviour& owner) const;
     bool IsInvoking(const Behaviour& owner, std::string_view name) const;
-    void RunDue();
+    void RunDue() {
+        if (!mEntries.empty()) {
+            RunDueEntries();
+        }
+    }
     void AddWakes(EarliestWake& wakes) const;
 
 private:
+    void RunDueEntries();
+
     struct Entry {
         Behaviour* owner;
         std::string name;

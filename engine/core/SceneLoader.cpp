@@ -33,10 +33,7 @@ AsyncOperation SceneLoader::RequestUnloadUnusedAssets() {
     return operation;
 }
 
-void SceneLoader::ProcessRequests() {
-    if (mRequests.empty()) {
-        return;
-    }
+void SceneLoader::RunRequests() {
     // Requests made by the builders run on the next frame.
     std::vector<Request> requests = std::move(mRequests);
     mRequests.clear();

@@ -22,8 +22,12 @@ public:
     AsyncOperation RequestLoad(std::string_view name);
     AsyncOperation RequestUnloadUnusedAssets();
     const std::string& GetActiveSceneName() const { return mActiveScene; }
-    // At the start of a frame: runs the requests made before it.
-    void ProcessRequests();
+    // At the start of a frame: runs the requests made before it. Inline for the frames that have none.
+    void ProcessRequests() {
+        if (!mRequests.empty()) {
+            RunRequests();
+        }
+    }
     bool HasRequests() const { return !mRequests.empty(); }
 
 private:
@@ -31,6 +35,8 @@ private:
         std::string scene;  // empty: an asset unload
         AsyncOperation operation;
     };
+
+    void RunRequests();
 
     SceneRegistry& mRegistry;
     std::map<std::string, std::function<void()>, std::less<>> mScenes;

@@ -192,7 +192,7 @@ void SceneRegistry::QueueDestroy(Object& target) {
     mPendingDestroys.emplace_back(&target);
 }
 
-void SceneRegistry::FlushDestroys() {
+void SceneRegistry::RunDestroys() {
     const double now = mClock.GetGameTime() + kTimeTolerance;
     std::erase_if(mDelayedDestroys, [&](const DelayedDestroy& delayed) {
         if (!delayed.target) {
@@ -338,7 +338,7 @@ void SceneRegistry::DestroyAll() {
     mPendingDestroys.clear();
 }
 
-void SceneRegistry::RunStarts() {
+void SceneRegistry::StartPending() {
     // Behaviours created by a Start also start now, before the frame's first Update.
     for (std::size_t i = 0; i < mPendingStarts.size(); ++i) {
         Behaviour* behaviour = mPendingStarts[i];
@@ -362,15 +362,15 @@ void SceneRegistry::ForEachRunning(std::vector<Behaviour*>& list, Callback&& cal
     }
 }
 
-void SceneRegistry::RunUpdates() {
+void SceneRegistry::CallUpdates() {
     ForEachRunning(mUpdaters, [](Behaviour& behaviour) { behaviour.Update(); });
 }
 
-void SceneRegistry::RunLateUpdates() {
+void SceneRegistry::CallLateUpdates() {
     ForEachRunning(mLateUpdaters, [](Behaviour& behaviour) { behaviour.LateUpdate(); });
 }
 
-void SceneRegistry::RunGUI() {
+void SceneRegistry::CallGUIs() {
     ForEachRunning(mGUIs, [](Behaviour& behaviour) { behaviour.OnGUI(); });
 }
 

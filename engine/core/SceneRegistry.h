@@ -51,14 +51,37 @@ public:
 
     void RequestDestroy(GameObject& object, float delaySeconds);
     void RequestDestroy(Component& component, float delaySeconds);
-    void FlushDestroys();
+    // Inline for the frames with nothing to destroy.
+    void FlushDestroys() {
+        if (!mDelayedDestroys.empty() || !mPendingDestroys.empty() || mHasDead) {
+            RunDestroys();
+        }
+    }
     void DestroyAllExceptPersistent();
     void DestroyAll();
 
-    void RunStarts();
-    void RunUpdates();
-    void RunLateUpdates();
-    void RunGUI();
+    // The passes test inline whether there is anything to call: most frames have no start to run and few
+    // behaviours with a late update or a GUI.
+    void RunStarts() {
+        if (!mPendingStarts.empty()) {
+            StartPending();
+        }
+    }
+    void RunUpdates() {
+        if (!mUpdaters.empty()) {
+            CallUpdates();
+        }
+    }
+    void RunLateUpdates() {
+        if (!mLateUpdaters.empty()) {
+            CallLateUpdates();
+        }
+    }
+    void RunGUI() {
+        if (!mGUIs.empty()) {
+            CallGUIs();
+        }
+    }
     void DeliverPause(bool paused);
     void DeliverQuit();
     // Adds what the coming frame's starts, callbacks and destroys wait for.
@@ -74,6 +97,11 @@ private:
         double dueGameTime;
     };
 
+    void StartPending();
+    void CallUpdates();
+    void CallLateUpdates();
+    void CallGUIs();
+    void RunDestroys();
     void EndBuild();
     void ProcessDestroyQueue();
     void RefreshActivation(GameObject& object);

@@ -27,14 +27,14 @@ void RuleTables::SetRandomRate(std::int32_t row, std::int32_t rate1) {
     mRandomRows[row].rate1 = rate1;
 }
 
-std::optional<CardFilterTable> RuleTables::GetCardFilter(std::int32_t index) const {
+const CardFilterTable* RuleTables::GetCardFilter(std::int32_t index) const {
     const auto found = mFilters.find(index);
-    return found == mFilters.end() ? std::nullopt : std::optional(found->second);
+    return found == mFilters.end() ? nullptr : &found->second;
 }
 
-std::optional<RandomSyncTable> RuleTables::GetRandomSync(std::int32_t index) const {
+const RandomSyncTable* RuleTables::GetRandomSync(std::int32_t index) const {
     const auto found = mRandomRows.find(index);
-    return found == mRandomRows.end() ? std::nullopt : std::optional(found->second);
+    return found == mRandomRows.end() ? nullptr : &found->second;
 }
 
 namespace {
@@ -200,11 +200,11 @@ void EffectTestBattle::SetUpSides(const std::vector<std::int64_t>& myDeck,
     }
 }
 
-std::vector<Duelframe::Player*> EffectTestBattle::GetPlayers() const {
-    std::vector<Duelframe::Player*> sides;
+BattleSides EffectTestBattle::GetPlayers() const {
+    BattleSides sides;
     for (Duelframe::Player* side : {mMy.Get(), mOther.Get()}) {
         if (side) {
-            sides.push_back(side);
+            sides.Add(side);
         }
     }
     return sides;

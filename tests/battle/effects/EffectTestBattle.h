@@ -35,8 +35,8 @@ public:
     CardFilterTable& AddFilter(std::int32_t index);
     void SetRandomRate(std::int32_t row, std::int32_t rate1);
 
-    std::optional<CardFilterTable> GetCardFilter(std::int32_t index) const override;
-    std::optional<RandomSyncTable> GetRandomSync(std::int32_t index) const override;
+    const CardFilterTable* GetCardFilter(std::int32_t index) const override;
+    const RandomSyncTable* GetRandomSync(std::int32_t index) const override;
 
 private:
     std::map<std::int32_t, CardFilterTable> mFilters;
@@ -88,7 +88,7 @@ public:
     // Both decks hold these cards, the first on top.
     void SetUpSides(const std::vector<std::int64_t>& myDeck, const std::vector<std::int64_t>& otherDeck);
 
-    std::vector<Duelframe::Player*> GetPlayers() const override;
+    BattleSides GetPlayers() const override;
     const RandomSyncReader& GetRandomSync() const override { return mRandom; }
     BoardSlotRegistry& GetTouchPointManager() override { return mSlots; }
     ISystemEffectPresenter& GetPresenter() override { return mPresenter; }

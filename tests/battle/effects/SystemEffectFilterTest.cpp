@@ -129,13 +129,13 @@ TEST_F(SystemEffectFilterTest, RowTestByTypeQuantityAndCondition) {
         row.filterValue = c.value;
         std::vector<std::int64_t> passed;
         for (const auto& card : cards) {
-            if (SystemEffectFilter::CheckFilter(*card, row)) {
+            if (SystemEffectFilter::CheckFilter(*card, &row)) {
                 passed.push_back(card->cardIndex);
             }
         }
         EXPECT_EQ(passed, c.expected) << c.name;
     }
-    EXPECT_TRUE(SystemEffectFilter::CheckFilter(*cards[0], std::optional<CardFilterTable>()));
+    EXPECT_TRUE(SystemEffectFilter::CheckFilter(*cards[0], nullptr));
 }
 
 TEST_F(SystemEffectFilterTest, BoardReturnsMoveLocalUnitsFirstEachListBySlot) {

@@ -92,6 +92,10 @@ TEST_F(TargetSelectionTest, CandidatesOfEveryTargetTypeInTheirOrder) {
     EXPECT_TRUE(Find(attacker, nullptr, T::TargetTeam_Player, 9).empty());
     EXPECT_TRUE(Find(attacker, nullptr, T::S1EffectTarget, 9).empty());
     EXPECT_TRUE(Find(attacker, &theirs3, T::AllPlayer, 0).empty());
+    // A defender list that is the list being filled is emptied with it, whatever it held.
+    std::vector<UnitBase*> filled{&theirs1, &theirs3};
+    selection->FindMagicTarget(attacker, &theirs3, Aimed(T::S1EffectTarget, 9), &filled, filled);
+    EXPECT_TRUE(filled.empty());
 }
 
 TEST_F(TargetSelectionTest, NeighboursAtTheEdgesOfTheBoardAndTheRightOneFirst) {

@@ -78,6 +78,7 @@ TEST_F(ApplicationTest, SettingsAreRecordedAndTheClockIsInjectable) {
 }
 
 TEST_F(ApplicationTest, InjectedInputIsSeenForOneFrame) {
+    Input::InjectMouseScroll({0, 2});
     Input::InjectKeyDown(KeyCode::Escape);
     Input::InjectMouseButton(0, true);
     Input::InjectTouch({1, TouchPhase::Began, {10, 20}, {}});
@@ -86,11 +87,17 @@ TEST_F(ApplicationTest, InjectedInputIsSeenForOneFrame) {
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).position, (Vector2{10, 20}));
+    EXPECT_EQ(Input::MouseScrollDelta(), (Vector2{0, 2}));
     StepFrames(1);
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_FALSE(Input::GetMouseButtonDown(0));
     EXPECT_TRUE(Input::GetMouseButton(0));
     EXPECT_EQ(Input::TouchCount(), 0);
+    // Frames with nothing new injected keep the held button and deliver nothing else.
+    StepFrames(3);
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::MouseScrollDelta(), (Vector2{}));
     Input::InjectMouseButton(0, false);
     StepFrames(1);
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
