@@ -261,6 +261,23 @@ TEST_F(GameNoticeRouterTest, SyncErrorGoesBackToTheWebServerAndLeavesByItsDialog
     EXPECT_EQ(mPresenter.dialogs[0].description, GameTableManager::GetText(GameNoticeRouter::kSyncErrorText));
 }
 
+TEST_F(GameNoticeRouterTest, RoomExplosionLeavesTheBattleOrGoesToTheLobbyByItsDialog) {
+    mNotices->OnResponseGameRoomExplodeNotice({}, Reply(GSGameRoomExplodeNotice{}));
+    mPlay.inBattleStage = true;
+    mNotices->OnResponseGameRoomExplodeNotice({}, Reply(GSGameRoomExplodeNotice{}, 1004));  // changes nothing
+    mNotices->OnResponseGameRoomExplodeNotice({}, Reply(GSGameRoomExplodeNotice{}));
+    EXPECT_EQ(mSwitches, (std::vector<bool>{false, false}));
+    ASSERT_EQ(mPresenter.dialogs.size(), 3u);  // the second is the pipeline's dialog for code 1004
+    EXPECT_EQ(mPresenter.dialogs[0].description, GameTableManager::GetText(GameNoticeRouter::kRoomExplodeText));
+
+    mPlay.inBattleStage = false;
+    mPresenter.Press(0);
+    EXPECT_EQ(mPlay.lobbyVisits, 1);
+    mPlay.inBattleStage = true;
+    mPresenter.Press(2);
+    EXPECT_EQ(mPlay.battlesLeft, 1);
+}
+
 TEST_F(GameNoticeRouterTest, ReConfirmNoticeKeepsTheCompletionForTheDriversReConfirm) {
     GSDataSyncErrorReConfirmNoticePacket notice;
     notice.gamePlayActionCompleteData = {8, Type::UseCard, 0};

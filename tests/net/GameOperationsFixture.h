@@ -157,6 +157,13 @@ struct FakeGamePlayState final : GamePlayState {
     std::int32_t GetArenaPoint() const override { return arenaPoint; }
     void SetReplayGameData(const ReplayGameData& data) override { replay = data; }
     std::int64_t GetRealServerTimeLong() const override { return serverTime; }
+
+    bool inBattleStage = false;
+    int battlesLeft = 0;
+    int lobbyVisits = 0;
+    bool IsBattleStageScene() const override { return inBattleStage; }
+    void GamePlayEnd() override { ++battlesLeft; }
+    void GoToLobby() override { ++lobbyVisits; }
 };
 
 // Written down for nothing but the routines of the action-sync waits.
@@ -185,6 +192,7 @@ protected:
         mWaits = std::make_unique<ActionSyncWaits>(host, mSeams.driver);
         const auto switchSocket = [this](bool bGameServer) {
             mSwitches.push_back(bGameServer);
+            mView.calls.push_back(bGameServer ? "ChangeServerSocket true" : "ChangeServerSocket false");
             mConnection->SetGameMode(bGameServer);
         };
         mGameServer = std::make_unique<GameServerOperations>(

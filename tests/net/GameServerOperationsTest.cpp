@@ -97,9 +97,9 @@ TEST_F(GameServerOperationsTest, NoWelcomeInTimeFailsTheSignInBackOnTheWebServer
     StepSeconds(1.0);
     mGameServer->Update();
     // Back on the web server first, so that the lobby's requests go to the web queue again.
-    EXPECT_EQ(mSwitches, std::vector<bool>{false});
     EXPECT_FALSE(mConnection->IsGameMode());
-    EXPECT_EQ(mView.calls, (std::vector<std::string>{"CloseMatchingWindow", "ErrPopup -1"}));
+    EXPECT_EQ(mView.calls,
+              (std::vector<std::string>{"ChangeServerSocket false", "CloseMatchingWindow", "ErrPopup -1"}));
     mGameServer->Update();
     EXPECT_EQ(mSwitches.size(), 1u);  // once
 }
