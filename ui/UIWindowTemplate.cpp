@@ -52,6 +52,7 @@ void RegisterAtlas() {
         {"spinner", 16, 16, {}},
         {"login_bg", 16, 16, {}},
         {"lobby_frame", 16, 16, {}},
+        {"badge", 16, 16, {}},
     };
     engine::ui::Atlas::Register(engine::ui::Atlas::Build(kAtlas, records));
 }
