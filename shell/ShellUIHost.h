@@ -12,5 +12,8 @@ public:
     void OnStageBackKey() override;
     bool IsLobbyRequestQueued() const override;
     bool IsConnectInternet() const override;
+    bool IsSignedIn() const override;
+    engine::SystemLanguage GetCurrentLanguage() const override;
+    std::optional<LanguageFont> GetLanguageFont(LanguageFontKind kind) const override;
     void QuitGame() override;
 };
