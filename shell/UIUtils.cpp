@@ -253,9 +253,8 @@ std::string UIUtils::GetSeasonName(int32_t textNumber, int32_t season) {
     return FormatText(textNumber, GetText(kSeasonNameBase + cycle));
 }
 
-ItemType UIUtils::GetItemType(int64_t /*itemIndex*/) {
-    // Item rows carry no type.
-    return ItemType::NONE;
+ItemType UIUtils::GetItemType(int64_t itemIndex) {
+    return UIStandardItem::GetItemType(itemIndex);
 }
 
 int64_t UIUtils::GetUSDToMetal(float serverUSD) {
