@@ -5,6 +5,7 @@
 #include "engine/core/BoxCollider2D.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Shader.h"
 #include "engine/core/Transform.h"
 #include "engine/media/WebView.h"
 #include "engine/ui/Atlas.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/TweenAlpha.h"
 #include "ui/UIIndicator.h"
 #include "ui/UINetworkErrorPopup.h"
+#include "ui/UIParticleSystemClipper.h"
 #include "ui/UIWebviewWindow.h"
 #include "ui/UIWindowDialogCommon.h"
 #include "ui/UIWindowDialogPay.h"
@@ -298,6 +300,8 @@ void BuildIndicator(engine::GameObject& root) {
 void RegisterUIWindowTemplates() {
     using engine::Resources;
     RegisterAtlas();
+    // Draws particles plainly; the clip area is the clipper's to set.
+    engine::Shader::Register(UIParticleSystemClipper::ShaderName);
     Resources::RegisterTemplate(UIWindowFade::kTemplatePath, &BuildFade);
     Resources::RegisterTemplate(UIWindowDialogCommon::kTemplatePath,
                                 &BuildCommonDialog<UIWindowDialogCommon>);
