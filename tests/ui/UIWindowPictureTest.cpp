@@ -204,12 +204,13 @@ TEST_F(UIWindowPictureTest, AOneButtonDialogIsFramedOnEverySideWithItsButtonCent
     const auto picture = Render("dialog-one-button");
     ASSERT_TRUE(picture);
 
-    // The dialog is 840 x 540 around the centre with 12-pixel sliced borders; each border line stretches
-    // over the first or last pixel of the middle.
+    // The dialog is 840 x 540 around the centre with 12-pixel sliced borders, each with a one-pixel line on
+    // its inner edge.
     const Color fill = At(*picture, 0, 120);
-    const Color line = At(*picture, -391, 0);
+    const Color line = At(*picture, -409, 0);
     EXPECT_FALSE(NearColor(line, fill)) << "the left line is drawn";
-    const std::pair<int, int> otherSides[] = {{391, 0}, {0, 241}, {0, -241}};
+    EXPECT_TRUE(NearColor(At(*picture, -400, 0), fill)) << "the middle is plain";
+    const std::pair<int, int> otherSides[] = {{408, 0}, {0, 259}, {0, -258}};
     for (const auto& [x, y] : otherSides)
         EXPECT_TRUE(NearColor(At(*picture, x, y), line)) << "line at " << x << ", " << y;
 
