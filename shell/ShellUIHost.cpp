@@ -3,8 +3,10 @@
 #include "battle/BattleStageManager.h"
 #include "net/WebManager.h"
 #include "services/MoviePlayerManager.h"
+#include "services/LocailManager.h"
 #include "services/SoundManager.h"
 #include "services/TimeManager.h"
+#include "shell/GameAccountManager.h"
 #include "shell/GameSceneManager.h"
 #include "shell/GameSceneType.h"
 
@@ -53,4 +55,23 @@ void ShellUIHost::StopMovie() {
 void ShellUIHost::QuitGame() {
     if (GameSceneManager* root = GameSceneManager::FindRoot())
         root->QuitGame();
+}
+
+bool ShellUIHost::IsSignedIn() const {
+    return GameAccountManager::IsLogging();
+}
+
+engine::SystemLanguage ShellUIHost::GetCurrentLanguage() const {
+    return LocailManager::Instance().GetCurrentLanguage();
+}
+
+std::optional<LanguageFont> ShellUIHost::GetLanguageFont(LanguageFontKind kind) const {
+    const LocailManager& language = LocailManager::Instance();
+    const std::optional<LocailFont>& font = kind == LanguageFontKind::Title ? language.GetTitleFont()
+                                            : kind == LanguageFontKind::Description
+                                                ? language.GetDecriptionFont()
+                                                : language.GetNumberFont();
+    if (!font)
+        return std::nullopt;
+    return LanguageFont{font->name, font->size};
 }

@@ -15,5 +15,8 @@ public:
     // The back key stops a full-screen movie first.
     bool IsMoviePlaying() const override;
     void StopMovie() override;
+    bool IsSignedIn() const override;
+    engine::SystemLanguage GetCurrentLanguage() const override;
+    std::optional<LanguageFont> GetLanguageFont(LanguageFontKind kind) const override;
     void QuitGame() override;
 };

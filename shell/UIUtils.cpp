@@ -24,6 +24,7 @@
 #include "shell/GameAccountManager.h"
 #include "tables/GameTableManager.h"
 #include "ui/UIManager.h"
+#include "ui/UIRatioScreenStretch.h"
 #include "ui/UIStandardItem.h"
 #include "ui/UIWindowDialogCommon.h"
 #include "ui/UIWindowTopWidget.h"
@@ -252,9 +253,8 @@ std::string UIUtils::GetSeasonName(int32_t textNumber, int32_t season) {
     return FormatText(textNumber, GetText(kSeasonNameBase + cycle));
 }
 
-ItemType UIUtils::GetItemType(int64_t /*itemIndex*/) {
-    // Item rows carry no type.
-    return ItemType::NONE;
+ItemType UIUtils::GetItemType(int64_t itemIndex) {
+    return UIStandardItem::GetItemType(itemIndex);
 }
 
 int64_t UIUtils::GetUSDToMetal(float serverUSD) {
@@ -329,13 +329,7 @@ engine::Routine UIUtils::ScoreText(engine::Ref<engine::ui::Label> label, int64_t
 }
 
 engine::Vector2 UIUtils::GetScreenSizeStretchValue() {
-    constexpr float kLayoutAspect = 0.5625f;  // 1080 / 1920
-    const float width = static_cast<float>(engine::Screen::Width());
-    const float height = static_cast<float>(engine::Screen::Height());
-    const float aspect = width / height;
-    if (aspect > kLayoutAspect)
-        return {(aspect - kLayoutAspect) * 1920 * 0.5f, 0};
-    return {0, (height / width - 1.7777778f) * 1080 * 0.5f};
+    return UIRatioScreenStretch::GetScreenSizeStretchValue();
 }
 
 bool UIUtils::IsLowSpecification() {

@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "tables/TableEnums.h"
 
 namespace engine::ui {
 class Label;
@@ -28,8 +29,6 @@ enum class TimeStringType : int32_t {
 };
 
 enum class UICard2dFrameType : int32_t { Disable = 0, Enable = 1 };
-
-enum class ItemType : int32_t { NONE = -1, GOODS = 0, AVATAR = 1, ITEMS = 2, ADREMOVE = 3 };
 
 // A calendar date and time with no time zone attached; the clock service decides what it means.
 using DateTime = std::chrono::system_clock::time_point;

@@ -52,6 +52,9 @@ void UIBaseDialogWindow::ButtonClickEvent(int index, std::function<void()> callb
 void UIBaseDialogWindow::ButtonSetActiveSelf(int index, bool active) {
     if (engine::ui::Button* button = GetButton(index))
         button->GetGameObject().SetActive(active);
+    // The shown buttons stay centred as a row.
+    if (engine::ui::Grid* row = mButtonRow.Get())
+        row->Reposition();
 }
 
 void UIBaseDialogWindow::ButtonOption(DialogButtonOptionType option) {

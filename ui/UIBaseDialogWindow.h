@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "ui/UIBaseWindow.h"
 
@@ -47,6 +48,8 @@ public:
     void SetEdgeButton(engine::ui::Button* button) { mEdagButton = button; }
     void SetBackgroundButton(engine::ui::Button* button) { mBGButton = button; }
     void SetButton(int index, engine::ui::Button* button, engine::ui::Label* label);
+    // The row laying out the shown buttons, whose children they are.
+    void SetButtonRow(engine::ui::Grid* row) { mButtonRow = row; }
     engine::ui::Button* GetButton(int index) const;
     engine::ui::Button* GetEdgeButton() const { return mEdagButton.Get(); }
     engine::ui::Button* GetBackgroundButton() const { return mBGButton.Get(); }
@@ -60,4 +63,5 @@ private:
     engine::Ref<engine::ui::Button> mBGButton;
     std::array<engine::Ref<engine::ui::Button>, kButtonCount> mButtons;
     std::array<engine::Ref<engine::ui::Label>, kButtonCount> mButtonTexts;
+    engine::Ref<engine::ui::Grid> mButtonRow;
 };

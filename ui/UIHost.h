@@ -2,15 +2,27 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "engine/core/SystemLanguage.h"
 
 namespace engine {
 class GameObject;
 }
 
+// The kinds of font of the current language that labels draw with.
+enum class LanguageFontKind { Title, Description, Number };
+
+// A font of the current language: its name and, for a system font, its size (0 keeps the label's).
+struct LanguageFont {
+    std::string name;
+    int size = 0;
+};
+
 // What the UI framework asks of the game around it: the shell sets one at start-up. The base answers as a
 // game with nothing else running would: templates from the engine's registry, no sound, time scale 1, no
-// movie, not in the battle scene, and no quitting.
+// movie, not in the battle scene, not signed in, no language fonts loaded, and no quitting.
 class UIHost {
 public:
     virtual ~UIHost() = default;
@@ -28,6 +40,12 @@ public:
     virtual void OnStageBackKey() {}
     virtual bool IsLobbyRequestQueued() const { return false; }
     virtual bool IsConnectInternet() const { return true; }
+    virtual bool IsSignedIn() const { return false; }
+    virtual engine::SystemLanguage GetCurrentLanguage() const { return engine::SystemLanguage::Unknown; }
+    // None while the language has no font of that kind loaded.
+    virtual std::optional<LanguageFont> GetLanguageFont(LanguageFontKind /*kind*/) const {
+        return std::nullopt;
+    }
     // A development build opens the web view without its page.
     virtual bool IsDevelopmentBuild() const { return false; }
     virtual void QuitGame() {}

@@ -6,6 +6,7 @@
 #include "tables/GameTableManager.h"
 #include "ui/UIHost.h"
 #include "ui/UIManager.h"
+#include "ui/UIRootDontDestory.h"
 
 namespace {
 
@@ -41,8 +42,10 @@ bool UIIndicator::IsIndicate() {
 }
 
 void UIIndicator::CreateIndicator() {
-    // The top layer's parent stands for the persistent UI root until that root exists.
-    engine::GameObject* root = UIManager::Instance().GetLayerParent(SortingLayerType::Top);
+    // Under the persistent UI root; without one, the top layer's parent stands for it.
+    UIRootDontDestory* uiRoot = UIRootDontDestory::GetRoot();
+    engine::GameObject* root =
+        uiRoot ? &uiRoot->GetGameObject() : UIManager::Instance().GetLayerParent(SortingLayerType::Top);
     if (!root)
         return;
     engine::GameObject* indicator = engine::Instantiate(kTemplatePath, root);

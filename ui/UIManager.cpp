@@ -10,6 +10,7 @@
 #include "tables/UIPrefabTable.h"
 #include "ui/UIHost.h"
 #include "ui/UIResource.h"
+#include "ui/UIRootDontDestory.h"
 #include "ui/UIWindowDialogCommon.h"
 #include "ui/UIWindowFade.h"
 #include "ui/UIWindowTemplate.h"
@@ -27,17 +28,23 @@ void AttachUnder(engine::GameObject& object, engine::GameObject& parent) {
 }  // namespace
 
 void UIManager::Initialize() {
+    engine::Transform* root = UIRootDontDestory::GetRootTransform();
     for (SortingLayerType layer : kSortingLayers) {
-        if (mParentList[layer])
-            continue;
-        const std::string name(LayerName(layer));
-        engine::GameObject* parent = engine::GameObject::Find(name);
+        engine::GameObject* parent = mParentList[layer].Get();
         if (!parent) {
-            parent = &engine::GameObject::Create(name);
-            parent->SetLayer(kUILayer);
+            const std::string name(LayerName(layer));
+            parent = engine::GameObject::Find(name);
+            if (!parent) {
+                parent = &engine::GameObject::Create(name);
+                parent->SetLayer(kUILayer);
+            }
+            mParentList[layer] = parent;
+        }
+        if (root) {
+            parent->GetTransform().SetParent(root, false);
+            parent->GetTransform().SetLocalScale(engine::Vector3::One());
         }
         engine::DontDestroyOnLoad(parent);
-        mParentList[layer] = parent;
     }
     RegisterUIWindowTemplates();
     if (!mEscape.IsActive())

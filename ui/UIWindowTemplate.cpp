@@ -1,17 +1,22 @@
 #include "ui/UIWindowTemplate.h"
 
+#include <algorithm>
+
 #include "engine/core/BoxCollider2D.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Shader.h"
 #include "engine/core/Transform.h"
 #include "engine/media/WebView.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/TweenAlpha.h"
 #include "ui/UIIndicator.h"
 #include "ui/UIMovieScreen.h"
 #include "ui/UIMovieScreenTemplate.h"
 #include "ui/UINetworkErrorPopup.h"
+#include "ui/UIParticleSystemClipper.h"
 #include "ui/UIWebviewWindow.h"
 #include "ui/UIWindowDialogCommon.h"
 #include "ui/UIWindowDialogPay.h"
@@ -31,6 +36,7 @@ constexpr int kSpriteDepth = 1;
 constexpr int kLabelDepth = 3;
 constexpr int kLabelFontSize = 44;
 constexpr float kFrameMargin = 40;
+constexpr engine::Vector2 kCaptionPadding{24, 12};
 // Dark text reads on the placeholder atlas's light blocks.
 constexpr engine::Color kTextColor{0.1f, 0.1f, 0.15f, 1};
 
@@ -51,6 +57,7 @@ void RegisterAtlas() {
         {"spinner", 16, 16, {}},
         {"login_bg", 16, 16, {}},
         {"lobby_frame", 16, 16, {}},
+        {"badge", 16, 16, {}},
     };
     engine::ui::Atlas::Register(engine::ui::Atlas::Build(kAtlas, records));
 }
@@ -110,6 +117,10 @@ engine::ui::Button& AddButton(engine::GameObject& parent, std::string name, engi
     object.AddComponent<engine::BoxCollider2D>().SetSize(size);
     AddSprite(object, "Background", "button", size).SetDepth(kSpriteDepth + 1);
     engine::ui::Label& text = AddLabel(object, "Label", std::move(name));
+    // A long caption shrinks to stay clear of the button's edges.
+    text.SetOverflow(engine::ui::Label::Overflow::ShrinkContent);
+    text.SetSize(
+        {std::max(size.x - 2 * kCaptionPadding.x, 1.0f), std::max(size.y - 2 * kCaptionPadding.y, 1.0f)});
     if (label)
         *label = &text;
     return object.AddComponent<engine::ui::Button>();
@@ -164,14 +175,18 @@ void AddDialogButtons(UIBaseDialogWindow& dialog) {
         root, "BG",
         {static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())}));
     dialog.SetEdgeButton(&AddTouchArea(root, "Edge", kDialogSize));
-    // Side by side along the bottom; a dialog shows the ones its kind uses.
-    constexpr float kSpacing = kButtonSize.x / 2 + 20;
-    const float row = -kDialogSize.y / 2 + 30 + kButtonSize.y / 2;
+    // Side by side along the bottom, centred as a row of the ones its kind shows.
+    constexpr engine::Vector2 kDialogButtonSize{kButtonSize.x / 2, kButtonSize.y};
+    engine::GameObject& rowObject =
+        AddChild(root, "Buttons", {0, -kDialogSize.y / 2 + 30 + kButtonSize.y / 2});
+    auto& row = rowObject.AddComponent<engine::ui::Grid>();
+    row.SetCellSize(kDialogButtonSize.x + 20, kDialogButtonSize.y);
+    row.SetPivot(engine::ui::Pivot::Center);
+    dialog.SetButtonRow(&row);
     for (int index = 0; index < UIBaseDialogWindow::kButtonCount; ++index) {
         engine::ui::Label* label = nullptr;
-        const float x = (static_cast<float>(index) - 1) * kSpacing;
-        engine::ui::Button& button = AddButton(root, "Button" + std::to_string(index), &label, {x, row},
-                                               {kButtonSize.x / 2, kButtonSize.y});
+        engine::ui::Button& button =
+            AddButton(rowObject, "Button" + std::to_string(index), &label, {}, kDialogButtonSize);
         dialog.SetButton(index, &button, label);
     }
 }
@@ -303,6 +318,8 @@ void BuildIndicator(engine::GameObject& root) {
 void RegisterUIWindowTemplates() {
     using engine::Resources;
     RegisterAtlas();
+    // Draws particles plainly; the clip area is the clipper's to set.
+    engine::Shader::Register(UIParticleSystemClipper::ShaderName);
     Resources::RegisterTemplate(UIWindowFade::kTemplatePath, &BuildFade);
     Resources::RegisterTemplate(UIWindowDialogCommon::kTemplatePath,
                                 &BuildCommonDialog<UIWindowDialogCommon>);

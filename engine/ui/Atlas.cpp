@@ -41,15 +41,20 @@ int PowerOfTwoAtLeast(int value) {
 void PaintSprite(Texture& texture, const AtlasSpriteData& sprite) {
     const Color fill = NameColor(sprite.name);
     const Color line{fill.r * 0.4f, fill.g * 0.4f, fill.b * 0.4f, 1};
+    // The lines lie on the border's inner edge, inside the border so that slicing never stretches them, two
+    // pixels wide so that a picture drawn at half size still shows every side.
     const int left = static_cast<int>(sprite.border.left);
-    const int right = sprite.width - 1 - static_cast<int>(sprite.border.right);
+    const int right = sprite.width - static_cast<int>(sprite.border.right);
     const int top = static_cast<int>(sprite.border.top);
-    const int bottom = sprite.height - 1 - static_cast<int>(sprite.border.bottom);
+    const int bottom = sprite.height - static_cast<int>(sprite.border.bottom);
+    constexpr int kLineWidth = 2;
+    const auto within = [](int at, int from, int to) { return at >= from && at < to; };
     for (int y = 0; y < sprite.height; ++y) {
         for (int x = 0; x < sprite.width; ++x) {
-            const bool onLine =
-                (sprite.border.left > 0 && x == left) || (sprite.border.right > 0 && x == right) ||
-                (sprite.border.top > 0 && y == top) || (sprite.border.bottom > 0 && y == bottom);
+            const bool onLine = (left > 0 && within(x, left - kLineWidth, left)) ||
+                                (right < sprite.width && within(x, right, right + kLineWidth)) ||
+                                (top > 0 && within(y, top - kLineWidth, top)) ||
+                                (bottom < sprite.height && within(y, bottom, bottom + kLineWidth));
             texture.SetPixel(sprite.x + x, sprite.y + y, onLine ? line : fill);
         }
     }

@@ -61,7 +61,7 @@ void BasicSprite::SetDrawRegion(LocalRect region) {
 }
 
 LocalRect BasicSprite::GetDrawingDimensions() const {
-    const LocalRect rect = Widget::GetDrawingDimensions();
+    const LocalRect rect = GetPictureRect();
     return {Lerp(rect.left, rect.right, mDrawRegion.left), Lerp(rect.bottom, rect.top, mDrawRegion.bottom),
             Lerp(rect.left, rect.right, mDrawRegion.right), Lerp(rect.bottom, rect.top, mDrawRegion.top)};
 }

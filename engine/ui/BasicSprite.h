@@ -51,6 +51,8 @@ public:
     bool IsPixelPerfect() const { return mPixelPerfect; }
 
 protected:
+    // The rectangle the draw region is a part of: the size placed by the pivot unless a kind says otherwise.
+    virtual LocalRect GetPictureRect() const { return Widget::GetDrawingDimensions(); }
     void PictureChanged() {
         mPixelPerfect = false;
         MarkAsChanged();

@@ -1,6 +1,8 @@
 #include "engine/ui/UIDrawSource.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 #include <tuple>
 
 #include "engine/core/Camera.h"
@@ -12,6 +14,11 @@
 
 namespace engine::ui {
 namespace {
+
+// A widget quad's corners run bottom-left, top-left, top-right, bottom-right; its triangles share the
+// top-left to bottom-right diagonal, the split the software rasteriser copies as a rectangle. Split along
+// the other diagonal, it loses the picture's last column and row.
+constexpr std::uint32_t kQuadIndices[] = {1, 2, 3, 1, 3, 0};
 
 constexpr int kFirstRenderQueue = 3000;
 
@@ -125,9 +132,8 @@ void UIDrawSource::DrawPanel(const Panel& panel, const Camera& camera, ScreenMap
                 continue;
             }
             for (std::size_t q = 0; q + 3 < mScratch.size(); q += 4) {
-                const DrawVertex corners[4] = {mScratch[q], mScratch[q + 1], mScratch[q + 2],
-                                               mScratch[q + 3]};
-                list.AddQuad(corners, call.texture, call.shader, clip, key);
+                list.AddTriangles(std::span<const DrawVertex>(mScratch).subspan(q, 4), kQuadIndices,
+                                  call.texture, call.shader, clip, key);
             }
         }
     }

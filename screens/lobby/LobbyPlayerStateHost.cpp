@@ -39,6 +39,12 @@ void LobbyPlayerStateHost::RedrawLobbyHead() {
     }
 }
 
+void LobbyPlayerStateHost::RedrawLobbyBadge() {
+    if (UIWindowLobby* lobby = OpenLobbyWindow()) {
+        lobby->DrawBadge();
+    }
+}
+
 void LobbyPlayerStateHost::PlaySound(int32_t soundId) {
     SoundManager::Instance()->PlaySound(soundId, false);
 }

@@ -13,6 +13,7 @@ public:
     void RaiseGoodsChange() override;
     bool IsLobbyWindowOpen() const override;
     void RedrawLobbyHead() override;
+    void RedrawLobbyBadge() override;
     void PlaySound(int32_t soundId) override;
     void OpenNoticePopup() override;
     void OpenCheckWalletPopup() override;

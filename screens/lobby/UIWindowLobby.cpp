@@ -1,7 +1,10 @@
 #include "screens/lobby/UIWindowLobby.h"
 
+#include "foundation/SceneObjectExtensions.h"
 #include "shell/UserManager.h"
 #include "ui/UIManager.h"
+
+using GameCore::Utils::SceneObjectExtensions;
 
 void UIWindowLobby::SetHeadLabels(engine::ui::Label* userName, engine::ui::Label* tierPoint) {
     mUserNameText = userName;
@@ -14,6 +17,17 @@ void UIWindowLobby::DrawHeadUI() {
         name->SetText(user.mUserData.mInfo.mName);
     if (engine::ui::Label* tierPoint = mTierPointText.Get())
         tierPoint->SetText(std::to_string(user.GetArenaPoint(false)));
+}
+
+void UIWindowLobby::SetBadges(engine::GameObject* dailyQuest, engine::GameObject* achievementQuest) {
+    dailyQuestBadge = dailyQuest;
+    achievementQuestBadge = achievementQuest;
+}
+
+void UIWindowLobby::DrawBadge() {
+    const IndicateBadgeData& badges = UserManager::Instance().mUserData.mIndicateBadgeData;
+    SceneObjectExtensions::SetActiveSelf(dailyQuestBadge.Get(), badges.mDailyQuestBadge);
+    SceneObjectExtensions::SetActiveSelf(achievementQuestBadge.Get(), badges.mAchievementQuestBadge);
 }
 
 bool UIWindowLobby::OnKeyEscapeExcute() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Label.h"
@@ -19,6 +20,9 @@ public:
     // Redraws the head area: the player's name and tier point.
     void DrawHeadUI();
     void SetHeadLabels(engine::ui::Label* userName, engine::ui::Label* tierPoint);
+    // Shows the daily-quest and achievement badge marks as the player's badge record says.
+    void DrawBadge();
+    void SetBadges(engine::GameObject* dailyQuestBadge, engine::GameObject* achievementQuestBadge);
     std::string GetUserNameText() const { return mUserNameText ? mUserNameText->GetText() : std::string{}; }
     std::string GetTierPointText() const {
         return mTierPointText ? mTierPointText->GetText() : std::string{};
@@ -34,4 +38,6 @@ private:
 
     engine::Ref<engine::ui::Label> mUserNameText;
     engine::Ref<engine::ui::Label> mTierPointText;
+    engine::Ref<engine::GameObject> dailyQuestBadge;
+    engine::Ref<engine::GameObject> achievementQuestBadge;
 };

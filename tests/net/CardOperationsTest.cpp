@@ -9,6 +9,7 @@
 #include "net/CardPacketBodies.h"
 #include "net/ResponseError.h"
 #include "tests/net/LobbyOperationsFixture.h"
+#include "tests/support/net/ReceivedRequests.h"
 
 namespace nettest {
 namespace {
@@ -168,7 +169,7 @@ TEST_F(CardOperationsTest, SlotOpenAddsTheDeckSetsGoldAndRaisesTheGoodsEvent) {
 }
 
 // The rename shares the save's path, so the duplicate check drops it: its callback never runs and the
-// stand-in keeps the saved name.
+// stand-in receives the save alone.
 TEST_F(CardOperationsTest, RenameRightAfterASaveNeverReachesTheServer) {
     SignInWithCards();
     UserCardDeckData deck = *mState.deckSet.GetData(1);
@@ -179,13 +180,14 @@ TEST_F(CardOperationsTest, RenameRightAfterASaveNeverReachesTheServer) {
         mCard->RequestCardDeckChangeName(1, "Renamed", [&](const RSCallBackData&) { renameAnswered = true; });
     });
     ASSERT_TRUE(saved && saved->success);
-    EXPECT_EQ(mState.deckSet.GetData(1)->mDeckName, "Saved");
-    const auto reloaded = Await([&](LobbyRequests::ResponseCallback done) {
-        mCard->RequestGetAllCardList(mContext.userKey, std::move(done));
-    });
-    ASSERT_TRUE(reloaded && reloaded->success);
     EXPECT_FALSE(renameAnswered);
     EXPECT_EQ(mState.deckSet.GetData(1)->mDeckName, "Saved");
+    const auto received = engine::testing::ReceivedRequests::Read(*mServer);
+    ASSERT_TRUE(received);
+    const auto saves = received->OfClass("RQCardDeckSlotSavePacketBody");
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].body.GetMember("openCardDeckData").value_or(nullptr).GetString("mDeckName"), "Saved");
+    EXPECT_EQ(received->Count("RQCardDeckChangeNamePacketBody"), 0u);
 }
 
 TEST_F(CardOperationsTest, LockSetsTheOwnedCardsFlagAndAnUnownedSerialChangesNothing) {

@@ -8,6 +8,7 @@
 
 #include "net/ProgressionPacketBodies.h"
 #include "tests/net/LobbyOperationsFixture.h"
+#include "tests/support/net/ReceivedRequests.h"
 
 namespace nettest {
 namespace {
@@ -53,6 +54,11 @@ TEST_F(ProgressionOperationsTest, ClaimAllAchievementsSendsGroupKeyMinusOne) {
                                                     std::move(done));
     });
     ASSERT_TRUE(result && result->success);
+    const auto received = engine::testing::ReceivedRequests::Read(*mServer);
+    ASSERT_TRUE(received);
+    const auto claims = received->OfClass("RQAchievementQuestRewardPacketBody");
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].body.GetInt("questGroupKey"), -1);
     // The stand-in answers -1 with every group of the account.
     EXPECT_EQ(result->GetBody<RSAchievementQuestRewardPacketBody>()->lAchievementQuestDataCompleteData.size(),
               2u);

@@ -13,6 +13,7 @@
 #include "tables/GameTableManager.h"
 #include "tests/support/UIFixture.h"
 #include "ui/UIResource.h"
+#include "ui/UIRootDontDestory.h"
 #include "ui/UIWindowTemplate.h"
 
 namespace {
@@ -91,6 +92,21 @@ protected:
 
     std::map<std::string, int> mInstances;
 };
+
+TEST_F(UIManagerTest, TheLayerParentsLiveUnderThePersistentUIRootAtUnitScale) {
+    engine::GameObject& rootObject = engine::GameObject::Create("UI Root");
+    rootObject.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+    auto& root = rootObject.AddComponent<UIRootDontDestory>();
+    UIManager& ui = UIManager::Instance();
+    ui.Initialize();
+    for (SortingLayerType layer : {SortingLayerType::Default, SortingLayerType::Back,
+                                   SortingLayerType::Middle, SortingLayerType::Top}) {
+        const engine::GameObject* parent = ui.GetLayerParent(layer);
+        ASSERT_NE(parent, nullptr);
+        EXPECT_EQ(parent->GetTransform().GetParent(), &root.GetTransform());
+        EXPECT_EQ(parent->GetTransform().GetLocalScale(), engine::Vector3::One());
+    }
+}
 
 TEST_F(UIManagerTest, BandsNumberTheirPanelsByPositionThroughOpensAndCloses) {
     UIManager& ui = UIManager::Instance();

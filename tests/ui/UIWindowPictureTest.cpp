@@ -47,6 +47,8 @@ constexpr Color kGreen{0.1f, 0.8f, 0.2f, 1};
 constexpr Color kBlue{0.1f, 0.2f, 0.9f, 1};
 constexpr Color kYellow{0.9f, 0.9f, 0.1f, 1};
 constexpr float kSquareSide = 500;
+// The templates' text colour.
+constexpr Color kTextColor{0.1f, 0.1f, 0.15f, 1};
 
 template <class Window>
 void RegisterSquare(Color color, engine::Vector2 centre) {
@@ -192,6 +194,47 @@ TEST_F(UIWindowPictureTest, ADialogShowsItsFrameItsTextAndItsButtons) {
     for (int x = -200; x <= 200; ++x)
         glyphPixels += NearColor(At(*picture, x, 60), frame) ? 0 : 1;
     EXPECT_GT(glyphPixels, 20);
+}
+
+TEST_F(UIWindowPictureTest, AOneButtonDialogIsFramedOnEverySideWithItsButtonCentredAndItsCaptionInside) {
+    UIWindowDialogCommon* dialog =
+        UIWindowDialogCommon::Open(DialogButtonOptionType::EdgeAndButtonOne, "Buy the pack?", nullptr);
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetButtonText(0, "Confirm the purchase now");
+    const auto picture = Render("dialog-one-button");
+    ASSERT_TRUE(picture);
+
+    // The dialog is 840 x 540 around the centre with 12-pixel sliced borders, each with a one-pixel line on
+    // its inner edge.
+    const Color fill = At(*picture, 0, 120);
+    const Color line = At(*picture, -409, 0);
+    EXPECT_FALSE(NearColor(line, fill)) << "the left line is drawn";
+    EXPECT_TRUE(NearColor(At(*picture, -400, 0), fill)) << "the middle is plain";
+    const std::pair<int, int> otherSides[] = {{408, 0}, {0, 259}, {0, -258}};
+    for (const auto& [x, y] : otherSides)
+        EXPECT_TRUE(NearColor(At(*picture, x, y), line)) << "line at " << x << ", " << y;
+
+    // The button's row: its sliced background spans the same distance either side of the centre.
+    constexpr int kRow = -270 + 30 + 48;
+    int left = 0;
+    int right = 0;
+    while (left > -400 && !NearColor(At(*picture, left - 1, kRow + 40), fill))
+        --left;
+    while (right < 400 && !NearColor(At(*picture, right + 1, kRow + 40), fill))
+        ++right;
+    EXPECT_LE(std::abs(left + right), 2) << "button from " << left << " to " << right;
+
+    // The caption's glyphs stay off the button's edges and out of the frame beside it.
+    int glyphs = 0;
+    for (int y = kRow - 30; y <= kRow + 30; ++y) {
+        for (int x = left - 40; x < left + 8; ++x)
+            EXPECT_FALSE(NearColor(At(*picture, x, y), kTextColor)) << x << ", " << y;
+        for (int x = right - 8; x < right + 40; ++x)
+            EXPECT_FALSE(NearColor(At(*picture, x, y), kTextColor)) << x << ", " << y;
+        for (int x = left + 8; x < right - 8; ++x)
+            glyphs += NearColor(At(*picture, x, y), kTextColor) ? 1 : 0;
+    }
+    EXPECT_GT(glyphs, 20);
 }
 
 }  // namespace

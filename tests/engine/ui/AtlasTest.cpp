@@ -42,8 +42,9 @@ TEST_F(AtlasTest, PaintsEachSpriteInItsNameColourWithSliceLinesOnItsBorder) {
     EXPECT_EQ(texture.GetPixel(left.x + left.width, left.y).a, 0);  // the padding stays clear
 
     const Color fill = texture.GetPixel(frame.x + 6, frame.y + 5);
-    EXPECT_NE(texture.GetPixel(frame.x + 3, frame.y + 5), fill);   // the left border ends at x 3
-    EXPECT_NE(texture.GetPixel(frame.x + 6, frame.y + 2), fill);   // the top border ends at y 2
+    EXPECT_NE(texture.GetPixel(frame.x + 2, frame.y + 5), fill);   // the left border's last column
+    EXPECT_NE(texture.GetPixel(frame.x + 6, frame.y + 1), fill);   // the top border's last row
+    EXPECT_EQ(texture.GetPixel(frame.x + 3, frame.y + 5), fill);   // the stretched middle is plain
     EXPECT_EQ(texture.GetPixel(frame.x + 11, frame.y + 9), fill);  // no right or bottom border
 }
 

@@ -31,7 +31,7 @@ TEST_F(UIDrawSourceTest, EqualKeysDrawInTheSameOrderEveryFrame) {
     const DrawList reference = Frame();
     std::vector<Vector2> expected;
     for (std::size_t i = 0; i < sprites.size(); ++i) {
-        expected.push_back({540 + static_cast<float>(i) * 20 - 5, 965});  // each sprite's bottom-left corner
+        expected.push_back({540 + static_cast<float>(i) * 20 - 5, 955});  // each sprite's top-left corner
     }
     ASSERT_EQ(CommandStarts(reference), expected);
     for (int frame = 0; frame < 4; ++frame) {

@@ -305,7 +305,7 @@ TEST_F(LobbyWindowTest, ThePlayerSignsInByTheFormReachesTheLobbyAndStaysThere) {
     auto& question = *Part(*quit, "Description").GetComponent<engine::ui::Label>();
     EXPECT_GT(GlyphPixels(*quitPicture, question), 30) << "the question shows";
 
-    Click(Part(*quit, "Button1"));
+    Click(Part(*quit, "Buttons/Button1"));
     RunPacedFrames(30);
     EXPECT_EQ(ui->FindUIWindow(UIWindowDialogCommon::kWindowName, true), nullptr)
         << "the quit question stays";

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Math.h"
+#include "engine/ui/AtlasSprite.h"
+
+// An atlas sprite whose quad and world corners sit around a pivot of its own, as fractions of its size from
+// its bottom-left corner, whatever the widget's pivot.
+class UISpritePivot : public engine::ui::AtlasSprite {
+public:
+    engine::Vector2 mPivotCustom{0.5f, 0.5f};
+
+    std::array<engine::Vector3, 4> GetWorldCorners() const override;
+
+protected:
+    engine::ui::LocalRect GetPictureRect() const override;
+};
