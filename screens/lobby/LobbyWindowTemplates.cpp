@@ -22,7 +22,6 @@ constexpr const char* kFeatureButtons[] = {"Battle",      "Deck",     "Upgrade",
                                            "Achievement", "CardPack", "Profile", "Ranking"};
 
 // Over the button's caption.
-constexpr int kBadgeDepth = 4;
 
 void BuildLogin(engine::GameObject& root) {
     using engine::ui::TextInput;
@@ -61,16 +60,6 @@ void BuildLobby(engine::GameObject& root) {
         const float y = 300 - static_cast<float>(index / kColumns) * 160;
         AddButton(menu, kFeatureButtons[index], nullptr, {x, y});
     }
-    // The badge marks sit on the top-right corners of their feature buttons, hidden until drawn.
-    const auto badgeOn = [&menu](const char* button) {
-        engine::GameObject& parent = menu.GetTransform().Find(button)->GetGameObject();
-        const engine::Vector2 corner{kButtonSize.x / 2 - 16, kButtonSize.y / 2 - 16};
-        engine::ui::AtlasSprite& badge = AddSprite(parent, "Badge", "badge", {32, 32}, corner);
-        badge.SetDepth(kBadgeDepth);
-        badge.GetGameObject().SetActive(false);
-        return &badge.GetGameObject();
-    };
-    window.SetBadges(badgeOn("DailyQuest"), badgeOn("Achievement"));
 }
 
 template <class Window>

@@ -1,10 +1,7 @@
 #include "screens/lobby/UIWindowLobby.h"
 
-#include "foundation/SceneObjectExtensions.h"
 #include "shell/UserManager.h"
 #include "ui/UIManager.h"
-
-using GameCore::Utils::SceneObjectExtensions;
 
 void UIWindowLobby::SetHeadLabels(engine::ui::Label* userName, engine::ui::Label* tierPoint) {
     mUserNameText = userName;
@@ -19,16 +16,7 @@ void UIWindowLobby::DrawHeadUI() {
         tierPoint->SetText(std::to_string(user.GetArenaPoint(false)));
 }
 
-void UIWindowLobby::SetBadges(engine::GameObject* dailyQuest, engine::GameObject* achievementQuest) {
-    dailyQuestBadge = dailyQuest;
-    achievementQuestBadge = achievementQuest;
-}
-
-void UIWindowLobby::DrawBadge() {
-    const IndicateBadgeData& badges = UserManager::Instance().mUserData.mIndicateBadgeData;
-    SceneObjectExtensions::SetActiveSelf(dailyQuestBadge.Get(), badges.mDailyQuestBadge);
-    SceneObjectExtensions::SetActiveSelf(achievementQuestBadge.Get(), badges.mAchievementQuestBadge);
-}
+void UIWindowLobby::DrawBadge() {}
 
 bool UIWindowLobby::OnKeyEscapeExcute() {
     UIManager::CallApplicationQuitDialog(nullptr);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Label.h"
@@ -20,9 +19,8 @@ public:
     // Redraws the head area: the player's name and tier point.
     void DrawHeadUI();
     void SetHeadLabels(engine::ui::Label* userName, engine::ui::Label* tierPoint);
-    // Shows the daily-quest and achievement badge marks as the player's badge record says.
+    // The badge redraw a daily-data reply asks for; the lobby's own marks do not follow it.
     void DrawBadge();
-    void SetBadges(engine::GameObject* dailyQuestBadge, engine::GameObject* achievementQuestBadge);
     std::string GetUserNameText() const { return mUserNameText ? mUserNameText->GetText() : std::string{}; }
     std::string GetTierPointText() const {
         return mTierPointText ? mTierPointText->GetText() : std::string{};
@@ -38,6 +36,4 @@ private:
 
     engine::Ref<engine::ui::Label> mUserNameText;
     engine::Ref<engine::ui::Label> mTierPointText;
-    engine::Ref<engine::GameObject> dailyQuestBadge;
-    engine::Ref<engine::GameObject> achievementQuestBadge;
 };

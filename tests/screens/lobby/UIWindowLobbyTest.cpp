@@ -2,12 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-
 #include "engine/core/Object.h"
-#include "engine/core/Transform.h"
-#include "screens/lobby/LobbyPlayerStateHost.h"
 #include "screens/lobby/LobbyScreens.h"
 #include "screens/lobby/UIWindowBattleLog.h"
 #include "screens/lobby/UIWindowCheckWalletPopup.h"
@@ -15,7 +10,6 @@
 #include "screens/lobby/UIWindowNoticePopup.h"
 #include "screens/lobby/UIWindowProfile.h"
 #include "screens/lobby/UIWindowReady.h"
-#include "shell/UILobbyReplyView.h"
 #include "shell/UserDeviceMemory.h"
 #include "shell/UserManager.h"
 #include "tables/GameTableManager.h"
@@ -113,37 +107,6 @@ TEST_F(UIWindowLobbyTest, EachLobbyTemplateBuildsItsWindowClass) {
         ASSERT_NE(instance, nullptr);
         EXPECT_TRUE(c.builds(instance->GetComponent<UIBaseWindow>()));
     }
-}
-
-// What a daily-data reply does: it writes the badge record, then asks the lobby to redraw its badges.
-TEST_F(UIWindowLobbyTest, TheBadgeRedrawShowsExactlyTheBadgesOfThePlayersRecord) {
-    UserManager& user = UserManager::Instance();
-    user.SetHost(std::make_unique<LobbyPlayerStateHost>());
-    UILobbyReplyView view([&user] { return &user.GetHost(); });
-    OpenLobby();
-    auto* lobby = UIManager::Instance().FindUIWindow<UIWindowLobby>(true);
-    ASSERT_NE(lobby, nullptr);
-    const auto badgeShown = [lobby](const char* button) {
-        const std::string path = std::string("Menu/") + button + "/Badge";
-        const engine::Transform* badge = lobby->GetGameObject().GetTransform().Find(path);
-        EXPECT_NE(badge, nullptr) << path;
-        return badge && badge->GetGameObject().IsActiveSelf();
-    };
-    struct Case {
-        bool dailyQuest;
-        bool achievement;
-    };
-    for (const Case c : {Case{true, false}, Case{false, true}, Case{true, true}, Case{false, false}}) {
-        SCOPED_TRACE(testing::Message() << c.dailyQuest << " " << c.achievement);
-        IndicateBadgeData badges;
-        badges.mDailyQuestBadge = c.dailyQuest;
-        badges.mAchievementQuestBadge = c.achievement;
-        user.SetIndicateBadgeData(true, &badges);
-        view.RedrawLobbyBadge();
-        EXPECT_EQ(badgeShown("DailyQuest"), c.dailyQuest);
-        EXPECT_EQ(badgeShown("Achievement"), c.achievement);
-    }
-    user.SetHost(nullptr);
 }
 
 }  // namespace
