@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/UIFixture.h"
+#include <vector>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "tests/ui/UIPointerFixture.h"
 
 namespace {
 
@@ -55,6 +61,30 @@ TEST_F(UINetworkErrorPopupTest, OpenModalRefusesASecondPopupWhileOneShows) {
     UIEvent::Invoke<EventEscape>();  // the back key closes it
     EXPECT_EQ(calls, 1);
     EXPECT_NE(UINetworkErrorPopup::OpenModal(100000099, 100000076, 100000079, {}), nullptr);
+}
+
+using UINetworkErrorPopupTouchTest = uitest::UIPointerFixture;
+
+// A paused game (time scale 0) still answers a popup opened while it is paused.
+TEST_F(UINetworkErrorPopupTouchTest, APopupOpenedAtTimeScaleZeroTakesAClickOnItsButton) {
+    engine::Time::SetTimeScale(0);
+    int confirms = 0;
+    UINetworkErrorPopup* popup = UINetworkErrorPopup::Open(100000146, 100000076, 100000145, [&] { ++confirms; },
+                                                           UINetworkErrorPopup::kNoErrorNumber);
+    ASSERT_NE(popup, nullptr);
+    StepFrames(1);
+    const engine::Transform* button = popup->GetGameObject().GetTransform().Find("Confirm");
+    ASSERT_NE(button, nullptr);
+    const std::vector<engine::Camera*> cameras = engine::Camera::GetAllCameras();
+    ASSERT_FALSE(cameras.empty());
+    const engine::Vector3 point = cameras.front()->WorldToScreenPoint(button->GetPosition());
+    engine::Input::InjectMousePosition({point.x, point.y});
+    engine::Input::InjectMouseButton(0, true);
+    StepFrames(1);
+    engine::Input::InjectMouseButton(0, false);
+    StepFrames(1);
+    EXPECT_EQ(confirms, 1);
+    engine::Time::SetTimeScale(1);
 }
 
 }  // namespace
