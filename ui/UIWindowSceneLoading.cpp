@@ -1,13 +1,25 @@
 #include "ui/UIWindowSceneLoading.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Root.h"
 #include "tables/GameTableManager.h"
 #include "ui/UIManager.h"
+#include "ui/UIRootDontDestory.h"
 
 namespace {
 
 engine::Ref<UIWindowSceneLoading>& Instance() {
     static engine::Ref<UIWindowSceneLoading> instance;
     return instance;
+}
+
+// The persistent UI root, else the first UI root of the scene; null when there is none.
+engine::Transform* UIRootTransform() {
+    if (engine::Transform* persistent = UIRootDontDestory::GetRootTransform())
+        return persistent;
+    engine::ui::Root* sceneRoot = engine::FindObjectOfType<engine::ui::Root>();
+    return sceneRoot ? &sceneRoot->GetTransform() : nullptr;
 }
 
 }  // namespace
@@ -27,7 +39,15 @@ void UIWindowSceneLoading::SetParts(engine::ui::Label* waitingText, engine::Anim
 
 void UIWindowSceneLoading::Awake() {
     UIBaseWindow::Awake();
+    AttachUnderUIRoot();
     Instance() = this;
+}
+
+void UIWindowSceneLoading::AttachUnderUIRoot() {
+    if (engine::Transform* root = UIRootTransform()) {
+        GetTransform().SetParent(root, false);
+        GetTransform().SetLocalScale(engine::Vector3::One());
+    }
 }
 
 void UIWindowSceneLoading::OnDestroy() {
@@ -36,6 +56,7 @@ void UIWindowSceneLoading::OnDestroy() {
 }
 
 void UIWindowSceneLoading::OnEnable() {
+    AttachUnderUIRoot();
     if (engine::ui::Label* label = mWaitingText.Get())
         label->SetText(GameTableManager::GetText(kWaitingText));
     if (engine::Animator* animator = mAnimator.Get())

@@ -36,6 +36,8 @@ public:
     void InActive() override;
 
 private:
+    // Hangs the overlay under the UI root at unit scale, whatever the root's own scale.
+    void AttachUnderUIRoot();
     engine::Routine CloseAfter(float seconds);
 
     engine::Ref<engine::ui::Label> mWaitingText;

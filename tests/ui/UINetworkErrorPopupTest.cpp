@@ -69,8 +69,8 @@ using UINetworkErrorPopupTouchTest = uitest::UIPointerFixture;
 TEST_F(UINetworkErrorPopupTouchTest, APopupOpenedAtTimeScaleZeroTakesAClickOnItsButton) {
     engine::Time::SetTimeScale(0);
     int confirms = 0;
-    UINetworkErrorPopup* popup = UINetworkErrorPopup::Open(100000146, 100000076, 100000145, [&] { ++confirms; },
-                                                           UINetworkErrorPopup::kNoErrorNumber);
+    UINetworkErrorPopup* popup = UINetworkErrorPopup::Open(
+        100000146, 100000076, 100000145, [&] { ++confirms; }, UINetworkErrorPopup::kNoErrorNumber);
     ASSERT_NE(popup, nullptr);
     StepFrames(1);
     const engine::Transform* button = popup->GetGameObject().GetTransform().Find("Confirm");

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "tests/support/UIFixture.h"
+#include "ui/UIRootDontDestory.h"
 
 namespace {
 
@@ -30,6 +32,22 @@ TEST_F(UIWindowSceneLoadingTest, ASecondEndStartsTheExitOverAndRunsItsOwnCallbac
     EXPECT_FALSE(window->GetGameObject().IsActiveSelf());
     EXPECT_EQ(ended, std::vector<int>{2});
     EXPECT_EQ(UIWindowSceneLoading::Find(), window) << "it lives on, hidden";
+}
+
+TEST_F(UIWindowSceneLoadingTest, TheOverlayHangsUnderThePersistentUIRootAtUnitScale) {
+    engine::GameObject& rootObject = engine::GameObject::Create("UI Root");
+    rootObject.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+    auto& root = rootObject.AddComponent<UIRootDontDestory>();
+    UIManager::Instance().Initialize();
+    UIWindowSceneLoading::Show();
+    UIWindowSceneLoading* window = UIWindowSceneLoading::Find();
+    ASSERT_NE(window, nullptr);
+    bool underRoot = false;
+    for (const engine::Transform* parent = window->GetTransform().GetParent(); parent;
+         parent = parent->GetParent())
+        underRoot = underRoot || parent == &root.GetTransform();
+    EXPECT_TRUE(underRoot);
+    EXPECT_EQ(window->GetTransform().GetLocalScale(), engine::Vector3::One());
 }
 
 }  // namespace
