@@ -260,6 +260,18 @@ describe('game server', () => {
     assert.equal((await two.nextNotice('GSGamePlayActionNoticePacket')).body.gamePlayActionData.mActionNum, 1);
   });
 
+  it('repeats a notice to one player and holds a stalled link until the stall ends', async () => {
+    const [one, two] = await playing();
+    await control(server.port, { game: 'repeatNotice', class: 'GSGamePlayActionNoticePacket', userKey: two.userKey });
+    await control(server.port, { game: 'stallLink', userKey: one.userKey, ms: 300 });
+    await two.game_('GQGamePlayActionPacket', 'GSGamePlayActionPacket', { gamePlayActionData: action(1, two.userKey) });
+    await two.nextNotice('GSGamePlayActionNoticePacket');
+    await two.nextNotice('GSGamePlayActionNoticePacket');
+    assert.equal(one.game.hasPending('GSGamePlayActionNoticePacket'), false, 'held while stalled');
+    assert.equal((await one.nextNotice('GSGamePlayActionNoticePacket')).body.gamePlayActionData.mActionNum, 1);
+    assert.equal(two.game.hasPending('GSGamePlayActionNoticePacket'), false);
+  });
+
   it('ends the match for the player who stays away, and a late return learns it is over', async () => {
     await control(server.port, { game: 'settings', reconnectSeconds: 1 });
     const [one, two] = await playing();

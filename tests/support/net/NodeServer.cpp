@@ -156,6 +156,11 @@ std::string NodeServer::SecureWebSocketUrl(std::string_view path) const {
 }
 
 bool NodeServer::Control(std::string_view jsonCommand, std::chrono::milliseconds deadline) const {
+    return ControlAnswer(jsonCommand, deadline).has_value();
+}
+
+std::optional<std::string> NodeServer::ControlAnswer(std::string_view jsonCommand,
+                                                     std::chrono::milliseconds deadline) const {
     HttpClient client;
     HttpRequest request;
     request.method = HttpMethod::Post;
@@ -163,10 +168,12 @@ bool NodeServer::Control(std::string_view jsonCommand, std::chrono::milliseconds
     request.headers = {{"Content-Type", "application/json"}};
     request.body = std::string(jsonCommand);
     request.timeout = deadline;
-    bool accepted = false;
+    std::optional<std::string> answer;
     bool done = false;
     client.Send(std::move(request), [&](const HttpResponse& response) {
-        accepted = response.outcome == HttpOutcome::Completed && response.statusCode == 200;
+        if (response.outcome == HttpOutcome::Completed && response.statusCode == 200) {
+            answer = response.body;
+        }
         done = true;
     });
     const Clock::time_point end = Clock::now() + deadline + std::chrono::milliseconds(500);
@@ -174,7 +181,7 @@ bool NodeServer::Control(std::string_view jsonCommand, std::chrono::milliseconds
         client.WaitForActivity(std::chrono::milliseconds(20));
         client.Poll();
     }
-    return accepted;
+    return answer;
 }
 
 }  // namespace engine::testing

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,9 @@ public:
     // Posts one JSON command to the server's /control endpoint; true when it was accepted in time.
     bool Control(std::string_view jsonCommand,
                  std::chrono::milliseconds deadline = std::chrono::seconds(3)) const;
+    // The same, with the body of the server's answer; none when it was refused or late.
+    std::optional<std::string> ControlAnswer(std::string_view jsonCommand,
+                                             std::chrono::milliseconds deadline = std::chrono::seconds(3)) const;
 
     static std::string ServersDirectory();
 
