@@ -5,15 +5,9 @@
 
 #include "battle/UnitBase.h"
 #include "engine/core/Ref.h"
+#include "net/InGameTouchPointAreaType.h"
 
 class RandomSyncReader;
-
-enum class InGameTouchPointAreaType : std::int32_t {
-    Unit_Slot = 1,
-    Player_Slot = 2,
-    Board_Zone = 3,
-    AllField = 4,
-};
 
 // One place of the board: a unit slot or a side's player slot (the unit list), or a board zone or the whole
 // field (the field list), with the side or unit standing on it.

@@ -217,6 +217,11 @@ void ServerConnection::OnWelcome(const SocketIO::SocketIOEvent& event) {
     mConnectSocketEvent.Invoke();
 }
 
+void ServerConnection::AcceptGameServerWelcome(std::string socketID) {
+    mWebSocketID = std::move(socketID);
+    CurrentSocketState = SocketIOState::Connected;
+}
+
 void ServerConnection::OnClose() {
     mErrorLog.Reset();  // the next connection reports its own errors
     mIsRequestHostInfo = false;

@@ -63,6 +63,9 @@ public:
     void RequestServerInfo(ServerInfoCompletion response, bool caching);
     // Closes the connection the server knows by this id; its close handling has run when this returns.
     bool CloseToSocketID(const std::string& socketID);
+    // The game server's welcome: the connection is up under that id. No connect event is raised: the
+    // game server's sign-in follows instead.
+    void AcceptGameServerWelcome(std::string socketID);
     // Moves the socket to the match's game server (game mode) or back to the web server, whose address
     // is the cached one. The game queue is the pipeline's to empty.
     void ChangeServerSocket(bool bGameServer, std::string gameServerIP = {}, int32_t gameServerPort = 0);

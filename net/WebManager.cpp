@@ -4,9 +4,13 @@
 
 #include "engine/core/Debug.h"
 #include "net/AccountOperations.h"
+#include "net/ActionSyncWaits.h"
 #include "net/CardOperations.h"
+#include "net/GameNoticeRouter.h"
+#include "net/GameServerOperations.h"
 #include "net/LoginOperations.h"
 #include "net/MailOperations.h"
+#include "net/MatchOperations.h"
 #include "net/PlayerStateWriter.h"
 #include "net/ProgressionOperations.h"
 #include "net/SignInHost.h"
@@ -48,6 +52,9 @@ void WebManager::Awake() {
 
 void WebManager::Update() {
     mPipeline.Update();
+    if (mGameServer) {
+        mGameServer->Update();
+    }
     mConnection.Update();
 }
 
@@ -85,6 +92,23 @@ void WebManager::ChangeServerSocket(bool bGameServer, std::string gameServerIP, 
     mConnection.ChangeServerSocket(bGameServer, std::move(gameServerIP), gameServerPort);
 }
 
+void WebManager::ChangeServerSocket(bool bGameServer) {
+    const std::optional<RSMatchingNoticePacketBody>& notice = mGameSession.mGSGameServerInfo;
+    const bool toGameServer = bGameServer && notice;
+    if (toGameServer) {
+        ChangeServerSocket(true, notice->gserverip, notice->gserverport);
+    } else {
+        ChangeServerSocket(false, {}, 0);
+    }
+    if (mGameServer) {
+        mGameServer->OnServerSwitch(toGameServer);
+    }
+}
+
+const GSEncryptionLoginPacket* WebManager::GetGSLogin() const {
+    return mGameSession.mGSLogin ? &*mGameSession.mGSLogin : nullptr;
+}
+
 void WebManager::InstallLobbyOperations(PlayerStateWriter& state, SignInHost& host) {
     if (mLogin) {
         engine::Debug::LogError("WebManager: the lobby operations are installed already");
@@ -96,6 +120,15 @@ void WebManager::InstallLobbyOperations(PlayerStateWriter& state, SignInHost& ho
     mCard = std::make_unique<CardOperations>(mRequests, state, mReplyView);
     mProgression = std::make_unique<ProgressionOperations>(mRequests, state, mReplyView);
     mMail = std::make_unique<MailOperations>(mRequests, state, mReplyView);
+    const auto switchSocket = [this](bool bGameServer) { ChangeServerSocket(bGameServer); };
+    mActionSyncWaits = std::make_unique<ActionSyncWaits>(*this, mGameSeams.driver);
+    mMatch = std::make_unique<MatchOperations>(mRequests, state, mGameSeams, mGameSession,
+                                               [this] { ChangeServerSocket(true); });
+    mGameServer = std::make_unique<GameServerOperations>(
+        mRequests, mConnection, state, host, mGameSeams, mGameSession, *mActionSyncWaits,
+        [this] { return GetLoginType(); }, switchSocket);
+    mGameNotices = std::make_unique<GameNoticeRouter>(mRequests, state, mGameSeams, mGameSession,
+                                                      *mActionSyncWaits, *mGameServer, switchSocket);
     RegisterLobbyHandlers();
 }
 
@@ -110,6 +143,9 @@ void WebManager::RegisterLobbyHandlers() {
     mCard->RegisterHandlers(*socket);
     mProgression->RegisterHandlers(*socket);
     mMail->RegisterHandlers(*socket);
+    mMatch->RegisterHandlers(*socket);
+    mGameServer->RegisterHandlers(*socket);
+    mGameNotices->RegisterHandlers(*socket);
 }
 
 bool WebManager::IsLobbyInstalled(const char* operation) const {
@@ -344,4 +380,116 @@ void WebManager::AccountLogSend(bool succes) {
 
 LoginType WebManager::GetLoginType() const {
     return mLogin ? mLogin->GetLoginType() : LoginType::ID;
+}
+
+void WebManager::RequestMatching(int32_t selectStageIndex, uint16_t selectDeckid, const std::string& password,
+                                 ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestMatching")) {
+        mMatch->RequestMatching(selectStageIndex, selectDeckid, password, std::move(responseCallback));
+    }
+}
+
+void WebManager::RequesSoloMatching(int32_t nStageIndex, uint16_t selectDeckid,
+                                    ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequesSoloMatching")) {
+        mMatch->RequesSoloMatching(nStageIndex, selectDeckid, std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestMatchingCancel(bool bAuto, ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestMatchingCancel")) {
+        mMatch->RequestMatchingCancel(bAuto, std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestCrashErrorGameResult(int32_t nRoomid, ResponseCallback callback) {
+    if (IsLobbyInstalled("RequestCrashErrorGameResult")) {
+        mMatch->RequestCrashErrorGameResult(nRoomid, std::move(callback));
+    }
+}
+
+void WebManager::RequestReplayGameData(int64_t logSN, int64_t usn, ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestReplayGameData")) {
+        mMatch->RequestReplayGameData(logSN, usn, std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestGameServerLogin(ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestGameServerLogin")) {
+        mGameServer->RequestGameServerLogin(std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestGameIamReady(ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestGameIamReady")) {
+        mGameServer->RequestGameIamReady(std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestMulliganSelect(int32_t nRoomid, const std::vector<int64_t>& selectRemoveMulliganList,
+                                       ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestMulliganSelect")) {
+        mGameServer->RequestMulliganSelect(nRoomid, selectRemoveMulliganList, std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestGamePlayAction(const GamePlayActionData& actionData,
+                                       ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestGamePlayAction")) {
+        mGameServer->RequestGamePlayAction(actionData, std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestGamePlayActionComplete(const GamePlayActionData& actionData,
+                                               ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestGamePlayActionComplete")) {
+        mGameServer->RequestGamePlayActionComplete(actionData, std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestGameDataSyncReConfirm(ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestGameDataSyncReConfirm")) {
+        mGameServer->RequestGameDataSyncReConfirm(std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestGamePlayActionSync(ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestGamePlayActionSync")) {
+        mGameServer->RequestGamePlayActionSync(std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestGamePlayActionNoticeLog(int32_t logStatus, ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestGamePlayActionNoticeLog")) {
+        mGameServer->RequestGamePlayActionNoticeLog(logStatus, std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestGameRoomStatus(int32_t nRoomID, ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestGameRoomStatus")) {
+        mGameServer->RequestGameRoomStatus(nRoomID, std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestGamePing(ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequestGamePing")) {
+        mGameServer->RequestGamePing(std::move(responseCallback));
+    }
+}
+
+void WebManager::RequesGameEscape(bool bCheckHack, ResponseCallback responseCallback) {
+    if (IsLobbyInstalled("RequesGameEscape")) {
+        mGameServer->RequesGameEscape(bCheckHack, std::move(responseCallback));
+    }
+}
+
+void WebManager::RequestGameResult(GameResultType resultType, ResponseCallback responseCallback) {
+    if (!IsLobbyInstalled("RequestGameResult")) {
+        return;
+    }
+    if (mGameSeams.play->IsNeworkGame()) {
+        mGameServer->RequestGameResult(resultType, std::move(responseCallback));
+    } else {
+        mMatch->RequestSoloGameResult(resultType, std::move(responseCallback));
+    }
 }

@@ -11,6 +11,11 @@
 #include "net/AccountPacketBodies.h"
 #include "net/AuthUserInfo.h"
 #include "net/DomainType.h"
+#include "net/GSEncryptionLoginPacket.h"
+#include "net/GamePlayActionData.h"
+#include "net/GameResultType.h"
+#include "net/GameSeams.h"
+#include "net/GameServerSession.h"
 #include "net/LobbyReplyViewProxy.h"
 #include "net/LobbyRequests.h"
 #include "net/NetworkPresenterProxy.h"
@@ -20,9 +25,13 @@
 #include "net/WebRequestPipeline.h"
 
 class AccountOperations;
+class ActionSyncWaits;
+class GameNoticeRouter;
+class GameServerOperations;
 class CardOperations;
 class LoginOperations;
 class MailOperations;
+class MatchOperations;
 class ProgressionOperations;
 class PlayerStateWriter;
 class SignInHost;
@@ -67,9 +76,14 @@ public:
     void SetServerInfoSource(ServerConnection::ServerInfoSource source);
     void SetStoreOpener(std::function<void()> opener) { mPipeline.SetStoreOpener(std::move(opener)); }
     void SetInternetReachability(std::function<bool()> isReachable);
-    // The player's state and the sign-in facts, which the lobby operations need;
+    // The player's state and the sign-in facts, which the lobby and match operations need;
     // registers their replies.
     void InstallLobbyOperations(PlayerStateWriter& state, SignInHost& host);
+    // What a match reaches outside the network client; each silent until installed (none restores silence).
+    void SetBattleDriver(NetworkBattleDriver* driver) { mGameSeams.driver.SetTarget(driver); }
+    void SetGameView(GameNetworkView* view) { mGameSeams.view.SetTarget(view); }
+    void SetGamePlayState(GamePlayState* play) { mGameSeams.play.SetTarget(play); }
+    void SetQuestCounters(QuestCounterSource* quests) { mGameSeams.quests.SetTarget(quests); }
 
     // --- state ---
     bool IsConnected() const { return mConnection.IsConnected(); }
@@ -101,7 +115,11 @@ public:
     std::string GetSocketConnectURL() const { return mConnection.GetSocketConnectURL(); }
     bool CloseToSocketID(const std::string& socketID) { return mConnection.CloseToSocketID(socketID); }
     // To the match's game server, emptying the game queue first, or back to the web server.
-    void ChangeServerSocket(bool bGameServer, std::string gameServerIP = {}, int32_t gameServerPort = 0);
+    void ChangeServerSocket(bool bGameServer, std::string gameServerIP, int32_t gameServerPort);
+    // The same, to the game server of the last matching notice.
+    void ChangeServerSocket(bool bGameServer);
+    // The socket is on the game server.
+    bool mIsPVPSocketState() const { return mConnection.IsGameMode(); }
     ServerConnection& GetConnection() { return mConnection; }
 
     // --- requests ---
@@ -167,6 +185,37 @@ public:
     void AccountLogSend(bool succes);
     LoginType GetLoginType() const;
 
+    // --- matching and the battle's web requests ---
+    // password: the room password typed for a friend stage, else "".
+    void RequestMatching(int32_t selectStageIndex, uint16_t selectDeckid, const std::string& password,
+                         ResponseCallback responseCallback);
+    void RequesSoloMatching(int32_t nStageIndex, uint16_t selectDeckid, ResponseCallback responseCallback);
+    void RequestMatchingCancel(bool bAuto, ResponseCallback responseCallback);
+    // A network match a crash interrupted, reported at start-up with the remembered room.
+    void RequestCrashErrorGameResult(int32_t nRoomid, ResponseCallback callback);
+    void RequestReplayGameData(int64_t logSN, int64_t usn, ResponseCallback responseCallback);
+
+    // --- the game server of a match ---
+    void RequestGameServerLogin(ResponseCallback responseCallback);
+    void RequestGameIamReady(ResponseCallback responseCallback);
+    void RequestMulliganSelect(int32_t nRoomid, const std::vector<int64_t>& selectRemoveMulliganList,
+                               ResponseCallback responseCallback);
+    // Online it leaves once every earlier action is complete on all peers; offline it is executed at once.
+    void RequestGamePlayAction(const GamePlayActionData& actionData, ResponseCallback responseCallback);
+    void RequestGamePlayActionComplete(const GamePlayActionData& actionData,
+                                       ResponseCallback responseCallback);
+    void RequestGameDataSyncReConfirm(ResponseCallback responseCallback);
+    void RequestGamePlayActionSync(ResponseCallback responseCallback);
+    void RequestGamePlayActionNoticeLog(int32_t logStatus, ResponseCallback responseCallback);
+    void RequestGameRoomStatus(int32_t nRoomID, ResponseCallback responseCallback);
+    void RequestGamePing(ResponseCallback responseCallback);
+    void RequesGameEscape(bool bCheckHack, ResponseCallback responseCallback);
+    // Online to the game server with the battle's quest counters, else to the web server.
+    void RequestGameResult(GameResultType resultType, ResponseCallback responseCallback);
+    // The game server's login answer; null until the first one.
+    const GSEncryptionLoginPacket* GetGSLogin() const;
+    const GameServerSession& GetGameServerSession() const { return mGameSession; }
+
     // The operations themselves; none before InstallLobbyOperations.
     LoginOperations* GetLoginOperations() { return mLogin.get(); }
     AccountOperations* GetAccountOperations() { return mAccount.get(); }
@@ -174,6 +223,9 @@ public:
     CardOperations* GetCardOperations() { return mCard.get(); }
     ProgressionOperations* GetProgressionOperations() { return mProgression.get(); }
     MailOperations* GetMailOperations() { return mMail.get(); }
+    MatchOperations* GetMatchOperations() { return mMatch.get(); }
+    GameServerOperations* GetGameServerOperations() { return mGameServer.get(); }
+    GameNoticeRouter* GetGameNoticeRouter() { return mGameNotices.get(); }
 
 private:
     void RegisterLobbyHandlers();
@@ -193,4 +245,10 @@ private:
     std::unique_ptr<CardOperations> mCard;
     std::unique_ptr<ProgressionOperations> mProgression;
     std::unique_ptr<MailOperations> mMail;
+    GameSeams mGameSeams;
+    GameServerSession mGameSession;
+    std::unique_ptr<ActionSyncWaits> mActionSyncWaits;
+    std::unique_ptr<MatchOperations> mMatch;
+    std::unique_ptr<GameServerOperations> mGameServer;
+    std::unique_ptr<GameNoticeRouter> mGameNotices;
 };

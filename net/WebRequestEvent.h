@@ -19,6 +19,9 @@ struct WebRequestEvent {
     ResponseCallBack responseCallBack;
     int32_t errorCount = 0;
     int32_t errorMaxCount = 0;  // re-sends a game-server request gets
+    // A game-server request dropped after its re-sends tells its caller of the failure instead of
+    // vanishing: a caller that cannot go on without an answer.
+    bool failWhenDropped = false;
     int32_t timeOut = 0;        // seconds; 0 = the configured default
     std::string packetType;     // the request name: the body's class name, also the event name
 };

@@ -139,6 +139,9 @@ void WebRequestPipeline::FinishSending(AuthErrorCode result) {
         if (request.errorCount < request.errorMaxCount) {
             ++request.errorCount;
             AddWebRequestQueue(std::move(request));
+        } else if (request.failWhenDropped) {
+            mResponseHandlers.Remove(request.packetType);
+            CallBackFailure(request);
         } else {
             // Dropped without a call-back; a late reply still finds the caller until a new request of the
             // same name takes its place.

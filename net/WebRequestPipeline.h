@@ -46,6 +46,7 @@ public:
     WebRequestPipeline(ServerConnection& connection, NetworkPresenter& presenter, TimeOutSource timeOut);
 
     void SetPacketContext(const PacketContext* context) { mContext = context; }
+    const PacketContext* GetPacketContext() const { return mContext; }
     void SetStoreOpener(StoreOpener opener) { mStoreOpener = std::move(opener); }
     // Forgets the remembered request of the duplicate check.
     void Initialize() { mDuplicateGuard.Forget(); }
@@ -55,7 +56,7 @@ public:
     template <class T>
     void SendPacket(std::string url, T body, WebRequestEvent::ResponseCallBack responseCallBack,
                     WebRequestEvent::ReplyHandler callback, int32_t networkErrorMaxCount,
-                    bool isCheckUserKey);
+                    bool isCheckUserKey, bool failWhenDropped = false);
     // The entry for a ready request record.
     void ConnectServer(WebRequestEvent request);
 
@@ -124,12 +125,13 @@ template <class T>
 void WebRequestPipeline::SendPacket(std::string url, T body,
                                     WebRequestEvent::ResponseCallBack responseCallBack,
                                     WebRequestEvent::ReplyHandler callback, int32_t networkErrorMaxCount,
-                                    bool isCheckUserKey) {
+                                    bool isCheckUserKey, bool failWhenDropped) {
     WebRequestEvent request;
     request.url = std::move(url);
     request.callback = std::move(callback);
     request.responseCallBack = std::move(responseCallBack);
     request.errorMaxCount = networkErrorMaxCount;
+    request.failWhenDropped = failWhenDropped;
     request.packetType = GameCore::Utils::SimpleTypeName<T>();
     if (mContext == nullptr) {
         DropUnsent(request, "no packet context");

@@ -39,7 +39,9 @@ TEST(BattleRecorderTest, NumbersActionsInOrderStampsTheirSyncAndStopsAtTheResult
     EXPECT_FALSE(recorder.IsRecording());
     EXPECT_TRUE(recorder.GetRecord().actionData.empty());
 
-    recorder.Begin(101, 42, 77, 77, {Duelframe::GameUserInfo{77, 0, 0, {}}, Duelframe::GameUserInfo{}});
+    Duelframe::GameUserInfo viewer;
+    viewer.usn = 77;
+    recorder.Begin(101, 42, 77, 77, {viewer, Duelframe::GameUserInfo{}});
     GamePlayActionData played = Card(3);
     played.mActionNum = 9;  // an offline completion count
     recorder.RecordAction(played, 120);
