@@ -22,7 +22,7 @@ std::optional<T> ParseNumber(std::string_view text) {
 std::string MatchClientUsage() {
     return "usage: match_client --login-id ID --summary FILE [--stage N] [--room-code CODE] [--deck N]\n"
            "                    [--seed N] [--escape-after N] [--time-scale X] [--deadline S]\n"
-           "                    [--data-dir DIR] [--resources-dir DIR]\n"
+           "                    [--data-dir DIR] [--resources-dir DIR] [--replay-room N]\n"
            "  the account's password is read from $CLIENT_LOGIN_PASSWORD\n";
 }
 
@@ -57,6 +57,9 @@ std::variant<MatchClientOptions, MatchClientUsageError> ParseMatchClientOptions(
             const auto seed = ParseNumber<std::uint32_t>(value);
             valid = seed.has_value();
             options.seed = seed.value_or(0);
+        } else if (option == "--replay-room") {
+            options.replayRoom = ParseNumber<std::int64_t>(value);
+            valid = options.replayRoom && *options.replayRoom > 0;
         } else if (option == "--escape-after") {
             options.escapeAfter = ParseNumber<std::int32_t>(value);
             valid = options.escapeAfter && *options.escapeAfter >= 0;

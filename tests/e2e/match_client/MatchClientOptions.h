@@ -10,7 +10,7 @@ namespace e2e {
 
 // What one headless match client plays: the account (its password comes from the environment, never the
 // command line), the stage and, for a friend stage, the room code; the seed of its mulligan choice; an
-// escape after that many own actions; the engine's time scale; where the summary goes; and how long the
+// escape after that many actions of the match; the engine's time scale; where the summary goes; and how long the
 // whole run may take on the wall clock.
 struct MatchClientOptions {
     std::string loginId;
@@ -24,6 +24,8 @@ struct MatchClientOptions {
     std::filesystem::path dataDir;
     std::filesystem::path resourcesDir = "data";
     double deadlineSeconds = 170.0;
+    // Instead of a match: fetch this recorded match as a replay and play it as fast as the machine allows.
+    std::optional<std::int64_t> replayRoom;
 };
 
 inline constexpr const char* kMatchPasswordVariable = "CLIENT_LOGIN_PASSWORD";

@@ -10,6 +10,7 @@
 #include "net/WebManager.h"
 #include "shell/GameSceneManager.h"
 #include "shell/GameSceneType.h"
+#include "shell/StageData.h"
 #include "shell/UserManager.h"
 #include "tables/GameTableManager.h"
 #include "tests/battle/play/ScriptedPolicy.h"
@@ -49,6 +50,35 @@ void MatchClientPlayer::Stop(std::string end) {
     }
     mReport->SetEnd(std::move(end));
     Enter(Phase::Done, "stopped: " + mReport->End());
+}
+
+// As the battle-log item does: the recording becomes the player's replay, and the battle scene plays it.
+void MatchClientPlayer::RequestReplay() {
+    const std::int64_t usn = UserManager::Instance().GetUserKey();
+    WebManager::Instance()->RequestReplayGameData(*mOptions->replayRoom, usn, [this](const RSCallBackData& answer) {
+        if (!answer.success) {
+            Stop("replayRefused");
+            return;
+        }
+        UserManager& user = UserManager::Instance();
+        user.SetCurrentPlayStage(mOptions->stageIndex);
+        user.mCurrentPlayStageMode = StageModeType::REPLAY;
+        if (GameSceneManager* root = GameSceneManager::FindRoot()) {
+            root->ChangeScene(GameSceneType::StageScene, StageData{0, "login_bgm", "StageScene"}, false);
+        }
+        Enter(Phase::Replaying, "replaying room " + std::to_string(*mOptions->replayRoom));
+    });
+    Enter(Phase::FetchingReplay, "fetching the replay");
+}
+
+void MatchClientPlayer::WatchReplay(BattleStageManager& driver) {
+    if (!driver.GetGameOver()) {
+        return;
+    }
+    NoteEnd(driver);
+    mReport->SetRoom(static_cast<std::int32_t>(*mOptions->replayRoom));
+    mReport->SetResult(static_cast<std::int32_t>(UserManager::Instance().mReplayGameData.mResultType));
+    Stop("replayed");
 }
 
 void MatchClientPlayer::RequestMatch() {
@@ -130,7 +160,11 @@ void MatchClientPlayer::Update() {
         case Phase::SigningIn:
             if (InScene(GameSceneType::LobbyScene)) {
                 mReport->Step("in the lobby");
-                RequestMatch();
+                if (mOptions->replayRoom) {
+                    RequestReplay();
+                } else {
+                    RequestMatch();
+                }
             }
             break;
         case Phase::Matching:
@@ -158,6 +192,13 @@ void MatchClientPlayer::Update() {
             if (InScene(GameSceneType::LobbyScene) && WebManager::Instance()->IsConnected() &&
                 !WebManager::Instance()->mIsPVPSocketState()) {
                 Stop("result");
+            }
+            break;
+        case Phase::FetchingReplay:
+            break;
+        case Phase::Replaying:
+            if (BattleStageManager::IsInstance() && InScene(GameSceneType::StageScene)) {
+                WatchReplay(*BattleStageManager::Instance());
             }
             break;
         case Phase::Done:

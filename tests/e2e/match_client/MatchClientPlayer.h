@@ -19,13 +19,14 @@ namespace e2e {
 // actions), and ends once it is back in the lobby with a result.
 class MatchClientPlayer final : public engine::Behaviour {
 public:
-    enum class Phase { SigningIn, Matching, Battle, Leaving, Done };
+    enum class Phase { SigningIn, Matching, Battle, Leaving, FetchingReplay, Replaying, Done };
 
     void Configure(const MatchClientOptions& options, MatchReport& report);
 
     void Update() override;
     void OnDestroy() override;
     bool IsDone() const { return mPhase == Phase::Done; }
+    bool IsReplaying() const { return mPhase == Phase::Replaying; }
 
     // Nothing more to play: the sign-in failed, the match was refused, or the run is over.
     void Stop(std::string end);
@@ -33,6 +34,8 @@ public:
 private:
     void Enter(Phase phase, std::string_view step);
     void RequestMatch();
+    void RequestReplay();
+    void WatchReplay(BattleStageManager& driver);
     void PlayBattle(BattleStageManager& driver);
     void ChooseMulligan();
     void NoteEnd(BattleStageManager& driver);

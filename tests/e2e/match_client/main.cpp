@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <variant>
@@ -58,7 +59,13 @@ int main(int argc, char** argv) {
         report.Step("starting");
         engine::SceneManager::LoadSceneAsync(client::kFirstSceneName);
         const auto deadline = std::chrono::milliseconds(static_cast<std::int64_t>(options.deadlineSeconds * 1000));
-        engine.RunUntil([&player] { return player.IsDone(); }, deadline);
+        // The server's replies follow the wall clock; a replay, once fetched, needs no peer and runs as fast
+        // as the machine allows.
+        const auto end = std::chrono::steady_clock::now() + deadline;
+        engine.RunUntil([&player] { return player.IsDone() || player.IsReplaying(); }, deadline);
+        while (player.IsReplaying() && std::chrono::steady_clock::now() < end) {
+            engine.RunFrames(1);
+        }
         if (GameSceneManager* root = GameSceneManager::FindRoot()) {
             root->SetUserQuit();
         }
