@@ -63,6 +63,9 @@ void ServerClientWiring::Awake() {
     web->SetPresenter(&mPresenter);
     web->SetReplyView(&mReplyView);
     web->SetPacketContext(mPacketContext.get());
+    web->SetBattleDriver(&mBattleDriver);
+    web->SetGamePlayState(&mGamePlayState);
+    web->SetQuestCounters(&mQuestCounters);
     web->SetServerInfoSource([this](int32_t timeOut, ServerConnection::ServerInfoCompletion done) {
         const GameConfiguration* configuration = mConfiguration();
         RequestServerInfoURL(configuration ? configuration->ServerInfoURL() : std::string(), std::move(done),
@@ -95,6 +98,9 @@ void ServerClientWiring::Detach() {
     web->SetPresenter(nullptr);
     web->SetReplyView(nullptr);
     web->SetPacketContext(nullptr);
+    web->SetBattleDriver(nullptr);
+    web->SetGamePlayState(nullptr);
+    web->SetQuestCounters(nullptr);
     web->SetServerInfoSource({});
     web->SetStoreOpener({});
 }

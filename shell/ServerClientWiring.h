@@ -13,6 +13,9 @@
 #include "net/ServerInfoRequest.h"
 #include "net/SignInHost.h"
 #include "net/WebYieldInstruction.h"
+#include "shell/ShellGamePlayState.h"
+#include "shell/ShellQuestCounters.h"
+#include "shell/StageNetworkDriver.h"
 #include "shell/UILobbyReplyView.h"
 #include "shell/UINetworkPresenter.h"
 
@@ -58,6 +61,9 @@ private:
     engine::Ref<WebManager> mWeb;
     UINetworkPresenter mPresenter;
     UILobbyReplyView mReplyView;
+    StageNetworkDriver mBattleDriver;
+    ShellGamePlayState mGamePlayState;
+    ShellQuestCounters mQuestCounters;
     std::unique_ptr<SignInHost> mSignInHost;
     std::unique_ptr<PacketContext> mPacketContext;
     engine::HttpClient mHttp;

@@ -1,14 +1,17 @@
 #include "shell/StageScene.h"
 
+#include <memory>
 #include <utility>
 
 #include "battle/BattleStageManager.h"
 #include "engine/core/Time.h"
+#include "net/WebManager.h"
 #include "services/EffectManager.h"
 #include "services/SoundManager.h"
 #include "shell/GameSceneManager.h"
 #include "shell/TutorialManager.h"
 #include "shell/UserManager.h"
+#include "shell/WebBattleServer.h"
 #include "ui/UIFade.h"
 #include "ui/UIManager.h"
 #include "ui/UIWindowSceneLoading.h"
@@ -52,6 +55,10 @@ engine::Routine StageScene::LoadSceneComplete() {
     BattleStageManager& battle = *BattleStageManager::Instance();
     // The driver sets the battle up from the play mode and stage the player state holds now.
     battle.SetUserState(UserManager::Instance().GetBattleUserState());
+    // Every battle reports to the servers through the network client, when the client runs one.
+    if (WebManager::IsInstance()) {
+        battle.SetServer(std::make_shared<WebBattleServer>());
+    }
     TutorialManager::Instance().InitializeBeCompleteData();
     battle.OnEnterScene();
 }

@@ -78,3 +78,16 @@ void LobbyPlayerStateHost::RequestGetDailyInitData(std::function<void()> onReply
         }
     });
 }
+
+void LobbyPlayerStateHost::RequestCrashErrorGameResult(int32_t roomId, std::function<void(bool)> onReply) {
+    WebManager* web = engine::FindObjectOfType<WebManager>();
+    if (!web || !web->GetMatchOperations()) {
+        PlayerStateHost::RequestCrashErrorGameResult(roomId, std::move(onReply));
+        return;
+    }
+    web->RequestCrashErrorGameResult(roomId, [onReply = std::move(onReply)](const RSCallBackData& result) {
+        if (onReply) {
+            onReply(result.success);
+        }
+    });
+}

@@ -6,7 +6,7 @@
 #include "shell/PlayerStateHost.h"
 
 // What the player state reaches in the lobby: the badge and goods events, the lobby window and its popups,
-// the system message, the board sound, and the badge and daily-data requests of the server client.
+// the system message, the board sound, and the badge, daily-data and crash-result requests of the server client.
 class LobbyPlayerStateHost final : public PlayerStateHost {
 public:
     void RaiseEventBadge() override;
@@ -20,4 +20,6 @@ public:
     void RequestIndicateBadgeNotice(bool allData) override;
     // onReply runs on any reply or time-out; at once without a server client.
     void RequestGetDailyInitData(std::function<void()> onReply) override;
+    // onReply hears whether the report succeeded; false at once without a server client.
+    void RequestCrashErrorGameResult(int32_t roomId, std::function<void(bool)> onReply) override;
 };
