@@ -125,6 +125,11 @@ void MatchClientPlayer::ChooseMulligan() {
 }
 
 void MatchClientPlayer::PlayBattle(BattleStageManager& driver) {
+    // The rules' waits follow game time; the link watch and the server follow the wall clock. The scene's
+    // set-up puts the scale back to 1, so it is held here.
+    if (engine::Time::TimeScale() != mOptions->timeScale) {
+        engine::Time::SetTimeScale(mOptions->timeScale);
+    }
     ChooseMulligan();
     if (driver.GetGameOver()) {
         return;
@@ -171,8 +176,6 @@ void MatchClientPlayer::Update() {
             if (mView->TurnedAway()) {
                 Stop("notMatched");
             } else if (mView->Entered()) {
-                // The rules' waits follow game time; the link watch and the server follow the wall clock.
-                engine::Time::SetTimeScale(mOptions->timeScale);
                 Enter(Phase::Battle, "in the battle scene");
             }
             break;

@@ -21,7 +21,6 @@ bool MatchReport::Write(const std::filesystem::path& path) const {
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(mStateHash));
     summary.Set("stateHash", std::string(hash));
     summary.Set("roomid", mRoom);
-    summary.Set("ownActions", mOwnActions);
     summary.Set("end", mEnd);
     std::ofstream file(path, std::ios::trunc);
     file << summary.Dump(2) << "\n";

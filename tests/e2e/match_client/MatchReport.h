@@ -20,8 +20,6 @@ public:
     void SetLastAction(std::int32_t actionNum) { mLastAction = actionNum; }
     void SetStateHash(std::uint64_t hash) { mStateHash = hash; }
     void SetRoom(std::int32_t roomid) { mRoom = roomid; }
-    void AddOwnAction() { ++mOwnActions; }
-    std::int32_t OwnActions() const { return mOwnActions; }
     void SetEnd(std::string end) { mEnd = std::move(end); }
     const std::string& End() const { return mEnd; }
     bool HasResult() const { return mResult.has_value(); }
@@ -35,7 +33,6 @@ private:
     std::int32_t mLastAction = 0;
     std::uint64_t mStateHash = 0;
     std::int32_t mRoom = 0;
-    std::int32_t mOwnActions = 0;
     std::string mEnd = "deadline";
 };
 

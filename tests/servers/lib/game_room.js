@@ -57,8 +57,9 @@ class GameRoom extends EventEmitter {
       lostUntil: 0,
       result: undefined,
     }]));
+    // The game key is listed for tests that check no client ever logs it.
     this.record = {
-      roomid, stageIndex, mode, players: players.map((player) => player.userKey), firstAttackUserKey: first,
+      roomid, gamekey, stageIndex, mode, players: players.map((player) => player.userKey), firstAttackUserKey: first,
       randomIndex: this.random.below(1000), userlist: [], actions: [], relays: [], completions: [], reconfirms: [],
       syncErrors: 0, noticeLogs: [], networkErrors: [], results: {}, end: null,
     };
@@ -162,7 +163,8 @@ class GameRoom extends EventEmitter {
       return;
     }
     member.link = null;
-    if (this.over) {
+    // A player who has reported the result has left the match, not lost it.
+    if (this.over || member.result !== undefined) {
       return;
     }
     const seconds = this.settings.reconnectSeconds;

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "engine/codec/Json.h"
+#include "tests/e2e/MatchClientProcess.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/net/NodeServer.h"
+
+namespace e2e {
+namespace {
+
+using Json = engine::codec::Json;
+using namespace std::chrono_literals;
+
+constexpr int kRankedStage = 201;
+// Both clients run the rules eight times faster than the wall clock; the whole run must fit ctest's limit.
+constexpr const char* kTimeScale = "8";
+constexpr auto kRunLimit = 165s;
+
+// Two headless match clients, each its own process on the shipped client's libraries, matched by the
+// stand-in's web server and playing on its game server.
+class MatchEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mServer = engine::testing::NodeServer::Start("web_server.js");
+        const std::string service = "ws://127.0.0.1:" + std::to_string(mServer->Port("ws"));
+        ASSERT_TRUE(mServer->Control(R"({"set":"serverInfo","fields":{"service":")" + service + R"("}})"));
+    }
+
+    std::unique_ptr<MatchClientProcess> Start(const std::string& accountId, std::vector<std::string> extra = {}) {
+        const std::filesystem::path folder = mFolder.Path() / accountId;
+        std::filesystem::create_directories(folder);
+        std::vector<std::string> arguments{"--login-id",      accountId,
+                                           "--summary",       (folder / "summary.json").string(),
+                                           "--data-dir",      (folder / "data").string(),
+                                           "--resources-dir", CLIENT_DATA_DIR,
+                                           "--stage",         std::to_string(kRankedStage),
+                                           "--time-scale",    kTimeScale,
+                                           "--deadline",      "160"};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        const std::map<std::string, std::string> environment{
+            {"CLIENT_SERVER_INFO_URL", mServer->HttpUrl("/serverinfo")},
+            {"CLIENT_LOGIN_PASSWORD", Password(accountId)},
+        };
+        return std::make_unique<MatchClientProcess>(arguments, environment, folder / "client.log");
+    }
+
+    static std::string Password(const std::string& accountId) { return accountId + "-pass"; }
+
+    Json Summary(const std::string& accountId) const {
+        std::ifstream file(mFolder.Path() / accountId / "summary.json");
+        std::ostringstream text;
+        text << file.rdbuf();
+        return Json::Parse(text.str()).value_or(Json());
+    }
+
+    Json Recording(std::int32_t roomid) const {
+        const auto answer = mServer->ControlAnswer(R"({"list":"matches"})");
+        const auto parsed = answer ? Json::Parse(*answer) : std::nullopt;
+        for (const Json& match : parsed ? parsed->GetMember("matches").value_or(Json()).GetItems() : std::vector<Json>{}) {
+            if (match.GetInt("roomid") == roomid) {
+                return match;
+            }
+        }
+        return {};
+    }
+
+    // Lines of a client's log that tell of a failure: an error, an exception or a time-out.
+    static std::vector<std::string> TroubleLines(const std::string& log) {
+        static const std::regex trouble(R"(error|exception|time_?out|timed out)", std::regex::icase);
+        std::vector<std::string> lines;
+        std::istringstream stream(log);
+        for (std::string line; std::getline(stream, line);) {
+            if (std::regex_search(line, trouble)) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
+
+    engine::testing::TemporaryFolder mFolder;
+    std::unique_ptr<engine::testing::NodeServer> mServer;
+};
+
+TEST_F(MatchEndToEndTest, ARankedMatchIsPlayedToOneWinAndOneLossWithEveryActionRelayedOnceAndInSync) {
+    auto first = Start("tester01");
+    auto second = Start("tester02", {"--seed", "2"});
+    const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
+    const std::optional<int> firstStatus = first->Wait(deadline);
+    const std::optional<int> secondStatus = second->Wait(deadline);
+    EXPECT_EQ(firstStatus, 0) << first->Log();
+    EXPECT_EQ(secondStatus, 0) << second->Log();
+
+    const Json one = Summary("tester01");
+    const Json two = Summary("tester02");
+    const std::multiset<int> results{one.GetInt("result", -1), two.GetInt("result", -1)};
+    EXPECT_EQ(results, (std::multiset<int>{1, 2})) << "one LOSE and one WIN";
+    EXPECT_EQ(one.GetString("end"), "result");
+    EXPECT_EQ(two.GetString("end"), "result");
+    EXPECT_EQ(one.GetInt("lastAction"), two.GetInt("lastAction"));
+    EXPECT_GT(one.GetInt("lastAction"), 0);
+
+    // The game server relayed each action once to each player, in number order, and both players reported
+    // the same sync value for each.
+    const Json recording = Recording(one.GetInt("roomid"));
+    ASSERT_FALSE(recording.IsNull());
+    EXPECT_EQ(recording.GetString("end"), "result");
+    std::map<int, std::multiset<std::int64_t>> relays;
+    int previous = 0;
+    for (const Json& relay : recording.GetMember("relays").value_or(Json()).GetItems()) {
+        EXPECT_GE(relay.GetInt("actionNum"), previous);
+        previous = relay.GetInt("actionNum");
+        relays[previous].insert(relay.GetInt64("to"));
+    }
+    std::map<int, std::set<std::int64_t>> syncValues;
+    for (const Json& completion : recording.GetMember("completions").value_or(Json()).GetItems()) {
+        syncValues[completion.GetInt("actionNum")].insert(completion.GetInt64("syncDataValue"));
+    }
+    EXPECT_EQ(static_cast<int>(relays.size()), one.GetInt("lastAction"));
+    for (const auto& [number, receivers] : relays) {
+        EXPECT_EQ(receivers, (std::multiset<std::int64_t>{100001, 100002})) << "action " << number;
+        EXPECT_EQ(syncValues[number].size(), 1u) << "action " << number;
+    }
+    EXPECT_EQ(recording.GetInt("syncErrors"), 0);
+
+    const std::string gameKey = std::to_string(recording.GetInt64("gamekey"));
+    for (const auto* client : {first.get(), second.get()}) {
+        const std::string log = client->Log();
+        EXPECT_EQ(TroubleLines(log), std::vector<std::string>{});
+        for (const std::string& secret : {Password("tester01"), Password("tester02"), gameKey}) {
+            EXPECT_EQ(log.find(secret), std::string::npos) << "a log shows a secret";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace e2e
