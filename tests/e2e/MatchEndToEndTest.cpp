@@ -36,8 +36,10 @@ protected:
         ASSERT_TRUE(mServer->Control(R"({"set":"serverInfo","fields":{"service":")" + service + R"("}})"));
     }
 
-    std::unique_ptr<MatchClientProcess> Start(const std::string& accountId, std::vector<std::string> extra = {}) {
-        const std::filesystem::path folder = mFolder.Path() / accountId;
+    // A run of the account, with its summary, data and log in the folder of that name.
+    std::unique_ptr<MatchClientProcess> Start(const std::string& accountId, std::vector<std::string> extra = {},
+                                              const std::string& name = {}) {
+        const std::filesystem::path folder = mFolder.Path() / (name.empty() ? accountId : name);
         std::filesystem::create_directories(folder);
         std::vector<std::string> arguments{"--login-id",      accountId,
                                            "--summary",       (folder / "summary.json").string(),
@@ -131,6 +133,17 @@ TEST_F(MatchEndToEndTest, ARankedMatchIsPlayedToOneWinAndOneLossWithEveryActionR
         EXPECT_EQ(syncValues[number].size(), 1u) << "action " << number;
     }
     EXPECT_EQ(recording.GetInt("syncErrors"), 0);
+
+    // The recording, fetched as a replay and played as fast as the machine allows, ends the same.
+    const std::string replayer = "tester01";
+    auto replay = Start(replayer, {"--replay-room", std::to_string(one.GetInt("roomid"))}, replayer + "-replay");
+    EXPECT_EQ(replay->Wait(std::chrono::steady_clock::now() + 60s), 0) << replay->Log();
+    const Json replayed = Summary(replayer + "-replay");
+    EXPECT_EQ(replayed.GetString("end"), "replayed");
+    // Its action counter differs: a replay recomputes the board units' passes rather than reading them.
+    EXPECT_EQ(replayed.GetString("stateHash"), one.GetString("stateHash"));
+    EXPECT_EQ(replayed.GetInt("result"), one.GetInt("result"));
+    EXPECT_EQ(TroubleLines(replay->Log()), std::vector<std::string>{});
 
     const std::string gameKey = std::to_string(recording.GetInt64("gamekey"));
     for (const auto* client : {first.get(), second.get()}) {
