@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/codec/Json.h"
 #include "tests/e2e/MatchClientProcess.h"
@@ -63,6 +65,42 @@ protected:
         std::ostringstream text;
         text << file.rdbuf();
         return Json::Parse(text.str()).value_or(Json());
+    }
+
+    // The latest recorded match once it has relayed that many actions; null at the deadline.
+    Json LatestMatchWithActions(std::size_t actions, std::chrono::steady_clock::time_point deadline) const {
+        while (std::chrono::steady_clock::now() < deadline) {
+            const auto answer = mServer->ControlAnswer(R"({"list":"matches"})");
+            const auto parsed = answer ? Json::Parse(*answer) : std::nullopt;
+            const std::vector<Json> matches =
+                parsed ? parsed->GetMember("matches").value_or(Json()).GetItems() : std::vector<Json>{};
+            if (!matches.empty() && matches.back().GetMember("actions").value_or(Json()).GetItems().size() >= actions) {
+                return matches.back();
+            }
+            // The server is watched, not timed: the wait polls its recording.
+            std::this_thread::sleep_for(200ms);
+        }
+        return {};
+    }
+
+    // Every action reached both players and both reported one sync value for it.
+    static void ExpectInSync(const Json& recording) {
+        std::map<int, std::set<std::int64_t>> syncValues;
+        for (const Json& completion : recording.GetMember("completions").value_or(Json()).GetItems()) {
+            syncValues[completion.GetInt("actionNum")].insert(completion.GetInt64("syncDataValue"));
+        }
+        for (const auto& [number, values] : syncValues) {
+            EXPECT_EQ(values.size(), 1u) << "action " << number;
+        }
+        EXPECT_EQ(recording.GetInt("syncErrors"), 0);
+    }
+
+    static std::vector<int> Ints(const Json& array) {
+        std::vector<int> values;
+        for (const Json& item : array.GetItems()) {
+            values.push_back(item.AsInt());
+        }
+        return values;
     }
 
     Json Recording(std::int32_t roomid) const {
@@ -123,16 +161,11 @@ TEST_F(MatchEndToEndTest, ARankedMatchIsPlayedToOneWinAndOneLossWithEveryActionR
         previous = relay.GetInt("actionNum");
         relays[previous].insert(relay.GetInt64("to"));
     }
-    std::map<int, std::set<std::int64_t>> syncValues;
-    for (const Json& completion : recording.GetMember("completions").value_or(Json()).GetItems()) {
-        syncValues[completion.GetInt("actionNum")].insert(completion.GetInt64("syncDataValue"));
-    }
     EXPECT_EQ(static_cast<int>(relays.size()), one.GetInt("lastAction"));
     for (const auto& [number, receivers] : relays) {
         EXPECT_EQ(receivers, (std::multiset<std::int64_t>{100001, 100002})) << "action " << number;
-        EXPECT_EQ(syncValues[number].size(), 1u) << "action " << number;
     }
-    EXPECT_EQ(recording.GetInt("syncErrors"), 0);
+    ExpectInSync(recording);
 
     // The recording, fetched as a replay and played as fast as the machine allows, ends the same.
     const std::string replayer = "tester01";
@@ -153,6 +186,69 @@ TEST_F(MatchEndToEndTest, ARankedMatchIsPlayedToOneWinAndOneLossWithEveryActionR
             EXPECT_EQ(log.find(secret), std::string::npos) << "a log shows a secret";
         }
     }
+}
+
+TEST_F(MatchEndToEndTest, AFriendRoomRecoversAMissedActionAfterAReconnectionAndEndsByAnEscape) {
+    const std::vector<std::string> friendRoom{"--stage", "102", "--room-code", "482913"};
+    std::vector<std::string> escaping = friendRoom;
+    escaping.insert(escaping.end(), {"--escape-after", "14"});
+    auto first = Start("tester01", escaping);
+    auto second = Start("tester02", friendRoom);
+    const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
+
+    // The second player misses the next action's notice and then loses its link.
+    ASSERT_FALSE(LatestMatchWithActions(5, deadline).IsNull());
+    ASSERT_TRUE(mServer->Control(
+        R"({"game":"withholdNotice","class":"GSGamePlayActionNoticePacket","userKey":100002})"));
+    const Json before = LatestMatchWithActions(6, deadline);
+    ASSERT_FALSE(before.IsNull());
+    ASSERT_TRUE(mServer->Control(R"({"game":"dropLink","userKey":100002})"));
+
+    EXPECT_EQ(first->Wait(deadline), 0) << first->Log();
+    EXPECT_EQ(second->Wait(deadline), 0) << second->Log();
+    const Json one = Summary("tester01");
+    const Json two = Summary("tester02");
+    EXPECT_EQ(one.GetInt("result", -1), 5) << "ESCAPE_LOSE";
+    EXPECT_EQ(two.GetInt("result", -1), 6) << "ESCAPE_WIN";
+    const Json recording = Recording(one.GetInt("roomid"));
+    EXPECT_EQ(recording.GetString("end"), "escape");
+    EXPECT_EQ(recording.GetString("mode"), "FRIEND");
+    EXPECT_GE(recording.GetMember("networkErrors").value_or(Json()).GetItems().size(), 1u);
+    // The returning client asked for what it missed (the request has no reply: it goes once more after its
+    // time-out, and the repeated notices change nothing).
+    const std::vector<Json> resends = recording.GetMember("resends").value_or(Json()).GetItems();
+    ASSERT_FALSE(resends.empty());
+    for (const Json& resend : resends) {
+        EXPECT_EQ(resend.GetInt64("userKey"), 100002);
+    }
+    EXPECT_GE(recording.GetMember("actions").value_or(Json()).GetItems().size(), 14u);
+    ExpectInSync(recording);
+    for (const auto* client : {first.get(), second.get()}) {
+        EXPECT_EQ(client->Log().find("482913"), std::string::npos) << "a log shows the room code";
+    }
+}
+
+TEST_F(MatchEndToEndTest, AKilledClientLosesByItsLostLinkAndReportsTheCrashedMatchOnItsNextStart) {
+    ASSERT_TRUE(mServer->Control(R"({"game":"settings","reconnectSeconds":4})"));
+    auto first = Start("tester01");
+    auto second = Start("tester02");
+    const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
+    const Json started = LatestMatchWithActions(6, deadline);
+    ASSERT_FALSE(started.IsNull());
+    second->Kill();
+
+    EXPECT_EQ(first->Wait(deadline), 0) << first->Log();
+    EXPECT_EQ(Summary("tester01").GetInt("result", -1), 4) << "Disconnet_WIN";
+
+    // The same player starts again, with the data it left behind.
+    auto restarted = Start("tester02", {"--stay-in-lobby"});
+    EXPECT_EQ(restarted->Wait(deadline), 0) << restarted->Log();
+    const Json recording = Recording(started.GetInt("roomid"));
+    EXPECT_EQ(recording.GetString("end"), "linkLoss");
+    const Json results = recording.GetMember("results").value_or(Json());
+    EXPECT_EQ(results.GetInt("100001", -1), 4);
+    EXPECT_EQ(results.GetInt("100002", -1), 3);
+    EXPECT_EQ(Ints(recording.GetMember("crashReports").value_or(Json())), std::vector<int>{100002});
 }
 
 }  // namespace

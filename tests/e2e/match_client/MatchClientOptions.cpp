@@ -23,6 +23,7 @@ std::string MatchClientUsage() {
     return "usage: match_client --login-id ID --summary FILE [--stage N] [--room-code CODE] [--deck N]\n"
            "                    [--seed N] [--escape-after N] [--time-scale X] [--deadline S]\n"
            "                    [--data-dir DIR] [--resources-dir DIR] [--replay-room N]\n"
+           "                    [--stay-in-lobby]\n"
            "  the account's password is read from $CLIENT_LOGIN_PASSWORD\n";
 }
 
@@ -30,6 +31,10 @@ std::variant<MatchClientOptions, MatchClientUsageError> ParseMatchClientOptions(
     MatchClientOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
+        if (option == "--stay-in-lobby") {
+            options.stayInLobby = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             return MatchClientUsageError{std::string(option) + " needs a value"};
         }

@@ -26,6 +26,8 @@ struct MatchClientOptions {
     double deadlineSeconds = 170.0;
     // Instead of a match: fetch this recorded match as a replay and play it as fast as the machine allows.
     std::optional<std::int64_t> replayRoom;
+    // Neither: answer what the lobby asks (a crashed match's report) and stop.
+    bool stayInLobby = false;
 };
 
 inline constexpr const char* kMatchPasswordVariable = "CLIENT_LOGIN_PASSWORD";

@@ -6,6 +6,7 @@
 #include "battle/BattleStageManager.h"
 #include "battle/BattleStateHash.h"
 #include "battle/Player.h"
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "net/WebManager.h"
 #include "shell/GameSceneManager.h"
@@ -14,6 +15,7 @@
 #include "shell/UserManager.h"
 #include "tables/GameTableManager.h"
 #include "tests/battle/play/ScriptedPolicy.h"
+#include "ui/UIWindowDialogCommon.h"
 
 namespace e2e {
 namespace {
@@ -24,6 +26,10 @@ bool InScene(GameSceneType scene) {
 }
 
 void Ignore(const RSCallBackData&) {}
+
+// How long the lobby stays quiet before the player acts: what the lobby asks at its start (the report of a
+// crashed match) comes and is answered within it.
+constexpr double kLobbySettleSeconds = 3.0;
 
 }  // namespace
 
@@ -79,6 +85,17 @@ void MatchClientPlayer::WatchReplay(BattleStageManager& driver) {
     mReport->SetRoom(static_cast<std::int32_t>(*mOptions->replayRoom));
     mReport->SetResult(static_cast<std::int32_t>(UserManager::Instance().mReplayGameData.mResultType));
     Stop("replayed");
+}
+
+bool MatchClientPlayer::SettleLobby() {
+    const double now = engine::Time::RealtimeSinceStartup();
+    if (UIWindowDialogCommon* dialog = engine::FindObjectOfType<UIWindowDialogCommon>();
+        dialog && dialog->GetGameObject().IsActiveInHierarchy()) {
+        mReport->Step("dialog in the lobby: pressed");
+        dialog->OnConfirmClick();
+        mLobbySettledAt = now + kLobbySettleSeconds;
+    }
+    return now < mLobbySettledAt;
 }
 
 void MatchClientPlayer::RequestMatch() {
@@ -164,12 +181,20 @@ void MatchClientPlayer::Update() {
     switch (mPhase) {
         case Phase::SigningIn:
             if (InScene(GameSceneType::LobbyScene)) {
-                mReport->Step("in the lobby");
-                if (mOptions->replayRoom) {
-                    RequestReplay();
-                } else {
-                    RequestMatch();
-                }
+                mLobbySettledAt = engine::Time::RealtimeSinceStartup() + kLobbySettleSeconds;
+                Enter(Phase::Lobby, "in the lobby");
+            }
+            break;
+        case Phase::Lobby:
+            if (SettleLobby()) {
+                break;
+            }
+            if (mOptions->stayInLobby) {
+                Stop("lobby");
+            } else if (mOptions->replayRoom) {
+                RequestReplay();
+            } else {
+                RequestMatch();
             }
             break;
         case Phase::Matching:

@@ -19,7 +19,7 @@ namespace e2e {
 // actions), and ends once it is back in the lobby with a result.
 class MatchClientPlayer final : public engine::Behaviour {
 public:
-    enum class Phase { SigningIn, Matching, Battle, Leaving, FetchingReplay, Replaying, Done };
+    enum class Phase { SigningIn, Lobby, Matching, Battle, Leaving, FetchingReplay, Replaying, Done };
 
     void Configure(const MatchClientOptions& options, MatchReport& report);
 
@@ -33,6 +33,8 @@ public:
 
 private:
     void Enter(Phase phase, std::string_view step);
+    // Presses the button of a dialog the lobby opened; true while the lobby still settles.
+    bool SettleLobby();
     void RequestMatch();
     void RequestReplay();
     void WatchReplay(BattleStageManager& driver);
@@ -48,6 +50,8 @@ private:
     bool mEscaped = false;
     // The local turn the scripted player was started on: its round, so that it starts once per turn.
     std::int32_t mPlayedRound = -1;
+    // Real seconds at which the lobby counts as settled: no dialog for a while.
+    double mLobbySettledAt = 0;
 };
 
 }  // namespace e2e

@@ -19,7 +19,8 @@
 #include "tests/e2e/match_client/MatchReport.h"
 
 // A headless client that plays one online match on the shipped client's libraries, paced by the wall clock,
-// and writes what happened as a JSON summary. Exit status 0 when the match ended with a result.
+// and writes what happened as a JSON summary. Exit status 0 when the match ended with a result (or, asked to
+// stay in the lobby, when it got there).
 int main(int argc, char** argv) {
     auto parsed = e2e::ParseMatchClientOptions(argc, argv);
     if (const auto* error = std::get_if<e2e::MatchClientUsageError>(&parsed)) {
@@ -77,5 +78,6 @@ int main(int argc, char** argv) {
         std::cerr << "match_client: could not write " << options.summaryPath << "\n";
         return 1;
     }
-    return report.HasResult() ? 0 : 1;
+    const bool stayedAsAsked = options.stayInLobby && report.End() == "lobby";
+    return report.HasResult() || stayedAsAsked ? 0 : 1;
 }

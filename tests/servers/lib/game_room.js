@@ -61,7 +61,7 @@ class GameRoom extends EventEmitter {
     this.record = {
       roomid, gamekey, stageIndex, mode, players: players.map((player) => player.userKey), firstAttackUserKey: first,
       randomIndex: this.random.below(1000), userlist: [], actions: [], relays: [], completions: [], reconfirms: [],
-      syncErrors: 0, noticeLogs: [], networkErrors: [], results: {}, end: null,
+      syncErrors: 0, noticeLogs: [], networkErrors: [], results: {}, crashReports: [], resends: [], end: null,
     };
   }
 
@@ -289,6 +289,7 @@ class GameRoom extends EventEmitter {
   // The notices above a number again, for a player who missed them.
   resendActionsAbove(userKey, lastNumber) {
     const member = this.member(userKey);
+    this.record.resends.push({ userKey, above: lastNumber });
     for (const action of this.record.actions.filter((entry) => entry.mActionNum > lastNumber)) {
       this.send(member, 'GSGamePlayActionNoticePacket', { gamePlayActionData: action });
     }

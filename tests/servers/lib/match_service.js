@@ -205,6 +205,7 @@ class MatchService {
     if (!member) {
       return null;
     }
+    room.record.crashReports.push(account.userKey);
     if (!room.over && room.playing) {
       room.endByLinkLoss(member);
     }
