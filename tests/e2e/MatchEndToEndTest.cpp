@@ -166,6 +166,8 @@ TEST_F(MatchEndToEndTest, ARankedMatchIsPlayedToOneWinAndOneLossWithEveryActionR
         EXPECT_EQ(receivers, (std::multiset<std::int64_t>{100001, 100002})) << "action " << number;
     }
     ExpectInSync(recording);
+    // Leaving the game server after the result is no lost link.
+    EXPECT_TRUE(recording.GetMember("networkErrors").value_or(Json()).GetItems().empty());
 
     // The recording, fetched as a replay and played as fast as the machine allows, ends the same.
     const std::string replayer = "tester01";
