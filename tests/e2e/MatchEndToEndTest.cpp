@@ -180,11 +180,20 @@ TEST_F(MatchEndToEndTest, ARankedMatchIsPlayedToOneWinAndOneLossWithEveryActionR
     EXPECT_EQ(replayed.GetInt("result"), one.GetInt("result"));
     EXPECT_EQ(TroubleLines(replay->Log()), std::vector<std::string>{});
 
-    const std::string gameKey = std::to_string(recording.GetInt64("gamekey"));
+    std::vector<std::string> secrets{Password("tester01"), Password("tester02"),
+                                     std::to_string(recording.GetInt64("gamekey"))};
+    const auto sessions = mServer->ControlAnswer(R"({"list":"sessionIds"})");
+    const Json sessionIds = sessions ? Json::Parse(*sessions).value_or(Json()) : Json();
+    const std::vector<Json> issued = sessionIds.GetMember("sessionIds").value_or(Json()).GetItems();
+    for (const Json& id : issued) {
+        secrets.push_back(id.AsString());
+    }
+    // Each match client signed in on the web server before the match and again after it; then the replay.
+    EXPECT_EQ(issued.size(), 5u);
     for (const auto* client : {first.get(), second.get()}) {
         const std::string log = client->Log();
         EXPECT_EQ(TroubleLines(log), std::vector<std::string>{});
-        for (const std::string& secret : {Password("tester01"), Password("tester02"), gameKey}) {
+        for (const std::string& secret : secrets) {
             EXPECT_EQ(log.find(secret), std::string::npos) << "a log shows a secret";
         }
     }

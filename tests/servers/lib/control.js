@@ -22,10 +22,13 @@
 //   {"set":"serverInfo","fields":{...}}                     change fields of the server information
 //   {"game":...}                                            a game-server command (see lib/game_control.js)
 //   {"list":"matches"}                                      answer {"ok":true,"matches":[recording...]}
+//   {"list":"sessionIds"}                                   every login session id issued in this run, so that
+//                                                           tests can check no client log shows one
 
 const { EnginePacket, encodeEvent } = require('./engineio');
 const { encodeReplyEnvelope } = require('./envelope');
 const { applyGameControl } = require('./game_control');
+const { stateOf } = require('../handlers/web/support/lobby');
 
 const MAX_PADDING_BYTES = 64 << 20;
 
@@ -39,6 +42,9 @@ function applyControl(command, { faults, hub, fixtures, router, matches, context
   }
   if (command.list === 'matches') {
     return { matches: matches ? matches.recordings() : [] };
+  }
+  if (command.list === 'sessionIds') {
+    return { sessionIds: context ? stateOf(context).sessions.issuedIds() : [] };
   }
   if (command.game !== undefined) {
     return applyGameControl(command, { matches, context });
