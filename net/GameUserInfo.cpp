@@ -1,5 +1,7 @@
 #include "net/GameUserInfo.h"
 
+#include <utility>
+
 void GameUserInfo::CopyValue(const WebGameUserInfo& web) {
     usn = web.usn;
     nick = web.nick;

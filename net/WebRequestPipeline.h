@@ -77,6 +77,8 @@ public:
 
     bool IsExistReqQueue() const { return !mWebReqQueue.empty(); }
     bool IsExistReqPVPQueue() const { return !mPVPWebReqQueue.empty(); }
+    // The game queue, oldest first.
+    const std::deque<WebRequestEvent>& GetPVPQueue() const { return mPVPWebReqQueue; }
     bool IsRequestConnected() const { return mSending.has_value(); }
     // Fails every request of the web queue in order, then empties it.
     void ClearWebRequest();

@@ -9,8 +9,10 @@
 
 namespace {
 
+// The network client once its operations are installed; null before.
 WebManager* Web() {
-    return WebManager::IsInstance() ? WebManager::Instance() : nullptr;
+    WebManager* web = WebManager::IsInstance() ? WebManager::Instance() : nullptr;
+    return web && web->GetGameServerOperations() ? web : nullptr;
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 
 // The battle driver's server client in the running game: every call goes to the network client's battle
 // and game-server requests, the server clock, the sign-in session and the scene manager. Without a
-// network client a result fails at once, so that a battle is never left waiting for it.
+// network client (or before its operations are installed) a result fails at once, so that a battle is never
+// left waiting for it.
 class WebBattleServer final : public IBattleServer {
 public:
     void RequestGameResult(GameResultType resultType,

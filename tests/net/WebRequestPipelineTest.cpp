@@ -49,7 +49,8 @@ protected:
         });
     }
 
-    void Send(const std::string& url, const std::string& text, int32_t networkErrorMaxCount = 1) {
+    void Send(const std::string& url, const std::string& text, int32_t networkErrorMaxCount = 1,
+              bool failWhenDropped = false) {
         RQDebugEcho body;
         body.text = text;
         mPipeline->SendPacket<RQDebugEcho>(
@@ -61,7 +62,7 @@ protected:
                 }
                 mAnswers.push_back("failed");
             },
-            networkErrorMaxCount, true);
+            networkErrorMaxCount, true, failWhenDropped);
     }
 
     bool Fault(const std::string& command) { return mServer->Control(command); }
@@ -259,6 +260,24 @@ TEST_F(GameModePipelineTest, NewRequestOfTheSameClassTakesOverFromADroppedOne) {
     ASSERT_TRUE(StepNetworkUntil([&] { return !mAnswers.empty(); }));
     EXPECT_EQ(mAnswers, std::vector<std::string>{"fresh"});
     EXPECT_TRUE(dropped.empty());
+}
+
+TEST_F(GameModePipelineTest, RequestThatMustBeAnsweredFailsItsCallerOnceItsSendsAreUsedUp) {
+    ASSERT_TRUE(Connect());
+    ASSERT_TRUE(Fault(R"({"fault":"drop","class":"RSDebugEcho","count":2})"));
+    Send("api/game/Login", "unanswered", 0, true);
+    ASSERT_TRUE(StepNetworkUntil([&] { return !mAnswers.empty(); }));
+    EXPECT_EQ(mAnswers, std::vector<std::string>{"failed"});
+    EXPECT_FALSE(mPipeline->IsExistReqPVPQueue());
+
+    // So does one whose link drops while it is on the wire.
+    ASSERT_TRUE(Fault(R"({"fault":"delay","class":"RSDebugEcho","ms":3000})"));
+    Send("api/game/Login", "cut off", 0, true);
+    StepNetwork();
+    ASSERT_TRUE(mPipeline->IsRequestConnected());
+    mConnection->CloseToSocketID(mConnection->GetWebSocketID());
+    ASSERT_TRUE(StepNetworkUntil([&] { return mAnswers.size() == 2; }));
+    EXPECT_EQ(mAnswers.back(), "failed");
 }
 
 TEST_F(GameModePipelineTest, PingIsDroppedWhileAnotherGameRequestIsOnTheWire) {
