@@ -57,7 +57,8 @@ MatchClientProcess::MatchClientProcess(const std::vector<std::string>& arguments
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, mLogPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, mLogPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     const int error = posix_spawn(&mPid, rawArgv[0], &actions, nullptr, rawArgv.data(), rawEnv.data());
     posix_spawn_file_actions_destroy(&actions);

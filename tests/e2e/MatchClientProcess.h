@@ -16,8 +16,8 @@ namespace e2e {
 class MatchClientProcess {
 public:
     // Throws std::runtime_error when the program cannot be started.
-    MatchClientProcess(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment,
-                       std::filesystem::path logPath);
+    MatchClientProcess(const std::vector<std::string>& arguments,
+                       const std::map<std::string, std::string>& environment, std::filesystem::path logPath);
     ~MatchClientProcess();
     MatchClientProcess(const MatchClientProcess&) = delete;
     MatchClientProcess& operator=(const MatchClientProcess&) = delete;

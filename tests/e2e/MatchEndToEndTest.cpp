@@ -39,7 +39,8 @@ protected:
     }
 
     // A run of the account, with its summary, data and log in the folder of that name.
-    std::unique_ptr<MatchClientProcess> Start(const std::string& accountId, std::vector<std::string> extra = {},
+    std::unique_ptr<MatchClientProcess> Start(const std::string& accountId,
+                                              std::vector<std::string> extra = {},
                                               const std::string& name = {}) {
         const std::filesystem::path folder = mFolder.Path() / (name.empty() ? accountId : name);
         std::filesystem::create_directories(folder);
@@ -74,7 +75,8 @@ protected:
             const auto parsed = answer ? Json::Parse(*answer) : std::nullopt;
             const std::vector<Json> matches =
                 parsed ? parsed->GetMember("matches").value_or(Json()).GetItems() : std::vector<Json>{};
-            if (!matches.empty() && matches.back().GetMember("actions").value_or(Json()).GetItems().size() >= actions) {
+            if (!matches.empty() &&
+                matches.back().GetMember("actions").value_or(Json()).GetItems().size() >= actions) {
                 return matches.back();
             }
             // The server is watched, not timed: the wait polls its recording.
@@ -106,7 +108,8 @@ protected:
     Json Recording(std::int32_t roomid) const {
         const auto answer = mServer->ControlAnswer(R"({"list":"matches"})");
         const auto parsed = answer ? Json::Parse(*answer) : std::nullopt;
-        for (const Json& match : parsed ? parsed->GetMember("matches").value_or(Json()).GetItems() : std::vector<Json>{}) {
+        for (const Json& match :
+             parsed ? parsed->GetMember("matches").value_or(Json()).GetItems() : std::vector<Json>{}) {
             if (match.GetInt("roomid") == roomid) {
                 return match;
             }
@@ -171,7 +174,8 @@ TEST_F(MatchEndToEndTest, ARankedMatchIsPlayedToOneWinAndOneLossWithEveryActionR
 
     // The recording, fetched as a replay and played as fast as the machine allows, ends the same.
     const std::string replayer = "tester01";
-    auto replay = Start(replayer, {"--replay-room", std::to_string(one.GetInt("roomid"))}, replayer + "-replay");
+    auto replay =
+        Start(replayer, {"--replay-room", std::to_string(one.GetInt("roomid"))}, replayer + "-replay");
     EXPECT_EQ(replay->Wait(std::chrono::steady_clock::now() + 60s), 0) << replay->Log();
     const Json replayed = Summary(replayer + "-replay");
     EXPECT_EQ(replayed.GetString("end"), "replayed");

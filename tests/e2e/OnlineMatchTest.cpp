@@ -118,14 +118,17 @@ protected:
 
     void PeerPasses() { Control(R"({"game":"peerAction","action":{"misPlayerPassTurn":true}})"); }
 
-    bool OnWebServer() { return StepUntil([&] { return !mWeb->mIsPVPSocketState() && mWeb->IsConnected(); }, kDeadline); }
+    bool OnWebServer() {
+        return StepUntil([&] { return !mWeb->mIsPVPSocketState() && mWeb->IsConnected(); }, kDeadline);
+    }
 
     // The stand-in's recording of a room.
     engine::codec::Json Recording(std::int32_t roomid) const {
         const auto answer = mServer->ControlAnswer(R"({"list":"matches"})");
         const auto parsed = answer ? engine::codec::Json::Parse(*answer) : std::nullopt;
         if (parsed) {
-            for (const engine::codec::Json& match : parsed->GetMember("matches").value_or(engine::codec::Json()).GetItems()) {
+            for (const engine::codec::Json& match :
+                 parsed->GetMember("matches").value_or(engine::codec::Json()).GetItems()) {
                 if (match.GetInt("roomid") == roomid) {
                     return match;
                 }
@@ -208,9 +211,8 @@ TEST_F(OnlineMatchTest, ACancelledMatchingReachesTheWindowAndNoMatchFollows) {
     ASSERT_TRUE(Await([&](WebManager::ResponseCallback done) {
         mWeb->RequestMatching(kPvpStage, 1, "", std::move(done));
     }));
-    const auto cancel = Await([&](WebManager::ResponseCallback done) {
-        mWeb->RequestMatchingCancel(true, std::move(done));
-    });
+    const auto cancel =
+        Await([&](WebManager::ResponseCallback done) { mWeb->RequestMatchingCancel(true, std::move(done)); });
     ASSERT_TRUE(cancel && cancel->success);
     EXPECT_EQ(mView.cancelled, 1);
     // A peer that asks now finds nobody waiting.
@@ -248,7 +250,8 @@ TEST_F(OnlineMatchTest, ALastingMismatchEndsInTheSyncErrorOnTheWebServerWithTheE
     PeerPasses();
     ASSERT_TRUE(StepUntil([&] { return !mPresenter.dialogs.empty(); }, kDeadline));
     EXPECT_TRUE(OnWebServer());
-    EXPECT_NE(std::find(mState.writes.begin(), mState.writes.end(), "SetPVPModeEntryTimeLimit"), mState.writes.end());
+    EXPECT_NE(std::find(mState.writes.begin(), mState.writes.end(), "SetPVPModeEntryTimeLimit"),
+              mState.writes.end());
     EXPECT_EQ(Recording(RoomId()).GetString("end"), "syncError");
     EXPECT_EQ(mDriver->lastSettled, 0);
     ASSERT_EQ(mPresenter.dialogs.size(), 1u);
@@ -272,9 +275,8 @@ TEST_F(OnlineMatchTest, ASoloBattleIsAskedForAndItsWinReported) {
     SignIn("newbie01");
     mPlay.mode = StageModeType::PVE;
     mPlay.stageIndex = kPveStage;
-    const auto solo = Await([&](WebManager::ResponseCallback done) {
-        mWeb->RequesSoloMatching(kPveStage, 1, std::move(done));
-    });
+    const auto solo = Await(
+        [&](WebManager::ResponseCallback done) { mWeb->RequesSoloMatching(kPveStage, 1, std::move(done)); });
     ASSERT_TRUE(solo && solo->success);
     const auto result = Await([&](WebManager::ResponseCallback done) {
         mWeb->RequestGameResult(GameResultType::WIN, std::move(done));
@@ -293,9 +295,8 @@ TEST_F(OnlineMatchTest, AMatchLeftByACrashIsReportedFromTheLobbyAsALoss) {
     // The process ends mid-match; the next one starts on the web server and reports the remembered room.
     mWeb->ChangeServerSocket(false);
     ASSERT_TRUE(OnWebServer());
-    const auto crash = Await([&](WebManager::ResponseCallback done) {
-        mWeb->RequestCrashErrorGameResult(room, std::move(done));
-    });
+    const auto crash = Await(
+        [&](WebManager::ResponseCallback done) { mWeb->RequestCrashErrorGameResult(room, std::move(done)); });
     ASSERT_TRUE(crash && crash->success);
     EXPECT_NE(std::find(mState.writes.begin(), mState.writes.end(), "SetArenaData"), mState.writes.end());
     const engine::codec::Json recording = Recording(room);

@@ -69,12 +69,14 @@ BoardSlot* ScriptedPolicy::ChoosePoint(BattleStageManager& battle, Duelframe::Pl
         return nullptr;
     }
     if (row->table.type == CardType::unit) {
-        if (static_cast<std::int32_t>(side.playerBoardCards.size()) >= BattleTables::GetSystemConf().slotMax) {
+        if (static_cast<std::int32_t>(side.playerBoardCards.size()) >=
+            BattleTables::GetSystemConf().slotMax) {
             return nullptr;
         }
         for (BoardSlot& slot : slots.GetUnitTouchPoints()) {
             if (slot.bIsMyTeam == side.isMyteam && slot.unitSlot > 0 &&
-                slot.eTouchPointAreaType == InGameTouchPointAreaType::Unit_Slot && !slot.currentOnUnitBaseObject) {
+                slot.eTouchPointAreaType == InGameTouchPointAreaType::Unit_Slot &&
+                !slot.currentOnUnitBaseObject) {
                 return &slot;
             }
         }

@@ -25,7 +25,8 @@ public:
     }
 
     // The point a card would be played on, or null when it has none now.
-    static BoardSlot* ChoosePoint(BattleStageManager& battle, Duelframe::Player& side, const RuntimeCard& card);
+    static BoardSlot* ChoosePoint(BattleStageManager& battle, Duelframe::Player& side,
+                                  const RuntimeCard& card);
 
 private:
     using Tried = std::shared_ptr<std::set<std::int32_t>>;

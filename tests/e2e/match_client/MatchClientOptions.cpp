@@ -27,7 +27,8 @@ std::string MatchClientUsage() {
            "  the account's password is read from $CLIENT_LOGIN_PASSWORD\n";
 }
 
-std::variant<MatchClientOptions, MatchClientUsageError> ParseMatchClientOptions(int argc, const char* const* argv) {
+std::variant<MatchClientOptions, MatchClientUsageError> ParseMatchClientOptions(int argc,
+                                                                                const char* const* argv) {
     MatchClientOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];

@@ -10,8 +10,8 @@ namespace e2e {
 
 // What one headless match client plays: the account (its password comes from the environment, never the
 // command line), the stage and, for a friend stage, the room code; the seed of its mulligan choice; an
-// escape after that many actions of the match; the engine's time scale; where the summary goes; and how long the
-// whole run may take on the wall clock.
+// escape after that many actions of the match; the engine's time scale; where the summary goes; and how long
+// the whole run may take on the wall clock.
 struct MatchClientOptions {
     std::string loginId;
     std::int32_t stageIndex = 201;
@@ -36,7 +36,8 @@ struct MatchClientUsageError {
     std::string message;
 };
 
-std::variant<MatchClientOptions, MatchClientUsageError> ParseMatchClientOptions(int argc, const char* const* argv);
+std::variant<MatchClientOptions, MatchClientUsageError> ParseMatchClientOptions(int argc,
+                                                                                const char* const* argv);
 std::string MatchClientUsage();
 
 }  // namespace e2e

@@ -61,19 +61,20 @@ void MatchClientPlayer::Stop(std::string end) {
 // As the battle-log item does: the recording becomes the player's replay, and the battle scene plays it.
 void MatchClientPlayer::RequestReplay() {
     const std::int64_t usn = UserManager::Instance().GetUserKey();
-    WebManager::Instance()->RequestReplayGameData(*mOptions->replayRoom, usn, [this](const RSCallBackData& answer) {
-        if (!answer.success) {
-            Stop("replayRefused");
-            return;
-        }
-        UserManager& user = UserManager::Instance();
-        user.SetCurrentPlayStage(mOptions->stageIndex);
-        user.mCurrentPlayStageMode = StageModeType::REPLAY;
-        if (GameSceneManager* root = GameSceneManager::FindRoot()) {
-            root->ChangeScene(GameSceneType::StageScene, StageData{0, "login_bgm", "StageScene"}, false);
-        }
-        Enter(Phase::Replaying, "replaying room " + std::to_string(*mOptions->replayRoom));
-    });
+    WebManager::Instance()->RequestReplayGameData(
+        *mOptions->replayRoom, usn, [this](const RSCallBackData& answer) {
+            if (!answer.success) {
+                Stop("replayRefused");
+                return;
+            }
+            UserManager& user = UserManager::Instance();
+            user.SetCurrentPlayStage(mOptions->stageIndex);
+            user.mCurrentPlayStageMode = StageModeType::REPLAY;
+            if (GameSceneManager* root = GameSceneManager::FindRoot()) {
+                root->ChangeScene(GameSceneType::StageScene, StageData{0, "login_bgm", "StageScene"}, false);
+            }
+            Enter(Phase::Replaying, "replaying room " + std::to_string(*mOptions->replayRoom));
+        });
     Enter(Phase::FetchingReplay, "fetching the replay");
 }
 

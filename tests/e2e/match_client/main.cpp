@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
         e2e::MatchClientPlayer& player = playerObject.AddComponent<e2e::MatchClientPlayer>();
         player.Configure(options, report);
         engine::DontDestroyOnLoad(&playerObject);
-        ShellLoginWindowHost::Instance().SetUnattendedSignIn(LoginWindowHost::Credentials{options.loginId, password});
+        ShellLoginWindowHost::Instance().SetUnattendedSignIn(
+            LoginWindowHost::Credentials{options.loginId, password});
         ShellLoginWindowHost::Instance().SetSignInObserver([&report, &player](AuthErrorCode code) {
             if (code == AuthErrorCode::SUCCESS) {
                 report.Step("signed in");
@@ -59,7 +60,8 @@ int main(int argc, char** argv) {
         });
         report.Step("starting");
         engine::SceneManager::LoadSceneAsync(client::kFirstSceneName);
-        const auto deadline = std::chrono::milliseconds(static_cast<std::int64_t>(options.deadlineSeconds * 1000));
+        const auto deadline =
+            std::chrono::milliseconds(static_cast<std::int64_t>(options.deadlineSeconds * 1000));
         // The server's replies follow the wall clock; a replay, once fetched, needs no peer and runs as fast
         // as the machine allows.
         const auto end = std::chrono::steady_clock::now() + deadline;

@@ -42,8 +42,8 @@ public:
     bool Control(std::string_view jsonCommand,
                  std::chrono::milliseconds deadline = std::chrono::seconds(3)) const;
     // The same, with the body of the server's answer; none when it was refused or late.
-    std::optional<std::string> ControlAnswer(std::string_view jsonCommand,
-                                             std::chrono::milliseconds deadline = std::chrono::seconds(3)) const;
+    std::optional<std::string> ControlAnswer(
+        std::string_view jsonCommand, std::chrono::milliseconds deadline = std::chrono::seconds(3)) const;
 
     static std::string ServersDirectory();
 
