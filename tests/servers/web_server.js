@@ -1,6 +1,7 @@
 'use strict';
-// Stand-in of the web server for the client's tests, on loopback only. Prints {"http":P,"ws":P} (one port
-// serves both) and runs until stdin closes or SIGTERM.
+// Stand-in of the web server for the client's tests, on loopback only, with the game server of its matches
+// on a second port. Prints {"http":P,"ws":P,"game":G} (one port serves the web server's HTTP and socket) and
+// runs until stdin closes or SIGTERM.
 //   node web_server.js [--fixtures FILE] [--ping-interval MS] [--ping-timeout MS]
 //                      [--tls-cert PEM --tls-key PEM] [--lifetime MS]
 const fs = require('fs');
@@ -11,6 +12,9 @@ const { SocketHub } = require('./lib/socket_hub');
 const { createWebRoutes } = require('./lib/web_routes');
 const { loadFixtures } = require('./lib/fixtures');
 const { makeWelcome } = require('./lib/welcome');
+const { MatchService } = require('./lib/match_service');
+const { GameFaults } = require('./lib/game_faults');
+const { stageRules } = require('./lib/stage_rules');
 const lifecycle = require('./lib/lifecycle');
 
 const log = lifecycle.log('web_server');
@@ -33,8 +37,12 @@ async function main() {
   const router = new EventRouter(log);
   registerHandlers(router, path.join(__dirname, 'handlers', 'web'));
 
-  const context = { fixtures: null };
-  let hub = null;
+  const gameRouter = new EventRouter(lifecycle.log('game_server'));
+  registerHandlers(gameRouter, path.join(__dirname, 'handlers', 'game'));
+  const matches = new MatchService({
+    rules: stageRules(), faults: new GameFaults(), clock: Date.now, log: lifecycle.log('game_server'),
+  });
+  const context = { fixtures: null, matches };
   let routes = null;
   const server = lifecycle.createServer(options, (request, response) => routes(request, response));
   const port = await lifecycle.listen(server);
@@ -45,22 +53,33 @@ async function main() {
     httpBase: `${scheme}://${lifecycle.LOOPBACK}:${port}`,
   });
 
-  hub = new SocketHub(server, {
-    router,
-    faults,
-    context,
-    settings: {
-      pingInterval: Number(options['ping-interval']),
-      pingTimeout: Number(options['ping-timeout']),
-      maxPayload: 1000000,
-    },
-    welcome: makeWelcome('RSConnected', { host: lifecycle.LOOPBACK, port }),
-    log,
+  const settings = {
+    pingInterval: Number(options['ping-interval']),
+    pingTimeout: Number(options['ping-timeout']),
+    maxPayload: 1000000,
+  };
+  const hub = new SocketHub(server, {
+    router, faults, context, settings, welcome: makeWelcome('RSConnected', { host: lifecycle.LOOPBACK, port }), log,
   });
-  routes = createWebRoutes({ faults, hub, fixtures: context.fixtures, clock: Date.now, log, router });
 
-  lifecycle.stopWhenAsked([server], Number(options.lifetime), () => hub.terminateAll());
-  lifecycle.announce({ http: port, ws: port });
+  // The game server speaks plain WebSocket on loopback whatever the web server speaks.
+  const gameServer = lifecycle.createServer({}, (request, response) => {
+    response.writeHead(404);
+    response.end();
+  });
+  const gamePort = await lifecycle.listen(gameServer);
+  matches.address = { host: lifecycle.LOOPBACK, port: gamePort };
+  const gameHub = new SocketHub(gameServer, {
+    router: gameRouter, faults, context, settings,
+    welcome: makeWelcome('GSConnected', { host: lifecycle.LOOPBACK, port: gamePort }), log,
+  });
+  routes = createWebRoutes({ faults, hub, fixtures: context.fixtures, clock: Date.now, log, router, matches, context });
+
+  lifecycle.stopWhenAsked([server, gameServer], Number(options.lifetime), () => {
+    hub.terminateAll();
+    gameHub.terminateAll();
+  });
+  lifecycle.announce({ http: port, ws: port, game: gamePort });
 }
 
 main().catch((error) => {

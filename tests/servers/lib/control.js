@@ -20,19 +20,34 @@
 //   {"fault":"reset"}                                       forget every scripted fault and received request
 //   {"list":"requests"}                                     answer {"ok":true,"requests":[{class,body}...]}
 //   {"set":"serverInfo","fields":{...}}                     change fields of the server information
+//   {"game":...}                                            a game-server command (see lib/game_control.js)
+//   {"list":"matches"}                                      answer {"ok":true,"matches":[recording...]}
+//   {"list":"sessionIds"}                                   every login session id issued in this run, so that
+//                                                           tests can check no client log shows one
 
 const { EnginePacket, encodeEvent } = require('./engineio');
 const { encodeReplyEnvelope } = require('./envelope');
+const { applyGameControl } = require('./game_control');
+const { stateOf } = require('../handlers/web/support/lobby');
 
 const MAX_PADDING_BYTES = 64 << 20;
 
 // Applies a command; answers what the reply adds to {"ok":true}.
-function applyControl(command, { faults, hub, fixtures, router }) {
+function applyControl(command, { faults, hub, fixtures, router, matches, context }) {
   if (command === null || typeof command !== 'object') {
     throw new Error('a command is a JSON object');
   }
   if (command.list === 'requests') {
     return { requests: router ? router.received : [] };
+  }
+  if (command.list === 'matches') {
+    return { matches: matches ? matches.recordings() : [] };
+  }
+  if (command.list === 'sessionIds') {
+    return { sessionIds: context ? stateOf(context).sessions.issuedIds() : [] };
+  }
+  if (command.game !== undefined) {
+    return applyGameControl(command, { matches, context });
   }
   if (command.set === 'serverInfo') {
     Object.assign(fixtures.serverInfo, command.fields || {});
@@ -110,6 +125,9 @@ function applyControl(command, { faults, hub, fixtures, router }) {
       break;
     case 'reset':
       faults.reset();
+      if (matches) {
+        matches.faults.reset();
+      }
       if (router) {
         router.received.length = 0;
       }

@@ -27,6 +27,7 @@ const ResponseError = Object.freeze({
   USER_NOT_FOUND: 2005,
   UNAVAILABLE_NICKNAME: 2010,
   USER_WITHDRAW: 2019,
+  STAGE_NOTPLAY: 3000,
   EVENT_NOT_VALID: 9002,
 });
 
@@ -35,8 +36,11 @@ class EnvelopeError extends Error {}
 const BASE64 = /^(?:[A-Za-z0-9+/]{4})*(?:[A-Za-z0-9+/]{2}==|[A-Za-z0-9+/]{3}=)?$/;
 
 const INTEGER_RANGES = {
+  byte: [0, 2 ** 8 - 1],
   short: [-(2 ** 15), 2 ** 15 - 1],
+  ushort: [0, 2 ** 16 - 1],
   int: [-(2 ** 31), 2 ** 31 - 1],
+  uint: [0, 2 ** 32 - 1],
   long: [Number.MIN_SAFE_INTEGER, Number.MAX_SAFE_INTEGER],
 };
 
@@ -88,8 +92,11 @@ function readValue(value, type, name) {
     return readFields(value, type, `${name}.`);
   }
   switch (type) {
+    case 'byte':
     case 'short':
+    case 'ushort':
     case 'int':
+    case 'uint':
     case 'long':
       return readInteger(value, type, name);
     case 'bool':

@@ -44,7 +44,7 @@ function sendChunked(response, body) {
   response.end();
 }
 
-function createWebRoutes({ faults, hub, fixtures, clock, log, router }) {
+function createWebRoutes({ faults, hub, fixtures, clock, log, router, matches, context }) {
   const images = new Map(fixtures.images.map((image) => [image.name, image]));
 
   const routes = [
@@ -90,7 +90,7 @@ function createWebRoutes({ faults, hub, fixtures, clock, log, router }) {
   async function handleControl(request, response) {
     try {
       const command = JSON.parse((await readBody(request)).toString('utf8'));
-      const answer = applyControl(command, { faults, hub, fixtures, router });
+      const answer = applyControl(command, { faults, hub, fixtures, router, matches, context });
       send(response, 200, JSON.stringify({ ok: true, ...answer }), 'application/json');
     } catch (error) {
       send(response, 400, JSON.stringify({ ok: false, error: error.message }), 'application/json');

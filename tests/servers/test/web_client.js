@@ -2,6 +2,7 @@
 // Test support: runs web_server.js as a child process and talks to it as the client does, over one
 // Engine.IO WebSocket on loopback. Every wait is bounded.
 const { spawn } = require('child_process');
+const http = require('http');
 const path = require('path');
 const readline = require('readline');
 const WebSocket = require('ws');
@@ -28,7 +29,9 @@ class ServerProcess {
       lines.once('line', (line) => resolve(JSON.parse(line)));
       child.once('exit', (code) => reject(new Error(`web_server.js exited with ${code}: ${server.stderr}`)));
     });
-    server.port = (await withDeadline(announced, 'the server to announce its port')).ws;
+    const ports = await withDeadline(announced, 'the server to announce its port');
+    server.port = ports.ws;
+    server.gamePort = ports.game;
     return server;
   }
 
@@ -49,9 +52,10 @@ class ServerProcess {
 }
 
 class WebClient {
-  static async connect(port) {
+  // The web server welcomes with RSConnected, the game server with GSConnected.
+  static async connect(port, welcomeName = 'RSConnected') {
     const client = new WebClient(new WebSocket(`ws://127.0.0.1:${port}/socket.io/?EIO=4&transport=websocket`));
-    const welcome = await client.next('RSConnected');
+    const welcome = await client.next(welcomeName);
     client.socketId = decodeBody(welcome).socketid;
     return client;
   }
@@ -134,4 +138,20 @@ function login(client, emailid, password, overrides = {}) {
   return client.request('RQLoginPacket', 'RSLoginPacketBody', encodeBody(loginBody(emailid, password, overrides)));
 }
 
-module.exports = { ServerProcess, WebClient, envelope, loginBody, login, encodeBody, CLIENT_VERSION };
+// Posts one command to the control endpoint and returns its JSON answer.
+function control(port, command) {
+  const body = JSON.stringify(command);
+  const answer = new Promise((resolve, reject) => {
+    const request = http.request({ host: '127.0.0.1', port, path: '/control', method: 'POST',
+      headers: { 'content-type': 'application/json', 'content-length': Buffer.byteLength(body) } }, (response) => {
+      let text = '';
+      response.on('data', (chunk) => { text += chunk; });
+      response.on('end', () => resolve(JSON.parse(text)));
+    });
+    request.on('error', reject);
+    request.end(body);
+  });
+  return withDeadline(answer, 'the control answer');
+}
+
+module.exports = { ServerProcess, WebClient, envelope, loginBody, login, encodeBody, control, CLIENT_VERSION };

@@ -69,8 +69,9 @@ function loginReply(state, account, sessionId, previousLoginTime, isJoin) {
     purchaseApiDatas: [],
     totalPotAmount: state.accounts.totalPotAmount,
     madeWallet: account.madeWallet,
-    pvpModeEntryTimeLimit: 0,
-    todaySyncErrorCount: 0,
+    // Set by the game server when a match of the account ended in a sync error.
+    pvpModeEntryTimeLimit: account.pvpModeEntryTimeLimit || 0,
+    todaySyncErrorCount: account.todaySyncErrorCount || 0,
   };
 }
 

@@ -27,6 +27,11 @@ class LoginSessions {
     return { sessionId, replaced: previous };
   }
 
+  // Every id issued in this run, live or retired.
+  issuedIds() {
+    return [...this.live.keys(), ...this.retired.keys()];
+  }
+
   // The result code for a request's session id and user key, with the session when it is valid.
   check(sessionId, userKey) {
     const session = this.live.get(sessionId);
