@@ -15,6 +15,7 @@
 #include "engine/codec/Json.h"
 #include "tests/e2e/MatchClientProcess.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/net/ContentStandIn.h"
 #include "tests/support/net/NodeServer.h"
 
 namespace e2e {
@@ -36,6 +37,7 @@ protected:
         mServer = engine::testing::NodeServer::Start("web_server.js");
         const std::string service = "ws://127.0.0.1:" + std::to_string(mServer->Port("ws"));
         ASSERT_TRUE(mServer->Control(R"({"set":"serverInfo","fields":{"service":")" + service + R"("}})"));
+        mContent = engine::testing::StartContentStandIn(*mServer, CLIENT_VERSION);
     }
 
     // A run of the account, with its summary, data and log in the folder of that name.
@@ -47,7 +49,7 @@ protected:
         std::vector<std::string> arguments{"--login-id",      accountId,
                                            "--summary",       (folder / "summary.json").string(),
                                            "--data-dir",      (folder / "data").string(),
-                                           "--resources-dir", CLIENT_DATA_DIR,
+                                           "--resources-dir", CLIENT_BUILT_DATA_DIR,
                                            "--stage",         std::to_string(kRankedStage),
                                            "--time-scale",    kTimeScale,
                                            "--deadline",      "160"};
@@ -132,6 +134,7 @@ protected:
 
     engine::testing::TemporaryFolder mFolder;
     std::unique_ptr<engine::testing::NodeServer> mServer;
+    std::unique_ptr<engine::testing::NodeServer> mContent;
 };
 
 TEST_F(MatchEndToEndTest, ARankedMatchIsPlayedToOneWinAndOneLossWithEveryActionRelayedOnceAndInSync) {
