@@ -1,24 +1,9 @@
 #include "services/ResourcesManager.h"
 
 #include <filesystem>
-#include <system_error>
 
 #include "engine/core/Resources.h"
 #include "services/AssetBundleManager.h"
-
-namespace {
-
-bool IsSafeRelativePath(const std::filesystem::path& path) {
-    if (path.empty() || path.is_absolute() || path.has_root_name())
-        return false;
-    for (const auto& part : path) {
-        if (part == "..")
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 void ResourcesManager::Initialize() {
     mInitialized = true;
@@ -44,17 +29,8 @@ std::optional<std::string> ResourcesManager::LoadBundle(std::string_view filePat
 }
 
 bool ResourcesManager::HasBundleFile(std::string_view filePath) const {
-    const std::filesystem::path relative(filePath);
-    if (!IsSafeRelativePath(relative))
-        return false;
-    const std::filesystem::path folder =
-        engine::Resources::GetRoot() / kBundleFolder / relative.parent_path();
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.is_regular_file(error) && entry.path().stem() == relative.filename())
-            return true;
-    }
-    return false;
+    const AssetBundleManager* bundles = AssetBundleManager::Instance();
+    return !filePath.empty() && bundles && !bundles->FindAssetPath(filePath).empty();
 }
 
 engine::Routine ResourcesManager::UnloadUnusedSceneAssets() {
