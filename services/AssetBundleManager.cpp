@@ -445,11 +445,15 @@ void AssetBundleManager::IndexBundle(const AssetsObject& assets) {
 
 std::shared_ptr<const BundleAsset> AssetBundleManager::DataResourceLoad(AssetType type,
                                                                         std::string_view path) {
-    const std::string fullPath = std::string(kAssetPathPrefix) + std::string(path);
-    const std::string bundleName = FindBundleName(fullPath);
-    if (bundleName.empty())
+    const std::string resolved = FindAssetPath(path);
+    if (resolved.empty())
         return nullptr;
-    return GetCache(type, bundleName, fullPath);
+    // The load keeps the caller's letter case, as the bundle's own map does; only a missing extension is
+    // taken from the index.
+    std::string fullPath = std::string(kAssetPathPrefix) + std::string(path);
+    if (fullPath.size() != resolved.size())
+        fullPath = resolved;
+    return GetCache(type, FindBundleName(resolved), fullPath);
 }
 
 std::shared_ptr<const BundleAsset> AssetBundleManager::GetCache(AssetType type, std::string_view tempPath,

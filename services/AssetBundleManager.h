@@ -89,8 +89,8 @@ public:
     // a name already registered stays as it was.
     void RegisterBundle(std::string_view bundleName, std::unique_ptr<AssetsObject> assets);
 
-    // The asset of that type at `path` below "Assets/Datas/", in any letter case; null when no open
-    // bundle serves it.
+    // The asset of that type at `path` below "Assets/Datas/", in any letter case and with any extension
+    // when the path gives none; null when no open bundle serves it.
     std::shared_ptr<const BundleAsset> DataResourceLoad(AssetType type, std::string_view path);
     std::shared_ptr<const BundleAsset> GetCache(AssetType type, std::string_view tempPath,
                                                 std::string_view filePath);

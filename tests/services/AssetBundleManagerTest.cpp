@@ -152,7 +152,7 @@ TEST_F(AssetBundleManagerTest, WithoutAContentServerThePackagedContentIsPreloade
             completed = {patches, bundles};
         },
         [](int32_t) { ADD_FAILURE() << "no fallback"; })));
-    EXPECT_EQ(completed, (std::pair<int, int>{1, 2})) << "one bundle opened of a bundle and a movie";
+    EXPECT_EQ(completed, (std::pair<int, int>{2, 3})) << "the tables and sounds bundles opened, and a movie";
     EXPECT_NE(manager->DataResourceLoad(AssetType::TextAsset, "tables/card.csv"), nullptr);
     EXPECT_EQ(manager->GetVideoURLFromCache("colours.mp4"),
               (BuiltDataDir() / "videoclips" / "colours.mp4").string());

@@ -11,8 +11,8 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/UICamera.h"
 #include "engine/media/VideoPlayer.h"
+#include "engine/ui/UICamera.h"
 #include "foundation/LocalPrefs.h"
 #include "services/AssetBundleManager.h"
 #include "tables/OvaTable.h"
