@@ -62,8 +62,9 @@ std::optional<engine::AudioClip> ResourcesManager::LoadResourceClip(std::string_
     std::optional<engine::AudioClip> clip =
         inside ? engine::AudioClip::LoadWave(engine::Resources::GetRoot() / relative) : std::nullopt;
     if (!clip) {
-        engine::Debug::LogError("ResourcesManager.GetAsset() : [" + std::string(path) +
-                                "] 리소스 로딩 에러!");
+        // A warning: the game goes on without the sound.
+        engine::Debug::LogWarning("ResourcesManager.GetAsset() : [" + std::string(path) +
+                                  "] 리소스 로딩 에러!");
         return std::nullopt;
     }
     mAudioClips.emplace(key, *clip);

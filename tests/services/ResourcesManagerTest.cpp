@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -38,6 +41,40 @@ TEST_F(ResourcesManagerTest, LoadBundleAnswersRegisteredTemplatesOnly) {
               "ui/prefabs/thing.prefab");
     EXPECT_EQ(ResourcesManager::Instance().LoadBundle("ui/prefabs/other.prefab", true), std::nullopt);
     EXPECT_EQ(ResourcesManager::Instance().LoadBundle("", true), std::nullopt);
+}
+
+// The build's data folder: its built-in sounds and the packaged sounds bundle.
+class ResourceClipTest : public engine::testing::EngineFixture {
+protected:
+    std::filesystem::path ResourcesDir() const override { return BuiltDataDir(); }
+};
+
+TEST_F(ResourceClipTest, BuiltInClipsAreKeptByPathInAnyCaseAndMissingOnesAreAskedForAgain) {
+    ResourcesManager& resources = ResourcesManager::Instance();
+    const std::optional<engine::AudioClip> click = resources.LoadCacheClip("sounds/ui/ui_click", false);
+    ASSERT_TRUE(click);
+    EXPECT_EQ(click->GetBytes(), nullptr) << "a built-in file";
+    EXPECT_EQ(resources.LoadCacheClip("Sounds/UI/UI_Click", false), click) << "one cache entry";
+
+    for (int request = 1; request <= 2; ++request) {
+        EXPECT_FALSE(resources.LoadCacheClip("sounds/ui/missing", false));
+        EXPECT_EQ(Log().Count(engine::LogType::Warning), static_cast<std::size_t>(request))
+            << "logged each time";
+    }
+    const std::string outside = "../" + BuiltDataDir().filename().string() + "/sounds/ui/ui_click";
+    EXPECT_FALSE(resources.LoadCacheClip(outside, false)) << "a table's name stays inside the resources";
+    EXPECT_FALSE(resources.LoadCacheClip("", false));
+}
+
+TEST_F(ResourceClipTest, BundleClipsComeFromTheOpenBundlesOnly) {
+    ResourcesManager& resources = ResourcesManager::Instance();
+    EXPECT_FALSE(resources.LoadCacheClip("sounds/play/fx_launch", true)) << "no bundle open";
+    ASSERT_TRUE(AssetBundleManager::Instance()->LoadFileAssetBundle("sounds"));
+    const std::optional<engine::AudioClip> launch = resources.LoadCacheClip("sounds/play/fx_launch", true);
+    ASSERT_TRUE(launch);
+    EXPECT_NE(launch->GetBytes(), nullptr);
+    EXPECT_FLOAT_EQ(launch->GetLength(), 0.5f);
+    EXPECT_FALSE(resources.LoadCacheClip("sounds/ui/ui_click", true)) << "built in, not in the bundle";
 }
 
 }  // namespace
