@@ -33,6 +33,15 @@ std::string ToLower(std::string_view text) {
     return lower;
 }
 
+// The path up to the extension of its file name, or the whole path when the name has none.
+std::string_view WithoutExtension(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+        return path;
+    return path.substr(0, dot);
+}
+
 }  // namespace
 
 void AssetBundleManager::Initialize() {
@@ -377,6 +386,7 @@ void AssetBundleManager::Release(bool unload) {
         assets->Unload(true);
     mAssetBundles.clear();
     mAssetInfos.clear();
+    mAssetPathsByStem.clear();
     if (fonts) {
         IndexBundle(*fonts);
         mAssetBundles.emplace(kFontsBundle, std::move(fonts));
@@ -427,17 +437,23 @@ void AssetBundleManager::IndexBundle(const AssetsObject& assets) {
     const AssetBundle* bundle = assets.GetBundle();
     if (!bundle)
         return;
-    for (const std::string& path : bundle->GetAllAssetNames())
+    for (const std::string& path : bundle->GetAllAssetNames()) {
         mAssetInfos.try_emplace(path, AssetInfo{path, bundle->GetName()});
+        mAssetPathsByStem.try_emplace(std::string(WithoutExtension(path)), path);
+    }
 }
 
 std::shared_ptr<const BundleAsset> AssetBundleManager::DataResourceLoad(AssetType type,
                                                                         std::string_view path) {
-    const std::string fullPath = std::string(kAssetPathPrefix) + std::string(path);
-    const std::string bundleName = FindBundleName(fullPath);
-    if (bundleName.empty())
+    const std::string resolved = FindAssetPath(path);
+    if (resolved.empty())
         return nullptr;
-    return GetCache(type, bundleName, fullPath);
+    // The load keeps the caller's letter case, as the bundle's own map does; only a missing extension is
+    // taken from the index.
+    std::string fullPath = std::string(kAssetPathPrefix) + std::string(path);
+    if (fullPath.size() != resolved.size())
+        fullPath = resolved;
+    return GetCache(type, FindBundleName(resolved), fullPath);
 }
 
 std::shared_ptr<const BundleAsset> AssetBundleManager::GetCache(AssetType type, std::string_view tempPath,
@@ -468,6 +484,16 @@ TextAssetSource AssetBundleManager::BundleTextSource() {
 std::string AssetBundleManager::FindBundleName(std::string_view path) const {
     const auto found = mAssetInfos.find(ToLower(path));
     return found == mAssetInfos.end() ? std::string() : found->second.mBundleName;
+}
+
+std::string AssetBundleManager::FindAssetPath(std::string_view path) const {
+    const std::string fullPath = ToLower(std::string(kAssetPathPrefix) + std::string(path));
+    if (mAssetInfos.contains(fullPath))
+        return fullPath;
+    if (WithoutExtension(fullPath).size() != fullPath.size())
+        return {};
+    const auto found = mAssetPathsByStem.find(fullPath);
+    return found == mAssetPathsByStem.end() ? std::string() : found->second;
 }
 
 void AssetBundleManager::ClearAssetCache() {

@@ -89,8 +89,8 @@ public:
     // a name already registered stays as it was.
     void RegisterBundle(std::string_view bundleName, std::unique_ptr<AssetsObject> assets);
 
-    // The asset of that type at `path` below "Assets/Datas/", in any letter case; null when no open
-    // bundle serves it.
+    // The asset of that type at `path` below "Assets/Datas/", in any letter case and with any extension
+    // when the path gives none; null when no open bundle serves it.
     std::shared_ptr<const BundleAsset> DataResourceLoad(AssetType type, std::string_view path);
     std::shared_ptr<const BundleAsset> GetCache(AssetType type, std::string_view tempPath,
                                                 std::string_view filePath);
@@ -98,6 +98,9 @@ public:
     static TextAssetSource BundleTextSource();
     // The bundle that serves a full asset path, or empty.
     std::string FindBundleName(std::string_view path) const;
+    // The full path of the asset at `path` below "Assets/Datas/", in any letter case; a path without an
+    // extension names the asset of that name with any extension. Empty when no open bundle serves it.
+    std::string FindAssetPath(std::string_view path) const;
     // Empties every per-type cache.
     void ClearAssetCache();
 
@@ -165,6 +168,8 @@ private:
     int mBundleCount = 0;
     std::map<std::string, std::unique_ptr<AssetsObject>, std::less<>> mAssetBundles;
     std::unordered_map<std::string, AssetInfo> mAssetInfos;
+    // Full paths by their path without extension, for names given without one; the first indexed wins.
+    std::unordered_map<std::string, std::string> mAssetPathsByStem;
     std::map<AssetType, std::unordered_map<std::string, std::shared_ptr<const BundleAsset>>> mAssetCaches;
 
     std::map<std::filesystem::path, engine::storage::BundleCache> mBundleCaches;

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "foundation/LocalPrefs.h"
+#include "services/AssetBundleManager.h"
 #include "services/LocailManager.h"
 #include "services/SmiLoader.h"
 #include "tables/GameTableManager.h"
@@ -110,6 +111,16 @@ bool MoviePlayerManager::IsUseStreaming() {
     if (!mIsUseStreaming)
         mIsUseStreaming = LocalPrefs::GetIntFromKey(kUseSavePrefs, 1) == 0;
     return *mIsUseStreaming;
+}
+
+void MoviePlayerManager::BundlePlayVideo(engine::VideoPlayer* video, std::string_view fileName) {
+    const AssetBundleManager* bundles = AssetBundleManager::Instance();
+    const std::string url = bundles ? bundles->GetVideoURLFromCache(fileName) : std::string();
+    if (!video || url.empty())
+        return;
+    video->SetUrl(url);
+    video->SetLooping(true);
+    video->Play();
 }
 
 void MoviePlayerManager::ResourcePlayMovie(const std::filesystem::path& filePath, ReachedBack reachedback) {

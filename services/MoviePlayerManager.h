@@ -50,6 +50,9 @@ public:
     // when it is missing.
     void Initialize();
 
+    // Loops a video of the video cache (downloaded, else packaged) on a screen's own surface; a video not on
+    // the device leaves the surface as it was.
+    void BundlePlayVideo(engine::VideoPlayer* video, std::string_view fileName);
     // A built-in clip, under the resources, on the movie screen.
     void ResourcePlayMovie(const std::filesystem::path& filePath, ReachedBack reachedback);
     // Episode `index` of the episode table, streamed or from its saved file.

@@ -1,16 +1,17 @@
 #include "services/SoundManager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/media/AudioSource.h"
 #include "foundation/LocalPrefs.h"
 #include "services/AudioInfo.h"
+#include "services/ResourcesManager.h"
 #include "tables/GameTableManager.h"
 #include "tables/SoundData.h"
 
@@ -18,11 +19,6 @@ using GameCore::Utils::LocalPrefs;
 namespace PrefsKey = GameCore::Utils::PrefsKey;
 
 namespace {
-
-std::optional<std::filesystem::path>& ClipFolder() {
-    static std::optional<std::filesystem::path> folder;
-    return folder;
-}
 
 std::unique_ptr<SoundInfoData> FindSoundRow(int32_t soundId) {
     if (soundId > SoundManager::kLastBundleSoundId) {
@@ -66,10 +62,6 @@ std::string ClipNameOf(const std::string& rowName) {
 
 }  // namespace
 
-void SoundManager::SetClipFolder(std::optional<std::filesystem::path> folder) {
-    ClipFolder() = std::move(folder);
-}
-
 void SoundManager::Initialize() {
     mIsBGMSoundMute = LocalPrefs::GetIntFromKey(PrefsKey::PREFS_SETTING_SOUND_BGM_MUTE, 0) == 1;
     mIsFXSoundMute = LocalPrefs::GetIntFromKey(PrefsKey::PREFS_SETTING_SOUND_FX_MUTE, 0) == 1;
@@ -91,7 +83,8 @@ AudioInfo* SoundManager::PlaySound(int32_t soundId, bool loop) {
         return mSoundSource.Get();
     if (GetPlayCount(ClipNameOf(row->Name())) >= row->PlayCount())
         return nullptr;
-    const std::optional<engine::AudioClip>& clip = LoadClip(FolderOf(row->SoundType()) + row->Name());
+    const std::optional<engine::AudioClip> clip = ResourcesManager::Instance().LoadCacheClip(
+        FolderOf(row->SoundType()) + row->Name(), row->BundleLoad() == 1);
     if (!clip)
         return nullptr;
     if (music)
@@ -99,13 +92,6 @@ AudioInfo* SoundManager::PlaySound(int32_t soundId, bool loop) {
     if (LocalPrefs::GetIntFromKey(PrefsKey::PREFS_SETTING_SOUND_FX_MUTE, 0) != 0)
         return nullptr;
     return PlayEffect(*clip, *row, loop);
-}
-
-const std::optional<engine::AudioClip>& SoundManager::LoadClip(const std::string& path) {
-    if (const auto found = mClips.find(path); found != mClips.end())
-        return found->second;
-    const std::filesystem::path folder = ClipFolder().value_or(engine::Resources::GetRoot());
-    return mClips[path] = engine::AudioClip::LoadWave(folder / (path + ".wav"));
 }
 
 AudioInfo* SoundManager::PlayBGM(const engine::AudioClip& clip, const SoundInfoData& row) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -58,11 +57,7 @@ public:
     int GetPlayCount(const std::string& clipName) const;
     int GetEffectChannelCount() const;
 
-    // Where clips are read from ("<folder>/sounds/ui/<name>.wav"); the built-in resources unless set.
-    static void SetClipFolder(std::optional<std::filesystem::path> folder);
-
 private:
-    const std::optional<engine::AudioClip>& LoadClip(const std::string& path);
     AudioInfo* PlayBGM(const engine::AudioClip& clip, const SoundInfoData& row);
     AudioInfo* PlayEffect(const engine::AudioClip& clip, const SoundInfoData& row, bool loop);
     bool IsBGMPlaying(const std::string& clipName) const;
@@ -77,7 +72,6 @@ private:
     engine::Ref<engine::GameObject> mEffectParent;
     GameCore::Generic::PoolList<engine::Ref<AudioInfo>> mEffectSoundPoolSource;
     std::map<std::string, int> mPlaySoundList;
-    std::map<std::string, std::optional<engine::AudioClip>> mClips;
     engine::RoutineHandle mBgmFade;
     bool mIsBGMSoundMute = false;
     bool mIsFXSoundMute = false;

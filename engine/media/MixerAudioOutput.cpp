@@ -63,16 +63,29 @@ MixerAudioOutput::~MixerAudioOutput() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+namespace {
+
+bool SameBytes(const std::weak_ptr<const std::vector<std::uint8_t>>& held, const AudioClip::Bytes& bytes) {
+    return !held.expired() && !held.owner_before(bytes) && !bytes.owner_before(held);
+}
+
+}  // namespace
+
 Mix_Chunk* MixerAudioOutput::LoadChunk(const AudioClip& clip) {
     const std::string key = clip.GetPath().string();
-    if (const auto found = mChunks.find(key); found != mChunks.end())
-        return found->second.get();
-    Mix_Chunk* chunk = Mix_LoadWAV(key.c_str());
+    const AudioClip::Bytes& bytes = clip.GetBytes();
+    if (const auto found = mChunks.find(key);
+        found != mChunks.end() && (!bytes || SameBytes(found->second.source, bytes)))
+        return found->second.chunk.get();
+    // The mixer decodes the bytes into the chunk, so they need not outlive this call.
+    Mix_Chunk* chunk =
+        bytes ? Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1)
+              : Mix_LoadWAV(key.c_str());
     if (!chunk) {
         Debug::LogWarning("Cannot load sound " + clip.GetName() + ": " + Mix_GetError());
         return nullptr;
     }
-    mChunks.emplace(key, chunk);
+    mChunks.insert_or_assign(key, LoadedChunk{bytes, std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk)});
     return chunk;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/media/AudioOutput.h"
 #include "engine/media/VoiceClock.h"
@@ -40,7 +42,13 @@ private:
     struct ChunkDeleter {
         void operator()(Mix_Chunk* chunk) const;
     };
-    std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> mChunks;
+    struct LoadedChunk {
+        // The bytes of a clip held in memory that the chunk was decoded from; a later clip of the same path
+        // with other bytes (a patched bundle) is decoded afresh.
+        std::weak_ptr<const std::vector<std::uint8_t>> source;
+        std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
+    };
+    std::map<std::string, LoadedChunk> mChunks;
     std::unique_ptr<Mix_Chunk, ChunkDeleter> mSilence;
     // Ending a voice is observed from const queries, which free its channel.
     mutable std::map<VoiceId, int> mChannels;

@@ -55,9 +55,14 @@ public:
         co_return;
     }
     engine::Routine LoadBundle(std::string url, const BundleHash& entry, const engine::storage::BundleCache&,
-                               std::unique_ptr<AssetsObject>& bundle, ProgressCallback) override {
+                               std::unique_ptr<AssetsObject>& bundle, ProgressCallback onProgress) override {
         requests.push_back(url);
         bundle.reset();
+        for (const float fraction : fractions) {
+            if (onProgress)
+                onProgress(fraction);
+            co_await engine::NextFrame{};
+        }
         if (downloadFailures > 0)
             --downloadFailures;
         else
@@ -77,6 +82,8 @@ public:
     int downloadFailures = 0;
     int fetches = 0;
     std::vector<std::string> requests;
+    // Reported one a frame by every bundle download before it ends.
+    std::vector<float> fractions;
 };
 
 class AssetBundleManagerTest : public engine::testing::UIFixture {
@@ -145,7 +152,7 @@ TEST_F(AssetBundleManagerTest, WithoutAContentServerThePackagedContentIsPreloade
             completed = {patches, bundles};
         },
         [](int32_t) { ADD_FAILURE() << "no fallback"; })));
-    EXPECT_EQ(completed, (std::pair<int, int>{1, 2})) << "one bundle opened of a bundle and a movie";
+    EXPECT_EQ(completed, (std::pair<int, int>{2, 3})) << "the tables and sounds bundles opened, and a movie";
     EXPECT_NE(manager->DataResourceLoad(AssetType::TextAsset, "tables/card.csv"), nullptr);
     EXPECT_EQ(manager->GetVideoURLFromCache("colours.mp4"),
               (BuiltDataDir() / "videoclips" / "colours.mp4").string());
@@ -197,6 +204,38 @@ TEST_F(AssetBundleManagerTest, AFailedDownloadIsRetriedAfterConfirmAndCountedOnT
     EXPECT_EQ(UIWindowLoading::Find()->GetProgressCount(), 1);
     EXPECT_EQ(manager->mAssetBundleHashs.Find("cards")->cache, AssetCacheType::Caching);
     EXPECT_FALSE(fellBack);
+}
+
+TEST_F(AssetBundleManagerTest, EachFilesDownloadFractionMovesTheLoadingBarUnlessTheFileIsListedEmpty) {
+    for (const uint64_t size : {uint64_t{300}, uint64_t{0}}) {
+        FlakyContentServer& server = UseServer();
+        server.bundles.mBuildHash[1]->size = size;
+        server.fractions = {0.25f, 0.5f};
+        manager->Release(true);
+        ASSERT_TRUE(Run(manager->PatchChecksumProcess()));
+        UIWindowLoading::Show();
+        manager->LoadingProgressGroupShow(true);
+        UIWindowLoading::SetProgress(0.75f);
+
+        bool done = false;
+        std::vector<float> bar;
+        manager->StartCoroutine([](engine::Routine routine, bool& ended) -> engine::Routine {
+            co_await std::move(routine);
+            ended = true;
+        }(manager->PatchAssetDownloadProcess({}), done));
+        for (int frame = 0; frame < 10 && !done; ++frame) {
+            if (UIWindowLoading::Find()->GetProgressCount() == 0)
+                bar.push_back(UIWindowLoading::Find()->GetProgress());
+            StepFrames(1);
+        }
+        ASSERT_TRUE(done);
+        bar.erase(std::unique(bar.begin(), bar.end()), bar.end());
+        const std::vector<float> expected =
+            size != 0 ? std::vector<float>{0.25f, 0.5f} : std::vector<float>{0.75f};
+        EXPECT_EQ(bar, expected) << "size " << size;
+        EXPECT_EQ(UIWindowLoading::Find()->GetProgressCount(), 1) << "the whole file counts once";
+        EXPECT_FLOAT_EQ(UIWindowLoading::Find()->GetProgress(), 1);
+    }
 }
 
 TEST_F(AssetBundleManagerTest, AnEntryPublishedAsLoadedIsNotFetchedAndStopsThePreloadWithTheFailureText) {

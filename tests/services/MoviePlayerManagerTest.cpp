@@ -11,9 +11,12 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/media/VideoPlayer.h"
 #include "engine/ui/UICamera.h"
 #include "foundation/LocalPrefs.h"
+#include "services/AssetBundleManager.h"
 #include "tables/OvaTable.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/UIFixture.h"
 #include "tests/support/net/NodeServer.h"
@@ -219,6 +222,62 @@ TEST_F(MoviePlayerManagerTest, TheOpeningSwitchIsStoredOnlyWhenItChanges) {
     movies.GetMovieScreen()->OnClickOffCheck();
     EXPECT_TRUE(movies.IsOpeningVideo());
     EXPECT_EQ(LocalPrefs::GetIntFromKey(MoviePlayerManager::kOpeningVideoPrefs, 0), 1);
+}
+
+// A screen's own video surface plays the video cache's clips: a downloaded one from the video folder, a
+// packaged one from the build's videos, and a video not on the device not at all.
+class BundlePlayVideoTest : public engine::testing::EngineFixture {
+protected:
+    std::filesystem::path ResourcesDir() const override { return BuiltDataDir(); }
+
+    static void PutVideo(std::string name, AssetCacheType cache, bool loaded) {
+        auto entry = std::make_shared<BundleHash>();
+        entry->name = std::move(name);
+        entry->cache = cache;
+        entry->loaded = loaded;
+        AssetBundleManager::Instance()->mVideoBundleHashs.Put(std::move(entry));
+    }
+
+    engine::VideoPlayer& NewSurface() {
+        return engine::GameObject::Create("TutorialVideo").AddComponent<engine::VideoPlayer>();
+    }
+
+    // Plays past the movie's length: a looping surface is still playing then.
+    bool PlaysLooped(engine::VideoPlayer& surface) {
+        if (!StepFramesUntil([&] { return surface.IsPrepared() || errors > 0; }, kFrameLimit) || errors > 0)
+            return false;
+        StepSeconds(surface.GetLength() + 0.5);
+        return surface.IsPlaying() && surface.IsLooping();
+    }
+
+    int errors = 0;
+};
+
+TEST_F(BundlePlayVideoTest, TheCachedCopyPlaysLoopedAndAVideoNotOnTheDeviceLeavesTheSurface) {
+    const std::filesystem::path videoFolder = DataDir() / MoviePlayerManager::kVideoFolder;
+    std::filesystem::create_directories(videoFolder);
+    std::filesystem::copy_file(CLIENT_COLOUR_CLIP, videoFolder / "downloaded.mp4");
+    PutVideo("downloaded.mp4", AssetCacheType::Caching, true);
+    PutVideo("colours.mp4", AssetCacheType::Built, true);
+    PutVideo("pending.mp4", AssetCacheType::CDN, false);
+    PutVideo("colours2.mp4", AssetCacheType::Built, false);
+    MoviePlayerManager& movies = *MoviePlayerManager::Instance();
+
+    for (const char* cached : {"downloaded.mp4", "colours.mp4"}) {
+        engine::VideoPlayer& surface = NewSurface();
+        surface.errorReceived = [this](engine::VideoPlayer&, const std::string&) { ++errors; };
+        movies.BundlePlayVideo(&surface, cached);
+        EXPECT_TRUE(PlaysLooped(surface)) << cached;
+    }
+
+    for (const char* absent : {"pending.mp4", "colours2.mp4", "unknown.mp4"}) {
+        engine::VideoPlayer& surface = NewSurface();
+        movies.BundlePlayVideo(&surface, absent);
+        StepFrames(2);
+        EXPECT_FALSE(surface.IsPlaying() || surface.IsPaused()) << absent << " leaves the surface idle";
+    }
+    movies.BundlePlayVideo(nullptr, "colours.mp4");
+    EXPECT_EQ(errors, 0);
 }
 
 }  // namespace

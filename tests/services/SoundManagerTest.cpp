@@ -4,11 +4,15 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/media/AudioOutput.h"
+#include "engine/media/AudioSource.h"
 #include "engine/media/MixerAudioOutput.h"
 #include "foundation/LocalPrefs.h"
+#include "services/AssetBundleManager.h"
 #include "services/AudioInfo.h"
 #include "services/EffectAniEvent.h"
 #include "tables/SoundData.h"
@@ -25,8 +29,11 @@ constexpr int32_t kTitleMusic = 110000010;
 constexpr int32_t kLobbyMusic = 100;
 constexpr int32_t kLaunch = 104;  // 0.5 s, twice at a time, row volume 0.8 here
 
+// The build's data folder: the built-in sounds, and the packaged sounds bundle the bundle rows play from.
 class SoundManagerTest : public engine::testing::EngineFixture {
 protected:
+    std::filesystem::path ResourcesDir() const override { return BuiltDataDir(); }
+
     void SetUp() override {
         EngineFixture::SetUp();
         engine::testing::LoadSampleBundleTables([](std::string_view, std::string text) {
@@ -35,10 +42,9 @@ protected:
             return text;
         });
         GameTableManager::Instance().AddTableFromResources<ResourceSoundData>("sound.csv");
-        SoundManager::SetClipFolder(CLIENT_SOUND_DIR);
+        AssetBundleManager::Instance()->LoadFileAssetBundle("sounds");
     }
     void TearDown() override {
-        SoundManager::SetClipFolder(std::nullopt);
         engine::AudioOutput::Install(nullptr);
         GameTableManager::DestroyInstanceForTests();
         EngineFixture::TearDown();
@@ -129,10 +135,18 @@ TEST_F(SoundManagerTest, MutingEffectsRefusesThemAndStopsTheSoundingOnes) {
     EXPECT_NE(sounds.PlaySound(kTitleMusic, false), nullptr) << "music has its own mute";
 }
 
-TEST_F(SoundManagerTest, NothingPlaysForAnIdWithoutRowOrClip) {
-    SoundManager::SetClipFolder(DataDir());
+// Resources with the sound tables but neither sound files nor bundles.
+class SoundManagerWithoutClipsTest : public SoundManagerTest {
+protected:
+    std::filesystem::path ResourcesDir() const override { return EngineFixture::ResourcesDir(); }
+};
+
+TEST_F(SoundManagerWithoutClipsTest, NothingPlaysForAnIdWithoutRowOrClip) {
     EXPECT_EQ(Sounds().PlaySound(110999999, false), nullptr);
     EXPECT_EQ(Sounds().PlaySound(kClick, false), nullptr) << "no clip file";
+    EXPECT_EQ(Sounds().PlaySound(kLaunch, false), nullptr) << "no bundle open";
+    EXPECT_EQ(Sounds().PlaySound(kClick, false), nullptr) << "a missing clip is not remembered as found";
+    EXPECT_EQ(Sounds().GetEffectChannelCount(), 0);
 }
 
 TEST_F(SoundManagerTest, AnEffectPlaysAtItsRowVolumeTimesTheEffectVolume) {
@@ -187,6 +201,43 @@ TEST_F(SoundManagerTest, AnAnimationSoundPlaysThroughTheMixer) {
     StepSeconds(0.4);
     EXPECT_EQ(output.GetChannel(0), -1);
     EXPECT_EQ(sounds.GetPlayCount("ui_click"), 0);
+}
+
+// A bundle row's clip comes out of the open sounds bundle, held in memory, and sounds for its length on
+// either output: the silent one, and the mixer on SDL's dummy driver, which frees its channel at the end.
+TEST_F(SoundManagerTest, ABundlesClipPlaysForItsLengthOnTheSilentOutputAndTheMixer) {
+    for (const bool mixed : {false, true}) {
+        engine::MixerAudioOutput* output = nullptr;
+        if (mixed) {
+            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+            std::unique_ptr<engine::MixerAudioOutput> mixer = engine::MixerAudioOutput::Open();
+            ASSERT_NE(mixer, nullptr);
+            output = mixer.get();
+            engine::AudioOutput::Install(std::move(mixer));
+        }
+        SoundManager& sounds = Sounds();
+        AudioInfo* launch = sounds.PlaySound(kLaunch, false);
+        ASSERT_NE(launch, nullptr) << "mixed " << mixed;
+        const engine::AudioSource& audio = *launch->GetAudio();
+        ASSERT_TRUE(audio.GetClip());
+        EXPECT_NE(audio.GetClip()->GetBytes(), nullptr) << "read from the bundle in memory";
+        EXPECT_EQ(audio.GetClip()->GetName(), "fx_launch");
+        EXPECT_FLOAT_EQ(audio.GetClip()->GetLength(), 0.5f);
+        if (output) {
+            EXPECT_GE(output->GetChannel(0), 0) << "sounding on a mixer channel";
+        }
+
+        StepSeconds(0.45);
+        EXPECT_TRUE(audio.IsPlaying()) << "mixed " << mixed;
+        StepSeconds(0.2);
+        EXPECT_FALSE(audio.IsPlaying()) << "mixed " << mixed;
+        if (output) {
+            EXPECT_EQ(output->GetChannel(0), -1) << "the channel is freed at the end";
+        }
+        EXPECT_EQ(sounds.GetPlayCount("fx_launch"), 0) << "recycled";
+        EXPECT_FALSE(launch->GetGameObject().IsActiveSelf());
+        engine::AudioOutput::Install(nullptr);
+    }
 }
 
 }  // namespace

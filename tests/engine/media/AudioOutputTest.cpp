@@ -1,8 +1,13 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -47,6 +52,51 @@ TEST_F(AudioOutputTest, AClipIsNamedByItsStemAndTimedByItsData) {
     std::ofstream(notWave) << "RIFF....WAVEdata";
     EXPECT_FALSE(engine::AudioClip::LoadWave(notWave));
     EXPECT_FALSE(engine::AudioClip::LoadWave(DataDir() / "missing.wav"));
+}
+
+// A bundle's sound arrives as bytes: timed like the file, shared rather than copied, and refused when its
+// chunks do not add up.
+TEST_F(AudioOutputTest, ClipBytesAreTimedLikeTheirFileAndMalformedOnesAreRefused) {
+    std::ifstream in(kSounds / "sounds/ui/ui_click.wav", std::ios::binary);
+    auto bytes = std::make_shared<std::vector<std::uint8_t>>((std::istreambuf_iterator<char>(in)),
+                                                             std::istreambuf_iterator<char>());
+    const std::optional<engine::AudioClip> clip =
+        engine::AudioClip::FromWaveBytes("assets/datas/sounds/ui/ui_click.wav", bytes);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->GetName(), "ui_click");
+    EXPECT_NEAR(clip->GetLength(), 0.25f, 1e-3f);
+    EXPECT_EQ(clip->GetBytes(), bytes);
+
+    const auto wave = [](std::vector<std::uint8_t> chunks) {
+        std::vector<std::uint8_t> file{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
+        file.insert(file.end(), chunks.begin(), chunks.end());
+        return std::make_shared<const std::vector<std::uint8_t>>(std::move(file));
+    };
+    // A 16-byte format chunk at 100 bytes a second.
+    const std::vector<std::uint8_t> format{'f', 'm', 't', ' ', 16,  0, 0, 0, 1, 0, 1,  0,
+                                           50,  0,   0,   0,   100, 0, 0, 0, 2, 0, 16, 0};
+    std::vector<std::uint8_t> timed = format;
+    timed.insert(timed.end(), {'d', 'a', 't', 'a', 50, 0, 0, 0});
+    EXPECT_FLOAT_EQ(engine::AudioClip::FromWaveBytes("timed.wav", wave(timed))->GetLength(), 0.5f);
+
+    std::vector<std::uint8_t> skipped{'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
+    skipped.insert(skipped.end(), timed.begin(), timed.end());
+    EXPECT_TRUE(engine::AudioClip::FromWaveBytes("padded.wav", wave(skipped))) << "odd chunks are padded";
+
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> chunks;
+    } refused[] = {
+        {"no chunks", {}},
+        {"data before its format", {'d', 'a', 't', 'a', 50, 0, 0, 0}},
+        {"format cut short", std::vector<std::uint8_t>(format.begin(), format.begin() + 14)},
+        {"a chunk past the end", {'L', 'I', 'S', 'T', 0xff, 0xff, 0xff, 0xff, 'a'}},
+        {"format of no rate", {'f', 'm', 't', ' ', 16, 0, 0,  0, 1,   0,   1,   0,   50, 0, 0, 0,
+                               0,   0,   0,   0,   2,  0, 16, 0, 'd', 'a', 't', 'a', 50, 0, 0, 0}},
+    };
+    for (const auto& [what, chunks] : refused)
+        EXPECT_FALSE(engine::AudioClip::FromWaveBytes("bad.wav", wave(chunks))) << what;
+    EXPECT_FALSE(engine::AudioClip::FromWaveBytes("none.wav", nullptr));
 }
 
 TEST_F(AudioOutputTest, ASilentVoiceLastsItsLengthOnTheRealClockWithPausesHeldOut) {
