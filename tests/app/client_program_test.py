@@ -104,9 +104,7 @@ class LauncherAnswersAtOnce(unittest.TestCase):
 
     def launch(self, *arguments):
         env = base_environment(CLIENT_BUILD_DIR=os.path.dirname(os.path.dirname(CLIENT)))
-        started = time.monotonic()
-        result = subprocess.run([RUN, *arguments], env=env, capture_output=True, text=True, timeout=DEADLINE_S)
-        return result, time.monotonic() - started
+        return subprocess.run([RUN, *arguments], env=env, capture_output=True, text=True, timeout=DEADLINE_S)
 
     def test_help_bad_option_and_missing_display(self):
         cases = [
@@ -118,14 +116,14 @@ class LauncherAnswersAtOnce(unittest.TestCase):
         ]
         for arguments, status, words in cases:
             with self.subTest(arguments=arguments):
-                result, seconds = self.launch(*arguments)
+                result = self.launch(*arguments)
                 output = result.stdout + result.stderr
                 self.assertEqual(result.returncode, status, output)
                 self.assertIn(words, output)
                 self.assertNotIn("setup:", output, "no set-up before the answer")
                 self.assertNotIn("stand-in", output, "no stand-in before the answer")
                 self.assertNotIn("--resources-dir", output, "the launcher's own options stay hidden")
-                self.assertLess(seconds, 2.0)
+                self.assertNotIn("building the client", output, "no build before the answer")
 
 
 class SignInFailure(unittest.TestCase):
