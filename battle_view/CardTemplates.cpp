@@ -14,9 +14,12 @@
 #include "battle_view/UICardItem.h"
 #include "battle_view/UICardItem3D.h"
 #include "battle_view/UICardItem3D_VFX.h"
+#include "battle_view/UICardItem_RenderTexture.h"
 #include "battle_view/WorldText.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MeshRenderer.h"
+#include "engine/core/RenderTexture.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
@@ -159,6 +162,39 @@ void Build3DCard(GameObject& root, UICardItem3D& card) {
     card.hpText = AddBadgeLabel(stats, "Hp", {48, -80, 0}, 32, kHitPoints);
 }
 
+// The full card drawn through an offscreen rig: the art sits in front of the rig's own camera, which renders
+// the art window into a texture that a picture in the card's window shows.
+void Build3DRenderTextureCard(GameObject& root, UICardItem3D& card) {
+    Build3DCard(root, card);
+    GameObject& rigObject = BoardShapes::AddObject("RenderTexture", &root);
+    UICardItem_RenderTexture& rig = rigObject.AddComponent<UICardItem_RenderTexture>();
+    GameObject& offscreen = BoardShapes::AddObject("contentsPanel", &rigObject);
+    rig.contentsPanel = &offscreen;
+    card.contentsPanel->GetTransform().SetParent(&offscreen.GetTransform(), false);
+    card.contentsPanel->GetTransform().SetLocalPosition({});
+
+    const auto width = static_cast<int>(CardTemplates::kArtWidth);
+    const auto height = static_cast<int>(CardTemplates::kArtHeight);
+    rig.mContentsTexture = engine::RenderTexture::Create("contentsTexture", {width, height});
+    GameObject& eye = BoardShapes::AddObject("RenderCamera", &offscreen);
+    eye.GetTransform().SetLocalPosition({0, 0, -100});
+    engine::Camera& camera = eye.AddComponent<engine::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(CardTemplates::kArtHeight / 2);
+    camera.SetFarClipPlane(1000);
+    camera.SetBackgroundColor(kCardBack);
+    camera.SetCullingMask(1u << BoardShapes::kBattleLayer);
+    camera.SetTargetTexture(rig.mContentsTexture);
+    rig.sRenderCamera = &camera;
+
+    rig.mTexture = &BoardShapes::AddBox(root, "ContentsTexture", {0, CardTemplates::kArtY, 0},
+                                        {CardTemplates::kArtWidth, CardTemplates::kArtHeight}, Color::White(),
+                                        kArtOrder);
+    rig.CardMaskMeshRenderer =
+        &CardShapes::AddMask(root, {0, CardTemplates::kArtY, 0},
+                             {CardTemplates::kArtWidth, CardTemplates::kArtHeight}, kMaskOrder);
+}
+
 void BuildEffectCard(GameObject& root, UICardItem3D_VFX& card) {
     root.SetLayer(BoardShapes::kBattleLayer);
     const CardFace face = AddCardFace(root);
@@ -191,6 +227,9 @@ void BuildThumbnail(GameObject& root, UICardItem2D_Icon& card) {
 void RegisterCardViews() {
     engine::Resources::RegisterTemplate(UICardItem3D::kTemplate, [](GameObject& root) {
         Build3DCard(root, root.AddComponent<UICardItem3D>());
+    });
+    engine::Resources::RegisterTemplate(UICardItem3D::kRenderTextureTemplate, [](GameObject& root) {
+        Build3DRenderTextureCard(root, root.AddComponent<UICardItem3D>());
     });
     engine::Resources::RegisterTemplate(UICardItem3D_VFX::kTemplate, [](GameObject& root) {
         BuildEffectCard(root, root.AddComponent<UICardItem3D_VFX>());

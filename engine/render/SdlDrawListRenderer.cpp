@@ -59,25 +59,87 @@ SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer) : mRenderer(ren
 SdlDrawListRenderer::~SdlDrawListRenderer() = default;
 
 void SdlDrawListRenderer::Draw(const DrawList& list, Color background) {
+    ConvertVertices(list);
+    for (const CameraPass& pass : list.Passes()) {
+        if (pass.target) {
+            DrawIntoTexture(list, pass);
+        }
+    }
     SDL_RenderSetClipRect(mRenderer, nullptr);
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
     SetDrawColor(mRenderer, background);
     SDL_RenderClear(mRenderer);
-    ConvertVertices(list);
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(mRenderer, &width, &height);
     for (const CameraPass& pass : list.Passes()) {
-        mStencil.Reset(width, height);
-        ClearViewport(pass);
-        SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
-        const SDL_Rect viewport = ToPixels(pass.viewport);
-        for (std::uint32_t i = 0; i < pass.commandCount; ++i) {
-            DrawTriangles(list, list.Commands()[pass.firstCommand + i], viewport);
+        if (!pass.target) {
+            DrawPass(list, pass, width, height);
         }
     }
     SDL_RenderSetClipRect(mRenderer, nullptr);
     mTextures.Prune();
+    PruneTargets();
+}
+
+void SdlDrawListRenderer::DrawPass(const DrawList& list, const CameraPass& pass, int width, int height) {
+    mStencil.Reset(width, height);
+    ClearViewport(pass);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+    const SDL_Rect viewport = ToPixels(pass.viewport);
+    for (std::uint32_t i = 0; i < pass.commandCount; ++i) {
+        DrawTriangles(list, list.Commands()[pass.firstCommand + i], viewport);
+    }
+}
+
+void SdlDrawListRenderer::DrawIntoTexture(const DrawList& list, const CameraPass& pass) {
+    Texture& texture = *pass.target;
+    SDL_Texture* target = GetTarget(pass.target);
+    if (!target || SDL_SetRenderTarget(mRenderer, target) != 0) {
+        return;
+    }
+    // The texture starts each frame clear; what the camera does not clear or cover stays transparent.
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 0);
+    SDL_RenderClear(mRenderer);
+    DrawPass(list, pass, texture.GetWidth(), texture.GetHeight());
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    if (SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, texture.GetPixels().data(),
+                             texture.GetWidth() * 4) == 0) {
+        texture.MarkChanged();
+    } else {
+        Debug::LogWarning(std::string("render: cannot read a render texture back: ") + SDL_GetError());
+    }
+    SDL_SetRenderTarget(mRenderer, nullptr);
+}
+
+SDL_Texture* SdlDrawListRenderer::GetTarget(const std::shared_ptr<Texture>& source) {
+    const Texture& texture = *source;
+    Target& entry = mTargets[texture.GetId()];
+    int width = 0;
+    int height = 0;
+    if (entry.texture && SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &width, &height) == 0 &&
+        width == texture.GetWidth() && height == texture.GetHeight()) {
+        return entry.texture.get();
+    }
+    const bool failedBefore = !entry.source.expired() && !entry.texture;
+    entry.source = source;
+    entry.texture.reset(SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                          texture.GetWidth(), texture.GetHeight()));
+    if (!entry.texture && !failedBefore) {
+        Debug::LogWarning("render: cannot make a target for render texture \"" + texture.GetName() +
+                          "\": " + SDL_GetError());
+    }
+    return entry.texture.get();
+}
+
+void SdlDrawListRenderer::PruneTargets() {
+    std::erase_if(mTargets, [](const auto& entry) { return entry.second.source.expired(); });
+}
+
+void SdlDrawListRenderer::TargetDeleter::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
 }
 
 std::shared_ptr<Texture> SdlDrawListRenderer::ReadPixels(const std::string& name) const {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "battle/BattleTables.h"
 #include "battle_view/BoardShapes.h"
 #include "battle_view/CardStatRange.h"
@@ -20,6 +23,7 @@
 #include "tables/CardTable.h"
 #include "tables/GameTableManager.h"
 #include "tests/battle_view/CardViewFixture.h"
+#include "ui/UIHost.h"
 
 namespace {
 
@@ -57,8 +61,29 @@ TEST(CardStatRangeTest, HalvesRoundToTheEvenNeighbour) {
     EXPECT_EQ(CardStatRange::Text(10, 2.5f, 1, 3), "12 ~ 18");
 }
 
+// The sounds the game is asked for, in order.
+class SoundRecordingHost : public UIHost {
+public:
+    explicit SoundRecordingHost(std::vector<std::int32_t>& sounds) : mSounds(sounds) {}
+    void PlaySound(std::int32_t soundId) override { mSounds.push_back(soundId); }
+
+private:
+    std::vector<std::int32_t>& mSounds;
+};
+
 class CardTooltipTest : public battle_view_test::CardViewFixture {
 protected:
+    void SetUp() override {
+        CardViewFixture::SetUp();
+        UIHost::Set(std::make_unique<SoundRecordingHost>(sounds));
+    }
+    void TearDown() override {
+        UIHost::Set(nullptr);
+        CardViewFixture::TearDown();
+    }
+
+    std::vector<std::int32_t> sounds;
+
     UICardInfoTooltip& Tooltip() {
         return CardTooltipTemplates::AddTooltip(BoardShapes::AddObject("Root", nullptr), "Tooltip");
     }
@@ -134,7 +159,8 @@ TEST_F(CardTooltipTest, ASlotBeyondTheAnchorsKeepsTheTooltipsPlace) {
 }
 
 // Showing another hand card lowers the previous one; in a replay no card is lifted but the tooltip shows,
-// and hiding lowers the card in any case.
+// and hiding lowers the card in any case. Every lift sounds, in a replay too; a tooltip without a hand card
+// does not.
 TEST_F(CardTooltipTest, TheLookedAtHandCardIsLiftedOutsideReplays) {
     engine::GameObject& root = BoardShapes::AddObject("Screen", nullptr);
     UICardInfoTooltipManager& manager =
@@ -165,6 +191,9 @@ TEST_F(CardTooltipTest, TheLookedAtHandCardIsLiftedOutsideReplays) {
     EXPECT_FLOAT_EQ(liftOf(a), 0);
     EXPECT_TRUE(manager.detailCardInfo->GetGameObject().IsActiveSelf());
     EXPECT_EQ(manager.GetLiftedCard(), &a);
+    manager.ShowCardInfo(InGameCardInfoTooltipType::OtherPlayer_UseCard, nullptr, MakeCard(kScout));
+    const std::int32_t lift = UICardInfoTooltipManager::kLiftSound;
+    EXPECT_EQ(sounds, (std::vector<std::int32_t>{lift, lift, lift}));
 }
 
 // The detail panel shows the owned card's values, or in preview the range the random group allows (the
