@@ -16,6 +16,7 @@
 #include "battle_view/UICardItem3D_VFX.h"
 #include "battle_view/UICardItem_RenderTexture.h"
 #include "battle_view/WorldText.h"
+#include "engine/core/BoxCollider2D.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MeshRenderer.h"
@@ -23,6 +24,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "foundation/UIExtension.h"
 #include "tables/CardInfoTooltipTable.h"
 #include "tables/CardTable.h"
 #include "tables/GameTableManager.h"
@@ -160,6 +163,17 @@ void Build3DCard(GameObject& root, UICardItem3D& card) {
     card.unitStatPanel = &stats;
     card.atkText = AddBadgeLabel(stats, "Atk", {-48, -80, 0}, 32, kAttack);
     card.hpText = AddBadgeLabel(stats, "Hp", {48, -80, 0}, 32, kHitPoints);
+    // The whole card face is the info button.
+    GameObject& info = BoardShapes::AddObject("InfoBtn", &root);
+    info.AddComponent<engine::BoxCollider2D>().SetSize(
+        {CardTemplates::kCardWidth, CardTemplates::kCardHeight});
+    engine::ui::Button& button = info.AddComponent<engine::ui::Button>();
+    card.InfoBtn = &button;
+    GameCore::Utils::UIExtension::OnClickEvent(&button, [view = engine::Ref<UICardItem3D>(&card)] {
+        if (UICardItem3D* shown = view.Get()) {
+            shown->OnClickCardInfo();
+        }
+    });
 }
 
 // The full card drawn through an offscreen rig: the art sits in front of the rig's own camera, which renders

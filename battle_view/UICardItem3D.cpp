@@ -13,6 +13,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SpriteRenderer.h"
+#include "foundation/UIExtension.h"
+#include "shell/UILobbyReplyView.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ void SetShown(const engine::Ref<engine::GameObject>& panel, bool shown) {
 
 void UICardItem3D::Init(const std::optional<CardData>& card) {
     mCardData = card;
+    GameCore::Utils::UIExtension::SetButtonEnable(InfoBtn.Get(), bIsClickInfo, nullptr, true);
     mRenderTexture = GetGameObject().GetComponentInChildren<UICardItem_RenderTexture>(true);
     DrawUI();
 }
@@ -113,6 +116,12 @@ void UICardItem3D::SetStatText(const StatManager& statManager) {
     SetText(manaCostText, std::to_string(statManager.GetCost()));
     SetText(atkText, std::to_string(statManager.GetAtk()));
     SetText(hpText, std::to_string(statManager.GetHp()));
+}
+
+void UICardItem3D::OnClickCardInfo() {
+    if (mCardData) {
+        UILobbyReplyView({}).ShowCardInfo(*mCardData);
+    }
 }
 
 void UICardItem3D::DisableUnitStatPanel() {

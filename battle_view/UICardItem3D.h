@@ -10,6 +10,9 @@
 
 namespace engine {
 class GameObject;
+namespace ui {
+class Button;
+}
 class Material;
 class MeshRenderer;
 class SpriteRenderer;
@@ -45,6 +48,9 @@ public:
     engine::Ref<engine::GameObject> renderTextureRootPanel;
     // Take the stencil number from the battle tooltips' range.
     bool mInGameCardInfoReferenceID = false;
+    // The info button takes clicks (its look stays either way) and opens the card's information.
+    bool bIsClickInfo = false;
+    engine::Ref<engine::ui::Button> InfoBtn;
 
     // None hides the view and drops its art.
     void Init(const std::optional<CardData>& card);
@@ -52,6 +58,8 @@ public:
     // Cost, ATK and HP (with a side's shield) of a live card.
     void SetStatText(const StatManager& statManager);
     void DisableUnitStatPanel();
+    // The card information popup for this card, opened modally; nothing without a card.
+    void OnClickCardInfo();
 
     const std::optional<CardData>& cardData() const { return mCardData; }
     UICardImage* uiCardImageData() const { return mImage.Get(); }

@@ -20,6 +20,7 @@
 #include "battle_view/UICardItem3D_VFX.h"
 #include "battle_view/UICardItem_RenderTexture.h"
 #include "battle_view/WorldText.h"
+#include "engine/core/BoxCollider2D.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -31,10 +32,16 @@
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Texture.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "shell/UILobbyReplyView.h"
 #include "tables/CardTable.h"
 #include "tables/GameTableManager.h"
 #include "tests/battle_view/CardViewFixture.h"
 #include "tests/support/TestPictures.h"
+#include "ui/UIBaseWindow.h"
+#include "ui/UIInfoCardPopupData.h"
+#include "ui/UIManager.h"
+#include "ui/UIResource.h"
 
 namespace {
 
@@ -182,6 +189,42 @@ TEST_F(CardViewTest, TheFullCardDrawnThroughItsTextureShowsItsArt) {
     EXPECT_TRUE(Near(PixelAt(*picture, {-50, artY - 30, 0}), art));
     EXPECT_TRUE(Near(PixelAt(*picture, {-50, artY - CardTemplates::kArtHeight / 2 - 12, 0}),
                      CardTemplates::BackgroundColor("bg_unit")));
+}
+
+// The info button follows the card's switch (its collider with it) and opens the card's information
+// popup for the card shown.
+TEST_F(CardViewTest, TheInfoButtonOpensTheCardsInformation) {
+    const auto row = UIResource::GetPrefabData(UILobbyReplyView::kCardInfoPopup);
+    ASSERT_TRUE(row);
+    engine::Resources::RegisterTemplate(row->GetPath(),
+                                        [](engine::GameObject& root) { root.AddComponent<UIBaseWindow>(); });
+    engine::GameObject* object = Place(UICardItem3D::kTemplate, {});
+    ASSERT_TRUE(object);
+    UICardItem3D& view = *object->GetComponent<UICardItem3D>();
+    CardData owned;
+    owned.mIndex = kScout;
+    owned.mAtk = 7;
+    const auto collider = [&view] {
+        return view.InfoBtn->GetGameObject().GetComponent<engine::BoxCollider2D>();
+    };
+    using State = engine::ui::Button::State;
+
+    view.Init(owned);
+    EXPECT_EQ(view.InfoBtn->GetState(), State::Disabled);
+    EXPECT_FALSE(collider()->IsEnabled());
+
+    view.bIsClickInfo = true;
+    view.Init(owned);
+    EXPECT_EQ(view.InfoBtn->GetState(), State::Normal);
+    EXPECT_TRUE(collider()->IsEnabled());
+    view.InfoBtn->Click();
+    const UIBaseWindow* popup = UIManager::Instance().FindUIWindow(UILobbyReplyView::kCardInfoPopup, true);
+    ASSERT_TRUE(popup);
+    const auto* info = dynamic_cast<const UIInfoCardPopupData*>(popup->GetInfoData());
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->mCardData.mIndex, kScout);
+    EXPECT_EQ(info->mCardData.mAtk, 7);
+    EXPECT_FALSE(info->mShowQuickBtn);
 }
 
 // Cost changes punch the label, a redraw writes it plainly; a used card never lights up; a card is
