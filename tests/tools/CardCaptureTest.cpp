@@ -187,8 +187,8 @@ TEST_F(CardCaptureTest, TheShowcasePlaysEachGroupInTurn) {
     EXPECT_EQ(Files::ListFolder(DataDir() / "Showcase"),
               (std::vector<std::string>{"card_art_five_5.png", "chip_art_five_5.png", "magic_art_bolt_03.png",
                                         "sample_art_hero_1.png"}));
-    // Four groups of one object: a second's lead and half a second each.
-    EXPECT_NEAR(frames, 4 * 90, 8);
+    // The cards settle first; then four groups of one object: a second's lead and half a second each.
+    EXPECT_NEAR(frames, CardCapturePass::kSettleFrames + 4 * 90, 8);
 }
 
 }  // namespace

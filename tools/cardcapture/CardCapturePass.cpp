@@ -52,10 +52,6 @@ Canvas CanvasOf(CardCapturePass::Kind kind) {
     return {128, 128};
 }
 
-// Frames a freshly drawn card is left to settle before its picture is taken: its art takes its mask one
-// renderer a frame (0.3 s at 60 frames a second).
-constexpr int kSettleFrames = 18;
-
 // What the card's view template spans in world units.
 engine::Vector2 ViewSizeOf(CardCapturePass::Kind kind) {
     switch (kind) {
@@ -181,12 +177,24 @@ bool Capture(const Frame& frame, const std::filesystem::path& path, std::string&
     return SavePicture(*picture, path, error);
 }
 
-// Built hidden, named after its picture.
-engine::GameObject& HiddenCard(const CardTable& card, CardCapturePass::Kind kind, const std::string& name) {
+// Named after its picture; shown until it has settled.
+engine::GameObject& ShowcaseCard(const CardTable& card, CardCapturePass::Kind kind, const std::string& name) {
     engine::GameObject& object = DrawCard(card, kind, CanvasOf(CardCapturePass::Kind::Card));
     object.SetName(name);
-    object.SetActive(false);
     return object;
+}
+
+// Every object of every group of the showcase that still lives.
+void ForEachShown(const CardAnimationShowcase& showcase,
+                  const std::function<void(engine::GameObject&)>& act) {
+    for (const CardAnimationShowcase::Group* group :
+         {&showcase._cardObj, &showcase._chipObj, &showcase._mcardObj, &showcase._mSampleObj}) {
+        for (const auto& object : *group) {
+            if (engine::GameObject* shown = object.Get()) {
+                act(*shown);
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -235,7 +243,7 @@ bool CardCapturePass::Run(const Table<CardTable>& cards, Kind kind, const std::f
     bool ok = true;
     for (const Job& job : Plan(cards, kind)) {
         engine::GameObject& drawn = DrawCard(*cards.Find(job.index), kind, canvas);
-        for (int i = 0; i < kSettleFrames; ++i) {
+        for (int i = 0; i < CardCapturePass::kSettleFrames; ++i) {
             stepFrame();
         }
         ok = Capture(*frame, folder / job.fileName, error);
@@ -268,7 +276,7 @@ bool CardCapturePass::RecordShowcase(const Table<CardTable>& cards, const std::f
     showcase._waitSec = waitSeconds;
     const auto add = [](CardAnimationShowcase::Group& group, const CardTable& card, Kind kind,
                         const char* prefix) {
-        group.emplace_back(&HiddenCard(card, kind, prefix + FileNameOf(card, Kind::Card)));
+        group.emplace_back(&ShowcaseCard(card, kind, prefix + FileNameOf(card, Kind::Card)));
     };
     for (const Job& job : Plan(cards, Kind::Card)) {
         const CardTable& card = *cards.Find(job.index);
@@ -284,6 +292,11 @@ bool CardCapturePass::RecordShowcase(const Table<CardTable>& cards, const std::f
             add(showcase._mSampleObj, card, Kind::Card, "sample_");
         }
     }
+    // The art masks itself only while shown, so every card settles before the showcase hides them.
+    for (int i = 0; i < CardCapturePass::kSettleFrames; ++i) {
+        stepFrame();
+    }
+    ForEachShown(showcase, [](engine::GameObject& object) { object.SetActive(false); });
     bool ok = true;
     showcase.SetShownCallback([&](engine::GameObject& shown) {
         if (ok) {
@@ -298,14 +311,7 @@ bool CardCapturePass::RecordShowcase(const Table<CardTable>& cards, const std::f
             stepFrame();
         }
     }
-    for (const CardAnimationShowcase::Group* group :
-         {&showcase._cardObj, &showcase._chipObj, &showcase._mcardObj, &showcase._mSampleObj}) {
-        for (const auto& object : *group) {
-            if (engine::GameObject* shown = object.Get()) {
-                engine::Destroy(shown);
-            }
-        }
-    }
+    ForEachShown(showcase, [](engine::GameObject& object) { engine::Destroy(&object); });
     root.SetActive(false);
     engine::Destroy(&root);
     CloseFrame(*frame);

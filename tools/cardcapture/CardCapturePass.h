@@ -17,6 +17,10 @@ class CardCapturePass {
 public:
     enum class Kind { Thumbnail, Card, Chip };
 
+    // Frames a freshly drawn card is left to settle before its picture is taken: its art takes its mask one
+    // renderer a frame (0.3 s at 60 frames a second).
+    static constexpr int kSettleFrames = 18;
+
     struct Job {
         std::int32_t index = 0;
         std::string fileName;
