@@ -163,10 +163,11 @@ void Build3DCard(GameObject& root, UICardItem3D& card) {
     card.unitStatPanel = &stats;
     card.atkText = AddBadgeLabel(stats, "Atk", {-48, -80, 0}, 32, kAttack);
     card.hpText = AddBadgeLabel(stats, "Hp", {48, -80, 0}, 32, kHitPoints);
-    // The whole card face is the info button.
+    // The whole card face is the info button, taking no clicks until a draw allows them.
     GameObject& info = BoardShapes::AddObject("InfoBtn", &root);
-    info.AddComponent<engine::BoxCollider2D>().SetSize(
-        {CardTemplates::kCardWidth, CardTemplates::kCardHeight});
+    engine::BoxCollider2D& collider = info.AddComponent<engine::BoxCollider2D>();
+    collider.SetSize({CardTemplates::kCardWidth, CardTemplates::kCardHeight});
+    collider.SetEnabled(false);
     engine::ui::Button& button = info.AddComponent<engine::ui::Button>();
     card.InfoBtn = &button;
     GameCore::Utils::UIExtension::OnClickEvent(&button, [view = engine::Ref<UICardItem3D>(&card)] {
