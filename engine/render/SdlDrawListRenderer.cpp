@@ -94,8 +94,10 @@ void SdlDrawListRenderer::DrawPass(const DrawList& list, const CameraPass& pass,
 
 void SdlDrawListRenderer::DrawIntoTexture(const DrawList& list, const CameraPass& pass) {
     Texture& texture = *pass.target;
-    SDL_Texture* target = GetTarget(pass.target);
+    Target& entry = mTargets[texture.GetId()];
+    SDL_Texture* target = GetTarget(pass.target, entry);
     if (!target || SDL_SetRenderTarget(mRenderer, target) != 0) {
+        WarnOnce(entry, "cannot draw into render texture \"" + texture.GetName() + "\"");
         return;
     }
     // The texture starts each frame clear; what the camera does not clear or cover stays transparent.
@@ -109,29 +111,29 @@ void SdlDrawListRenderer::DrawIntoTexture(const DrawList& list, const CameraPass
                              texture.GetWidth() * 4) == 0) {
         texture.MarkChanged();
     } else {
-        Debug::LogWarning(std::string("render: cannot read a render texture back: ") + SDL_GetError());
+        WarnOnce(entry, "cannot read render texture \"" + texture.GetName() + "\" back");
     }
     SDL_SetRenderTarget(mRenderer, nullptr);
 }
 
-SDL_Texture* SdlDrawListRenderer::GetTarget(const std::shared_ptr<Texture>& source) {
-    const Texture& texture = *source;
-    Target& entry = mTargets[texture.GetId()];
+SDL_Texture* SdlDrawListRenderer::GetTarget(const std::shared_ptr<Texture>& source, Target& entry) {
     int width = 0;
     int height = 0;
     if (entry.texture && SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &width, &height) == 0 &&
-        width == texture.GetWidth() && height == texture.GetHeight()) {
+        width == source->GetWidth() && height == source->GetHeight()) {
         return entry.texture.get();
     }
-    const bool failedBefore = !entry.source.expired() && !entry.texture;
     entry.source = source;
     entry.texture.reset(SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                          texture.GetWidth(), texture.GetHeight()));
-    if (!entry.texture && !failedBefore) {
-        Debug::LogWarning("render: cannot make a target for render texture \"" + texture.GetName() +
-                          "\": " + SDL_GetError());
-    }
+                                          source->GetWidth(), source->GetHeight()));
     return entry.texture.get();
+}
+
+void SdlDrawListRenderer::WarnOnce(Target& entry, const std::string& what) {
+    if (!entry.warned) {
+        entry.warned = true;
+        Debug::LogWarning("render: " + what + ": " + SDL_GetError());
+    }
 }
 
 void SdlDrawListRenderer::PruneTargets() {

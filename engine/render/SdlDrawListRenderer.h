@@ -46,14 +46,16 @@ private:
     struct Target {
         std::weak_ptr<const Texture> source;
         std::unique_ptr<SDL_Texture, TargetDeleter> texture;
+        bool warned = false;  // a failure of this texture is logged once
     };
 
     void ConvertVertices(const DrawList& list);
     void DrawPass(const DrawList& list, const CameraPass& pass, int width, int height);
     void DrawIntoTexture(const DrawList& list, const CameraPass& pass);
     // The SDL target texture of a render texture, made on first use and again when its size changes; null
-    // when SDL cannot make one (logged once).
-    SDL_Texture* GetTarget(const std::shared_ptr<Texture>& texture);
+    // when SDL cannot make one.
+    SDL_Texture* GetTarget(const std::shared_ptr<Texture>& texture, Target& entry);
+    static void WarnOnce(Target& entry, const std::string& what);
     void PruneTargets();
     void ClearViewport(const CameraPass& pass);
     void DrawTriangles(const DrawList& list, const DrawCommand& command, const SDL_Rect& viewport);
