@@ -8,9 +8,9 @@
 #include "battle/BoardSlotRegistry.h"
 #include "battle/IBattleFeedback.h"
 #include "battle/Player.h"
+#include "battle/PlayerInfo.h"
 #include "battle_view/BattleEffects.h"
 #include "battle_view/BattleFeedbackView.h"
-#include "battle/PlayerInfo.h"
 #include "battle_view/BattleHud.h"
 #include "battle_view/BattlePlayerView.h"
 #include "battle_view/BattlePresenter.h"
@@ -31,10 +31,10 @@
 #include "battle_view/TargetArrow.h"
 #include "battle_view/TouchPointHints.h"
 #include "battle_view/TouchSurfaceView.h"
+#include "battle_view/TutorialPointer.h"
 #include "battle_view/UICardInfoTooltipManager.h"
 #include "battle_view/UIFXStageTextManager.h"
 #include "engine/core/Animator.h"
-#include "battle_view/TutorialPointer.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SpriteRenderer.h"
@@ -143,13 +143,17 @@ void BattleScreen::BuildFeedback() {
     engine::GameObject& flash = BoardShapes::AddObject("ScreenDamage", &GetGameObject());
     ScreenDamageAnimation& damage = flash.AddComponent<ScreenDamageAnimation>();
     damage.animator = &flash.AddComponent<engine::Animator>();
-    damage.overlay =
-        &BoardShapes::AddBox(flash, "Overlay", {}, kFlashExtent,
-                             BattleViewColors::kDamageFlash, BattleViewColors::kTooltipOrder - 1);
+    damage.overlay = &BoardShapes::AddBox(flash, "Overlay", {}, kFlashExtent, BattleViewColors::kDamageFlash,
+                                          BattleViewColors::kTooltipOrder - 1);
     damage.boardCamera = &GetCamera();
 }
 
 void BattleScreen::OnDestroy() {
+    // The screen goes with the battle scene; the driver's own exit also runs at every battle entry, so the
+    // anchors are dropped here and not there.
+    if (mPositions) {
+        mPositions->OnExitScene();
+    }
     if (mFeedback) {
         IBattleFeedback::Install(mPreviousFeedback);
         mFeedback.reset();

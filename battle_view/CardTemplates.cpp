@@ -14,12 +14,18 @@
 #include "battle_view/UICardItem.h"
 #include "battle_view/UICardItem3D.h"
 #include "battle_view/UICardItem3D_VFX.h"
+#include "battle_view/UICardItem_RenderTexture.h"
 #include "battle_view/WorldText.h"
+#include "engine/core/BoxCollider2D.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MeshRenderer.h"
+#include "engine/core/RenderTexture.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "foundation/UIExtension.h"
 #include "tables/CardInfoTooltipTable.h"
 #include "tables/CardTable.h"
 #include "tables/GameTableManager.h"
@@ -157,6 +163,51 @@ void Build3DCard(GameObject& root, UICardItem3D& card) {
     card.unitStatPanel = &stats;
     card.atkText = AddBadgeLabel(stats, "Atk", {-48, -80, 0}, 32, kAttack);
     card.hpText = AddBadgeLabel(stats, "Hp", {48, -80, 0}, 32, kHitPoints);
+    // The whole card face is the info button, taking no clicks until a draw allows them.
+    GameObject& info = BoardShapes::AddObject("InfoBtn", &root);
+    engine::BoxCollider2D& collider = info.AddComponent<engine::BoxCollider2D>();
+    collider.SetSize({CardTemplates::kCardWidth, CardTemplates::kCardHeight});
+    collider.SetEnabled(false);
+    engine::ui::Button& button = info.AddComponent<engine::ui::Button>();
+    card.InfoBtn = &button;
+    GameCore::Utils::UIExtension::OnClickEvent(&button, [view = engine::Ref<UICardItem3D>(&card)] {
+        if (UICardItem3D* shown = view.Get()) {
+            shown->OnClickCardInfo();
+        }
+    });
+}
+
+// The full card drawn through an offscreen rig: the art sits in front of the rig's own camera, which renders
+// the art window into a texture that a picture in the card's window shows.
+void Build3DRenderTextureCard(GameObject& root, UICardItem3D& card) {
+    Build3DCard(root, card);
+    GameObject& rigObject = BoardShapes::AddObject("RenderTexture", &root);
+    UICardItem_RenderTexture& rig = rigObject.AddComponent<UICardItem_RenderTexture>();
+    GameObject& offscreen = BoardShapes::AddObject("contentsPanel", &rigObject);
+    rig.contentsPanel = &offscreen;
+    card.contentsPanel->GetTransform().SetParent(&offscreen.GetTransform(), false);
+    card.contentsPanel->GetTransform().SetLocalPosition({});
+
+    const auto width = static_cast<int>(CardTemplates::kArtWidth);
+    const auto height = static_cast<int>(CardTemplates::kArtHeight);
+    rig.mContentsTexture = engine::RenderTexture::Create("contentsTexture", {width, height});
+    GameObject& eye = BoardShapes::AddObject("RenderCamera", &offscreen);
+    eye.GetTransform().SetLocalPosition({0, 0, -100});
+    engine::Camera& camera = eye.AddComponent<engine::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(CardTemplates::kArtHeight / 2);
+    camera.SetFarClipPlane(1000);
+    camera.SetBackgroundColor(kCardBack);
+    camera.SetCullingMask(1u << BoardShapes::kBattleLayer);
+    camera.SetTargetTexture(rig.mContentsTexture);
+    rig.sRenderCamera = &camera;
+
+    rig.mTexture = &BoardShapes::AddBox(root, "ContentsTexture", {0, CardTemplates::kArtY, 0},
+                                        {CardTemplates::kArtWidth, CardTemplates::kArtHeight}, Color::White(),
+                                        kArtOrder);
+    rig.CardMaskMeshRenderer =
+        &CardShapes::AddMask(root, {0, CardTemplates::kArtY, 0},
+                             {CardTemplates::kArtWidth, CardTemplates::kArtHeight}, kMaskOrder);
 }
 
 void BuildEffectCard(GameObject& root, UICardItem3D_VFX& card) {
@@ -191,6 +242,9 @@ void BuildThumbnail(GameObject& root, UICardItem2D_Icon& card) {
 void RegisterCardViews() {
     engine::Resources::RegisterTemplate(UICardItem3D::kTemplate, [](GameObject& root) {
         Build3DCard(root, root.AddComponent<UICardItem3D>());
+    });
+    engine::Resources::RegisterTemplate(UICardItem3D::kRenderTextureTemplate, [](GameObject& root) {
+        Build3DRenderTextureCard(root, root.AddComponent<UICardItem3D>());
     });
     engine::Resources::RegisterTemplate(UICardItem3D_VFX::kTemplate, [](GameObject& root) {
         BuildEffectCard(root, root.AddComponent<UICardItem3D_VFX>());

@@ -31,6 +31,7 @@ constexpr int kPanelOrder = 0;
 constexpr int kTextOrder = 8;
 constexpr float kEntryWidth = 340;
 constexpr float kEntryHeight = 48;
+constexpr float kDescWidth = 260;
 // The cards and entries are drawn at board sizes, a tooltip shows them this much larger.
 constexpr float kContentScale = 2;
 
@@ -75,6 +76,8 @@ UICardInfoSecondaryTooltip& AddEntry(GameObject& list, int k) {
     BoardShapes::AddBox(object, "Panel", {}, {kEntryWidth, kEntryHeight}, kPanel, kPanelOrder);
     UICardInfoSecondaryTooltip& entry = object.AddComponent<UICardInfoSecondaryTooltip>();
     entry.desc = &BoardShapes::AddText(object, "Desc", {12, 0, 0}, 14, kText, kTextOrder);
+    // Clear of the icon on the left.
+    entry.desc->SetMaxWidth(kEntryWidth - 32);
     entry.icon = &BoardShapes::AddBox(object, "Icon", {-kEntryWidth / 2 + 16, 0, 0}, {20, 20},
                                       engine::Color::White(), kTextOrder);
     GameObject& silence = BoardShapes::AddObject("Silence", &object);
@@ -101,6 +104,7 @@ EntryViews AddEntryViews(GameObject& parent) {
     views.summon->mSecondary = AddCardBlock(summon, {}, nullptr);
     views.summon->mSecondaryCardDescText =
         &BoardShapes::AddText(summon, "Desc", {0, -150, 0}, 14, kText, kTextOrder);
+    views.summon->mSecondaryCardDescText->SetMaxWidth(kDescWidth);
     summon.SetActive(false);
     return views;
 }
@@ -178,7 +182,9 @@ UICardDetailInfo& AddDetailPanel(GameObject& parent) {
     GameObject& unit = BoardShapes::AddObject("UnitPanel", &root);
     panel.mUnitPanel = &unit;
     panel.mUnitDescText = &BoardShapes::AddText(unit, "Desc", {100, 40, 0}, 16, kText, kTextOrder);
+    panel.mUnitDescText->SetMaxWidth(kDescWidth);
     panel.mUnitDescEmptyText = &BoardShapes::AddText(unit, "DescEmpty", {100, 40, 0}, 16, kText, kTextOrder);
+    panel.mUnitDescEmptyText->SetMaxWidth(kDescWidth);
     panel.atkText = &BoardShapes::AddText(unit, "Atk", {40, -60, 0}, 24, kAttack, kTextOrder);
     panel.HpText = &BoardShapes::AddText(unit, "Hp", {160, -60, 0}, 24, kHitPoints, kTextOrder);
     for (int i = 0; i < kGaugeCount; ++i) {
@@ -189,7 +195,9 @@ UICardDetailInfo& AddDetailPanel(GameObject& parent) {
     GameObject& magic = BoardShapes::AddObject("MagicPanel", &root);
     panel.mMagicPanel = &magic;
     panel.mMagicDescText = &BoardShapes::AddText(magic, "Desc", {100, 40, 0}, 16, kText, kTextOrder);
+    panel.mMagicDescText->SetMaxWidth(kDescWidth);
     panel.mMagicEmptyText = &BoardShapes::AddText(magic, "DescEmpty", {100, 40, 0}, 16, kText, kTextOrder);
+    panel.mMagicEmptyText->SetMaxWidth(kDescWidth);
     const EntryViews views = AddEntryViews(root);
     AddClickEntries(unit, views, panel.lUnitSecondaryList);
     AddClickEntries(magic, views, panel.lMagicSecondaryList);

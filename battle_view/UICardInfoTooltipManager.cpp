@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Root.h"
+#include "ui/UIHost.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ void UICardInfoTooltipManager::ShowCardInfo(InGameCardInfoTooltipType eType, UIC
     LowerLiftedCard(false);
     if (sCardItem) {
         mCardItem = sCardItem;
+        UIHost::Get().PlaySound(kLiftSound);
         if (!IsReplay()) {
             MoveFlipPanel(*sCardItem, kLiftZ);
         }

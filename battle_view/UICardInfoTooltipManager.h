@@ -25,6 +25,7 @@ enum class InGameCardInfoTooltipType { HandCard = 1, BoardUnit = 2, OtherPlayer_
 class UICardInfoTooltipManager : public engine::Behaviour {
 public:
     static constexpr float kLiftZ = 1.3f;
+    static constexpr std::int32_t kLiftSound = 15009;
     static constexpr float kLiftSeconds = 0.1f;
 
     engine::Ref<UICardInfoTooltip> detailCardInfo;

@@ -7,10 +7,14 @@
 #include "battle_view/CardShapes.h"
 #include "battle_view/CardSpriteBook.h"
 #include "battle_view/UICardImage.h"
+#include "battle_view/UICardItem_RenderTexture.h"
 #include "battle_view/WorldText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SpriteRenderer.h"
+#include "foundation/UIExtension.h"
+#include "shell/UILobbyReplyView.h"
 
 namespace {
 
@@ -37,6 +41,8 @@ void SetShown(const engine::Ref<engine::GameObject>& panel, bool shown) {
 
 void UICardItem3D::Init(const std::optional<CardData>& card) {
     mCardData = card;
+    GameCore::Utils::UIExtension::SetButtonEnable(InfoBtn.Get(), bIsClickInfo, nullptr, true);
+    mRenderTexture = GetGameObject().GetComponentInChildren<UICardItem_RenderTexture>(true);
     DrawUI();
 }
 
@@ -53,16 +59,23 @@ void UICardItem3D::DrawUI() {
     }
     CardArtDrawing drawing(CardMaskMeshRenderer.Get(), CardMaskMaterial);
     if (drawing.HasMask()) {
-        drawing.TakeReference(mInGameCardInfoReferenceID
-                                  ? CardMaskReference::ExpedirInGameCardInfoReferenceID()
-                                  : CardMaskReference::ExpedirReferenceID());
+        const float reference = mInGameCardInfoReferenceID
+                                    ? CardMaskReference::ExpedirInGameCardInfoReferenceID()
+                                    : CardMaskReference::ExpedirReferenceID();
+        drawing.TakeReference(bUseRenderTexture() ? 0 : reference);
     }
     const bool player = row->table.type == CardType::player;
     const std::string art =
         player ? CardArtDrawing::ContestsPlayer(row->table.img) : CardArtDrawing::Contests(row->table.img);
+    if (!engine::Resources::HasTemplate(art)) {
+        return;
+    }
     if (UICardImage* image = drawing.PlaceArt(contentsPanel.Get(), art, true)) {
         mImage = image;
         image->SetSkeletonTimeScale(1);
+    }
+    if (UICardItem_RenderTexture* rig = mRenderTexture.Get()) {
+        rig->DrawUI();
     }
 }
 
@@ -103,6 +116,12 @@ void UICardItem3D::SetStatText(const StatManager& statManager) {
     SetText(manaCostText, std::to_string(statManager.GetCost()));
     SetText(atkText, std::to_string(statManager.GetAtk()));
     SetText(hpText, std::to_string(statManager.GetHp()));
+}
+
+void UICardItem3D::OnClickCardInfo() {
+    if (mCardData) {
+        UILobbyReplyView({}).ShowCardInfo(*mCardData);
+    }
 }
 
 void UICardItem3D::DisableUnitStatPanel() {

@@ -4,8 +4,9 @@
 
 #include "engine/core/Renderer.h"
 
-// A line of text standing in the world, centred on its object, its height given in world units so that it
-// scales with the board on any screen.
+// Text standing in the world, centred on its object, its height given in world units so that it scales with
+// the board on any screen. With a width it wraps into lines no wider (each line centred), otherwise it breaks
+// only at newlines.
 class WorldText : public engine::Renderer {
 public:
     static constexpr const char* kFont = "Roboto";
@@ -13,6 +14,9 @@ public:
     const std::string& GetText() const { return mText; }
     void SetText(std::string text) { mText = std::move(text); }
     void SetHeight(float worldHeight) { mHeight = worldHeight; }
+    // In world units; 0 does not wrap.
+    void SetMaxWidth(float worldWidth) { mMaxWidth = worldWidth; }
+    float GetMaxWidth() const { return mMaxWidth; }
     engine::Color GetColor() const { return mColor; }
     void SetColor(engine::Color color) { mColor = color; }
 
@@ -22,5 +26,6 @@ protected:
 private:
     std::string mText;
     float mHeight = 24;
+    float mMaxWidth = 0;
     engine::Color mColor = engine::Color::White();
 };

@@ -59,25 +59,89 @@ SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer) : mRenderer(ren
 SdlDrawListRenderer::~SdlDrawListRenderer() = default;
 
 void SdlDrawListRenderer::Draw(const DrawList& list, Color background) {
+    ConvertVertices(list);
+    for (const CameraPass& pass : list.Passes()) {
+        if (pass.target) {
+            DrawIntoTexture(list, pass);
+        }
+    }
     SDL_RenderSetClipRect(mRenderer, nullptr);
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
     SetDrawColor(mRenderer, background);
     SDL_RenderClear(mRenderer);
-    ConvertVertices(list);
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(mRenderer, &width, &height);
     for (const CameraPass& pass : list.Passes()) {
-        mStencil.Reset(width, height);
-        ClearViewport(pass);
-        SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
-        const SDL_Rect viewport = ToPixels(pass.viewport);
-        for (std::uint32_t i = 0; i < pass.commandCount; ++i) {
-            DrawTriangles(list, list.Commands()[pass.firstCommand + i], viewport);
+        if (!pass.target) {
+            DrawPass(list, pass, width, height);
         }
     }
     SDL_RenderSetClipRect(mRenderer, nullptr);
     mTextures.Prune();
+    PruneTargets();
+}
+
+void SdlDrawListRenderer::DrawPass(const DrawList& list, const CameraPass& pass, int width, int height) {
+    mStencil.Reset(width, height);
+    ClearViewport(pass);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+    const SDL_Rect viewport = ToPixels(pass.viewport);
+    for (std::uint32_t i = 0; i < pass.commandCount; ++i) {
+        DrawTriangles(list, list.Commands()[pass.firstCommand + i], viewport);
+    }
+}
+
+void SdlDrawListRenderer::DrawIntoTexture(const DrawList& list, const CameraPass& pass) {
+    Texture& texture = *pass.target;
+    Target& entry = mTargets[texture.GetId()];
+    SDL_Texture* target = GetTarget(pass.target, entry);
+    if (!target || SDL_SetRenderTarget(mRenderer, target) != 0) {
+        WarnOnce(entry, "cannot draw into render texture \"" + texture.GetName() + "\"");
+        return;
+    }
+    // The texture starts each frame clear; what the camera does not clear or cover stays transparent.
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 0);
+    SDL_RenderClear(mRenderer);
+    DrawPass(list, pass, texture.GetWidth(), texture.GetHeight());
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    if (SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, texture.GetPixels().data(),
+                             texture.GetWidth() * 4) == 0) {
+        texture.MarkChanged();
+    } else {
+        WarnOnce(entry, "cannot read render texture \"" + texture.GetName() + "\" back");
+    }
+    SDL_SetRenderTarget(mRenderer, nullptr);
+}
+
+SDL_Texture* SdlDrawListRenderer::GetTarget(const std::shared_ptr<Texture>& source, Target& entry) {
+    int width = 0;
+    int height = 0;
+    if (entry.texture && SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &width, &height) == 0 &&
+        width == source->GetWidth() && height == source->GetHeight()) {
+        return entry.texture.get();
+    }
+    entry.source = source;
+    entry.texture.reset(SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                          source->GetWidth(), source->GetHeight()));
+    return entry.texture.get();
+}
+
+void SdlDrawListRenderer::WarnOnce(Target& entry, const std::string& what) {
+    if (!entry.warned) {
+        entry.warned = true;
+        Debug::LogWarning("render: " + what + ": " + SDL_GetError());
+    }
+}
+
+void SdlDrawListRenderer::PruneTargets() {
+    std::erase_if(mTargets, [](const auto& entry) { return entry.second.source.expired(); });
+}
+
+void SdlDrawListRenderer::TargetDeleter::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
 }
 
 std::shared_ptr<Texture> SdlDrawListRenderer::ReadPixels(const std::string& name) const {

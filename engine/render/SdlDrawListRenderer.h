@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/DrawList.h"
@@ -20,7 +21,9 @@ namespace engine {
 // target is first cleared to the background, then each camera pass clears its viewport as its flags say and
 // draws its commands in order as textured triangles, each clipped to its scissor inside the viewport. SDL has
 // no stencil, so masks go into a stencil buffer of its own (cleared for each pass) and a tested command is
-// drawn through the rectangles that pass.
+// drawn through the rectangles that pass. Passes of render-texture cameras are drawn first, each into an SDL
+// target texture of its own whose pixels are then read back into the render texture, so that the screen's
+// passes of the same frame show what they drew.
 class SdlDrawListRenderer {
 public:
     explicit SdlDrawListRenderer(SDL_Renderer* renderer);
@@ -37,7 +40,23 @@ public:
     const SdlTextureCache& GetTextures() const { return mTextures; }
 
 private:
+    struct TargetDeleter {
+        void operator()(SDL_Texture* texture) const;
+    };
+    struct Target {
+        std::weak_ptr<const Texture> source;
+        std::unique_ptr<SDL_Texture, TargetDeleter> texture;
+        bool warned = false;  // a failure of this texture is logged once
+    };
+
     void ConvertVertices(const DrawList& list);
+    void DrawPass(const DrawList& list, const CameraPass& pass, int width, int height);
+    void DrawIntoTexture(const DrawList& list, const CameraPass& pass);
+    // The SDL target texture of a render texture, made on first use and again when its size changes; null
+    // when SDL cannot make one.
+    SDL_Texture* GetTarget(const std::shared_ptr<Texture>& texture, Target& entry);
+    static void WarnOnce(Target& entry, const std::string& what);
+    void PruneTargets();
     void ClearViewport(const CameraPass& pass);
     void DrawTriangles(const DrawList& list, const DrawCommand& command, const SDL_Rect& viewport);
     void SubmitGeometry(const DrawList& list, const DrawCommand& command, SDL_Texture* texture);
@@ -46,6 +65,7 @@ private:
     SdlTextureCache mTextures;
     std::vector<SDL_Vertex> mVertices;
     StencilBuffer mStencil;
+    std::unordered_map<std::uint64_t, Target> mTargets;
 };
 
 }  // namespace engine

@@ -215,6 +215,20 @@ TEST_F(BattleScreenCameraTest, EffectAnchorsMirrorForTheEnemy) {
     EXPECT_EQ(at(true, T::BOARD_CENTER), nullptr);
 }
 
+// Every battle entry runs the driver's exit first: a screen used for a second battle keeps its anchors.
+TEST_F(BattleScreenCameraTest, ASecondBattleOnTheSameScreenKeepsItsAnchors) {
+    EnterLocalTurnOnScreen();
+    const GamePositionManager& positions = screen->GetPositions();
+    const std::size_t anchors = positions.GetAnchorCount();
+    ASSERT_GT(anchors, 0u);
+    Enter(driver_test::kLocalFirstStage);
+    StepSeconds(play_test::kToFirstPlayerTurn);
+    EXPECT_EQ(positions.GetAnchorCount(), anchors);
+    EXPECT_NE(positions.GetVFXTransformPoint(
+                  {}, static_cast<std::int32_t>(InGameVFXTransformPointType::BOARD_CENTER)),
+              nullptr);
+}
+
 // The light is told to dim while the local player may not move; the screen keeps it at full intensity.
 TEST_F(BattleScreenCameraTest, TheBattleLightStaysAtFullIntensity) {
     EnterLocalTurnOnScreen();

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <vector>
+
 #include "battle/BattleTables.h"
 #include "battle_view/BoardShapes.h"
 #include "battle_view/CardStatRange.h"
@@ -14,12 +19,16 @@
 #include "battle_view/UICardItem3D.h"
 #include "battle_view/WorldText.h"
 #include "engine/core/Camera.h"
+#include "engine/core/DrawList.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/RenderPipeline.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
 #include "tables/CardTable.h"
 #include "tables/GameTableManager.h"
 #include "tests/battle_view/CardViewFixture.h"
+#include "ui/UIHost.h"
 
 namespace {
 
@@ -57,12 +66,85 @@ TEST(CardStatRangeTest, HalvesRoundToTheEvenNeighbour) {
     EXPECT_EQ(CardStatRange::Text(10, 2.5f, 1, 3), "12 ~ 18");
 }
 
+// Bounds of what a text draws: the leftmost and rightmost glyph edges and how many rows its glyphs stand on,
+// with the fixed metrics of the headless font (a character half the size wide).
+struct TextExtent {
+    float left = 1e9f;
+    float right = -1e9f;
+    std::set<float> rows;
+};
+
+TextExtent DrawnExtent() {
+    engine::DrawList frame;
+    engine::RenderPipeline::BuildFrame(frame);
+    TextExtent extent;
+    for (const engine::DrawVertex& vertex : frame.Vertices()) {
+        extent.left = std::min(extent.left, vertex.position.x);
+        extent.right = std::max(extent.right, vertex.position.x);
+        extent.rows.insert(vertex.position.y);
+    }
+    return extent;
+}
+
+// The sounds the game is asked for, in order.
+class SoundRecordingHost : public UIHost {
+public:
+    explicit SoundRecordingHost(std::vector<std::int32_t>& sounds) : mSounds(sounds) {}
+    void PlaySound(std::int32_t soundId) override { mSounds.push_back(soundId); }
+
+private:
+    std::vector<std::int32_t>& mSounds;
+};
+
 class CardTooltipTest : public battle_view_test::CardViewFixture {
 protected:
+    void SetUp() override {
+        CardViewFixture::SetUp();
+        UIHost::Set(std::make_unique<SoundRecordingHost>(sounds));
+    }
+    void TearDown() override {
+        UIHost::Set(nullptr);
+        CardViewFixture::TearDown();
+    }
+
+    std::vector<std::int32_t> sounds;
+
     UICardInfoTooltip& Tooltip() {
         return CardTooltipTemplates::AddTooltip(BoardShapes::AddObject("Root", nullptr), "Tooltip");
     }
 };
+
+// A long entry text wraps at words into lines within its width, each centred; without a width it stays
+// one line, and a newline always breaks.
+TEST_F(CardTooltipTest, LongEntryTextsWrapWithinTheirWidth) {
+    struct Case {
+        const char* text;
+        float maxWidth;
+        std::size_t lines;
+    };
+    // Ten pixels high: a character is 5 pixels wide, a line 10 high (two vertex rows a line).
+    const Case cases[] = {{"Deals two damage to every enemy unit on the board", 100, 3},
+                          {"Deals two damage to every enemy unit on the board", 0, 1},
+                          {"First line\nsecond", 0, 2},
+                          {"Unbreakablewordthatrunspastthewidth", 60, 3}};
+    for (const Case& c : cases) {
+        engine::GameObject& holder = BoardShapes::AddObject("Text", nullptr);
+        holder.SetLayer(BoardShapes::kBattleLayer);
+        WorldText& text = holder.AddComponent<WorldText>();
+        text.SetHeight(10);
+        text.SetMaxWidth(c.maxWidth);
+        text.SetText(c.text);
+        const TextExtent extent = DrawnExtent();
+        EXPECT_EQ(extent.rows.size(), 2 * c.lines) << c.text;
+        if (c.maxWidth > 0) {
+            EXPECT_LE(extent.right - extent.left, c.maxWidth) << c.text;
+        }
+        // Centred on the object.
+        EXPECT_NEAR(extent.left + extent.right, kPictureWidth, 5.01f) << c.text;
+        engine::Destroy(&holder);
+        StepFrames(1);
+    }
+}
 
 // The entry list shows two frames after a draw, opening rightward beside slots 1 to 3 and leftward from
 // slot 4; the description entry and the gauge follow the card.
@@ -134,7 +216,8 @@ TEST_F(CardTooltipTest, ASlotBeyondTheAnchorsKeepsTheTooltipsPlace) {
 }
 
 // Showing another hand card lowers the previous one; in a replay no card is lifted but the tooltip shows,
-// and hiding lowers the card in any case.
+// and hiding lowers the card in any case. Every lift sounds, in a replay too; a tooltip without a hand card
+// does not.
 TEST_F(CardTooltipTest, TheLookedAtHandCardIsLiftedOutsideReplays) {
     engine::GameObject& root = BoardShapes::AddObject("Screen", nullptr);
     UICardInfoTooltipManager& manager =
@@ -165,6 +248,9 @@ TEST_F(CardTooltipTest, TheLookedAtHandCardIsLiftedOutsideReplays) {
     EXPECT_FLOAT_EQ(liftOf(a), 0);
     EXPECT_TRUE(manager.detailCardInfo->GetGameObject().IsActiveSelf());
     EXPECT_EQ(manager.GetLiftedCard(), &a);
+    manager.ShowCardInfo(InGameCardInfoTooltipType::OtherPlayer_UseCard, nullptr, MakeCard(kScout));
+    const std::int32_t lift = UICardInfoTooltipManager::kLiftSound;
+    EXPECT_EQ(sounds, (std::vector<std::int32_t>{lift, lift, lift}));
 }
 
 // The detail panel shows the owned card's values, or in preview the range the random group allows (the

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "battle/BattleTables.h"
-#include "battle/StatManager.h"
 #include "battle/BoardUnit.h"
+#include "battle/StatManager.h"
 #include "battle_view/BoardUnitChip.h"
 #include "battle_view/CardArtDrawing.h"
 #include "battle_view/CardMaskReference.h"
@@ -18,19 +18,30 @@
 #include "battle_view/UICardItem.h"
 #include "battle_view/UICardItem3D.h"
 #include "battle_view/UICardItem3D_VFX.h"
+#include "battle_view/UICardItem_RenderTexture.h"
 #include "battle_view/WorldText.h"
+#include "engine/core/BoxCollider2D.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Material.h"
 #include "engine/core/MeshRenderer.h"
+#include "engine/core/RenderTexture.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Texture.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "shell/UILobbyReplyView.h"
 #include "tables/CardTable.h"
 #include "tables/GameTableManager.h"
 #include "tests/battle_view/CardViewFixture.h"
+#include "tests/support/TestPictures.h"
+#include "ui/UIBaseWindow.h"
+#include "ui/UIInfoCardPopupData.h"
+#include "ui/UIManager.h"
+#include "ui/UIResource.h"
 
 namespace {
 
@@ -145,6 +156,75 @@ TEST_F(CardViewTest, TwoOverlappingCardsEachShowTheirArtInsideTheirOwnMask) {
              background));
     EXPECT_TRUE(Near(PixelAt(*picture, left + engine::Vector3{-50, CardTemplates::kCardHeight / 2 + 5, 0}),
                      engine::Color::Black()));
+}
+
+// A full card drawn through its offscreen rig: the card's own mask and art take 0 while the counter moves
+// on, the rig takes the next number and a far-off place of its own, and its camera renders the art into a
+// fresh texture that shows in the card's window, with the art beyond the window left out.
+TEST_F(CardViewTest, TheFullCardDrawnThroughItsTextureShowsItsArt) {
+    engine::GameObject* object = Place(UICardItem3D::kRenderTextureTemplate, {});
+    ASSERT_TRUE(object);
+    UICardItem3D& view = *object->GetComponent<UICardItem3D>();
+    CardData owned;
+    owned.mIndex = kScout;
+    view.Init(owned);
+    ASSERT_TRUE(view.bUseRenderTexture());
+    UICardItem_RenderTexture& rig = *view.renderTexture();
+    EXPECT_EQ(view.CardMaskMaterial->GetFloat("_StencilRef"), 0);
+    EXPECT_EQ(rig.CardMaskMaterial->GetFloat("_StencilRef"), 102);
+    EXPECT_EQ(rig.contentsPanel->GetTransform().GetLocalPosition(), (engine::Vector3{4000, 4000, 0}));
+    ASSERT_TRUE(rig.mNewContentsTexture);
+    EXPECT_EQ(rig.mNewContentsTexture->GetName(), UICardItem_RenderTexture::kTextureName);
+    EXPECT_EQ(rig.mNewContentsTexture->GetFormat(), engine::RenderTextureFormat::RGB111110Float);
+    EXPECT_EQ(rig.sRenderCamera->GetTargetTexture(), rig.mNewContentsTexture);
+    StepFrames(3);
+
+    const auto picture = Render("render-texture-card");
+    ASSERT_TRUE(picture);
+    const engine::Texture& drawn = *rig.mNewContentsTexture;
+    engine::testing::SaveTestPicture(drawn, "render-texture-card-texture");
+    const engine::Color art = CardShapes::ColorOfName("art_field_scout");
+    EXPECT_TRUE(Near(drawn.GetPixel(5, drawn.GetHeight() - 5), art));
+    const float artY = CardTemplates::kArtY;
+    EXPECT_TRUE(Near(PixelAt(*picture, {-50, artY - 30, 0}), art));
+    EXPECT_TRUE(Near(PixelAt(*picture, {-50, artY - CardTemplates::kArtHeight / 2 - 12, 0}),
+                     CardTemplates::BackgroundColor("bg_unit")));
+}
+
+// The info button follows the card's switch (its collider with it) and opens the card's information
+// popup for the card shown.
+TEST_F(CardViewTest, TheInfoButtonOpensTheCardsInformation) {
+    const auto row = UIResource::GetPrefabData(UILobbyReplyView::kCardInfoPopup);
+    ASSERT_TRUE(row);
+    engine::Resources::RegisterTemplate(row->GetPath(),
+                                        [](engine::GameObject& root) { root.AddComponent<UIBaseWindow>(); });
+    engine::GameObject* object = Place(UICardItem3D::kTemplate, {});
+    ASSERT_TRUE(object);
+    UICardItem3D& view = *object->GetComponent<UICardItem3D>();
+    CardData owned;
+    owned.mIndex = kScout;
+    owned.mAtk = 7;
+    const auto collider = [&view] {
+        return view.InfoBtn->GetGameObject().GetComponent<engine::BoxCollider2D>();
+    };
+    using State = engine::ui::Button::State;
+
+    view.Init(owned);
+    EXPECT_EQ(view.InfoBtn->GetState(), State::Disabled);
+    EXPECT_FALSE(collider()->IsEnabled());
+
+    view.bIsClickInfo = true;
+    view.Init(owned);
+    EXPECT_EQ(view.InfoBtn->GetState(), State::Normal);
+    EXPECT_TRUE(collider()->IsEnabled());
+    view.InfoBtn->Click();
+    const UIBaseWindow* popup = UIManager::Instance().FindUIWindow(UILobbyReplyView::kCardInfoPopup, true);
+    ASSERT_TRUE(popup);
+    const auto* info = dynamic_cast<const UIInfoCardPopupData*>(popup->GetInfoData());
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->mCardData.mIndex, kScout);
+    EXPECT_EQ(info->mCardData.mAtk, 7);
+    EXPECT_FALSE(info->mShowQuickBtn);
 }
 
 // Cost changes punch the label, a redraw writes it plainly; a used card never lights up; a card is

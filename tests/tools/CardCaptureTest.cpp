@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "battle_view/CardShapes.h"
+#include "battle_view/CardTemplates.h"
+#include "engine/core/Texture.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/storage/Files.h"
 #include "tables/CardTable.h"
 #include "tables/GameTableManager.h"
@@ -62,6 +69,9 @@ protected:
     }
 
     const Table<CardTable>& Cards() const { return *GameTableManager::Instance().FindTable<CardTable>(); }
+    std::function<void()> Step() {
+        return [this] { StepFrames(1); };
+    }
 };
 
 TEST_F(CardCaptureTest, TheDescriptionTableIsWrittenByteForByte) {
@@ -114,15 +124,28 @@ TEST_F(CardCaptureTest, APassNamesItsCardsAndSkipsTheRest) {
     EXPECT_GE(Log().Count(engine::LogType::Warning), 3) << "the unsafe name is reported by each pass";
 
     std::string error;
-    ASSERT_TRUE(CardCapturePass::Run(Cards(), Kind::Card, DataDir(), error)) << error;
+    ASSERT_TRUE(CardCapturePass::Run(Cards(), Kind::Card, DataDir(), Step(), error)) << error;
     EXPECT_EQ(Files::ListFolder(DataDir() / "Datas/Dummy/CardImage"),
               (std::vector<std::string>{"art_bolt_03.png", "art_five_5.png"}));
+    // The card view itself, its art settled inside its window.
     const auto png = Files::ReadBytes(DataDir() / "Datas/Dummy/CardImage/art_five_5.png");
     ASSERT_TRUE(png);
-    ASSERT_GT(png->size(), 8u);
-    EXPECT_EQ((*png)[1], 'P');
+    const auto picture = engine::ImageDecoder::Decode(*png, "art_five_5");
+    ASSERT_TRUE(picture);
+    const float scale = std::min(256 / CardTemplates::kCardWidth, 356 / CardTemplates::kCardHeight);
+    const auto at = [&](float x, float y) {
+        return picture->GetPixel(static_cast<int>(128 + x * scale), static_cast<int>(178 - y * scale));
+    };
+    const engine::Color art = CardShapes::ColorOfName("art_five");
+    const engine::Color inWindow = at(-50, CardTemplates::kArtY - 30);
+    EXPECT_NEAR(inWindow.r, art.r, 0.02f);
+    EXPECT_NEAR(inWindow.g, art.g, 0.02f);
+    EXPECT_NEAR(inWindow.b, art.b, 0.02f);
+    // The art reaches beyond the window; its mask keeps the card's background there.
+    const engine::Color belowWindow = at(-50, CardTemplates::kArtY - CardTemplates::kArtHeight / 2 - 12);
+    EXPECT_FALSE(std::fabs(belowWindow.r - art.r) < 0.02f && std::fabs(belowWindow.g - art.g) < 0.02f);
     EXPECT_FALSE(Files::Exists(DataDir() / "Datas/evil_00.png"));
-    ASSERT_TRUE(CardCapturePass::Run(Cards(), Kind::Chip, DataDir(), error)) << error;
+    ASSERT_TRUE(CardCapturePass::Run(Cards(), Kind::Chip, DataDir(), Step(), error)) << error;
     EXPECT_EQ(Files::ListFolder(DataDir() / "Datas/Dummy/Chip"), std::vector<std::string>{"art_five_5.png"});
 }
 
@@ -164,8 +187,8 @@ TEST_F(CardCaptureTest, TheShowcasePlaysEachGroupInTurn) {
     EXPECT_EQ(Files::ListFolder(DataDir() / "Showcase"),
               (std::vector<std::string>{"card_art_five_5.png", "chip_art_five_5.png", "magic_art_bolt_03.png",
                                         "sample_art_hero_1.png"}));
-    // Four groups of one object: a second's lead and half a second each.
-    EXPECT_NEAR(frames, 4 * 90, 8);
+    // The cards settle first; then four groups of one object: a second's lead and half a second each.
+    EXPECT_NEAR(frames, CardCapturePass::kSettleFrames + 4 * 90, 8);
 }
 
 }  // namespace

@@ -1,11 +1,20 @@
 #include "tools/cardcapture/CardCapturePass.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
 
-#include "battle_view/BattleViewColors.h"
+#include "battle/BoardUnit.h"
+#include "battle/RuntimeCard.h"
+#include "battle_view/BattleScreen.h"
 #include "battle_view/BoardShapes.h"
-#include "battle_view/WorldText.h"
+#include "battle_view/BoardUnitChip.h"
+#include "battle_view/CardArtDrawing.h"
+#include "battle_view/CardShapes.h"
+#include "battle_view/CardTemplates.h"
+#include "battle_view/UICardIcons.h"
+#include "battle_view/UICardItem3D.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Debug.h"
 #include "engine/core/DrawList.h"
@@ -43,26 +52,59 @@ Canvas CanvasOf(CardCapturePass::Kind kind) {
     return {128, 128};
 }
 
-// The card drawn in plain shapes over the whole canvas: frame, art, cost, and a unit's attack and life.
+// What the card's view template spans in world units.
+engine::Vector2 ViewSizeOf(CardCapturePass::Kind kind) {
+    switch (kind) {
+        case CardCapturePass::Kind::Card:
+            return {CardTemplates::kCardWidth, CardTemplates::kCardHeight};
+        case CardCapturePass::Kind::Chip:
+            return {BoardUnitChip::kWidth, BoardUnitChip::kHeight};
+        case CardCapturePass::Kind::Thumbnail:
+            return {110, 110};
+    }
+    return {110, 110};
+}
+
+const char* TemplateOf(const CardTable& card, CardCapturePass::Kind kind, std::string& chipPath) {
+    switch (kind) {
+        case CardCapturePass::Kind::Card:
+            return UICardItem3D::kTemplate;
+        case CardCapturePass::Kind::Chip:
+            chipPath = CardArtDrawing::Chip(card.chip);
+            return chipPath.c_str();
+        case CardCapturePass::Kind::Thumbnail:
+            return UICardItem2D_Icon::kTemplate;
+    }
+    return UICardItem3D::kTemplate;
+}
+
+// The card drawn by the game's own view of that kind, scaled to fill the canvas; a holder without a view
+// when the card's template is missing.
 engine::GameObject& DrawCard(const CardTable& card, CardCapturePass::Kind kind, Canvas canvas) {
-    using namespace BattleViewColors;
     engine::GameObject& root = BoardShapes::AddObject("CardCapture", nullptr);
-    const auto w = static_cast<float>(canvas.width);
-    const auto h = static_cast<float>(canvas.height);
-    const bool unit = card.type == CardType::unit;
-    BoardShapes::AddBox(root, "bgPanel", {0, 0, 0}, {w, h}, unit ? kLocalTeam : kCardBack, kBoardOrder);
-    BoardShapes::AddBox(root, "contentsPanel", {0, h * 0.05f, 0}, {w * 0.8f, h * 0.6f}, kCardFace,
-                        kSlotOrder);
-    if (kind == CardCapturePass::Kind::Thumbnail) {
+    const engine::Vector2 size = ViewSizeOf(kind);
+    const float scale =
+        std::min(static_cast<float>(canvas.width) / size.x, static_cast<float>(canvas.height) / size.y);
+    root.GetTransform().SetLocalScale({scale, scale, 1});
+    std::string chipPath;
+    engine::GameObject* view = engine::Instantiate(TemplateOf(card, kind, chipPath), &root);
+    if (!view) {
         return root;
     }
-    BoardShapes::AddText(root, "manaCostText", {-w * 0.38f, h * 0.4f, 0}, h * 0.12f, kManaCost, kUnitOrder)
-        .SetText(std::to_string(card.cost));
-    if (unit) {
-        BoardShapes::AddText(root, "attackText", {-w * 0.35f, -h * 0.4f, 0}, h * 0.12f, kAttack, kUnitOrder)
-            .SetText(std::to_string(card.atk));
-        BoardShapes::AddText(root, "lifeText", {w * 0.35f, -h * 0.4f, 0}, h * 0.12f, kHitPoints, kUnitOrder)
-            .SetText(std::to_string(card.hp));
+    CardShapes::SetLayerRecursively(*view, BoardShapes::kBattleLayer);
+    CardData shown;
+    shown.mIndex = card.index;
+    shown.mAtk = card.atk;
+    shown.mHP = card.hp;
+    if (auto* full = view->GetComponent<UICardItem3D>()) {
+        full->Init(shown);
+    } else if (auto* thumbnail = view->GetComponent<UICardItem2D_Icon>()) {
+        thumbnail->Init(shown);
+    } else if (auto* chip = view->GetComponent<BoardUnitChip>()) {
+        RuntimeCardPtr runtime = RuntimeCard::Create();
+        runtime->SetInfo(shown, 1, nullptr);
+        view->GetComponent<BoardUnit>()->runtimeCard = runtime;
+        chip->ShowStats(card.atk, card.hp);
     }
     return root;
 }
@@ -135,12 +177,24 @@ bool Capture(const Frame& frame, const std::filesystem::path& path, std::string&
     return SavePicture(*picture, path, error);
 }
 
-// Built hidden, named after its picture.
-engine::GameObject& HiddenCard(const CardTable& card, CardCapturePass::Kind kind, const std::string& name) {
+// Named after its picture; shown until it has settled.
+engine::GameObject& ShowcaseCard(const CardTable& card, CardCapturePass::Kind kind, const std::string& name) {
     engine::GameObject& object = DrawCard(card, kind, CanvasOf(CardCapturePass::Kind::Card));
     object.SetName(name);
-    object.SetActive(false);
     return object;
+}
+
+// Every object of every group of the showcase that still lives.
+void ForEachShown(const CardAnimationShowcase& showcase,
+                  const std::function<void(engine::GameObject&)>& act) {
+    for (const CardAnimationShowcase::Group* group :
+         {&showcase._cardObj, &showcase._chipObj, &showcase._mcardObj, &showcase._mSampleObj}) {
+        for (const auto& object : *group) {
+            if (engine::GameObject* shown = object.Get()) {
+                act(*shown);
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -174,7 +228,7 @@ std::vector<CardCapturePass::Job> CardCapturePass::Plan(const Table<CardTable>& 
 }
 
 bool CardCapturePass::Run(const Table<CardTable>& cards, Kind kind, const std::filesystem::path& outputRoot,
-                          std::string& error) {
+                          const std::function<void()>& stepFrame, std::string& error) {
     const std::filesystem::path folder = outputRoot / FolderOf(kind);
     if (!Files::MakeFolders(folder)) {
         error = "cannot make the folder " + folder.string();
@@ -185,9 +239,13 @@ bool CardCapturePass::Run(const Table<CardTable>& cards, Kind kind, const std::f
     if (!frame) {
         return false;
     }
+    BattleScreen::RegisterChipTemplates();
     bool ok = true;
     for (const Job& job : Plan(cards, kind)) {
         engine::GameObject& drawn = DrawCard(*cards.Find(job.index), kind, canvas);
+        for (int i = 0; i < CardCapturePass::kSettleFrames; ++i) {
+            stepFrame();
+        }
         ok = Capture(*frame, folder / job.fileName, error);
         // Out of the next frames at once; the engine removes it at the end of the frame.
         drawn.SetActive(false);
@@ -212,12 +270,13 @@ bool CardCapturePass::RecordShowcase(const Table<CardTable>& cards, const std::f
     if (!frame) {
         return false;
     }
+    BattleScreen::RegisterChipTemplates();
     engine::GameObject& root = BoardShapes::AddObject("MakeCardAnimationFile", nullptr);
     CardAnimationShowcase& showcase = root.AddComponent<CardAnimationShowcase>();
     showcase._waitSec = waitSeconds;
     const auto add = [](CardAnimationShowcase::Group& group, const CardTable& card, Kind kind,
                         const char* prefix) {
-        group.emplace_back(&HiddenCard(card, kind, prefix + FileNameOf(card, Kind::Card)));
+        group.emplace_back(&ShowcaseCard(card, kind, prefix + FileNameOf(card, Kind::Card)));
     };
     for (const Job& job : Plan(cards, Kind::Card)) {
         const CardTable& card = *cards.Find(job.index);
@@ -233,6 +292,11 @@ bool CardCapturePass::RecordShowcase(const Table<CardTable>& cards, const std::f
             add(showcase._mSampleObj, card, Kind::Card, "sample_");
         }
     }
+    // The art masks itself only while shown, so every card settles before the showcase hides them.
+    for (int i = 0; i < CardCapturePass::kSettleFrames; ++i) {
+        stepFrame();
+    }
+    ForEachShown(showcase, [](engine::GameObject& object) { object.SetActive(false); });
     bool ok = true;
     showcase.SetShownCallback([&](engine::GameObject& shown) {
         if (ok) {
@@ -247,14 +311,7 @@ bool CardCapturePass::RecordShowcase(const Table<CardTable>& cards, const std::f
             stepFrame();
         }
     }
-    for (const CardAnimationShowcase::Group* group :
-         {&showcase._cardObj, &showcase._chipObj, &showcase._mcardObj, &showcase._mSampleObj}) {
-        for (const auto& object : *group) {
-            if (engine::GameObject* shown = object.Get()) {
-                engine::Destroy(shown);
-            }
-        }
-    }
+    ForEachShown(showcase, [](engine::GameObject& object) { engine::Destroy(&object); });
     root.SetActive(false);
     engine::Destroy(&root);
     CloseFrame(*frame);

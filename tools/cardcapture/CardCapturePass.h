@@ -10,11 +10,16 @@
 
 struct CardTable;
 
-// The capture passes for content authors: every card of the card store drawn alone (as a card image, a board
-// chip or a thumbnail) by the software renderer and saved as a PNG under its computed name and folder.
+// The capture passes for content authors: every card of the card store drawn alone by its card view (as a
+// full card, a board chip or a thumbnail) with the software renderer and saved as a PNG under its computed
+// name and folder.
 class CardCapturePass {
 public:
     enum class Kind { Thumbnail, Card, Chip };
+
+    // Frames a freshly drawn card is left to settle before its picture is taken: its art takes its mask one
+    // renderer a frame (0.3 s at 60 frames a second).
+    static constexpr int kSettleFrames = 18;
 
     struct Job {
         std::int32_t index = 0;
@@ -29,10 +34,11 @@ public:
     // warning.
     static std::vector<Job> Plan(const Table<CardTable>& cards, Kind kind);
 
-    // Draws and saves every planned card under outputRoot; each file is written whole or not at all. Stops at
-    // the first failure, with the reason in error. Needs a running engine.
+    // Draws every planned card with the game's card views, lets it settle for a few frames (stepFrame runs
+    // one engine frame) and saves it under outputRoot; each file is written whole or not at all. Stops at the
+    // first failure, with the reason in error.
     static bool Run(const Table<CardTable>& cards, Kind kind, const std::filesystem::path& outputRoot,
-                    std::string& error);
+                    const std::function<void()>& stepFrame, std::string& error);
 
     // Plays the animation showcase over every unit card, chip, magic card and side, each shown for the wait,
     // and saves the picture of each as it shows under outputRoot/Showcase. stepFrame runs one engine frame.

@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
     engine::Fonts::SetBackend(std::make_unique<engine::TtfFontBackend>());
     constexpr float kShowcaseWaitSeconds = 6;
     const bool written =
-        pass ? CardCapturePass::Run(*cards, *pass, out, error)
+        pass ? CardCapturePass::Run(
+                   *cards, *pass, out, [&engine] { engine.RunFrames(1); }, error)
              : CardCapturePass::RecordShowcase(
                    *cards, out, kShowcaseWaitSeconds, [&engine] { engine.RunFrames(1); }, error);
     engine::Fonts::SetBackend(nullptr);

@@ -14,6 +14,7 @@
 #include "engine/core/FontBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RenderPipeline.h"
+#include "engine/core/RenderTexture.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Texture.h"
 #include "engine/render/TtfFontBackend.h"
@@ -310,10 +311,11 @@ TEST_F(SoftwareRenderTargetTest, AnEditedTextureIsUploadedAgainOnceMarkedChanged
     EXPECT_TRUE(NearColor(Render(16, 16, "still-blue")->GetPixel(12, 12), Color{0, 0, 1, 1}));
 }
 
-// Draws only for the camera it was given, so each pass's clear shows.
+// Draws only for the camera it was given, so each pass's clear shows; plain white, or the whole texture.
 class OneCameraSource final : public DrawSource {
 public:
-    OneCameraSource(const Camera& camera, ScreenRect rect) : mCamera(camera), mRect(rect) {
+    OneCameraSource(const Camera& camera, ScreenRect rect, std::shared_ptr<const Texture> texture = nullptr)
+        : mCamera(camera), mRect(rect), mTexture(std::move(texture)) {
         RenderPipeline::AddSource(this);
     }
     ~OneCameraSource() override { RenderPipeline::RemoveSource(this); }
@@ -323,17 +325,43 @@ public:
         }
         const Vector2 a{mRect.x, mRect.y};
         const Vector2 b{mRect.x + mRect.width, mRect.y + mRect.height};
-        const DrawVertex corners[4] = {{a, {}, Color::White()},
-                                       {{b.x, a.y}, {}, Color::White()},
-                                       {b, {}, Color::White()},
-                                       {{a.x, b.y}, {}, Color::White()}};
-        list.AddQuad(corners, nullptr, "", std::nullopt, DrawSortKey{});
+        const DrawVertex corners[4] = {{a, {0, 0}, Color::White()},
+                                       {{b.x, a.y}, {1, 0}, Color::White()},
+                                       {b, {1, 1}, Color::White()},
+                                       {{a.x, b.y}, {0, 1}, Color::White()}};
+        list.AddQuad(corners, mTexture, "", std::nullopt, DrawSortKey{});
     }
 
 private:
     const Camera& mCamera;
     ScreenRect mRect;
+    std::shared_ptr<const Texture> mTexture;
 };
+
+// A render-texture camera draws into its texture, not the screen, and before the screen's passes whatever
+// its depth, so a picture showing the texture shows this frame's drawing.
+TEST_F(SoftwareRenderTargetTest, ARenderTextureCamerasPassFillsItsTextureBeforeTheScreenShowsIt) {
+    const Color red{1, 0, 0, 1};
+    const Color blue{0, 0, 1, 1};
+    auto texture = RenderTexture::Create(8, 8);
+    Camera& screen = AddCamera("screen", CameraClearFlags::SolidColor, blue, 0);
+    Camera& offscreen = AddCamera("offscreen", CameraClearFlags::SolidColor, red, 1);
+    offscreen.SetTargetTexture(texture);
+    OneCameraSource white(offscreen, {0, 0, 4, 4});
+    OneCameraSource shown(screen, {8, 0, 8, 8}, texture);
+    const std::uint32_t version = texture->GetVersion();
+
+    const auto picture = Render(16, 16, "render-texture");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(texture->GetVersion(), version);
+    EXPECT_TRUE(NearColor(texture->GetPixel(2, 2), Color::White()));
+    EXPECT_TRUE(NearColor(texture->GetPixel(6, 6), red));
+    // The offscreen pass left the screen alone; the screen shows the texture drawn this frame.
+    EXPECT_TRUE(NearColor(picture->GetPixel(2, 2), blue));
+    EXPECT_TRUE(NearColor(picture->GetPixel(10, 2), Color::White()));
+    EXPECT_TRUE(NearColor(picture->GetPixel(14, 6), red));
+    EXPECT_TRUE(NearColor(picture->GetPixel(4, 12), blue));
+}
 
 TEST_F(SoftwareRenderTargetTest, ALaterCameraClearsOverTheEarlierPassOnlyWhenItsFlagsSaySo) {
     struct ClearCase {
