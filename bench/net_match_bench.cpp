@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -140,11 +141,7 @@ public:
         }
     }
 
-    std::vector<WebRequestEvent> TakeQueued() {
-        std::vector<WebRequestEvent> taken(mPipeline.GetPVPQueue().begin(), mPipeline.GetPVPQueue().end());
-        mPipeline.ClearPVPWebRequestQuest();
-        return taken;
-    }
+    std::deque<WebRequestEvent> TakeQueued() { return mPipeline.TakePVPQueue(); }
 
     // Reports the action the driver executed last complete, as the driver does once it is over.
     void CompleteExecuted() {

@@ -40,11 +40,8 @@ OnlineClientSync::~OnlineClientSync() {
     }
 }
 
-std::vector<WebRequestEvent> OnlineClientSync::TakeQueued() {
-    const auto& queue = mPipeline.GetPVPQueue();
-    std::vector<WebRequestEvent> taken(queue.begin(), queue.end());
-    mPipeline.ClearPVPWebRequestQuest();
-    return taken;
+std::deque<WebRequestEvent> OnlineClientSync::TakeQueued() {
+    return mPipeline.IsExistReqPVPQueue() ? mPipeline.TakePVPQueue() : std::deque<WebRequestEvent>{};
 }
 
 }  // namespace online_test

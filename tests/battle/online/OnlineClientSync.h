@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -39,7 +39,7 @@ public:
     OnlineClientSync& operator=(const OnlineClientSync&) = delete;
 
     // Everything queued for the game server since the last call, oldest first.
-    std::vector<WebRequestEvent> TakeQueued();
+    std::deque<WebRequestEvent> TakeQueued();
 
     GameServerOperations& Operations() { return *mOperations; }
     GameNoticeRouter& Notices() { return *mNotices; }
