@@ -164,29 +164,20 @@ void GameServerStandIn::CompleteOnPeer(std::int32_t actionNum) {
 }
 
 void GameServerStandIn::NoticeNetworkError(std::int64_t errorUserKey, std::int64_t reConnectVaildTime) {
-    BattleStageManager& driver = Driver();
-    if (driver.GetGameOver()) {
-        driver.SetNetworkErrorState(false);
-        return;
-    }
-    if (errorUserKey == mOwnUserKey) {
-        driver.SetReconnectVaildTime(reConnectVaildTime);
-    }
-    driver.SetNetworkErrorState(true);
+    GSNetworkErrorNoticePacket notice;
+    notice.errorUserKey = errorUserKey;
+    notice.reConnectVaildTime = reConnectVaildTime;
+    mClient.Notices().OnResponseGameNetworkErrorNotice({}, Message(notice));
 }
 
 void GameServerStandIn::NoticeNetworkErrorResolved(std::int64_t errorUserKey, std::int64_t reConnectVaildTime,
                                                    std::int64_t remainPlayTime) {
-    BattleStageManager& driver = Driver();
-    if (errorUserKey == mOwnUserKey) {
-        driver.SetReconnectVaildTime(reConnectVaildTime);
-        if (reConnectVaildTime <= 0) {
-            driver.MyDisconnectEndGame();
-            return;
-        }
-    }
-    driver.SetRemainPlayTime(remainPlayTime);
-    driver.SetNetworkErrorState(false);
+    GSNetworkErrorResolvedNoticePacket notice;
+    notice.errorUserKey = errorUserKey;
+    notice.reConnectVaildTime = reConnectVaildTime;
+    notice.remainPlayTime = remainPlayTime;
+    notice.serverActionNum = mLastRelayed;
+    mClient.Notices().OnResponseGameNetworkErrorResolvedNotice({}, Message(notice));
 }
 
 void GameServerStandIn::RequestGameResult(GameResultType resultType,

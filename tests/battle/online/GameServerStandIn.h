@@ -22,8 +22,9 @@ struct CompletionReport {
 // The game server, as the battle driver of one client sees it through that client's own action sync: it
 // holds the login answer, takes what the client queued once per frame, relays every action (own and
 // peer's) to it as a notice in number order (refusing one at or below the last relayed), answers
-// completion reports, and sends the all-peers-complete notice once both clients have completed an action.
-// Pings, readiness, re-confirms and the result it answers itself. Its clocks follow the engine's real time,
+// completion reports, sends the all-peers-complete notice once both clients have completed an action, and
+// tells of lost and restored links. The ready and start steps it drives on the battle directly, and it
+// answers pings, readiness, re-confirms and the result itself. Its clocks follow the engine's real time,
 // so tests move them by stepping frames.
 class GameServerStandIn final : public IBattleServer {
 public:
