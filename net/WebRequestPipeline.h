@@ -55,8 +55,8 @@ public:
     // isCheckUserKey is set, or when the envelope does not encode; the caller then hears of a failure.
     template <class T>
     void SendPacket(std::string url, T body, WebRequestEvent::ResponseCallBack responseCallBack,
-                    WebRequestEvent::ReplyHandler callback, int32_t networkErrorMaxCount,
-                    bool isCheckUserKey, bool failWhenDropped = false);
+                    WebRequestEvent::ReplyHandler callback, int32_t networkErrorMaxCount, bool isCheckUserKey,
+                    bool failWhenDropped = false);
     // The entry for a ready request record.
     void ConnectServer(WebRequestEvent request);
 
@@ -84,6 +84,9 @@ public:
     void ClearWebRequest();
     // Empties the game queue without failing anything.
     void ClearPVPWebRequestQuest() { mPVPWebReqQueue.clear(); }
+    // Hands over the game queue, leaving it empty: for a server in the same process, which takes what a
+    // client without a transport would have sent.
+    std::deque<WebRequestEvent> TakePVPQueue() { return std::exchange(mPVPWebReqQueue, {}); }
 
     ResponseHandlerRegistry& GetResponseHandlers() { return mResponseHandlers; }
 

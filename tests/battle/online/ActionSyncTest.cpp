@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/Player.h"
+#include "net/ActionSyncWaits.h"
 #include "tests/battle/online/OnlineTestFixture.h"
 
 using namespace online_test;
@@ -173,7 +174,7 @@ TEST_F(ActionSyncTest, UnitPhaseEndWaitsUntilTheUnitBattleIsOver) {
     ASSERT_EQ(gameServer->takenNotices.size(), 2u);
     EXPECT_EQ(gameServer->completions.size(), 1u);
     driver->SetRunningAIUnitBattleStatus(false);
-    const float reported = BattleTables::GetSystemConf().passTurnDelay + GameServerRelay::kPeerActionDelay;
+    const float reported = BattleTables::GetSystemConf().passTurnDelay + ActionSyncWaits::kPeerActionDelay;
     StepSeconds(reported - 0.05);
     EXPECT_EQ(gameServer->completions.size(), 1u);
     ASSERT_TRUE(StepFramesUntil([this] { return gameServer->completions.size() == 2; }, 0.2));

@@ -1,11 +1,18 @@
 #include "tests/battle/online/GameServerStandIn.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "battle/BattleStageManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "net/GameNoticeRouter.h"
+#include "net/GamePacketBodies.h"
+#include "net/GameServerOperations.h"
+#include "net/WebExtensions.h"
 
 namespace online_test {
 
@@ -22,24 +29,89 @@ BattleStageManager& Driver() {
     return *BattleStageManager::Instance();
 }
 
+// A server message as the socket hands it to the client: the envelope with its code and body.
+template <class T>
+engine::codec::Bytes Message(const T& body, std::int32_t code = 0) {
+    RSPacket<T> packet;
+    packet.code = code;
+    packet.body = body;
+    return WebExtensions::ToSerialize(packet);
+}
+
+template <class T>
+std::optional<T> BodyOf(const WebRequestEvent& request) {
+    const auto packet = WebExtensions::OnRequestPacket<T>(request.packet);
+    if (!packet || !packet->body) {
+        return std::nullopt;
+    }
+    return *packet->body;
+}
+
 }  // namespace
 
-GameServerStandIn::GameServerStandIn(std::int64_t ownUserKey) : mOwnUserKey(ownUserKey) {}
+GameServerStandIn::GameServerStandIn(std::int64_t ownUserKey)
+    : mOwnUserKey(ownUserKey), mClient(ownUserKey, [this] { return Now(); }) {
+    Wire();
+}
 
 GameServerStandIn::~GameServerStandIn() {
-    if (GameServerRelay* relay = mRelay.Get()) {
-        engine::Destroy(&relay->GetGameObject());
+    if (GameServerWire* wire = mWire.Get()) {
+        // Its routines point at this server; the object itself goes at the end of the frame.
+        wire->StopAllCoroutines();
+        engine::Destroy(&wire->GetGameObject());
     }
 }
 
-GameServerRelay& GameServerStandIn::Relay() {
-    if (!mRelay) {
-        GameServerRelay& relay =
-            engine::GameObject::Create("GameServerRelay").AddComponent<GameServerRelay>();
-        relay.SetOwnUserKey(mOwnUserKey);
-        mRelay = &relay;
+GameServerWire& GameServerStandIn::Wire() {
+    if (!mWire) {
+        GameServerWire& wire = engine::GameObject::Create("GameServerWire").AddComponent<GameServerWire>();
+        engine::DontDestroyOnLoad(&wire.GetGameObject());
+        wire.ServeEachFrame([this] { Serve(); });
+        mWire = &wire;
     }
-    return *mRelay;
+    return *mWire;
+}
+
+void GameServerStandIn::Serve() {
+    for (WebRequestEvent& request : mClient.TakeQueued()) {
+        if (request.packetType == GameCore::Utils::SimpleTypeName<GQGamePlayActionPacket>()) {
+            ServeAction(request);
+        } else if (request.packetType == GameCore::Utils::SimpleTypeName<GQGamePlayActionCompletePacket>()) {
+            ServeCompletion(request);
+        } else if (request.callback) {
+            // The notice logs: taken, nothing to answer but the receipt.
+            request.callback(request, Message(GSGamePlayActionNoticeLogPacket{}));
+        }
+    }
+}
+
+void GameServerStandIn::ServeAction(WebRequestEvent& request) {
+    const auto body = BodyOf<GQGamePlayActionPacket>(request);
+    if (!body || body->gamePlayActionData.mActionNum <= mLastRelayed) {
+        GSGamePlayActionPacket refused;
+        refused.result = 1;
+        request.callback(request, Message(refused));
+        return;
+    }
+    request.callback(request, Message(GSGamePlayActionPacket{}));
+    NoticeAction(body->gamePlayActionData);
+}
+
+void GameServerStandIn::ServeCompletion(WebRequestEvent& request) {
+    const auto body = BodyOf<GQGamePlayActionCompletePacket>(request);
+    GSGamePlayActionCompletePacket answer;
+    answer.serverActionNum = mLastRelayed;
+    request.callback(request, Message(answer));
+    if (!body) {
+        return;
+    }
+    GamePlayActionData done;
+    done.mActionNum = body->gamePlayActionCompleteData.mActionNum;
+    done.mActionType = body->gamePlayActionCompleteData.mActionType;
+    MarkComplete(done, true);
+    if (peerCompletes) {
+        MarkComplete(done, false);
+    }
 }
 
 std::int64_t GameServerStandIn::Now() const {
@@ -64,7 +136,12 @@ void GameServerStandIn::NoticeGameStart() {
 }
 
 void GameServerStandIn::NoticeAction(const GamePlayActionData& action) {
-    if (Relay().OnActionNotice(action)) {
+    mLastRelayed = std::max(mLastRelayed, action.mActionNum);
+    const std::int32_t before = Driver().GetLastCompleteActionNumber();
+    GSGamePlayActionNoticePacket notice;
+    notice.gamePlayActionData = action;
+    mClient.Notices().OnResponseGamePlayActionNotice({}, Message(notice));
+    if (Driver().GetLastCompleteActionNumber() != before) {
         takenNotices.push_back(action);
     }
 }
@@ -74,7 +151,7 @@ void GameServerStandIn::SendPeerAction(GamePlayActionData action) {
     action.mActionNum = driver.GetLastCompleteActionNumber() + 1;
     action.syncDataValue =
         driver.GetUnitBaseManager() ? driver.GetUnitBaseManager()->GetAllUnitSyncData() : 0;
-    Relay().Deliver([this, action] { NoticeAction(action); });
+    Wire().Deliver([this, action] { NoticeAction(action); });
 }
 
 void GameServerStandIn::CompleteOnPeer(std::int32_t actionNum) {
@@ -87,35 +164,26 @@ void GameServerStandIn::CompleteOnPeer(std::int32_t actionNum) {
 }
 
 void GameServerStandIn::NoticeNetworkError(std::int64_t errorUserKey, std::int64_t reConnectVaildTime) {
-    BattleStageManager& driver = Driver();
-    if (driver.GetGameOver()) {
-        driver.SetNetworkErrorState(false);
-        return;
-    }
-    if (errorUserKey == mOwnUserKey) {
-        driver.SetReconnectVaildTime(reConnectVaildTime);
-    }
-    driver.SetNetworkErrorState(true);
+    GSNetworkErrorNoticePacket notice;
+    notice.errorUserKey = errorUserKey;
+    notice.reConnectVaildTime = reConnectVaildTime;
+    mClient.Notices().OnResponseGameNetworkErrorNotice({}, Message(notice));
 }
 
 void GameServerStandIn::NoticeNetworkErrorResolved(std::int64_t errorUserKey, std::int64_t reConnectVaildTime,
                                                    std::int64_t remainPlayTime) {
-    BattleStageManager& driver = Driver();
-    if (errorUserKey == mOwnUserKey) {
-        driver.SetReconnectVaildTime(reConnectVaildTime);
-        if (reConnectVaildTime <= 0) {
-            driver.MyDisconnectEndGame();
-            return;
-        }
-    }
-    driver.SetRemainPlayTime(remainPlayTime);
-    driver.SetNetworkErrorState(false);
+    GSNetworkErrorResolvedNoticePacket notice;
+    notice.errorUserKey = errorUserKey;
+    notice.reConnectVaildTime = reConnectVaildTime;
+    notice.remainPlayTime = remainPlayTime;
+    notice.serverActionNum = mLastRelayed;
+    mClient.Notices().OnResponseGameNetworkErrorResolvedNotice({}, Message(notice));
 }
 
 void GameServerStandIn::RequestGameResult(GameResultType resultType,
                                           std::function<void(const RSCallBackData&)> callback) {
     results.push_back(resultType);
-    Relay().Deliver([callback, code = resultCode] { callback(Answer(code == 0, code)); });
+    Wire().Deliver([callback, code = resultCode] { callback(Answer(code == 0, code)); });
 }
 
 void GameServerStandIn::ChangeServerSocket(bool bGameServer) {
@@ -125,39 +193,26 @@ void GameServerStandIn::ChangeServerSocket(bool bGameServer) {
 
 void GameServerStandIn::RequestGameIamReady(std::function<void(const RSCallBackData&)> callback) {
     ++readyRequests;
-    Relay().Deliver([callback] { callback(Answer(true, 0)); });
+    Wire().Deliver([callback] { callback(Answer(true, 0)); });
 }
 
 void GameServerStandIn::RequestGamePlayAction(const GamePlayActionData& actionData,
                                               std::function<void(const RSCallBackData&)> callback) {
     sentActions.push_back(actionData);
-    Relay().SendWhenPreviousComplete(actionData, [this, callback](const GamePlayActionData& sent) {
-        Relay().Deliver([this, callback, sent] {
-            callback(Answer(true, 0));
-            NoticeAction(sent);
-        });
-    });
+    mClient.Operations().RequestGamePlayAction(actionData, std::move(callback));
 }
 
 void GameServerStandIn::RequestGamePlayActionComplete(const GamePlayActionData& actionData,
                                                       std::int64_t syncDataValue,
                                                       std::function<void(const RSCallBackData&)> callback) {
     completions.push_back({actionData.mActionNum, actionData.mActionType, syncDataValue});
-    Relay().Deliver([this, actionData, callback] {
-        // The server client notes when the report was answered: the link watch times the peer from there.
-        Driver().SetLastCompleteActionTime(Now());
-        callback(Answer(true, 0));
-        MarkComplete(actionData, true);
-        if (peerCompletes) {
-            MarkComplete(actionData, false);
-        }
-    });
+    mClient.Operations().RequestGamePlayActionComplete(actionData, std::move(callback));
 }
 
 void GameServerStandIn::RequestGameDataSyncReConfirm(std::int64_t syncDataValue,
                                                      std::function<void(const RSCallBackData&)> callback) {
     syncReconfirms.push_back(syncDataValue);
-    Relay().Deliver([callback] { callback(Answer(true, 0)); });
+    Wire().Deliver([callback] { callback(Answer(true, 0)); });
 }
 
 void GameServerStandIn::RequestGamePing(std::function<void(const RSCallBackData&)> callback) {
@@ -165,7 +220,7 @@ void GameServerStandIn::RequestGamePing(std::function<void(const RSCallBackData&
     if (!answerPings) {
         return;
     }
-    Relay().Deliver([this, callback] {
+    Wire().Deliver([this, callback] {
         lastPingAnswer = Now();
         callback(Answer(true, 0));
     });
@@ -182,21 +237,14 @@ void GameServerStandIn::MarkComplete(const GamePlayActionData& action, bool loca
     if (entry.local && entry.peer) {
         const GamePlayActionData done = entry.action;
         mCompletions.erase(action.mActionNum);
-        Relay().Deliver([this, done] { NoticeAllComplete(done); });
+        Wire().Deliver([this, done] { NoticeAllComplete(done); });
     }
 }
 
 void GameServerStandIn::NoticeAllComplete(const GamePlayActionData& action) {
-    BattleStageManager& driver = Driver();
-    if (action.mActionNum <= driver.GetLastCompleteActionNoticeNumber()) {
-        return;
-    }
-    driver.SetLastCompleteActionNoticeNumber(action.mActionNum);
-    if (action.mActionType == GamePlayActionType::PassTurn) {
-        driver.EndTurn();
-        driver.SetRemainPlayTime(Now() + playTimeSeconds);
-    }
-    driver.SetLastCompleteActionTime(0);
+    GSGamePlayActionAllPlayerCompleteNoticePacket notice;
+    notice.gamePlayActionCompleteData = {action.mActionNum, action.mActionType, Now() + playTimeSeconds};
+    mClient.Notices().OnResponseGamePlayActionCompleteNotice({}, Message(notice));
 }
 
 }  // namespace online_test

@@ -7,7 +7,8 @@
 
 #include "battle/IBattleServer.h"
 #include "engine/core/Ref.h"
-#include "tests/battle/online/GameServerRelay.h"
+#include "tests/battle/online/GameServerWire.h"
+#include "tests/battle/online/OnlineClientSync.h"
 
 namespace online_test {
 
@@ -18,10 +19,13 @@ struct CompletionReport {
     std::int64_t syncDataValue = 0;
 };
 
-// The game server and the server client around it, as the battle driver of one client sees them: it holds
-// the login answer, relays every action (own and peer's) back as a notice in number order, answers pings
-// and completion reports, and sends the all-peers-complete notice once both clients have completed an
-// action. Its clocks follow the engine's real time, so tests move them by stepping frames.
+// The game server, as the battle driver of one client sees it through that client's own action sync: it
+// holds the login answer, takes what the client queued once per frame, relays every action (own and
+// peer's) to it as a notice in number order (refusing one at or below the last relayed), answers
+// completion reports, sends the all-peers-complete notice once both clients have completed an action, and
+// tells of lost and restored links. The ready and start steps it drives on the battle directly, and it
+// answers pings, readiness, re-confirms and the result itself. Its clocks follow the engine's real time,
+// so tests move them by stepping frames.
 class GameServerStandIn final : public IBattleServer {
 public:
     static constexpr std::int64_t kClockBase = 1'800'000'000;
@@ -105,11 +109,17 @@ private:
 
     void MarkComplete(const GamePlayActionData& action, bool local);
     void NoticeAllComplete(const GamePlayActionData& action);
-    GameServerRelay& Relay();
+    GameServerWire& Wire();
+    // What the client queued since the last frame.
+    void Serve();
+    void ServeAction(WebRequestEvent& request);
+    void ServeCompletion(WebRequestEvent& request);
 
     std::int64_t mOwnUserKey;
-    engine::Ref<GameServerRelay> mRelay;
+    OnlineClientSync mClient;
+    engine::Ref<GameServerWire> mWire;
     std::map<std::int32_t, Completion> mCompletions;
+    std::int32_t mLastRelayed = 0;
 };
 
 }  // namespace online_test
