@@ -119,6 +119,18 @@ def seeds():
     write("Preferences", "store", preferences_file([("language", 2, "en"), ("volume", 0, 5), ("zoom", 1, 1.5)]))
     write("Preferences", "empty", b"")
 
+    write("WaveClip", "mono16", wave_file(channels=1, rate=8000, bits=16, frames=40))
+    write("WaveClip", "stereo8", wave_file(channels=2, rate=11025, bits=8, frames=20))
+
+
+def wave_file(channels, rate, bits, frames):
+    """A PCM WAVE file of silence: the RIFF header, the format chunk and the data chunk."""
+    block = channels * bits // 8
+    samples = bytes(frames * block)
+    fmt = struct.pack("<HHIIHH", 1, channels, rate, rate * block, block, bits)
+    body = b"WAVE" + b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", len(samples)) + samples
+    return b"RIFF" + struct.pack("<I", len(body)) + body
+
 
 def preferences_file(rows):
     """A store file as the client writes it, in small pages so that it stays a short input."""
