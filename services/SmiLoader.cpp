@@ -95,10 +95,13 @@ std::optional<SmiLoader::Subtitles> SmiLoader::Parse(std::string_view text) {
     ++next;
 
     Subtitles subtitles;
-    std::optional<std::string_view> pending;  // the rest of a line, read as the next line
-    while (pending || next < lines.size()) {
-        std::string_view line = pending ? *pending : lines[next++];
-        pending.reset();
+    // The rest of a line, read as the next line. A flag and a view rather than an optional view: g++ warns
+    // of the optional's payload as maybe uninitialised in Release builds.
+    std::string_view pending;
+    bool hasPending = false;
+    while (hasPending || next < lines.size()) {
+        const std::string_view line = hasPending ? pending : lines[next++];
+        hasPending = false;
         if (Contains(line, "</BODY>"))
             break;
         const std::size_t tagEnd = line.find('>');
@@ -109,6 +112,7 @@ std::optional<SmiLoader::Subtitles> SmiLoader::Parse(std::string_view text) {
         std::string_view rest = line.substr(tagEnd + 1);
         if (!start) {
             pending = rest;
+            hasPending = true;
             continue;
         }
         if (Contains(rest, "Class")) {

@@ -19,19 +19,4 @@ Quaternion Quaternion::Inverse() const {
     return {-x / norm, -y / norm, -z / norm, w / norm};
 }
 
-Quaternion Quaternion::operator*(Quaternion o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-    // v' = v + 2w(q x v) + 2 q x (q x v), q the vector part
-    const Vector3 q{x, y, z};
-    auto cross = [](Vector3 a, Vector3 b) {
-        return Vector3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-    };
-    const Vector3 t = cross(q, v) * 2.0f;
-    return v + t * w + cross(q, t);
-}
-
 }  // namespace engine

@@ -64,9 +64,23 @@ struct Quaternion {
     static Quaternion Euler(Vector3 degrees);
     Quaternion Inverse() const;
 
-    Quaternion operator*(Quaternion o) const;
-    Vector3 operator*(Vector3 v) const;  // rotates v
+    // In the header: transforms compose these for every drawn point.
+    constexpr Quaternion operator*(Quaternion o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    // Rotates v: v' = v + 2w(q x v) + 2 q x (q x v), q the vector part.
+    constexpr Vector3 operator*(Vector3 v) const {
+        const Vector3 q{x, y, z};
+        const Vector3 t = Cross(q, v) * 2.0f;
+        return v + t * w + Cross(q, t);
+    }
     constexpr bool operator==(const Quaternion&) const = default;
+
+private:
+    static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
 };
 
 struct Color {
