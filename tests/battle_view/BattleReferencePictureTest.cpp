@@ -14,15 +14,12 @@
 #include "battle_view/HandCardView.h"
 #include "battle_view/HandZoneView.h"
 #include "battle_view/TouchSurfaceView.h"
-#include "engine/core/DrawList.h"
 #include "engine/core/FontBackend.h"
-#include "engine/core/RenderPipeline.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Texture.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/PngWriter.h"
-#include "engine/render/SoftwareRenderTarget.h"
 #include "engine/render/TtfFontBackend.h"
 #include "engine/storage/Files.h"
 #include "tests/battle_view/BattleViewFixture.h"
@@ -79,15 +76,9 @@ protected:
     }
 
     void ExpectLooksLikeReference(const std::string& name) {
-        std::string error;
-        auto target = engine::SoftwareRenderTarget::Create(kWidth, kHeight, error);
-        ASSERT_TRUE(target) << error;
-        engine::DrawList frame;
-        engine::RenderPipeline::BuildFrame(frame);
-        target->Render(frame);
-        const auto drawn = target->ReadPixels(name);
+        const auto drawn = engine::testing::RenderSoftwarePicture(kWidth, kHeight, "battle-" + name);
         ASSERT_TRUE(drawn);
-        engine::testing::SaveTestPicture(*drawn, "battle-" + name);
+        std::string error;
         const std::filesystem::path path = ReferencePath(name);
         if (Renewing()) {
             ASSERT_TRUE(engine::storage::Files::MakeFolders(path.parent_path()));

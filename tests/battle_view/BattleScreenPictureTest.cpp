@@ -18,13 +18,10 @@
 #include "battle_view/UICardInfoTooltipManager.h"
 #include "battle_view/UICardItem3D.h"
 #include "engine/core/Camera.h"
-#include "engine/core/DrawList.h"
 #include "engine/core/FontBackend.h"
-#include "engine/core/RenderPipeline.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Texture.h"
 #include "engine/core/Transform.h"
-#include "engine/render/SoftwareRenderTarget.h"
 #include "engine/render/TtfFontBackend.h"
 #include "tests/battle_view/BattleViewFixture.h"
 #include "tests/support/TestPictures.h"
@@ -56,20 +53,7 @@ protected:
     }
 
     std::shared_ptr<engine::Texture> Render(const char* name) {
-        std::string error;
-        auto target = engine::SoftwareRenderTarget::Create(kWidth, kHeight, error);
-        EXPECT_TRUE(target) << error;
-        if (!target) {
-            return nullptr;
-        }
-        engine::DrawList frame;
-        engine::RenderPipeline::BuildFrame(frame);
-        target->Render(frame);
-        auto picture = target->ReadPixels(name);
-        if (picture) {
-            engine::testing::SaveTestPicture(*picture, name);
-        }
-        return picture;
+        return engine::testing::RenderSoftwarePicture(kWidth, kHeight, name);
     }
 
     engine::Color PixelAt(const engine::Texture& picture, engine::Vector3 world) const {

@@ -10,14 +10,11 @@
 #include "battle_view/CardSpriteBook.h"
 #include "battle_view/CardTemplates.h"
 #include "engine/core/Camera.h"
-#include "engine/core/DrawList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/RenderPipeline.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Texture.h"
 #include "engine/core/Transform.h"
-#include "engine/render/SoftwareRenderTarget.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/TestPictures.h"
 
@@ -68,20 +65,7 @@ engine::GameObject* CardViewFixture::Place(const std::string& templatePath, engi
 }
 
 std::shared_ptr<engine::Texture> CardViewFixture::Render(const char* name) {
-    std::string error;
-    auto target = engine::SoftwareRenderTarget::Create(kPictureWidth, kPictureHeight, error);
-    EXPECT_TRUE(target) << error;
-    if (!target) {
-        return nullptr;
-    }
-    engine::DrawList frame;
-    engine::RenderPipeline::BuildFrame(frame);
-    target->Render(frame);
-    auto picture = target->ReadPixels(name);
-    if (picture) {
-        engine::testing::SaveTestPicture(*picture, name);
-    }
-    return picture;
+    return engine::testing::RenderSoftwarePicture(kPictureWidth, kPictureHeight, name);
 }
 
 engine::Color CardViewFixture::PixelAt(const engine::Texture& picture, engine::Vector3 world) const {

@@ -5,14 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/DrawList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/RenderPipeline.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Texture.h"
 #include "engine/core/Transform.h"
-#include "engine/render/SoftwareRenderTarget.h"
 #include "engine/render/TtfFontBackend.h"
 #include "tests/support/TestPictures.h"
 #include "tests/support/UIFixture.h"
@@ -87,20 +84,9 @@ protected:
     // The frame as the software renderer draws it, saved under the name.
     std::shared_ptr<engine::Texture> Render(const char* name) {
         engine::Fonts::SetBackend(std::make_unique<engine::TtfFontBackend>());
-        std::string error;
-        auto target =
-            engine::SoftwareRenderTarget::Create(engine::Screen::Width(), engine::Screen::Height(), error);
-        EXPECT_TRUE(target) << error;
-        std::shared_ptr<engine::Texture> picture;
-        if (target) {
-            StepFrames(1);
-            engine::DrawList frame;
-            engine::RenderPipeline::BuildFrame(frame);
-            target->Render(frame);
-            picture = target->ReadPixels(name);
-        }
-        if (picture)
-            engine::testing::SaveTestPicture(*picture, name);
+        StepFrames(1);
+        std::shared_ptr<engine::Texture> picture =
+            engine::testing::RenderSoftwarePicture(engine::Screen::Width(), engine::Screen::Height(), name);
         engine::Fonts::SetBackend(nullptr);
         return picture;
     }

@@ -5,14 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Camera.h"
-#include "engine/core/DrawList.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/RenderPipeline.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Texture.h"
 #include "engine/core/Transform.h"
-#include "engine/render/SoftwareRenderTarget.h"
 #include "engine/render/TtfFontBackend.h"
 #include "engine/ui/TextureSprite.h"
 #include "tests/support/TestPictures.h"
@@ -104,29 +101,15 @@ protected:
     }
 
     std::shared_ptr<engine::Texture> Render(const char* picture) {
-        std::string error;
-        if (!mTarget)
-            mTarget = engine::SoftwareRenderTarget::Create(engine::Screen::Width(), engine::Screen::Height(),
-                                                           error);
-        EXPECT_TRUE(mTarget) << error;
-        if (!mTarget)
-            return nullptr;
         StepFrames(1);
-        engine::DrawList frame;
-        engine::RenderPipeline::BuildFrame(frame);
-        mTarget->Render(frame);
-        std::shared_ptr<engine::Texture> pixels = mTarget->ReadPixels(picture);
-        if (pixels)
-            engine::testing::SaveTestPicture(*pixels, picture);
-        return pixels;
+        return engine::testing::RenderSoftwarePicture(engine::Screen::Width(), engine::Screen::Height(),
+                                                      picture);
     }
 
     // Screen pixel of a point given from the centre, y up.
     static Color At(const engine::Texture& picture, int x, int y) {
         return picture.GetPixel(kCentreX + x, kCentreY - y);
     }
-
-    std::unique_ptr<engine::SoftwareRenderTarget> mTarget;
 };
 
 TEST_F(UIWindowPictureTest, AReopenedWindowDrawsOverTheOthersOfItsBand) {
