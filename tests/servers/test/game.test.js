@@ -62,6 +62,16 @@ class Player {
     return decodeBody(await this.game.next(name));
   }
 
+  // The ready notice that opens the mulligan; a player who was ready first hears its own readiness before.
+  async allReady() {
+    for (;;) {
+      const notice = await this.nextNotice('GSIamReadyNotice');
+      if (notice.body.readyAll === 1) {
+        return notice;
+      }
+    }
+  }
+
   close() {
     for (const client of [this.web, this.game]) {
       if (client) {
@@ -119,9 +129,10 @@ describe('game server', () => {
       await player.send('GQIamReady', { roomid: player.notice.groomid });
     }
     for (const player of [one, two]) {
-      await player.nextNotice('GSIamReadyNotice');
-      await player.game_('GQMulliganSelectPacket', 'GSMulliganSelectPacket',
+      await player.allReady();
+      const chosen = await player.game_('GQMulliganSelectPacket', 'GSMulliganSelectPacket',
         { roomid: player.notice.groomid, mulliganSeqs: [] });
+      assert.equal(chosen.body.result, 0, 'the mulligan is open');
     }
     await Promise.all([one.nextNotice('GSGameStartNoticePacket'), two.nextNotice('GSGameStartNoticePacket')]);
     return [one, two];
