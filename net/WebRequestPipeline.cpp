@@ -51,7 +51,7 @@ void WebRequestPipeline::SendConnected(WebRequestEvent request, bool connected) 
 void WebRequestPipeline::AddWebRequestQueue(WebRequestEvent request) {
     if (!mConnection.IsGameMode()) {
         mWebReqQueue.push_back(std::move(request));
-    } else if (request.packetType != kGamePingName) {
+    } else if (request.packetType != kGamePingName || mGameServerInProcess) {
         mPVPWebReqQueue.emplace_back(std::move(request));
     }
 }

@@ -87,6 +87,9 @@ public:
     // Hands over the game queue, leaving it empty: for a server in the same process, which takes what a
     // client without a transport would have sent.
     std::deque<WebRequestEvent> TakePVPQueue() { return std::exchange(mPVPWebReqQueue, {}); }
+    // Such a server is the link itself: a ping waits in the game queue for it, where one sent while the
+    // link is down would be dropped.
+    void SetGameServerInProcess(bool inProcess) { mGameServerInProcess = inProcess; }
 
     ResponseHandlerRegistry& GetResponseHandlers() { return mResponseHandlers; }
 
@@ -123,6 +126,7 @@ private:
     ResponseHandlerRegistry mResponseHandlers;
     std::deque<WebRequestEvent> mWebReqQueue;
     std::deque<WebRequestEvent> mPVPWebReqQueue;
+    bool mGameServerInProcess = false;
     std::optional<Sending> mSending;
 };
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "battle/Player.h"
 #include "net/ActionSyncWaits.h"
 #include "tests/battle/online/OnlineTestFixture.h"
@@ -51,9 +56,9 @@ TEST_F(ActionSyncTest, OwnCardRunsWhenItsNoticeReturnsAndIsReportedWithTheSyncVa
     const GamePlayActionData play = ScoutPlay(Local());
     driver->RequestGamePlayAction(play);
 
-    ASSERT_EQ(gameServer->sentActions.size(), 1u);
-    EXPECT_EQ(gameServer->sentActions[0].mActionNum, 1);
-    EXPECT_EQ(gameServer->sentActions[0].syncDataValue, syncBefore);
+    ASSERT_EQ(client->sentActions.size(), 1u);
+    EXPECT_EQ(client->sentActions[0].mActionNum, 1);
+    EXPECT_EQ(client->sentActions[0].syncDataValue, syncBefore);
     EXPECT_EQ(driver->GetGamePlayStatus(), GamePlayStutas::NoTouch);
     // Sending is not executing.
     EXPECT_TRUE(InHand(Local(), play.mCardInstantID));
@@ -103,8 +108,8 @@ TEST_F(ActionSyncTest, OwnActionLeavesOnlyOnceEveryPeerCompletedThePreviousOne) 
     driver->SendTurnEnd(&Local());
     // A second request while the pass is on its way counts for nothing.
     driver->SendTurnEnd(&Local());
-    ASSERT_EQ(gameServer->sentActions.size(), 2u);
-    const GamePlayActionData pass = gameServer->sentActions[1];
+    ASSERT_EQ(client->sentActions.size(), 2u);
+    const GamePlayActionData pass = client->sentActions[1];
     EXPECT_EQ(pass.mActionNum, 2);
     EXPECT_EQ(pass.mActionType, GamePlayActionType::PassTurn);
     EXPECT_TRUE(pass.misPlayerPassTurn);
@@ -194,7 +199,7 @@ TEST_F(ActionSyncTest, InputGateClosesWithThePlayTimeAndBehindPopups) {
     driver->onClickTouchPoint(
         *driver->GetTouchPointManager().FindTouchPoint(InGameTouchPointAreaType::Unit_Slot, true, 1),
         nullptr);
-    EXPECT_TRUE(gameServer->sentActions.empty());
+    EXPECT_TRUE(client->sentActions.empty());
 }
 
 TEST_F(ActionSyncTest, PlayTimeOverPassesTheTurnTwoSecondsAfterTheRunningActionEnds) {
@@ -202,13 +207,12 @@ TEST_F(ActionSyncTest, PlayTimeOverPassesTheTurnTwoSecondsAfterTheRunningActionE
     driver->RequestGamePlayAction(ScoutPlay(Local()));
     driver->SetRemainPlayTime(gameServer->Now());
     ASSERT_TRUE(StepFramesUntil([this] { return driver->GetGamePlayStatus() == GamePlayStutas::Play; }, 5));
-    const std::size_t sentBefore = gameServer->sentActions.size();
+    const std::size_t sentBefore = client->sentActions.size();
 
     StepSeconds(1.9);
-    EXPECT_EQ(gameServer->sentActions.size(), sentBefore);
-    ASSERT_TRUE(
-        StepFramesUntil([this, sentBefore] { return gameServer->sentActions.size() > sentBefore; }, 1.2));
-    EXPECT_TRUE(gameServer->sentActions.back().misPlayerPassTurn);
+    EXPECT_EQ(client->sentActions.size(), sentBefore);
+    ASSERT_TRUE(StepFramesUntil([this, sentBefore] { return client->sentActions.size() > sentBefore; }, 1.2));
+    EXPECT_TRUE(client->sentActions.back().misPlayerPassTurn);
 }
 
 TEST_F(ActionSyncTest, ALinkErrorHoldsThePlayTimeAtOneSecond) {
@@ -218,11 +222,69 @@ TEST_F(ActionSyncTest, ALinkErrorHoldsThePlayTimeAtOneSecond) {
     EXPECT_EQ(driver->GetTurnOverRemainTime(true), 1);
     EXPECT_EQ(driver->GetTurnOverRemainTime(false), 0);
     StepSeconds(6);
-    EXPECT_TRUE(gameServer->sentActions.empty());
+    EXPECT_TRUE(client->sentActions.empty());
 
     driver->SetNetworkErrorState(false);
-    ASSERT_TRUE(StepFramesUntil([this] { return !gameServer->sentActions.empty(); }, 4));
-    EXPECT_TRUE(gameServer->sentActions[0].misPlayerPassTurn);
+    ASSERT_TRUE(StepFramesUntil([this] { return !client->sentActions.empty(); }, 4));
+    EXPECT_TRUE(client->sentActions[0].misPlayerPassTurn);
+}
+
+// Both clients report a sync value with each completion; the peer's may differ from the local client's.
+struct SyncCheckCase {
+    const char* name;
+    int peerDisagreements;
+    bool settled;
+};
+
+void PrintTo(const SyncCheckCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SyncCheckTest : public ActionSyncTest, public ::testing::WithParamInterface<SyncCheckCase> {};
+
+TEST_P(SyncCheckTest, ADifferentSyncValueIsReconfirmedAndEndsTheMatchOnlyWhenItStaysDifferent) {
+    EnterFirstLocalTurn();
+    gameServer->peerSyncDisagreements = GetParam().peerDisagreements;
+    driver->RequestGamePlayAction(ScoutPlay(Local()));
+    ASSERT_TRUE(StepFramesUntil([this] { return !gameServer->completions.empty(); }, 5));
+    const std::int64_t reported = gameServer->completions[0].syncDataValue;
+
+    const double retrySeconds = BattleTables::GetSystemConf().syncRetryTime;
+    ASSERT_TRUE(StepFramesUntil([this] { return !gameServer->syncReconfirms.empty(); }, retrySeconds + 1));
+    EXPECT_EQ(gameServer->syncReconfirms, std::vector<std::int64_t>{reported});
+    StepSeconds(1);
+    if (GetParam().settled) {
+        EXPECT_EQ(driver->GetLastCompleteActionNoticeNumber(), 1);
+        EXPECT_TRUE(client->socketSwitches.empty());
+        EXPECT_TRUE(StepFramesUntil([this] { return driver->CheckValidGamePlayStatus(); }, 1));
+        return;
+    }
+    // The match is over for this client: back to the web server, barred from network matches for a while.
+    EXPECT_EQ(driver->GetLastCompleteActionNoticeNumber(), 0);
+    EXPECT_EQ(client->socketSwitches, std::vector<bool>{false});
+    const std::vector<std::string>& writes = client->State().writes;
+    EXPECT_NE(std::find(writes.begin(), writes.end(), "SetPVPModeEntryTimeLimit"), writes.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(PeerValues, SyncCheckTest,
+                         ::testing::Values(SyncCheckCase{"different once", 1, true},
+                                           SyncCheckCase{"different in the re-confirm too", 2, false}));
+
+TEST_F(ActionSyncTest, ANoticeLostWhileTheLinkWasDownComesAgainThroughTheActionSync) {
+    EnterFirstLocalTurn();
+    PassLocalTurnToPeer();
+    gameServer->withheldNotices = 1;
+    gameServer->SendPeerAction(ScoutPlay(Computer()));
+    StepSeconds(2);
+    EXPECT_EQ(driver->GetLastCompleteActionNumber(), 1);
+
+    gameServer->NoticeNetworkError(driver_test::kUserKey, 30);
+    gameServer->NoticeNetworkErrorResolved(driver_test::kUserKey, 20, gameServer->Now() + 45);
+    ASSERT_TRUE(StepFramesUntil([this] { return !gameServer->actionSyncRequests.empty(); }, 1));
+    EXPECT_EQ(gameServer->actionSyncRequests, std::vector<std::int64_t>{1});
+    ASSERT_TRUE(StepFramesUntil([this] { return driver->GetLastCompleteActionNumber() == 2; }, 1));
+    EXPECT_TRUE(StepFramesUntil([this] { return Count(Computer(), CardZoneType::Board) == 1; }, 3));
+    EXPECT_TRUE(StepFramesUntil([this] { return gameServer->completions.size() == 2; }, 5));
 }
 
 }  // namespace

@@ -1,14 +1,12 @@
 #include "tests/battle/online/GameServerStandIn.h"
 
 #include <algorithm>
-#include <cmath>
-#include <optional>
+#include <string>
 #include <utility>
 
 #include "battle/BattleStageManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/Time.h"
 #include "net/GameNoticeRouter.h"
 #include "net/GamePacketBodies.h"
 #include "net/GameServerOperations.h"
@@ -18,12 +16,8 @@ namespace online_test {
 
 namespace {
 
-RSCallBackData Answer(bool success, std::int32_t code) {
-    RSCallBackData answer;
-    answer.success = success;
-    answer.code = code;
-    return answer;
-}
+constexpr std::int32_t kRefusedLogin = 1008;
+constexpr std::int64_t kSyncErrorBarSeconds = 600;
 
 BattleStageManager& Driver() {
     return *BattleStageManager::Instance();
@@ -47,10 +41,57 @@ std::optional<T> BodyOf(const WebRequestEvent& request) {
     return *packet->body;
 }
 
+template <class T>
+void Reply(const WebRequestEvent& request, const T& body, std::int32_t code = 0) {
+    if (request.callback) {
+        request.callback(request, Message(body, code));
+    }
+}
+
+std::vector<WebGameUserInfo> ToWire(const std::vector<GameUserInfo>& players) {
+    std::vector<WebGameUserInfo> wire;
+    for (const GameUserInfo& player : players) {
+        WebGameUserInfo& entry = wire.emplace_back();
+        entry.usn = player.usn;
+        entry.nick = player.nick;
+        entry.lv = player.lv;
+        entry.team = player.team;
+        entry.clistcnt = player.clistcnt;
+        entry.arenaPoint = player.arenaPoint;
+        entry.totalplaycount = player.totalplaycount;
+        entry.cardlist.assign(player.cardlist.begin(), player.cardlist.end());
+    }
+    return wire;
+}
+
+GSLoginPacket LoginAnswer(const GameServerLogin& room) {
+    GSLoginPacket answer;
+    answer.result = room.result;
+    answer.team = room.team;
+    answer.usercnt = static_cast<std::uint8_t>(room.userlist.size());
+    answer.maxuser = 2;
+    answer.svrid = room.svrid;
+    answer.roomid = room.roomid;
+    answer.serverTime = static_cast<std::uint32_t>(ServerClockNow());
+    answer.gmode = room.gmode;
+    answer.randomIndex = room.randomIndex;
+    answer.firstAttackUserKey = room.firstAttackUserKey;
+    answer.mulliganSelectTime = room.mulliganSelectTime;
+    answer.lstcnt = static_cast<std::uint16_t>(room.userlist.size());
+    answer.userlist = ToWire(room.userlist);
+    answer.bReLogin = room.bReLogin;
+    return answer;
+}
+
+template <class T>
+std::string NameOf() {
+    return GameCore::Utils::SimpleTypeName<T>();
+}
+
 }  // namespace
 
 GameServerStandIn::GameServerStandIn(std::int64_t ownUserKey)
-    : mOwnUserKey(ownUserKey), mClient(ownUserKey, [this] { return Now(); }) {
+    : mOwnUserKey(ownUserKey), mClient(std::make_shared<OnlineClient>(ownUserKey)) {
     Wire();
 }
 
@@ -72,17 +113,50 @@ GameServerWire& GameServerStandIn::Wire() {
     return *mWire;
 }
 
+RSMatchingNoticePacketBody GameServerStandIn::MatchingNotice() const {
+    RSMatchingNoticePacketBody notice;
+    notice.gserverid = login.svrid;
+    notice.groomid = login.roomid;
+    notice.gserverip = "127.0.0.1";
+    notice.gserverkey = kGameKey;
+    return notice;
+}
+
+// ------------------------------------------------------------------------------------------ requests
+
 void GameServerStandIn::Serve() {
-    for (WebRequestEvent& request : mClient.TakeQueued()) {
-        if (request.packetType == GameCore::Utils::SimpleTypeName<GQGamePlayActionPacket>()) {
-            ServeAction(request);
-        } else if (request.packetType == GameCore::Utils::SimpleTypeName<GQGamePlayActionCompletePacket>()) {
-            ServeCompletion(request);
-        } else if (request.callback) {
-            // The notice logs: taken, nothing to answer but the receipt.
-            request.callback(request, Message(GSGamePlayActionNoticeLogPacket{}));
+    static const std::map<std::string, Handler> kHandlers = {
+        {NameOf<GQLoginPacket>(), &GameServerStandIn::ServeLogin},
+        {NameOf<GQIamReady>(), &GameServerStandIn::ServeReady},
+        {NameOf<GQGamePlayActionPacket>(), &GameServerStandIn::ServeAction},
+        {NameOf<GQGamePlayActionNoticeLogPacket>(), &GameServerStandIn::ServeNoticeLog},
+        {NameOf<GQGamePlayActionCompletePacket>(), &GameServerStandIn::ServeCompletion},
+        {NameOf<GQGameDataSyncReConfirmPacket>(), &GameServerStandIn::ServeReconfirm},
+        {NameOf<GQGamePlayActionSyncPacket>(), &GameServerStandIn::ServeActionSync},
+        {NameOf<GQGamePingPacket>(), &GameServerStandIn::ServePing},
+        {NameOf<GQGameResultPacket>(), &GameServerStandIn::ServeResult},
+    };
+    for (WebRequestEvent& request : mClient->TakeQueued()) {
+        const auto handler = kHandlers.find(request.packetType);
+        if (handler != kHandlers.end()) {
+            (this->*handler->second)(request);
         }
     }
+}
+
+void GameServerStandIn::ServeLogin(WebRequestEvent& request) {
+    const auto body = BodyOf<GQLoginPacket>(request);
+    if (!body || body->roomid != login.roomid || body->gamekey != kGameKey) {
+        Reply(request, GSLoginPacket{}, kRefusedLogin);
+        return;
+    }
+    Reply(request, LoginAnswer(login));
+}
+
+// Held until every peer is ready.
+void GameServerStandIn::ServeReady(WebRequestEvent& request) {
+    ++readyRequests;
+    mHeldReady = std::move(request);
 }
 
 void GameServerStandIn::ServeAction(WebRequestEvent& request) {
@@ -90,57 +164,125 @@ void GameServerStandIn::ServeAction(WebRequestEvent& request) {
     if (!body || body->gamePlayActionData.mActionNum <= mLastRelayed) {
         GSGamePlayActionPacket refused;
         refused.result = 1;
-        request.callback(request, Message(refused));
+        Reply(request, refused);
         return;
     }
-    request.callback(request, Message(GSGamePlayActionPacket{}));
+    Reply(request, GSGamePlayActionPacket{});
     NoticeAction(body->gamePlayActionData);
+}
+
+// Nothing to answer but the receipt.
+void GameServerStandIn::ServeNoticeLog(WebRequestEvent& request) {
+    Reply(request, GSGamePlayActionNoticeLogPacket{});
 }
 
 void GameServerStandIn::ServeCompletion(WebRequestEvent& request) {
     const auto body = BodyOf<GQGamePlayActionCompletePacket>(request);
     GSGamePlayActionCompletePacket answer;
     answer.serverActionNum = mLastRelayed;
-    request.callback(request, Message(answer));
+    Reply(request, answer);
     if (!body) {
         return;
     }
+    const GamePlayActionCompleteData& reported = body->gamePlayActionCompleteData;
+    completions.push_back({reported.mActionNum, reported.mActionType, body->syncDataValue});
     GamePlayActionData done;
-    done.mActionNum = body->gamePlayActionCompleteData.mActionNum;
-    done.mActionType = body->gamePlayActionCompleteData.mActionType;
+    done.mActionNum = reported.mActionNum;
+    done.mActionType = reported.mActionType;
     MarkComplete(done, true);
     if (peerCompletes) {
         MarkComplete(done, false);
     }
 }
 
-std::int64_t GameServerStandIn::Now() const {
-    return kClockBase + clockOffset +
-           static_cast<std::int64_t>(std::floor(engine::Time::RealtimeSinceStartup()));
+void GameServerStandIn::ServeReconfirm(WebRequestEvent& request) {
+    const auto body = BodyOf<GQGameDataSyncReConfirmPacket>(request);
+    Reply(request, GSGameDataSyncReConfirmPacket{});
+    if (!body) {
+        return;
+    }
+    syncReconfirms.push_back(body->syncDataValue);
+    const auto found = mCompletions.find(body->gamePlayActionCompleteData.mActionNum);
+    if (found == mCompletions.end() || !found->second.reconfirming) {
+        return;
+    }
+    const GamePlayActionData action = found->second.action;
+    mCompletions.erase(found);
+    if (PeerDisagrees()) {
+        Wire().Deliver([this] { NoticeSyncError(); });
+    } else {
+        Wire().Deliver([this, action] { NoticeAllComplete(action); });
+    }
 }
 
+// No reply: the notices above the client's last completed number come again.
+void GameServerStandIn::ServeActionSync(WebRequestEvent& request) {
+    const auto body = BodyOf<GQGamePlayActionSyncPacket>(request);
+    if (!body) {
+        return;
+    }
+    actionSyncRequests.push_back(body->LastActionCompleteNumber);
+    for (auto entry = mRelayed.upper_bound(static_cast<std::int32_t>(body->LastActionCompleteNumber));
+         entry != mRelayed.end(); ++entry) {
+        Wire().Deliver([this, action = entry->second] { NoticeAction(action); });
+    }
+}
+
+void GameServerStandIn::ServePing(WebRequestEvent& request) {
+    ++pings;
+    if (!answerPings) {
+        return;
+    }
+    lastPingAnswer = Now();
+    Reply(request, GSGamePingPacket{});
+}
+
+void GameServerStandIn::ServeResult(WebRequestEvent& request) {
+    const auto body = BodyOf<GQGameResultPacket>(request);
+    if (!body) {
+        return;
+    }
+    results.push_back(body->mResultType);
+    GSGameResultPacket answer;
+    answer.mGameResultData.mResultType = body->mResultType;
+    Reply(request, answer, resultCode);
+}
+
+// ------------------------------------------------------------------------------------------ notices
+
 void GameServerStandIn::NoticeAllReady(std::int64_t secondsToChoose) {
-    login.mulliganSelectTime = static_cast<std::int32_t>(Now() + secondsToChoose);
-    BattleStageManager& driver = Driver();
-    driver.OpenMulligan();
-    driver.StartCoroutine(driver.DelayCloseGamesceneLoading(0));
+    Serve();
+    GSIamReadyNotice notice;
+    notice.usn = mOwnUserKey;
+    notice.readyAll = 1;
+    notice.mulliganSelectTime = static_cast<std::int32_t>(Now() + secondsToChoose);
+    if (mHeldReady) {
+        const WebRequestEvent request = *std::exchange(mHeldReady, std::nullopt);
+        Reply(request, notice);
+        return;
+    }
+    mClient->Operations().OnResponseGameIamReady({}, Message(notice));
 }
 
 void GameServerStandIn::NoticeGameStart() {
-    if (!startPlayers.empty()) {
-        login.userlist = startPlayers;
-    }
-    BattleStageManager& driver = Driver();
-    driver.SetRemainPlayTime(Now() + playTimeSeconds);
-    driver.StartGame();
+    GSGameStartNoticePacket notice;
+    notice.mRemainPlayTime = Now() + playTimeSeconds;
+    notice.userlist = ToWire(startPlayers.empty() ? login.userlist : startPlayers);
+    notice.lstcnt = static_cast<std::uint16_t>(notice.userlist.size());
+    mClient->Notices().OnResponseGameStartNotice({}, Message(notice));
 }
 
 void GameServerStandIn::NoticeAction(const GamePlayActionData& action) {
     mLastRelayed = std::max(mLastRelayed, action.mActionNum);
+    mRelayed[action.mActionNum] = action;
+    if (withheldNotices > 0) {
+        --withheldNotices;
+        return;
+    }
     const std::int32_t before = Driver().GetLastCompleteActionNumber();
     GSGamePlayActionNoticePacket notice;
     notice.gamePlayActionData = action;
-    mClient.Notices().OnResponseGamePlayActionNotice({}, Message(notice));
+    mClient->Notices().OnResponseGamePlayActionNotice({}, Message(notice));
     if (Driver().GetLastCompleteActionNumber() != before) {
         takenNotices.push_back(action);
     }
@@ -167,7 +309,7 @@ void GameServerStandIn::NoticeNetworkError(std::int64_t errorUserKey, std::int64
     GSNetworkErrorNoticePacket notice;
     notice.errorUserKey = errorUserKey;
     notice.reConnectVaildTime = reConnectVaildTime;
-    mClient.Notices().OnResponseGameNetworkErrorNotice({}, Message(notice));
+    mClient->Notices().OnResponseGameNetworkErrorNotice({}, Message(notice));
 }
 
 void GameServerStandIn::NoticeNetworkErrorResolved(std::int64_t errorUserKey, std::int64_t reConnectVaildTime,
@@ -177,54 +319,10 @@ void GameServerStandIn::NoticeNetworkErrorResolved(std::int64_t errorUserKey, st
     notice.reConnectVaildTime = reConnectVaildTime;
     notice.remainPlayTime = remainPlayTime;
     notice.serverActionNum = mLastRelayed;
-    mClient.Notices().OnResponseGameNetworkErrorResolvedNotice({}, Message(notice));
+    mClient->Notices().OnResponseGameNetworkErrorResolvedNotice({}, Message(notice));
 }
 
-void GameServerStandIn::RequestGameResult(GameResultType resultType,
-                                          std::function<void(const RSCallBackData&)> callback) {
-    results.push_back(resultType);
-    Wire().Deliver([callback, code = resultCode] { callback(Answer(code == 0, code)); });
-}
-
-void GameServerStandIn::ChangeServerSocket(bool bGameServer) {
-    socketSwitches.push_back(bGameServer);
-    onGameServer = bGameServer;
-}
-
-void GameServerStandIn::RequestGameIamReady(std::function<void(const RSCallBackData&)> callback) {
-    ++readyRequests;
-    Wire().Deliver([callback] { callback(Answer(true, 0)); });
-}
-
-void GameServerStandIn::RequestGamePlayAction(const GamePlayActionData& actionData,
-                                              std::function<void(const RSCallBackData&)> callback) {
-    sentActions.push_back(actionData);
-    mClient.Operations().RequestGamePlayAction(actionData, std::move(callback));
-}
-
-void GameServerStandIn::RequestGamePlayActionComplete(const GamePlayActionData& actionData,
-                                                      std::int64_t syncDataValue,
-                                                      std::function<void(const RSCallBackData&)> callback) {
-    completions.push_back({actionData.mActionNum, actionData.mActionType, syncDataValue});
-    mClient.Operations().RequestGamePlayActionComplete(actionData, std::move(callback));
-}
-
-void GameServerStandIn::RequestGameDataSyncReConfirm(std::int64_t syncDataValue,
-                                                     std::function<void(const RSCallBackData&)> callback) {
-    syncReconfirms.push_back(syncDataValue);
-    Wire().Deliver([callback] { callback(Answer(true, 0)); });
-}
-
-void GameServerStandIn::RequestGamePing(std::function<void(const RSCallBackData&)> callback) {
-    ++pings;
-    if (!answerPings) {
-        return;
-    }
-    Wire().Deliver([this, callback] {
-        lastPingAnswer = Now();
-        callback(Answer(true, 0));
-    });
-}
+// --------------------------------------------------------------------------------------- completions
 
 void GameServerStandIn::MarkComplete(const GamePlayActionData& action, bool local) {
     Completion& entry = mCompletions[action.mActionNum];
@@ -234,17 +332,48 @@ void GameServerStandIn::MarkComplete(const GamePlayActionData& action, bool loca
     } else {
         entry.peer = true;
     }
-    if (entry.local && entry.peer) {
-        const GamePlayActionData done = entry.action;
-        mCompletions.erase(action.mActionNum);
-        Wire().Deliver([this, done] { NoticeAllComplete(done); });
+    if (entry.local && entry.peer && !entry.reconfirming) {
+        Settle(action.mActionNum);
     }
+}
+
+void GameServerStandIn::Settle(std::int32_t actionNum) {
+    Completion& entry = mCompletions[actionNum];
+    const GamePlayActionData done = entry.action;
+    if (PeerDisagrees()) {
+        entry.reconfirming = true;
+        Wire().Deliver([this, done] { NoticeReconfirm(done); });
+        return;
+    }
+    mCompletions.erase(actionNum);
+    Wire().Deliver([this, done] { NoticeAllComplete(done); });
+}
+
+bool GameServerStandIn::PeerDisagrees() {
+    if (peerSyncDisagreements <= 0) {
+        return false;
+    }
+    --peerSyncDisagreements;
+    return true;
 }
 
 void GameServerStandIn::NoticeAllComplete(const GamePlayActionData& action) {
     GSGamePlayActionAllPlayerCompleteNoticePacket notice;
     notice.gamePlayActionCompleteData = {action.mActionNum, action.mActionType, Now() + playTimeSeconds};
-    mClient.Notices().OnResponseGamePlayActionCompleteNotice({}, Message(notice));
+    mClient->Notices().OnResponseGamePlayActionCompleteNotice({}, Message(notice));
+}
+
+void GameServerStandIn::NoticeReconfirm(const GamePlayActionData& action) {
+    GSDataSyncErrorReConfirmNoticePacket notice;
+    notice.gamePlayActionCompleteData = {action.mActionNum, action.mActionType, 0};
+    mClient->Notices().OnResponseDataSyncErrorReConfirmNotice({}, Message(notice));
+}
+
+void GameServerStandIn::NoticeSyncError() {
+    GSDataSyncErrorNoticePacket notice;
+    notice.todaySyncErrorCount = 1;
+    notice.pvpModeEntryTimeLimit = Now() + kSyncErrorBarSeconds;
+    mClient->Notices().OnResponseDataSyncErrorNotice({}, Message(notice));
 }
 
 }  // namespace online_test

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
-#include "battle/IBattleServer.h"
+#include "battle/GameServerLogin.h"
 #include "engine/core/Ref.h"
+#include "net/MatchPacketBodies.h"
 #include "tests/battle/online/GameServerWire.h"
-#include "tests/battle/online/OnlineClientSync.h"
+#include "tests/battle/online/OnlineClient.h"
 
 namespace online_test {
 
@@ -19,25 +21,32 @@ struct CompletionReport {
     std::int64_t syncDataValue = 0;
 };
 
-// The game server, as the battle driver of one client sees it through that client's own action sync: it
-// holds the login answer, takes what the client queued once per frame, relays every action (own and
-// peer's) to it as a notice in number order (refusing one at or below the last relayed), answers
-// completion reports, sends the all-peers-complete notice once both clients have completed an action, and
-// tells of lost and restored links. The ready and start steps it drives on the battle directly, and it
-// answers pings, readiness, re-confirms and the result itself. Its clocks follow the engine's real time,
-// so tests move them by stepping frames.
-class GameServerStandIn final : public IBattleServer {
+// The game server of one room, as the local client meets it: once per frame it takes what the client
+// queued and answers as a server does — the login by room and game key, readiness, pings, the result;
+// every action (own and peer's) relayed to the client as a notice in number order (one at or below the last
+// relayed refused), completions compared by their sync values (equal: the all-complete notice; different:
+// a re-confirm; still different: the sync error), and the action-sync request answered by sending the
+// notices above the client's last completed number again. What the server pushes on its own (both
+// peers ready, the start, link loss) the test calls for. The peer's client is played by the test through
+// this server.
+class GameServerStandIn final {
 public:
-    static constexpr std::int64_t kClockBase = 1'800'000'000;
+    static constexpr std::uint32_t kGameKey = 7301;
 
     explicit GameServerStandIn(std::int64_t ownUserKey);
-    ~GameServerStandIn() override;
+    ~GameServerStandIn();
     GameServerStandIn(const GameServerStandIn&) = delete;
     GameServerStandIn& operator=(const GameServerStandIn&) = delete;
 
+    // The local player's client, the battle driver's server client.
+    const std::shared_ptr<OnlineClient>& Client() const { return mClient; }
+    // The matching notice that names this server's room.
+    RSMatchingNoticePacketBody MatchingNotice() const;
+    std::int64_t Now() const { return ServerClockNow(); }
+
     // --- what the game server does on its own ---
-    // Every peer is ready: the mulligan opens with that many seconds to choose, and the loading window
-    // closes.
+    // Every peer is ready: the mulligan opens with that many seconds to choose. A held ready request is
+    // answered with it; otherwise it comes as a notice.
     void NoticeAllReady(std::int64_t secondsToChoose = 20);
     // The players (with their decks after the mulligan) replace the login answer's, and the battle starts.
     void NoticeGameStart();
@@ -53,49 +62,30 @@ public:
     void NoticeNetworkErrorResolved(std::int64_t errorUserKey, std::int64_t reConnectVaildTime,
                                     std::int64_t remainPlayTime);
 
-    std::int64_t Now() const;
-
-    // --- IBattleServer ---
-    void RequestGameResult(GameResultType resultType,
-                           std::function<void(const RSCallBackData&)> callback) override;
-    std::int64_t GetRealServerTimeLong() const override { return Now(); }
-    std::int64_t GetCurrentServerTimeLong() const override { return Now(); }
-    const GameServerLogin* GetGameServerLogin() const override { return &login; }
-    bool IsPVPSocketState() const override { return onGameServer; }
-    void ChangeServerSocket(bool bGameServer) override;
-    void RequestGameIamReady(std::function<void(const RSCallBackData&)> callback) override;
-    void RequestGamePlayAction(const GamePlayActionData& actionData,
-                               std::function<void(const RSCallBackData&)> callback) override;
-    void RequestGamePlayActionComplete(const GamePlayActionData& actionData, std::int64_t syncDataValue,
-                                       std::function<void(const RSCallBackData&)> callback) override;
-    void RequestGameDataSyncReConfirm(std::int64_t syncDataValue,
-                                      std::function<void(const RSCallBackData&)> callback) override;
-    void RequestGamePing(std::function<void(const RSCallBackData&)> callback) override;
-    void GamePlayEnd() override { ++battlesLeft; }
-
     // --- set by the test ---
+    // The room, as the login answer gives it.
     GameServerLogin login;
     // The peer players' decks at the start notice; the login answer's when empty.
     std::vector<Duelframe::GameUserInfo> startPlayers;
     bool answerPings = true;
     bool peerCompletes = true;
+    // The peer's next reports of a sync value (completions and re-confirms) that differ from the client's.
+    int peerSyncDisagreements = 0;
+    // The next action notices to the client that are lost on the way.
+    int withheldNotices = 0;
     std::int64_t playTimeSeconds = 60;
-    // Seconds added to both clocks.
-    std::int64_t clockOffset = 0;
-    bool onGameServer = true;
     // The code the result request is answered with; not 0 fails it.
     std::int32_t resultCode = 0;
 
     // --- what it saw ---
-    std::vector<GamePlayActionData> sentActions;
     // Every notice taken by the client, in the order they were taken.
     std::vector<GamePlayActionData> takenNotices;
     std::vector<CompletionReport> completions;
     std::vector<std::int64_t> syncReconfirms;
     std::vector<GameResultType> results;
-    std::vector<bool> socketSwitches;
+    // The last completed number of each action-sync request.
+    std::vector<std::int64_t> actionSyncRequests;
     int readyRequests = 0;
-    int battlesLeft = 0;
     int pings = 0;
     // Server time of the last ping answer.
     std::int64_t lastPingAnswer = 0;
@@ -105,21 +95,39 @@ private:
         GamePlayActionData action;
         bool local = false;
         bool peer = false;
+        bool reconfirming = false;
     };
+    using Handler = void (GameServerStandIn::*)(WebRequestEvent&);
 
-    void MarkComplete(const GamePlayActionData& action, bool local);
-    void NoticeAllComplete(const GamePlayActionData& action);
     GameServerWire& Wire();
     // What the client queued since the last frame.
     void Serve();
+    void ServeLogin(WebRequestEvent& request);
+    void ServeReady(WebRequestEvent& request);
     void ServeAction(WebRequestEvent& request);
+    void ServeNoticeLog(WebRequestEvent& request);
     void ServeCompletion(WebRequestEvent& request);
+    void ServeReconfirm(WebRequestEvent& request);
+    void ServeActionSync(WebRequestEvent& request);
+    void ServePing(WebRequestEvent& request);
+    void ServeResult(WebRequestEvent& request);
+
+    void MarkComplete(const GamePlayActionData& action, bool local);
+    // Both peers have reported: their sync values decide.
+    void Settle(std::int32_t actionNum);
+    bool PeerDisagrees();
+    void NoticeAllComplete(const GamePlayActionData& action);
+    void NoticeReconfirm(const GamePlayActionData& action);
+    void NoticeSyncError();
 
     std::int64_t mOwnUserKey;
-    OnlineClientSync mClient;
+    std::shared_ptr<OnlineClient> mClient;
     engine::Ref<GameServerWire> mWire;
     std::map<std::int32_t, Completion> mCompletions;
+    // Every relayed action by number, for the action-sync request.
+    std::map<std::int32_t, GamePlayActionData> mRelayed;
     std::int32_t mLastRelayed = 0;
+    std::optional<WebRequestEvent> mHeldReady;
 };
 
 }  // namespace online_test

@@ -128,7 +128,7 @@ TEST_F(LinkWatchTest, LosingTheLocalLinkEndsAsALossWithoutAResult) {
     EXPECT_EQ(onlineView->resultWindows[0].result, GameResultType::LOSE);
     EXPECT_EQ(onlineView->resultWindows[0].stageIndex, GameTableManager::Instance().GetModeFirstStageIndex(
                                                            static_cast<std::int32_t>(StageModeType::PVE)));
-    EXPECT_EQ(gameServer->socketSwitches, std::vector<bool>{false});
+    EXPECT_EQ(client->socketSwitches, std::vector<bool>{false});
 
     // Nothing after the end: no second result, no ping, no result request.
     const int pings = gameServer->pings;
@@ -146,9 +146,9 @@ TEST_F(LinkWatchTest, AFailedResultSwitchesBackToTheWebServerAndLeavesAfterTheEr
     driver->EndGame(GameResultType::WIN);
     StepFrames(2);
     EXPECT_EQ(gameServer->results, std::vector<GameResultType>{GameResultType::WIN});
-    EXPECT_EQ(gameServer->socketSwitches, std::vector<bool>{false});
+    EXPECT_EQ(client->socketSwitches, std::vector<bool>{false});
     EXPECT_EQ(onlineView->errorPopups, std::vector<std::int32_t>{5001});
-    EXPECT_EQ(gameServer->battlesLeft, 1);
+    EXPECT_EQ(client->battlesLeft, 1);
 }
 
 TEST_F(LinkWatchTest, AServerReportedErrorHoldsUnitTurnsUntilItIsCleared) {

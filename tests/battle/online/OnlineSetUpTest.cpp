@@ -42,7 +42,7 @@ TEST_F(OnlineSetUpTest, SetsUpFromTheLoginAnswerAndStartsOnlyOnTheStartNotice) {
     // The opponent is a human on the other client: its turn waits for the game server.
     StepSeconds(30);
     EXPECT_EQ(driver->GetCurrentPlayer(), &Computer());
-    EXPECT_TRUE(gameServer->sentActions.empty());
+    EXPECT_TRUE(client->sentActions.empty());
 
     driver->OnExitScene();
     EXPECT_EQ(userState->lastPVPRoomID, 0);
@@ -70,6 +70,7 @@ TEST_F(OnlineSetUpTest, RandomValuesWrapAroundTheTableFromTheServersSeedIndex) {
     gameServer->login.randomIndex = 199;
     driver->SetSideFactory(std::make_unique<OnlineSideFactory>(nullptr));
     gameServer->login.userlist = {};
+    SignInToGameServer();
     Enter(kPvpStage, StageModeType::PVP);
     const auto last = BattleRuleTables::FindRandomSync(200);
     const auto first = BattleRuleTables::FindRandomSync(1);

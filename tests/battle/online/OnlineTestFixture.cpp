@@ -1,6 +1,7 @@
 #include "tests/battle/online/OnlineTestFixture.h"
 
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "battle/Player.h"
@@ -19,21 +20,31 @@ void OnlineFixture::TearDown() {
 
 void OnlineFixture::SetUp() {
     DriverTestFixture::SetUp();
-    gameServer = std::make_shared<GameServerStandIn>(driver_test::kUserKey);
-    driver->SetServer(gameServer);
-    driver->SetStageView(std::make_unique<OnlineStageView>(onlineView));
     peerWatch = &engine::GameObject::Create("PeerUnitPhaseWatch").AddComponent<PeerUnitPhaseWatch>();
+    StandUpGameServer();
+}
+
+void OnlineFixture::StandUpGameServer() {
+    gameServer = std::make_shared<GameServerStandIn>(driver_test::kUserKey);
+    client = gameServer->Client();
+    driver->SetServer(client);
+    driver->SetStageView(std::make_unique<OnlineStageView>(onlineView));
     peerWatch->Bind(gameServer);
 }
 
 void OnlineFixture::LeaveForNextBattle() {
     driver->OnExitScene();
-    gameServer = std::make_shared<GameServerStandIn>(driver_test::kUserKey);
-    driver->SetServer(gameServer);
     onlineView = std::make_shared<OnlineViewLog>();
-    driver->SetStageView(std::make_unique<OnlineStageView>(onlineView));
-    peerWatch->Bind(gameServer);
+    StandUpGameServer();
     StepFrames(1);
+}
+
+void OnlineFixture::SignInToGameServer() {
+    auto answer = std::make_shared<std::optional<RSCallBackData>>();
+    client->SignInToGameServer(gameServer->MatchingNotice(),
+                               [answer](const RSCallBackData& result) { *answer = result; });
+    ASSERT_TRUE(StepFramesUntil([&answer] { return answer->has_value(); }, 1));
+    ASSERT_TRUE((*answer)->success) << "the game server refused the login: " << (*answer)->code;
 }
 
 std::string OnlineFixture::EditTable(std::string_view path, std::string text) {
@@ -77,6 +88,7 @@ void OnlineFixture::EnterOnlineScene(bool localFirst, StageModeType mode) {
     gameServer->login.firstAttackUserKey = localFirst ? driver_test::kUserKey : kPeerKey;
     gameServer->login.randomIndex = randomIndex;
     gameServer->login.roomid = 4321;
+    SignInToGameServer();
     Enter(mode == StageModeType::FRIEND ? kFriendStage : kPvpStage, mode);
     StepFrames(2);
 }

@@ -89,12 +89,17 @@ protected:
                      StageModeType mode = StageModeType::PVP);
     // Enters the scene and stops while every peer is getting ready.
     void EnterOnlineScene(bool localFirst = true, StageModeType mode = StageModeType::PVP);
+    // The client signs in to the game server's room, as it does once matched; the battle stage reads the
+    // login answer.
+    void SignInToGameServer();
     // Steps frames until the predicate holds, at most that many seconds; false when it never did.
     bool StepFramesUntil(const std::function<bool()>& predicate, double maxSeconds);
     // Both sides played by the computer player's choices, through the online paths.
     OnlineSideFactory::HooksMaker ComputerOnBothSides();
     // Leaves the battle and stands up a fresh game server and screen for the next one.
     void LeaveForNextBattle();
+    // A game server and its client for the next battle.
+    void StandUpGameServer();
     bool IsLocalTurn();
     bool IsPeerTurn();
 
@@ -109,6 +114,8 @@ protected:
     // The players of the login answer; Players() when empty.
     std::vector<Duelframe::GameUserInfo> loginPlayers;
     std::shared_ptr<GameServerStandIn> gameServer;
+    // The local player's network client, the driver's server client.
+    std::shared_ptr<OnlineClient> client;
     std::shared_ptr<OnlineViewLog> onlineView = std::make_shared<OnlineViewLog>();
     engine::Ref<PeerUnitPhaseWatch> peerWatch;
 };
