@@ -280,7 +280,7 @@ TEST_F(GameModePipelineTest, RequestThatMustBeAnsweredFailsItsCallerOnceItsSends
     EXPECT_EQ(mAnswers.back(), "failed");
 }
 
-TEST_F(GameModePipelineTest, PingIsDroppedWhileAnotherGameRequestIsOnTheWire) {
+TEST_F(GameModePipelineTest, PingIsDroppedWhileAnotherGameRequestIsOnTheWireUnlessItsServerTakesTheQueue) {
     ASSERT_TRUE(Connect());
     ASSERT_TRUE(Fault(R"({"fault":"delay","class":"RSDebugEcho","ms":300})"));
     Send("api/game/action", "action");
@@ -290,6 +290,12 @@ TEST_F(GameModePipelineTest, PingIsDroppedWhileAnotherGameRequestIsOnTheWire) {
     mPipeline->ConnectServer(ping);
     EXPECT_FALSE(mPipeline->IsExistReqPVPQueue());
     EXPECT_FALSE(mPipeline->IsExistReqQueue());
+
+    // A game server in the same process takes the game queue itself: the queue is its link.
+    mPipeline->SetGameServerInProcess(true);
+    mPipeline->ConnectServer(ping);
+    ASSERT_EQ(mPipeline->GetPVPQueue().size(), 1u);
+    EXPECT_EQ(mPipeline->GetPVPQueue().front().packetType, WebRequestPipeline::kGamePingName);
 }
 
 }  // namespace
