@@ -26,6 +26,10 @@ engine::Vector3 HandZoneView::AnchorPosition() const {
     return BattleBoardLayout::AnchorPosition(static_cast<std::int32_t>(area)).value_or(engine::Vector3{});
 }
 
+engine::Vector3 HandZoneView::FanPosition() const {
+    return AnchorPosition() + engine::Vector3{0, mLocalTeam ? -kFanClearance : kFanClearance, 0};
+}
+
 HandCardView& HandZoneView::AddCard(const RuntimeCardPtr& card, std::int32_t layoutCount) {
     engine::GameObject& object = BoardShapes::AddObject("HandCard", &GetGameObject());
     HandCardView& view = object.AddComponent<HandCardView>();
@@ -54,7 +58,7 @@ void HandZoneView::Rearrange(const RuntimeCard* skipCard, std::int32_t layoutCou
     // The count the rules lay out for may trail the cards an effect added; every card keeps a place.
     const auto cardCount = static_cast<std::int32_t>(mCards.size());
     const std::vector<HandFan::Place> places = mFan.Layout(std::max(layoutCount, cardCount));
-    const engine::Vector3 anchor = AnchorPosition();
+    const engine::Vector3 fan = FanPosition();
     for (std::size_t k = 0; k < mCards.size(); ++k) {
         HandCardView& view = *mCards[k];
         view.SetHandPlace(k);
@@ -65,7 +69,7 @@ void HandZoneView::Rearrange(const RuntimeCard* skipCard, std::int32_t layoutCou
             // More cards than places: the card has no anchor and stays where it is.
             continue;
         }
-        view.MoveTo({anchor + places[k].offset, places[k].tiltDegrees}, kRearrangeSeconds);
+        view.MoveTo({fan + places[k].offset, places[k].tiltDegrees}, kRearrangeSeconds);
     }
 }
 
@@ -90,5 +94,5 @@ std::vector<HandCardView*> HandZoneView::Cards() const {
 
 engine::Vector3 HandZoneView::LiftPosition(const HandCardView& card) const {
     const engine::Vector3 place = card.GetTargetPose().position;
-    return {place.x, AnchorPosition().y + kLiftHeight + HandCardView::kHeight / 2, place.z};
+    return {place.x, FanPosition().y + kLiftHeight + HandCardView::kHeight / 2, place.z};
 }

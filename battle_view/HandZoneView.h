@@ -10,13 +10,17 @@
 
 class HandCardView;
 
-// A side's hand as drawn: one card view per card in the Hand zone, laid on the side's fan at its hand anchor.
+// A side's hand as drawn: one card view per card in the Hand zone, laid on the side's fan just beyond its
+// hand anchor.
 class HandZoneView : public engine::Behaviour {
 public:
     static constexpr float kRearrangeSeconds = 0.5f;
     // World units per fan unit: the fan's radius of about 30 spans a hand of ten cards.
     static constexpr float kFanWorldScale = 40;
     static constexpr float kLiftHeight = 60;
+    // The fan rests this far beyond the hand anchor, away from the board: the middle cards of any hand would
+    // otherwise cover the side's avatar and its hit points.
+    static constexpr float kFanClearance = 100;
 
     static HandFan::Settings FanSettings();
 
@@ -32,6 +36,8 @@ public:
     // Where a card at that hand place is lifted to.
     engine::Vector3 LiftPosition(const HandCardView& card) const;
     engine::Vector3 AnchorPosition() const;
+    // Where the fan is laid out: beyond the anchor, away from the board.
+    engine::Vector3 FanPosition() const;
 
 private:
     std::vector<engine::Ref<HandCardView>> mCards;

@@ -1,20 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
+#include "battle/BattleTables.h"
+#include "battle/CardZoneType.h"
 #include "battle/Player.h"
+#include "battle/RuntimeZone.h"
 #include "battle_view/BattleHud.h"
 #include "battle_view/BattleScreen.h"
+#include "battle_view/BattleSideView.h"
 #include "battle_view/CameraShakePresets.h"
 #include "battle_view/FxCameraAction.h"
 #include "battle_view/GameCameraManager.h"
 #include "battle_view/GamePositionManager.h"
+#include "battle_view/HandCardView.h"
+#include "battle_view/HandZoneView.h"
 #include "engine/core/Camera.h"
 #include "engine/core/CameraShaker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Light.h"
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
+#include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
 #include "services/CameraShakePlayer.h"
 #include "tables/TableEnums.h"
@@ -23,6 +33,33 @@
 using namespace play_test;
 
 namespace {
+
+// The screen's axis-aligned bounds of a rectangle centred on a transform, tilt included.
+struct ScreenRect {
+    float left = std::numeric_limits<float>::max();
+    float bottom = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    float top = std::numeric_limits<float>::lowest();
+
+    bool Overlaps(const ScreenRect& other) const {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
+
+ScreenRect ScreenRectOf(const engine::Camera& camera, const engine::Transform& transform,
+                        engine::Vector2 size) {
+    ScreenRect rect;
+    for (const float x : {-size.x / 2, size.x / 2}) {
+        for (const float y : {-size.y / 2, size.y / 2}) {
+            const engine::Vector3 point = camera.WorldToScreenPoint(transform.TransformPoint({x, y, 0}));
+            rect.left = std::min(rect.left, point.x);
+            rect.right = std::max(rect.right, point.x);
+            rect.bottom = std::min(rect.bottom, point.y);
+            rect.top = std::max(rect.top, point.y);
+        }
+    }
+    return rect;
+}
 
 class BattleScreenCameraTest : public battle_view_test::BattleViewFixture {
 protected:
@@ -75,6 +112,53 @@ TEST_F(BattleScreenCameraTest, EveryWindowShowsTheWholeBoard) {
         }
     }
     EXPECT_NEAR(screen->GetCamera().WorldToViewportPoint({-960, 0, 0}).x, 0, 2e-3f);
+}
+
+// Each side's avatar box, which carries its hit points, stays clear of its own hand at every hand size, in
+// the portrait window as in landscape ones.
+TEST_F(BattleScreenCameraTest, NoHandCoversItsSidesHitPoints) {
+    EnterLocalTurnOnScreen();
+    for (const bool team : {true, false}) {
+        Duelframe::RuntimeZone& hand = *driver->GetPlayerByTeam(team)->GetZone(CardZoneType::Hand);
+        while (!hand.GetCards().empty()) {
+            hand.RemoveCard(hand.GetCards().back(), true);
+        }
+    }
+    struct Shape {
+        int width;
+        int height;
+    };
+    const Shape shapes[] = {{540, 960}, {1280, 720}, {1024, 768}};
+    const std::int32_t maxHand = BattleTables::GetSystemConf().maxCardOnHand;
+    ASSERT_GT(maxHand, 0);
+    for (std::int32_t count = 0; count <= maxHand; ++count) {
+        if (count > 0) {
+            AddToHand(Local(), kScout);
+            AddToHand(Computer(), kScout);
+        }
+        StepSeconds(HandZoneView::kRearrangeSeconds + 0.1);
+        for (const Shape shape : shapes) {
+            engine::Screen::SetSize(shape.width, shape.height);
+            StepFrames(1);
+            const engine::Camera& camera = screen->GetCamera();
+            for (const bool team : {true, false}) {
+                const engine::Transform* avatar = screen->SideView(team)->GetTransform().Find("Avatar");
+                ASSERT_NE(avatar, nullptr);
+                const engine::SpriteRenderer* box =
+                    avatar->GetGameObject().GetComponent<engine::SpriteRenderer>();
+                ASSERT_NE(box, nullptr);
+                const ScreenRect badge = ScreenRectOf(camera, *avatar, box->GetSize());
+                const std::vector<HandCardView*> cards = screen->HandView(team)->Cards();
+                ASSERT_EQ(cards.size(), static_cast<std::size_t>(count));
+                for (const HandCardView* card : cards) {
+                    EXPECT_FALSE(badge.Overlaps(ScreenRectOf(camera, card->GetTransform(),
+                                                             {HandCardView::kWidth, HandCardView::kHeight})))
+                        << (team ? "local" : "enemy") << " hand of " << count << " in " << shape.width << "x"
+                        << shape.height;
+                }
+            }
+        }
+    }
 }
 
 // The camera leans toward the side whose turn it is and goes back to the centre for a unit, in 0.8 s.
