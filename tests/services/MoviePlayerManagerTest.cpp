@@ -27,8 +27,6 @@ namespace {
 
 using GameCore::Utils::LocalPrefs;
 
-constexpr int kFrameLimit = 100000;  // the movie clock waits for its decoder, so frames bound a test
-
 // Episodes on the test host: 7 is the colour movie, 8 is not there, 9 is a playlist named .mp4 and 10 has
 // only a normal cut.
 constexpr char kEpisodes[] =
@@ -107,7 +105,7 @@ TEST_F(MoviePlayerManagerTest, AStreamedEpisodePlaysTurnedWithTheUIOffUntilJustB
     EXPECT_FALSE(IsScreenShown(movies)) << "hidden until a movie plays";
 
     movies.StreamingPlayMovie(7, Record());
-    ASSERT_TRUE(StepFramesUntil([&] { return movies.IsPlaying(); }, kFrameLimit));
+    ASSERT_TRUE(StepFramesUntilWorkerDone([&] { return movies.IsPlaying(); }));
     EXPECT_TRUE(IsScreenShown(movies));
     EXPECT_FALSE(mMainCamera->IsActiveSelf());
     const engine::ui::TextureSprite& picture = *movies.GetMovieScreen()->GetMovieTexture();
@@ -116,7 +114,7 @@ TEST_F(MoviePlayerManagerTest, AStreamedEpisodePlaysTurnedWithTheUIOffUntilJustB
     EXPECT_TRUE(movies.GetMovieScreen()->GetSubtitlesWithController()->GetGameObject().IsActiveSelf());
     EXPECT_FALSE(movies.GetMovieScreen()->GetSkipButton()->GetGameObject().IsActiveSelf());
 
-    ASSERT_TRUE(StepFramesUntil([&] { return !mAnswers.empty(); }, kFrameLimit));
+    ASSERT_TRUE(StepFramesUntilWorkerDone([&] { return !mAnswers.empty(); }));
     EXPECT_EQ(mAnswers, std::vector<bool>{true});
     EXPECT_FALSE(movies.IsPlaying()) << "the back key finds no movie to stop";
     EXPECT_NEAR(movies.GetMovieScreen()->GetPlayer()->GetTime(), 0, 1e-9) << "stopped";
@@ -142,7 +140,7 @@ TEST_F(MoviePlayerManagerTest, AnEpisodeThatCannotOpenEndsWithFalseAndTheUIBack)
         mAnswers.clear();
         MoviePlayerManager& movies = Movies(lowSpecification);
         movies.StreamingPlayMovie(index, Record());
-        ASSERT_TRUE(StepFramesUntil([&] { return !mAnswers.empty(); }, kFrameLimit)) << what;
+        ASSERT_TRUE(StepFramesUntilWorkerDone([&] { return !mAnswers.empty(); })) << what;
         StepFrames(5);
         EXPECT_EQ(mAnswers, std::vector<bool>{false}) << what;
         EXPECT_FALSE(IsScreenShown(movies)) << what;
@@ -155,14 +153,14 @@ TEST_F(MoviePlayerManagerTest, ASavedEpisodePlaysFromItsFileAndAMissingOneEnds) 
     MoviePlayerManager& movies = Movies();
     EXPECT_EQ(movies.GetSavedEpisodePath(7), DataDir() / "ova" / "7jp.mp4");
     movies.StreamingPlayMovie(7, Record());
-    ASSERT_TRUE(StepFramesUntil([&] { return !mAnswers.empty(); }, kFrameLimit));
+    ASSERT_TRUE(StepFramesUntilWorkerDone([&] { return !mAnswers.empty(); }));
     EXPECT_EQ(mAnswers, std::vector<bool>{false}) << "not saved, and episodes are not downloaded";
 
     mAnswers.clear();
     std::filesystem::create_directories(movies.GetOvaPath());
     std::filesystem::copy_file(CLIENT_COLOUR_CLIP, movies.GetSavedEpisodePath(7));
     movies.StreamingPlayMovie(7, Record());
-    ASSERT_TRUE(StepFramesUntil([&] { return movies.IsPlaying(); }, kFrameLimit));
+    ASSERT_TRUE(StepFramesUntilWorkerDone([&] { return movies.IsPlaying(); }));
     movies.OnClickStopMovie();
     EXPECT_EQ(mAnswers, std::vector<bool>{true}) << "stopped by the player";
     EXPECT_FALSE(IsScreenShown(movies));
@@ -172,7 +170,7 @@ TEST_F(MoviePlayerManagerTest, TheSkipButtonEndsTheOpeningOnceHoweverOftenTheScr
     Movies();
     MoviePlayerManager& movies = Movies();
     movies.ResourcePlayMovie(CLIENT_COLOUR_CLIP, Record());
-    ASSERT_TRUE(StepFramesUntil([&] { return movies.IsPlaying(); }, kFrameLimit));
+    ASSERT_TRUE(StepFramesUntilWorkerDone([&] { return movies.IsPlaying(); }));
     EXPECT_FALSE(mMainCamera->IsActiveSelf());
     movies.GetMovieScreen()->GetSkipButton()->Click();
     EXPECT_EQ(mAnswers, std::vector<bool>{true});
@@ -244,7 +242,7 @@ protected:
 
     // Plays past the movie's length: a looping surface is still playing then.
     bool PlaysLooped(engine::VideoPlayer& surface) {
-        if (!StepFramesUntil([&] { return surface.IsPrepared() || errors > 0; }, kFrameLimit) || errors > 0)
+        if (!StepFramesUntilWorkerDone([&] { return surface.IsPrepared() || errors > 0; }) || errors > 0)
             return false;
         StepSeconds(surface.GetLength() + 0.5);
         return surface.IsPlaying() && surface.IsLooping();

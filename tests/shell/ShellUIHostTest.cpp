@@ -20,7 +20,7 @@ TEST_F(ShellUIHostTest, TheBackKeyStopsAPlayingMovieFirst) {
     movies.Initialize();
     std::vector<bool> answers;
     movies.ResourcePlayMovie(CLIENT_COLOUR_CLIP, [&](bool played) { answers.push_back(played); });
-    ASSERT_TRUE(StepFramesUntil([&] { return movies.IsPlaying(); }, 100000));
+    ASSERT_TRUE(StepFramesUntilWorkerDone([&] { return movies.IsPlaying(); }));
 
     UIEvent::Invoke<EventEscape>();
     EXPECT_FALSE(movies.IsPlaying());

@@ -51,4 +51,18 @@ bool EngineFixture::StepFramesUntil(const std::function<bool()>& predicate, int 
     return predicate();
 }
 
+bool EngineFixture::StepFramesUntilWorkerDone(const std::function<bool()>& predicate) {
+    constexpr int kFramesBetweenClockReads = 256;
+    const auto giveUp = std::chrono::steady_clock::now() + kWorkerHangGuard;
+    while (!predicate()) {
+        for (int frame = 0; frame < kFramesBetweenClockReads && !predicate(); ++frame) {
+            StepFrames(1);
+        }
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            return predicate();
+        }
+    }
+    return true;
+}
+
 }  // namespace engine::testing

@@ -37,6 +37,10 @@ protected:
     bool StepUntil(const std::function<bool()>& predicate, std::chrono::milliseconds deadline);
     // Frame by frame until the predicate holds; false when the frame limit passes first.
     bool StepFramesUntil(const std::function<bool()>& predicate, int frameLimit);
+    // Frame by frame, unpaced, until the predicate holds; false only once kWorkerHangGuard of wall time has
+    // passed. For waits on a worker thread (a decoder), whose pace no frame count bounds on a loaded machine.
+    bool StepFramesUntilWorkerDone(const std::function<bool()>& predicate);
+    static constexpr std::chrono::seconds kWorkerHangGuard{120};
 
     CapturedLog& Log() { return mLog; }
     // The built-in resources the engine reads: the repository's data folder unless a fixture answers another.

@@ -18,8 +18,6 @@ namespace {
 
 using engine::Vector2;
 
-constexpr int kFrameLimit = 100000;  // the movie clock waits for its decoder, so frames bound a test
-
 TEST(UIMovieScreenFitTest, TheLargestPictureThatFitsTurnedForLandscape) {
     const struct {
         Vector2 video;
@@ -74,11 +72,11 @@ protected:
 
     void PlayEpisode() {
         ASSERT_TRUE(Screen().OnPlay(std::string(CLIENT_COLOUR_CLIP), "ep.smi"));
-        ASSERT_TRUE(StepFramesUntil([&] { return Screen().IsPlaying(); }, kFrameLimit));
+        ASSERT_TRUE(StepFramesUntilWorkerDone([&] { return Screen().IsPlaying(); }));
     }
 
     void StepUntilTime(double seconds) {
-        ASSERT_TRUE(StepFramesUntil([&] { return Player().GetTime() > seconds; }, kFrameLimit)) << seconds;
+        ASSERT_TRUE(StepFramesUntilWorkerDone([&] { return Player().GetTime() > seconds; })) << seconds;
     }
 
     // The frame as the software renderer draws it, saved under the name.

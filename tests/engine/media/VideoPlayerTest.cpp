@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kFrameLimit = 100000;  // the clock waits for the worker, so frames, not seconds, bound a test
-
 class VideoPlayerTest : public engine::testing::EngineFixture {
 protected:
     engine::VideoPlayer& Player(const std::string& url = CLIENT_COLOUR_CLIP) {
@@ -40,12 +38,12 @@ TEST_F(VideoPlayerTest, PlaysIntoItsTextureOnTheUnscaledClockAndEndsOnce) {
     player.prepareCompleted = [&](engine::VideoPlayer&) { ++prepared; };
     player.loopPointReached = [&](engine::VideoPlayer&) { ++ends; };
     player.Play();
-    ASSERT_TRUE(StepFramesUntil([&] { return player.GetTime() >= 1.5; }, kFrameLimit));
+    ASSERT_TRUE(StepFramesUntilWorkerDone([&] { return player.GetTime() >= 1.5; }));
     EXPECT_EQ(prepared, 1);
     EXPECT_NEAR(player.GetLength(), 3.0, 0.05);
     EXPECT_TRUE(IsGreenAtCentre(*player.GetTexture())) << "the second second is green";
 
-    ASSERT_TRUE(StepFramesUntil([&] { return !player.IsPlaying(); }, kFrameLimit));
+    ASSERT_TRUE(StepFramesUntilWorkerDone([&] { return !player.IsPlaying(); }));
     EXPECT_EQ(ends, 1);
     EXPECT_NEAR(player.GetTime(), 2.9, 0.05) << "the last picture's time";
     StepFrames(10);
@@ -58,26 +56,26 @@ TEST_F(VideoPlayerTest, ALoopingMovieStartsAgainAfterEachEnd) {
     int ends = 0;
     player.loopPointReached = [&](engine::VideoPlayer&) { ++ends; };
     player.Play();
-    ASSERT_TRUE(StepFramesUntil([&] { return ends == 2; }, kFrameLimit));
+    ASSERT_TRUE(StepFramesUntilWorkerDone([&] { return ends == 2; }));
     EXPECT_TRUE(player.IsPlaying());
-    ASSERT_TRUE(StepFramesUntil([&] { return player.GetTime() >= 1.5; }, kFrameLimit));
+    ASSERT_TRUE(StepFramesUntilWorkerDone([&] { return player.GetTime() >= 1.5; }));
     EXPECT_TRUE(IsGreenAtCentre(*player.GetTexture())) << "pictures of the new round, not stale ones";
 }
 
 TEST_F(VideoPlayerTest, ASeekShowsThatSecondsPicturePausedOrPlaying) {
     engine::VideoPlayer& player = Player();
     player.Play();
-    ASSERT_TRUE(StepFramesUntil([&] { return player.GetTime() > 0.2; }, kFrameLimit));
+    ASSERT_TRUE(StepFramesUntilWorkerDone([&] { return player.GetTime() > 0.2; }));
     player.Pause();
     EXPECT_TRUE(player.IsPaused());
     player.SetTime(2.5);
-    ASSERT_TRUE(StepFramesUntil([&] { return IsBlueAtCentre(*player.GetTexture()); }, kFrameLimit))
+    ASSERT_TRUE(StepFramesUntilWorkerDone([&] { return IsBlueAtCentre(*player.GetTexture()); }))
         << "a paused player shows where the seek landed";
     EXPECT_DOUBLE_EQ(player.GetTime(), 2.5);
 
     player.SetTime(1.2);
     player.Play();
-    ASSERT_TRUE(StepFramesUntil([&] { return player.GetTime() >= 1.4; }, kFrameLimit));
+    ASSERT_TRUE(StepFramesUntilWorkerDone([&] { return player.GetTime() >= 1.4; }));
     EXPECT_TRUE(IsGreenAtCentre(*player.GetTexture())) << "no picture from before the seek back";
     EXPECT_LT(player.GetTime(), 2.0);
 }
@@ -85,9 +83,9 @@ TEST_F(VideoPlayerTest, ASeekShowsThatSecondsPicturePausedOrPlaying) {
 TEST_F(VideoPlayerTest, OnTheSilentOutputAMoviesSoundIsHeldNoLongerThanTheStreamsCapacity) {
     engine::VideoPlayer& player = Player(CLIENT_TONE_CLIP);
     player.Play();
-    ASSERT_TRUE(StepFramesUntil([&] { return player.IsPrepared(); }, kFrameLimit));
+    ASSERT_TRUE(StepFramesUntilWorkerDone([&] { return player.IsPrepared(); }));
     EXPECT_FALSE(player.IsSounding()) << "the silent output plays no stream";
-    ASSERT_TRUE(StepFramesUntil([&] { return !player.IsPlaying(); }, kFrameLimit));
+    ASSERT_TRUE(StepFramesUntilWorkerDone([&] { return !player.IsPlaying(); }));
     EXPECT_GT(player.GetSound()->GetQueuedFrames(), 0u) << "the tone was decoded";
     EXPECT_LE(player.GetSound()->GetQueuedFrames(), engine::AudioStream::kCapacityFrames);
 }
@@ -100,7 +98,7 @@ TEST_F(VideoPlayerTest, OnTheMixerAMoviesSoundPlaysPausesAndStopsWithItsPictures
     engine::AudioOutput::Install(std::move(mixer));
     engine::VideoPlayer& player = Player(CLIENT_TONE_CLIP);
     player.Play();
-    ASSERT_TRUE(StepFramesUntil([&] { return player.IsSounding(); }, kFrameLimit));
+    ASSERT_TRUE(StepFramesUntilWorkerDone([&] { return player.IsSounding(); }));
     EXPECT_TRUE(StepUntil([&] { return player.GetSound()->GetPulledFrames() > 0; }, std::chrono::seconds(20)))
         << "the device reads the tone";
 
@@ -119,7 +117,7 @@ TEST_F(VideoPlayerTest, AMovieThatCannotOpenReportsAnErrorAndStops) {
     std::string reported;
     player.errorReceived = [&](engine::VideoPlayer&, const std::string& error) { reported = error; };
     player.Play();
-    ASSERT_TRUE(StepFramesUntil([&] { return !reported.empty(); }, kFrameLimit));
+    ASSERT_TRUE(StepFramesUntilWorkerDone([&] { return !reported.empty(); }));
     EXPECT_FALSE(player.IsPlaying());
     EXPECT_FALSE(player.IsPrepared());
     EXPECT_EQ(player.GetTexture(), nullptr);
@@ -167,7 +165,7 @@ TEST_F(StreamedVideoTest, AStreamedMoviePlaysFromRangedReads) {
     std::string error;
     player.errorReceived = [&](engine::VideoPlayer&, const std::string& text) { error = text; };
     player.Play();
-    ASSERT_TRUE(StepFramesUntil([&] { return player.GetTime() >= 1.5 || !error.empty(); }, kFrameLimit))
+    ASSERT_TRUE(StepFramesUntilWorkerDone([&] { return player.GetTime() >= 1.5 || !error.empty(); }))
         << error;
     ASSERT_TRUE(error.empty()) << error;
     EXPECT_NEAR(player.GetLength(), 3.0, 0.05);
@@ -180,7 +178,7 @@ TEST_F(StreamedVideoTest, AMissingStreamReportsAnError) {
     std::string error;
     player.errorReceived = [&](engine::VideoPlayer&, const std::string& text) { error = text; };
     player.Play();
-    ASSERT_TRUE(StepFramesUntil([&] { return !error.empty(); }, kFrameLimit));
+    ASSERT_TRUE(StepFramesUntilWorkerDone([&] { return !error.empty(); }));
     EXPECT_NE(error.find("404"), std::string::npos) << error;
     EXPECT_FALSE(player.IsPlaying());
 }
