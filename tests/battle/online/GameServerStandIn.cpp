@@ -144,9 +144,12 @@ void GameServerStandIn::Serve() {
     }
 }
 
+// Admitted by the room, its game key and the player's own key.
 void GameServerStandIn::ServeLogin(WebRequestEvent& request) {
-    const auto body = BodyOf<GQLoginPacket>(request);
-    if (!body || body->roomid != login.roomid || body->gamekey != kGameKey) {
+    const auto packet = WebExtensions::OnRequestPacket<GQLoginPacket>(request.packet);
+    const GQLoginPacket* body = packet && packet->body ? &*packet->body : nullptr;
+    if (!body || packet->userKey != mOwnUserKey || body->roomid != login.roomid ||
+        body->gamekey != kGameKey) {
         Reply(request, GSLoginPacket{}, kRefusedLogin);
         return;
     }
