@@ -1,6 +1,5 @@
 #include "ui/TweenLabelEffectColor.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -52,7 +51,5 @@ void TweenLabelEffectColor::SetValue(engine::Color color) {
 }
 
 void TweenLabelEffectColor::OnUpdate(float factor, bool /*isFinished*/) {
-    const float f = std::clamp(factor, 0.0f, 1.0f);
-    SetValue({from.r + f * (to.r - from.r), from.g + f * (to.g - from.g), from.b + f * (to.b - from.b),
-              from.a + f * (to.a - from.a)});
+    SetValue(from + (to - from) * engine::Mathf::Clamp01(factor));
 }

@@ -28,7 +28,7 @@ void AttachUnder(engine::GameObject& object, engine::GameObject& parent) {
 }  // namespace
 
 void UIManager::Initialize() {
-    engine::Transform* root = UIRootDontDestory::GetRootTransform();
+    UIRootDontDestory* root = UIRootDontDestory::GetRoot();
     for (SortingLayerType layer : kSortingLayers) {
         engine::GameObject* parent = mParentList[layer].Get();
         if (!parent) {
@@ -40,10 +40,8 @@ void UIManager::Initialize() {
             }
             mParentList[layer] = parent;
         }
-        if (root) {
-            parent->GetTransform().SetParent(root, false);
-            parent->GetTransform().SetLocalScale(engine::Vector3::One());
-        }
+        if (root)
+            AttachUnder(*parent, root->GetGameObject());
         engine::DontDestroyOnLoad(parent);
     }
     RegisterUIWindowTemplates();

@@ -1,9 +1,27 @@
 #include "ui/UIRatioScreenStretch.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "engine/core/Screen.h"
 #include "engine/ui/Root.h"
+
+namespace {
+
+// What read gives for each entry of the list, in its order; a destroyed entry gives the default.
+template <class T, class Read>
+auto RememberEach(const std::vector<engine::Ref<T>>& list, Read read) {
+    using Value = std::invoke_result_t<Read, const T&>;
+    std::vector<Value> remembered;
+    remembered.reserve(list.size());
+    for (const auto& entry : list) {
+        const T* item = entry.Get();
+        remembered.push_back(item ? read(*item) : Value{});
+    }
+    return remembered;
+}
+
+}  // namespace
 
 engine::Vector2 UIRatioScreenStretch::GetScreenSizeStretchValue() {
     using engine::ui::Root;
@@ -15,41 +33,18 @@ engine::Vector2 UIRatioScreenStretch::GetScreenSizeStretchValue() {
     return {0, (height * Root::kDesignWidth / width - Root::kDesignHeight) * 0.5f};
 }
 
-std::vector<UIRatioScreenStretch::PanelPlacement> UIRatioScreenStretch::RememberPanels(
-    const std::vector<engine::Ref<engine::ui::Panel>>& panels) {
-    std::vector<PanelPlacement> remembered;
-    for (const auto& entry : panels) {
-        const engine::ui::Panel* panel = entry.Get();
-        remembered.push_back(panel ? PanelPlacement{panel->GetClipCenter(), panel->GetClipSize(),
-                                                    panel->GetTransform().GetLocalPosition()}
-                                   : PanelPlacement{});
-    }
-    return remembered;
-}
-
-std::vector<engine::Vector2> UIRatioScreenStretch::RememberSizes(
-    const std::vector<engine::Ref<engine::ui::Widget>>& widgets) {
-    std::vector<engine::Vector2> remembered;
-    for (const auto& widget : widgets)
-        remembered.push_back(widget ? widget->GetSize() : engine::Vector2{});
-    return remembered;
-}
-
-std::vector<engine::Vector3> UIRatioScreenStretch::RememberPositions(
-    const std::vector<engine::Ref<engine::Transform>>& list) {
-    std::vector<engine::Vector3> remembered;
-    for (const auto& transform : list)
-        remembered.push_back(transform ? transform->GetLocalPosition() : engine::Vector3{});
-    return remembered;
-}
-
 void UIRatioScreenStretch::Remember() {
-    mStrechScrollSize = RememberPanels(mStrechScroll);
-    mStrechScrollHalfBottomSize = RememberPanels(mStrechScrollHalfBottom);
-    mStrechBottomSize = RememberSizes(mStrechBottom);
-    mStrechWidhtSize = RememberSizes(mStrechWidht);
-    mAnchorLeftPos = RememberPositions(mAnchorLeft);
-    mAnchorRightPos = RememberPositions(mAnchorRight);
+    const auto placement = [](const engine::ui::Panel& panel) {
+        return PanelPlacement{panel.GetClipSize(), panel.GetTransform().GetLocalPosition()};
+    };
+    const auto size = [](const engine::ui::Widget& widget) { return widget.GetSize(); };
+    const auto position = [](const engine::Transform& transform) { return transform.GetLocalPosition(); };
+    mStrechScrollSize = RememberEach(mStrechScroll, placement);
+    mStrechScrollHalfBottomSize = RememberEach(mStrechScrollHalfBottom, placement);
+    mStrechBottomSize = RememberEach(mStrechBottom, size);
+    mStrechWidhtSize = RememberEach(mStrechWidht, size);
+    mAnchorLeftPos = RememberEach(mAnchorLeft, position);
+    mAnchorRightPos = RememberEach(mAnchorRight, position);
     isInitDatavalue = true;
 }
 

@@ -31,20 +31,13 @@ public:
     void Awake() override { PlayStrech(); }
 
 private:
-    // A panel's clip centre and size, and its local position.
+    // A panel's clip size and its local position.
     struct PanelPlacement {
-        engine::Vector2 centre{};
         engine::Vector2 size{};
         engine::Vector3 position{};
     };
 
     void Remember();
-    static std::vector<PanelPlacement> RememberPanels(
-        const std::vector<engine::Ref<engine::ui::Panel>>& panels);
-    static std::vector<engine::Vector2> RememberSizes(
-        const std::vector<engine::Ref<engine::ui::Widget>>& widgets);
-    static std::vector<engine::Vector3> RememberPositions(
-        const std::vector<engine::Ref<engine::Transform>>& list);
     // Each panel's clip grows by `grow` around the centre; its position moves by `shift`.
     static void StretchPanels(const std::vector<engine::Ref<engine::ui::Panel>>& panels,
                               const std::vector<PanelPlacement>& remembered, engine::Vector2 grow,

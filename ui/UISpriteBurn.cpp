@@ -16,9 +16,13 @@ engine::Material& UISpriteBurn::GetSpriteMaterialBurn() {
 }
 
 void UISpriteBurn::SetBurnIntensity(float value) {
+    const bool wasBurning = burn_intensity_ != 0;
     burn_intensity_ = value;
     if (value != 0)
         GetSpriteMaterialBurn().SetFloat(kIntensityProperty, value / kIntensityScale);
+    // Only starting or stopping the burn changes the material; a tween sets the amount every frame.
+    if (wasBurning == (value != 0))
+        return;
     if (engine::ui::Panel* panel = GetPanel())
         panel->RebuildAllDrawCalls();
 }

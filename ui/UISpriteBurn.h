@@ -16,7 +16,7 @@ public:
     static constexpr float kIntensityScale = 5;
 
     float GetBurnIntensity() const { return burn_intensity_; }
-    // The sprite's panel rebuilds its draw calls, since the sprite may change material.
+    // The sprite's panel rebuilds its draw calls when the burn starts or stops, which changes the material.
     void SetBurnIntensity(float value);
     // Made on first use: the atlas's picture under the burn shader.
     engine::Material& GetSpriteMaterialBurn();

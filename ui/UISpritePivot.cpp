@@ -1,7 +1,5 @@
 #include "ui/UISpritePivot.h"
 
-#include "engine/core/Transform.h"
-
 engine::ui::LocalRect UISpritePivot::GetPictureRect() const {
     const float w = GetWidth();
     const float h = GetHeight();
@@ -11,10 +9,5 @@ engine::ui::LocalRect UISpritePivot::GetPictureRect() const {
 }
 
 std::array<engine::Vector3, 4> UISpritePivot::GetWorldCorners() const {
-    const engine::ui::LocalRect rect = GetPictureRect();
-    const engine::Transform& transform = GetTransform();
-    return {transform.TransformPoint({rect.left, rect.bottom, 0}),
-            transform.TransformPoint({rect.left, rect.top, 0}),
-            transform.TransformPoint({rect.right, rect.top, 0}),
-            transform.TransformPoint({rect.right, rect.bottom, 0})};
+    return WorldCornersOf(GetPictureRect());
 }

@@ -39,19 +39,23 @@ void VideoPlayer::SetVolume(float volume) {
 }
 
 void VideoPlayer::FollowWithSound() {
-    AudioOutput& output = AudioOutput::Current();
     if (!mPrepared || !mHasAudio)
         return;
-    if (mPlaying && !IsSounding())
-        mVoice = output.PlayStream(mSound, mVolume);
-    else if (IsSounding())
-        output.SetPaused(mVoice, !mPlaying);
+    if (mPlaying && !IsSounding()) {
+        mVoice = AudioOutput::Current().PlayStream(mSound, mVolume);
+        mSoundPaused = false;
+    } else if (IsSounding() && mSoundPaused == mPlaying) {
+        // Only a change reaches the output: pausing and resuming take its audio lock.
+        AudioOutput::Current().SetPaused(mVoice, !mPlaying);
+        mSoundPaused = !mPlaying;
+    }
 }
 
 void VideoPlayer::StopSound() {
     if (IsSounding())
         AudioOutput::Current().Stop(mVoice);
     mVoice = AudioOutput::kNoVoice;
+    mSoundPaused = false;
 }
 
 void VideoPlayer::Play() {

@@ -79,6 +79,7 @@ private:
     std::shared_ptr<Texture> mTexture;
     std::shared_ptr<AudioStream> mSound;
     AudioOutput::VoiceId mVoice = AudioOutput::kNoVoice;
+    bool mSoundPaused = false;  // what the voice was last told
     float mVolume = 1;
     bool mHasAudio = false;
     bool mPrepared = false;

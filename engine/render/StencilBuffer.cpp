@@ -34,9 +34,15 @@ bool IndexInRange(const DrawList& list, const DrawCommand& command) {
 }  // namespace
 
 void StencilBuffer::Reset(int width, int height) {
-    mWidth = std::max(width, 0);
-    mHeight = std::max(height, 0);
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (!mWritten && width == mWidth && height == mHeight) {
+        return;
+    }
+    mWidth = width;
+    mHeight = height;
     mValues.assign(static_cast<std::size_t>(mWidth) * static_cast<std::size_t>(mHeight), 0);
+    mWritten = false;
 }
 
 PixelRect StencilBuffer::Bounds(const DrawList& list, const DrawCommand& command,
@@ -69,10 +75,11 @@ PixelRect StencilBuffer::Bounds(const DrawList& list, const DrawCommand& command
 
 void StencilBuffer::Write(const DrawList& list, const DrawCommand& command, const PixelRect& clip,
                           std::uint8_t reference) {
-    const PixelRect area = Intersect(Intersect(clip, {0, 0, mWidth, mHeight}), Bounds(list, command, clip));
+    const PixelRect area = Bounds(list, command, clip);
     if (area.width == 0 || area.height == 0) {
         return;
     }
+    mWritten = true;
     const auto& vertices = list.Vertices();
     const std::uint32_t* indices = list.Indices().data() + command.firstIndex;
     for (std::uint32_t t = 0; t + 3 <= command.indexCount; t += 3) {

@@ -22,6 +22,8 @@ struct PixelRect {
 // A pixel is covered when its centre lies inside a triangle.
 class StencilBuffer {
 public:
+    // Clears the buffer to zero at that size; a buffer no mask wrote since the last reset is already clear,
+    // so most passes, which draw no mask, skip the clearing.
     void Reset(int width, int height);
     int GetWidth() const { return mWidth; }
     int GetHeight() const { return mHeight; }
@@ -42,6 +44,7 @@ private:
     int mWidth = 0;
     int mHeight = 0;
     std::vector<std::uint8_t> mValues;
+    bool mWritten = false;
 };
 
 }  // namespace engine

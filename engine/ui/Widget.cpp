@@ -95,7 +95,10 @@ LocalRect Widget::GetDrawingDimensions() const {
 }
 
 std::array<Vector3, 4> Widget::GetWorldCorners() const {
-    const LocalRect rect = GetDrawingDimensions();
+    return WorldCornersOf(GetDrawingDimensions());
+}
+
+std::array<Vector3, 4> Widget::WorldCornersOf(const LocalRect& rect) const {
     const Transform& transform = GetTransform();
     return {transform.TransformPoint({rect.left, rect.bottom, 0}),
             transform.TransformPoint({rect.left, rect.top, 0}),

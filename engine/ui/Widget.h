@@ -123,6 +123,8 @@ public:
 protected:
     // Appends the widget's quads in local units; a plain widget draws nothing.
     virtual void OnFill(WidgetGeometry& geometry);
+    // The rectangle's corners in world space, in the order GetWorldCorners gives them.
+    std::array<Vector3, 4> WorldCornersOf(const LocalRect& rect) const;
 
 private:
     friend class Panel;
