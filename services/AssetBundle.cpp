@@ -57,6 +57,17 @@ std::unique_ptr<AssetBundle> AssetBundle::Open(std::vector<uint8_t> bytes) {
     return std::unique_ptr<AssetBundle>(new AssetBundle(std::move(*archive), std::move(name), std::move(assetNames)));
 }
 
+std::string AssetBundle::MakeIndex(std::string_view name, const std::vector<std::string>& assetPaths) {
+    engine::codec::Json paths = engine::codec::Json::MakeArray();
+    for (const std::string& path : assetPaths)
+        paths.Append(path);
+    engine::codec::Json index = engine::codec::Json::MakeObject();
+    index.Set("format", kFormat);
+    index.Set("name", name);
+    index.Set("assets", std::move(paths));
+    return index.Dump(2);
+}
+
 std::shared_ptr<const BundleAsset> AssetBundle::LoadAsset(std::string_view assetName, AssetType type) const {
     const std::string path = ToLower(assetName);
     if (BundleAsset::TypeOfPath(path) != type)

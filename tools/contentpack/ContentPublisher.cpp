@@ -6,11 +6,11 @@
 #include <map>
 #include <memory>
 
-#include "engine/codec/Json.h"
 #include "engine/storage/BundleCache.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/ZipWriter.h"
 #include "services/AssetBundle.h"
+#include "services/AssetBundleManager.h"
 #include "services/BundleManifest.h"
 
 namespace {
@@ -70,15 +70,11 @@ std::optional<ContentPublisher::Bundle> ContentPublisher::BuildBundle(const fs::
         mError = "cannot read " + folder.string();
         return std::nullopt;
     }
-    engine::codec::Json paths = engine::codec::Json::MakeArray();
+    std::vector<std::string> assetPaths;
     for (const auto& [assetPath, file] : files)
-        paths.Append(assetPath);
-    engine::codec::Json index = engine::codec::Json::MakeObject();
-    index.Set("format", AssetBundle::kFormat);
-    index.Set("name", name);
-    index.Set("assets", std::move(paths));
+        assetPaths.push_back(assetPath);
     engine::storage::ZipWriter writer;
-    writer.Add(std::string(AssetBundle::kIndexEntry), index.Dump(2));
+    writer.Add(std::string(AssetBundle::kIndexEntry), AssetBundle::MakeIndex(name, assetPaths));
     for (const auto& [assetPath, file] : files)
         writer.Add(assetPath, *Files::ReadBytes(file));
     Bundle bundle{name, writer.Finish()};
@@ -113,7 +109,11 @@ std::optional<std::vector<ContentPublisher::Bundle>> ContentPublisher::Build(con
 
 bool ContentPublisher::Write(const std::vector<Bundle>& bundles, const std::string& version,
                              const fs::path& out, Layout layout) {
-    return WriteFolder(bundles, version, out / (layout == Layout::Packaged ? "assetbundles" : "aos"), layout);
+    // The packaged folders are the ones the client reads; the server layout is the one its configuration
+    // asks for.
+    const std::string_view folder =
+        layout == Layout::Packaged ? AssetBundleManager::kAssetBundleFolder : std::string_view("aos");
+    return WriteFolder(bundles, version, out / folder, layout);
 }
 
 bool ContentPublisher::WriteVideos(const std::vector<fs::path>& videos, const std::string& version,
@@ -132,7 +132,9 @@ bool ContentPublisher::WriteVideos(const std::vector<fs::path>& videos, const st
         }
         files.push_back({name, std::move(*bytes)});
     }
-    return WriteFolder(files, version, out / (layout == Layout::Packaged ? "videoclips" : "video"), layout);
+    const std::string_view folder =
+        layout == Layout::Packaged ? AssetBundleManager::kVideoClipFolder : std::string_view("video");
+    return WriteFolder(files, version, out / folder, layout);
 }
 
 bool ContentPublisher::WriteFolder(const std::vector<Bundle>& files, const std::string& version,
@@ -162,7 +164,7 @@ bool ContentPublisher::WriteFolder(const std::vector<Bundle>& files, const std::
         }
     }
     manifest.mBundleCount = static_cast<int32_t>(files.size());
-    if (!Files::WriteAtomically(folder / "version.txt", manifest.ToJson())) {
+    if (!Files::WriteAtomically(folder / BundleManifest::kFileName, manifest.ToJson())) {
         mError = "cannot write the manifest";
         return false;
     }
