@@ -1,7 +1,6 @@
 #include "tools/contentpack/ContentPublisher.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <map>
 #include <memory>
@@ -12,17 +11,12 @@
 #include "services/AssetBundle.h"
 #include "services/AssetBundleManager.h"
 #include "services/BundleManifest.h"
+#include "tables/TextCase.h"
 
 namespace {
 
 using engine::storage::Files;
 namespace fs = std::filesystem;
-
-std::string ToLower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
-    return text;
-}
 
 bool IsPublishableVersion(const std::string& version) {
     std::size_t parts = 0;
@@ -55,7 +49,7 @@ std::optional<ContentPublisher::Bundle> ContentPublisher::BuildBundle(const fs::
                 mError = "unsafe name " + it->path().string();
                 return std::nullopt;
             }
-            assetPath += "/" + ToLower(part.string());
+            assetPath += "/" + LowerAscii(part.string());
         }
         if (fs::file_size(it->path()) == 0) {
             mError = "empty file " + it->path().string();
@@ -95,7 +89,7 @@ std::optional<std::vector<ContentPublisher::Bundle>> ContentPublisher::Build(con
     for (const std::string& name : *names) {
         if (!Files::IsFolder(source / name))
             continue;
-        if (!Files::IsSafeFileName(name) || name != ToLower(name)) {
+        if (!Files::IsSafeFileName(name) || name != LowerAscii(name)) {
             mError = "bundle name " + name + " is not a lower-case file name";
             return std::nullopt;
         }
