@@ -1,24 +1,16 @@
 #include "services/AssetBundle.h"
 
-#include <algorithm>
-#include <cctype>
 #include <unordered_set>
 
 #include "engine/codec/Json.h"
 #include "engine/storage/Files.h"
+#include "tables/TextCase.h"
 
 namespace {
 
-std::string ToLower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
-    return lower;
-}
-
 // Lower case, under the asset prefix, and every segment a plain name.
 bool IsAssetPath(std::string_view path) {
-    if (path != ToLower(path) || !path.starts_with(AssetBundle::kAssetPrefix))
+    if (path != LowerAscii(path) || !path.starts_with(AssetBundle::kAssetPrefix))
         return false;
     std::string_view rest = path.substr(AssetBundle::kAssetPrefix.size());
     while (true) {
@@ -57,8 +49,19 @@ std::unique_ptr<AssetBundle> AssetBundle::Open(std::vector<uint8_t> bytes) {
     return std::unique_ptr<AssetBundle>(new AssetBundle(std::move(*archive), std::move(name), std::move(assetNames)));
 }
 
+std::string AssetBundle::MakeIndex(std::string_view name, const std::vector<std::string>& assetPaths) {
+    engine::codec::Json paths = engine::codec::Json::MakeArray();
+    for (const std::string& path : assetPaths)
+        paths.Append(path);
+    engine::codec::Json index = engine::codec::Json::MakeObject();
+    index.Set("format", kFormat);
+    index.Set("name", name);
+    index.Set("assets", std::move(paths));
+    return index.Dump(2);
+}
+
 std::shared_ptr<const BundleAsset> AssetBundle::LoadAsset(std::string_view assetName, AssetType type) const {
-    const std::string path = ToLower(assetName);
+    const std::string path = LowerAscii(assetName);
     if (BundleAsset::TypeOfPath(path) != type)
         return nullptr;
     std::optional<std::vector<uint8_t>> bytes = mArchive.ReadEntry(path);

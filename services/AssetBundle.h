@@ -19,6 +19,8 @@ public:
     static constexpr int kFormat = 1;
 
     static std::unique_ptr<AssetBundle> Open(std::vector<uint8_t> bytes);
+    // The index text Open reads, naming the bundle and its asset paths in order.
+    static std::string MakeIndex(std::string_view name, const std::vector<std::string>& assetPaths);
 
     const std::string& GetName() const { return mName; }
     // Lower-case full paths, in the bundle's order.

@@ -1,7 +1,6 @@
 #include "services/AssetBundleManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <utility>
 
@@ -10,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "engine/storage/Files.h"
+#include "tables/TextCase.h"
 #include "ui/UINetworkErrorPopup.h"
 #include "ui/UIWindowLoading.h"
 
@@ -24,13 +24,6 @@ std::string JoinUrl(std::string_view folder, std::string_view name) {
     if (!url.empty() && url.back() != '/')
         url += '/';
     return url + engine::codec::UrlEncode(name);
-}
-
-std::string ToLower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
-    return lower;
 }
 
 // The path up to the extension of its file name, or the whole path when the name has none.
@@ -458,7 +451,7 @@ std::shared_ptr<const BundleAsset> AssetBundleManager::DataResourceLoad(AssetTyp
 
 std::shared_ptr<const BundleAsset> AssetBundleManager::GetCache(AssetType type, std::string_view tempPath,
                                                                 std::string_view filePath) {
-    const std::string key = ToLower(filePath);
+    const std::string key = LowerAscii(filePath);
     if (const auto cache = mAssetCaches.find(type); cache != mAssetCaches.end()) {
         if (const auto held = cache->second.find(key); held != cache->second.end())
             return held->second->type == type ? held->second : nullptr;
@@ -482,12 +475,12 @@ TextAssetSource AssetBundleManager::BundleTextSource() {
 }
 
 std::string AssetBundleManager::FindBundleName(std::string_view path) const {
-    const auto found = mAssetInfos.find(ToLower(path));
+    const auto found = mAssetInfos.find(LowerAscii(path));
     return found == mAssetInfos.end() ? std::string() : found->second.mBundleName;
 }
 
 std::string AssetBundleManager::FindAssetPath(std::string_view path) const {
-    const std::string fullPath = ToLower(std::string(kAssetPathPrefix) + std::string(path));
+    const std::string fullPath = LowerAscii(std::string(kAssetPathPrefix) + std::string(path));
     if (mAssetInfos.contains(fullPath))
         return fullPath;
     if (WithoutExtension(fullPath).size() != fullPath.size())

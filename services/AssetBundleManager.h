@@ -52,7 +52,7 @@ public:
     static constexpr std::string_view kAssetPathPrefix = "Assets/Datas/";
     static constexpr std::string_view kAssetBundleFolder = "assetbundles";
     static constexpr std::string_view kVideoClipFolder = "videoclips";
-    static constexpr std::string_view kManifestName = "version.txt";
+    static constexpr std::string_view kManifestName = BundleManifest::kFileName;
     static constexpr std::string_view kCachedAssetManifest = "assetcached.txt";
     static constexpr std::string_view kCachedVideoManifest = "videocached.txt";
     static constexpr std::string_view CACHE_FOLDER = "caches";

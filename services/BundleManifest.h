@@ -30,6 +30,9 @@ struct BundleHash {
 // sent as JSON with the field names as keys.
 class BundleManifest {
 public:
+    // Every content folder, packaged or served, lists its files in this file.
+    static constexpr std::string_view kFileName = "version.txt";
+
     std::string mBundleVersion;
     int32_t mBundleCount = 0;
     uint64_t mBundleVolume = 0;

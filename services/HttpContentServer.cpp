@@ -69,7 +69,7 @@ engine::Routine HttpContentServer::FetchManifest(Folder folder, std::optional<Bu
     if (url.empty())
         co_return;
     engine::HttpResponse answer;
-    co_await Get(url + std::string(kManifestName), kMaxManifestBytes, answer);
+    co_await Get(url + std::string(BundleManifest::kFileName), kMaxManifestBytes, answer);
     if (answer.IsError())
         co_return;
     manifest = BundleManifest::FromJson(answer.body);

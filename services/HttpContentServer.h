@@ -22,8 +22,6 @@ public:
         std::chrono::milliseconds timeout{30000};
     };
 
-    static constexpr std::string_view kManifestName = "version.txt";
-
     explicit HttpContentServer(Settings settings) : mSettings(std::move(settings)) {}
 
     std::string GetFolderUrl(Folder folder) const override;

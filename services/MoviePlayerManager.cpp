@@ -1,11 +1,10 @@
 #include "services/MoviePlayerManager.h"
 
-#include <system_error>
-
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "engine/storage/Files.h"
 #include "foundation/LocalPrefs.h"
 #include "services/AssetBundleManager.h"
 #include "services/LocailManager.h"
@@ -18,12 +17,8 @@
 
 namespace {
 
+using engine::storage::Files;
 using GameCore::Utils::LocalPrefs;
-
-bool FileExists(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
 
 }  // namespace
 
@@ -126,7 +121,7 @@ void MoviePlayerManager::BundlePlayVideo(engine::VideoPlayer* video, std::string
 void MoviePlayerManager::ResourcePlayMovie(const std::filesystem::path& filePath, ReachedBack reachedback) {
     UIMovieScreen* screen = mMovieScreen.Get();
     const std::filesystem::path clip = engine::Resources::GetRoot() / filePath;
-    if (screen && FileExists(clip) && screen->OnPlay(clip)) {
+    if (screen && Files::IsFile(clip) && screen->OnPlay(clip)) {
         MovieOnAction(std::move(reachedback));
         return;
     }
@@ -159,7 +154,7 @@ void MoviePlayerManager::StreamingPlayMovie(std::int32_t index, ReachedBack reac
         return;
     }
     const std::filesystem::path saved = GetSavedEpisodePath(index);
-    if (FileExists(saved) && screen->OnPlay(saved.string(), row->subtitles)) {
+    if (Files::IsFile(saved) && screen->OnPlay(saved.string(), row->subtitles)) {
         MovieOnAction(std::move(reachedback));
         return;
     }

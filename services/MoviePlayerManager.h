@@ -13,6 +13,7 @@
 #include "engine/core/SystemLanguage.h"
 #include "engine/media/VideoDecoder.h"
 #include "foundation/MonoSingleton.h"
+#include "services/AssetBundleManager.h"
 #include "ui/UIMovieScreen.h"
 
 struct OvaTable;
@@ -38,7 +39,8 @@ public:
 
     static constexpr std::string_view kOpeningVideoPrefs = "PREFS_SETTING_OPENING_VIDEO_ON";
     static constexpr std::string_view kUseSavePrefs = "Ova_UseSave";
-    static constexpr std::string_view kVideoFolder = "video";
+    // The folder the patch keeps downloaded videos in.
+    static constexpr std::string_view kVideoFolder = AssetBundleManager::kVideoFolder;
     static constexpr std::string_view kOvaFolder = "ova";
     // The network error popup of an episode without internet.
     static constexpr int32_t kNoInternetTitle = 100000099;

@@ -1,13 +1,13 @@
 #include "services/ResourcesManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <memory>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "services/AssetBundleManager.h"
+#include "tables/TextCase.h"
 
 void ResourcesManager::Initialize() {
     mInitialized = true;
@@ -49,10 +49,7 @@ std::optional<engine::AudioClip> ResourcesManager::LoadCacheClip(std::string_vie
 
 std::optional<engine::AudioClip> ResourcesManager::LoadResourceClip(std::string_view path) {
     // Paths that differ only in letter case share an entry.
-    std::string lowerPath(path);
-    std::transform(lowerPath.begin(), lowerPath.end(), lowerPath.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const std::string key = (engine::Resources::GetRoot() / lowerPath).string();
+    const std::string key = (engine::Resources::GetRoot() / LowerAscii(path)).string();
     if (const auto found = mAudioClips.find(key); found != mAudioClips.end())
         return found->second;
     // Table rows name the clips; a name that climbs out of the resources is not loaded.

@@ -1,28 +1,22 @@
 #include "tools/contentpack/ContentPublisher.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <map>
 #include <memory>
 
-#include "engine/codec/Json.h"
 #include "engine/storage/BundleCache.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/ZipWriter.h"
 #include "services/AssetBundle.h"
+#include "services/AssetBundleManager.h"
 #include "services/BundleManifest.h"
+#include "tables/TextCase.h"
 
 namespace {
 
 using engine::storage::Files;
 namespace fs = std::filesystem;
-
-std::string ToLower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
-    return text;
-}
 
 bool IsPublishableVersion(const std::string& version) {
     std::size_t parts = 0;
@@ -55,7 +49,7 @@ std::optional<ContentPublisher::Bundle> ContentPublisher::BuildBundle(const fs::
                 mError = "unsafe name " + it->path().string();
                 return std::nullopt;
             }
-            assetPath += "/" + ToLower(part.string());
+            assetPath += "/" + LowerAscii(part.string());
         }
         if (fs::file_size(it->path()) == 0) {
             mError = "empty file " + it->path().string();
@@ -70,15 +64,11 @@ std::optional<ContentPublisher::Bundle> ContentPublisher::BuildBundle(const fs::
         mError = "cannot read " + folder.string();
         return std::nullopt;
     }
-    engine::codec::Json paths = engine::codec::Json::MakeArray();
+    std::vector<std::string> assetPaths;
     for (const auto& [assetPath, file] : files)
-        paths.Append(assetPath);
-    engine::codec::Json index = engine::codec::Json::MakeObject();
-    index.Set("format", AssetBundle::kFormat);
-    index.Set("name", name);
-    index.Set("assets", std::move(paths));
+        assetPaths.push_back(assetPath);
     engine::storage::ZipWriter writer;
-    writer.Add(std::string(AssetBundle::kIndexEntry), index.Dump(2));
+    writer.Add(std::string(AssetBundle::kIndexEntry), AssetBundle::MakeIndex(name, assetPaths));
     for (const auto& [assetPath, file] : files)
         writer.Add(assetPath, *Files::ReadBytes(file));
     Bundle bundle{name, writer.Finish()};
@@ -99,7 +89,7 @@ std::optional<std::vector<ContentPublisher::Bundle>> ContentPublisher::Build(con
     for (const std::string& name : *names) {
         if (!Files::IsFolder(source / name))
             continue;
-        if (!Files::IsSafeFileName(name) || name != ToLower(name)) {
+        if (!Files::IsSafeFileName(name) || name != LowerAscii(name)) {
             mError = "bundle name " + name + " is not a lower-case file name";
             return std::nullopt;
         }
@@ -113,7 +103,11 @@ std::optional<std::vector<ContentPublisher::Bundle>> ContentPublisher::Build(con
 
 bool ContentPublisher::Write(const std::vector<Bundle>& bundles, const std::string& version,
                              const fs::path& out, Layout layout) {
-    return WriteFolder(bundles, version, out / (layout == Layout::Packaged ? "assetbundles" : "aos"), layout);
+    // The packaged folders are the ones the client reads; the server layout is the one its configuration
+    // asks for.
+    const std::string_view folder =
+        layout == Layout::Packaged ? AssetBundleManager::kAssetBundleFolder : std::string_view("aos");
+    return WriteFolder(bundles, version, out / folder, layout);
 }
 
 bool ContentPublisher::WriteVideos(const std::vector<fs::path>& videos, const std::string& version,
@@ -132,7 +126,9 @@ bool ContentPublisher::WriteVideos(const std::vector<fs::path>& videos, const st
         }
         files.push_back({name, std::move(*bytes)});
     }
-    return WriteFolder(files, version, out / (layout == Layout::Packaged ? "videoclips" : "video"), layout);
+    const std::string_view folder =
+        layout == Layout::Packaged ? AssetBundleManager::kVideoClipFolder : std::string_view("video");
+    return WriteFolder(files, version, out / folder, layout);
 }
 
 bool ContentPublisher::WriteFolder(const std::vector<Bundle>& files, const std::string& version,
@@ -162,7 +158,7 @@ bool ContentPublisher::WriteFolder(const std::vector<Bundle>& files, const std::
         }
     }
     manifest.mBundleCount = static_cast<int32_t>(files.size());
-    if (!Files::WriteAtomically(folder / "version.txt", manifest.ToJson())) {
+    if (!Files::WriteAtomically(folder / BundleManifest::kFileName, manifest.ToJson())) {
         mError = "cannot write the manifest";
         return false;
     }
