@@ -40,7 +40,6 @@ constexpr int kMarkerOrder = 6;
 constexpr int kBuffIconCount = 4;
 constexpr float kArtY = 35;
 constexpr engine::Vector2 kArtWindow{150, 110};
-constexpr engine::Color kBadge{0.1f, 0.1f, 0.12f, 1};
 constexpr engine::Color kMarker{0.6f, 0.6f, 0.6f, 1};
 constexpr const char* kPassiveIcons = "VK_Images/VKUI/VK_UI_buff_icon/";
 
