@@ -15,6 +15,7 @@
 #include "battle_view/CardSpriteBook.h"
 #include "battle_view/CombatAnimation.h"
 #include "battle_view/SortingBand.h"
+#include "battle_view/TemplateParts.h"
 #include "battle_view/UIBuffIconManager.h"
 #include "battle_view/UICardBG.h"
 #include "battle_view/UICardImage.h"
@@ -29,6 +30,8 @@
 #include "tables/TableEnums.h"
 
 namespace {
+
+using TemplateParts::SetShown;
 
 // Orders relative to the chip's band, back to front.
 constexpr int kGlowOrder = -2;
@@ -106,12 +109,6 @@ float EaseInSine(float t) {
 
 float EaseOutSine(float t) {
     return std::sin(t * std::numbers::pi_v<float> / 2);
-}
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
 }
 
 }  // namespace
