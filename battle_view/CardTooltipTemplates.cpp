@@ -4,7 +4,7 @@
 
 #include "battle_view/BattleViewColors.h"
 #include "battle_view/BoardShapes.h"
-#include "battle_view/CardShapes.h"
+#include "battle_view/CardArtDrawing.h"
 #include "battle_view/SortingBand.h"
 #include "battle_view/UICardDetailInfo.h"
 #include "battle_view/UICardInfoSecondaryClickEvent.h"
@@ -14,7 +14,6 @@
 #include "battle_view/UICardItem3D.h"
 #include "battle_view/WorldText.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
 
@@ -36,12 +35,10 @@ constexpr float kDescWidth = 260;
 constexpr float kContentScale = 2;
 
 UICardItem3D* AddFullCard(GameObject& parent, engine::Vector3 position) {
-    GameObject* card = engine::Instantiate(UICardItem3D::kTemplate, &parent);
+    GameObject* card = CardArtDrawing::InstantiateUnder(parent, UICardItem3D::kTemplate);
     if (!card) {
         return nullptr;
     }
-    CardShapes::SetLayerRecursively(*card, parent.GetLayer());
-    SortingBand::Join(*card);
     card->GetTransform().SetLocalPosition(position);
     UICardItem3D* view = card->GetComponent<UICardItem3D>();
     view->mInGameCardInfoReferenceID = true;
