@@ -14,7 +14,6 @@
 #include "battle_view/HandZoneView.h"
 #include "battle_view/TouchSurfaceView.h"
 #include "engine/core/Texture.h"
-#include "engine/core/Transform.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/PngWriter.h"
 #include "engine/storage/Files.h"
@@ -84,11 +83,7 @@ protected:
 
     // Dragged up by more than the lift's pixels while the finger is still on the card.
     void Lift(HandCardView& card) {
-        const engine::Vector3 grip = card.GetTransform().GetPosition();
-        const engine::Vector2 start = ScreenPoint(grip);
-        Press(grip);
-        MoveToScreen(start);
-        MoveToScreen({start.x, start.y + 16});
+        DragUp(card, 16);
         ASSERT_TRUE(card.IsLifted());
     }
 

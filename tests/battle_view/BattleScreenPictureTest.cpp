@@ -53,10 +53,7 @@ TEST_F(BattleScreenPictureTest, AnAimedMagicCardOverTheBoard) {
     const RuntimeCardPtr bolt = AddToHand(Local(), kFireBolt);
     StepSeconds(1);
     HandCardView& card = *screen->HandView(true)->Find(*bolt);
-    const engine::Vector2 start = ScreenPoint(card.GetTransform().GetPosition());
-    Press(card.GetTransform().GetPosition());
-    MoveToScreen(start);
-    MoveToScreen({start.x, start.y + 20});
+    DragUp(card, 20);
     const BattleBoardLayout layout(BattleTables::GetSystemConf().slotMax);
     const engine::Vector3 enemySlot = layout.UnitSlotPosition(false, 4);
     MoveTo(enemySlot);
