@@ -53,9 +53,6 @@ void EffectStepScheduler::Clear() {
 }
 
 void EffectStepScheduler::Update() {
-    if (mSteps.empty() && !CanRunReleaseCalls()) {
-        return;  // nothing changed since the wake was last set
-    }
     const double now = engine::Time::GameTime();
     const auto firstLater = std::find_if(mSteps.begin(), mSteps.end(),
                                          [now](const Step& step) { return step.dueTime > now + 1e-9; });

@@ -1,7 +1,5 @@
 #include "battle_view/BattleHud.h"
 
-#include <cmath>
-
 #include "battle/BattleStageManager.h"
 #include "battle_view/BattleViewColors.h"
 #include "battle_view/BoardShapes.h"
@@ -95,8 +93,7 @@ void BattleHud::SetEndTurnButtonEnabled(bool enabled) {
 }
 
 bool BattleHud::EndTurnButtonContains(engine::Vector3 world) const {
-    return std::fabs(world.x - kEndTurnButton.x) <= kEndTurnButtonSize.x / 2 &&
-           std::fabs(world.y - kEndTurnButton.y) <= kEndTurnButtonSize.y / 2;
+    return BoardShapes::BoxContains(kEndTurnButton, kEndTurnButtonSize, world);
 }
 
 void BattleHud::StartTurnCountdown(std::int32_t seconds) {

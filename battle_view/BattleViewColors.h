@@ -15,6 +15,8 @@ inline constexpr engine::Color kText{1, 1, 1, 1};
 inline constexpr engine::Color kDarkText{0.1f, 0.1f, 0.1f, 1};
 inline constexpr engine::Color kAttack{0.95f, 0.75f, 0.20f, 1};
 inline constexpr engine::Color kHitPoints{0.85f, 0.20f, 0.20f, 1};
+// Behind a card's or a chip's numbers.
+inline constexpr engine::Color kBadge{0.1f, 0.1f, 0.12f, 1};
 inline constexpr engine::Color kManaLit{0.25f, 0.60f, 1.00f, 1};
 inline constexpr engine::Color kManaSpent{0.15f, 0.20f, 0.30f, 1};
 inline constexpr engine::Color kManaCost{1.00f, 1.00f, 0.50f, 1};

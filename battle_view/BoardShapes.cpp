@@ -1,5 +1,6 @@
 #include "battle_view/BoardShapes.h"
 
+#include <cmath>
 #include <memory>
 
 #include "battle_view/WorldText.h"
@@ -55,6 +56,10 @@ WorldText& AddText(engine::GameObject& parent, std::string name, engine::Vector3
     text.SetColor(color);
     text.SetSortingOrder(order);
     return text;
+}
+
+bool BoxContains(engine::Vector3 centre, engine::Vector2 size, engine::Vector3 point) {
+    return std::fabs(point.x - centre.x) <= size.x / 2 && std::fabs(point.y - centre.y) <= size.y / 2;
 }
 
 }  // namespace BoardShapes

@@ -25,4 +25,7 @@ engine::SpriteRenderer& AddBox(engine::GameObject& parent, std::string name, eng
 WorldText& AddText(engine::GameObject& parent, std::string name, engine::Vector3 localPosition, float height,
                    engine::Color color, int order);
 
+// Whether a board point lies on the box of that size around centre, edges included; depth is not looked at.
+bool BoxContains(engine::Vector3 centre, engine::Vector2 size, engine::Vector3 point);
+
 }  // namespace BoardShapes

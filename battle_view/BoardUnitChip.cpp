@@ -15,6 +15,7 @@
 #include "battle_view/CardSpriteBook.h"
 #include "battle_view/CombatAnimation.h"
 #include "battle_view/SortingBand.h"
+#include "battle_view/TemplateParts.h"
 #include "battle_view/UIBuffIconManager.h"
 #include "battle_view/UICardBG.h"
 #include "battle_view/UICardImage.h"
@@ -30,6 +31,8 @@
 
 namespace {
 
+using TemplateParts::SetShown;
+
 // Orders relative to the chip's band, back to front.
 constexpr int kGlowOrder = -2;
 constexpr int kBodyOrder = -1;
@@ -40,7 +43,6 @@ constexpr int kMarkerOrder = 6;
 constexpr int kBuffIconCount = 4;
 constexpr float kArtY = 35;
 constexpr engine::Vector2 kArtWindow{150, 110};
-constexpr engine::Color kBadge{0.1f, 0.1f, 0.12f, 1};
 constexpr engine::Color kMarker{0.6f, 0.6f, 0.6f, 1};
 constexpr const char* kPassiveIcons = "VK_Images/VKUI/VK_UI_buff_icon/";
 
@@ -107,12 +109,6 @@ float EaseInSine(float t) {
 
 float EaseOutSine(float t) {
     return std::sin(t * std::numbers::pi_v<float> / 2);
-}
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ std::string PrefabPath(std::string_view folder, std::string_view name) {
     return std::string(CardArtDrawing::kPrefabs) + "/" + std::string(folder) + "/" + std::string(name);
 }
 
-engine::GameObject* InstantiateUnder(engine::GameObject& panel, const std::string& path) {
+}  // namespace
+
+engine::GameObject* CardArtDrawing::InstantiateUnder(engine::GameObject& panel, std::string_view path) {
     engine::GameObject* object = engine::Instantiate(path, &panel);
     if (object) {
         CardShapes::SetLayerRecursively(*object, panel.GetLayer());
@@ -25,8 +27,6 @@ engine::GameObject* InstantiateUnder(engine::GameObject& panel, const std::strin
     }
     return object;
 }
-
-}  // namespace
 
 std::string CardArtDrawing::CardGrade(std::string_view name) {
     return PrefabPath("Card/Grade", name);

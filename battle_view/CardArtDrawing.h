@@ -34,6 +34,9 @@ public:
     void TakeReference(float reference);
     float GetReference() const;
 
+    // The template built under the panel, on the panel's layer and in its sorting band; null when the
+    // template is missing.
+    static engine::GameObject* InstantiateUnder(engine::GameObject& panel, std::string_view path);
     // Whether the template exists; when it does and the panel is there, the panel's children go first
     // (clearFirst) and the template is instantiated under it.
     static bool ReplaceUnder(engine::GameObject* panel, const std::string& path, bool clearFirst);

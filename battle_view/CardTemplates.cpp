@@ -50,7 +50,6 @@ constexpr int kDimOrder = 6;
 constexpr Color kDim{0, 0, 0, 0.45f};
 constexpr Color kStarOn{1.0f, 0.85f, 0.2f, 1};
 constexpr Color kStarOff{0.35f, 0.35f, 0.35f, 1};
-constexpr Color kBadge{0.1f, 0.1f, 0.12f, 1};
 constexpr int kGradeCount = 7;
 
 void BuildBackground(GameObject& root, Color color) {

@@ -1,10 +1,11 @@
 #include "battle_view/CardTooltipTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "battle_view/BattleViewColors.h"
 #include "battle_view/BoardShapes.h"
-#include "battle_view/CardShapes.h"
+#include "battle_view/CardArtDrawing.h"
 #include "battle_view/SortingBand.h"
 #include "battle_view/UICardDetailInfo.h"
 #include "battle_view/UICardInfoSecondaryClickEvent.h"
@@ -14,7 +15,6 @@
 #include "battle_view/UICardItem3D.h"
 #include "battle_view/WorldText.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
 
@@ -36,12 +36,10 @@ constexpr float kDescWidth = 260;
 constexpr float kContentScale = 2;
 
 UICardItem3D* AddFullCard(GameObject& parent, engine::Vector3 position) {
-    GameObject* card = engine::Instantiate(UICardItem3D::kTemplate, &parent);
+    GameObject* card = CardArtDrawing::InstantiateUnder(parent, UICardItem3D::kTemplate);
     if (!card) {
         return nullptr;
     }
-    CardShapes::SetLayerRecursively(*card, parent.GetLayer());
-    SortingBand::Join(*card);
     card->GetTransform().SetLocalPosition(position);
     UICardItem3D* view = card->GetComponent<UICardItem3D>();
     view->mInGameCardInfoReferenceID = true;
@@ -124,6 +122,13 @@ void AddClickEntries(GameObject& panel, const EntryViews& views,
     }
 }
 
+// The detail panel's description, or its label for none, both in the same place beside the card.
+WorldText& AddPanelDescription(GameObject& panel, std::string name) {
+    WorldText& label = BoardShapes::AddText(panel, std::move(name), {100, 40, 0}, 16, kText, kTextOrder);
+    label.SetMaxWidth(kDescWidth);
+    return label;
+}
+
 }  // namespace
 
 UICardInfoTooltip& AddTooltip(GameObject& parent, const char* name) {
@@ -181,10 +186,8 @@ UICardDetailInfo& AddDetailPanel(GameObject& parent) {
     panel.cardNameText = &BoardShapes::AddText(root, "Name", {100, 120, 0}, 24, kText, kTextOrder);
     GameObject& unit = BoardShapes::AddObject("UnitPanel", &root);
     panel.mUnitPanel = &unit;
-    panel.mUnitDescText = &BoardShapes::AddText(unit, "Desc", {100, 40, 0}, 16, kText, kTextOrder);
-    panel.mUnitDescText->SetMaxWidth(kDescWidth);
-    panel.mUnitDescEmptyText = &BoardShapes::AddText(unit, "DescEmpty", {100, 40, 0}, 16, kText, kTextOrder);
-    panel.mUnitDescEmptyText->SetMaxWidth(kDescWidth);
+    panel.mUnitDescText = &AddPanelDescription(unit, "Desc");
+    panel.mUnitDescEmptyText = &AddPanelDescription(unit, "DescEmpty");
     panel.atkText = &BoardShapes::AddText(unit, "Atk", {40, -60, 0}, 24, kAttack, kTextOrder);
     panel.HpText = &BoardShapes::AddText(unit, "Hp", {160, -60, 0}, 24, kHitPoints, kTextOrder);
     for (int i = 0; i < kGaugeCount; ++i) {
@@ -194,10 +197,8 @@ UICardDetailInfo& AddDetailPanel(GameObject& parent) {
     }
     GameObject& magic = BoardShapes::AddObject("MagicPanel", &root);
     panel.mMagicPanel = &magic;
-    panel.mMagicDescText = &BoardShapes::AddText(magic, "Desc", {100, 40, 0}, 16, kText, kTextOrder);
-    panel.mMagicDescText->SetMaxWidth(kDescWidth);
-    panel.mMagicEmptyText = &BoardShapes::AddText(magic, "DescEmpty", {100, 40, 0}, 16, kText, kTextOrder);
-    panel.mMagicEmptyText->SetMaxWidth(kDescWidth);
+    panel.mMagicDescText = &AddPanelDescription(magic, "Desc");
+    panel.mMagicEmptyText = &AddPanelDescription(magic, "DescEmpty");
     const EntryViews views = AddEntryViews(root);
     AddClickEntries(unit, views, panel.lUnitSecondaryList);
     AddClickEntries(magic, views, panel.lMagicSecondaryList);

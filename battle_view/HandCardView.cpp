@@ -7,11 +7,10 @@
 #include "battle/BattleTables.h"
 #include "battle_view/BattleViewColors.h"
 #include "battle_view/BoardShapes.h"
-#include "battle_view/CardShapes.h"
+#include "battle_view/CardArtDrawing.h"
 #include "battle_view/SortingBand.h"
 #include "battle_view/UICardItem.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Time.h"
@@ -41,13 +40,11 @@ void HandCardView::SetInfo(const RuntimeCardPtr& card, bool faceUp) {
     if (!path || !engine::Resources::HasTemplate(path)) {
         return;
     }
-    engine::GameObject* face = engine::Instantiate(path, &GetGameObject());
+    engine::GameObject* face = CardArtDrawing::InstantiateUnder(GetGameObject(), path);
     UICardItem* item = face ? face->GetComponent<UICardItem>() : nullptr;
     if (!item) {
         return;
     }
-    CardShapes::SetLayerRecursively(*face, GetGameObject().GetLayer());
-    SortingBand::Join(*face);
     item->Init(card);
     mItem = item;
     mFace->SetEnabled(false);

@@ -1,7 +1,5 @@
 #include "battle_view/ReplayControls.h"
 
-#include <cmath>
-
 #include "battle_view/BattleViewColors.h"
 #include "battle_view/BoardShapes.h"
 #include "battle_view/WorldText.h"
@@ -82,16 +80,16 @@ bool ReplayControls::OnClick(engine::Vector3 world) {
         return false;
     }
     for (std::size_t i = 0; i < kSpeedCount; ++i) {
-        if (Contains(SpeedButtonPosition(i), world)) {
+        if (BoardShapes::BoxContains(SpeedButtonPosition(i), kButtonSize, world)) {
             OnClickReplaySpeed(i);
             return true;
         }
     }
-    if (Contains(PauseButtonPosition(), world)) {
+    if (BoardShapes::BoxContains(PauseButtonPosition(), kButtonSize, world)) {
         OnClickReplayPlay();
         return true;
     }
-    if (Contains(CloseButtonPosition(), world)) {
+    if (BoardShapes::BoxContains(CloseButtonPosition(), kButtonSize, world)) {
         OnClickReplayClose();
         return true;
     }
@@ -139,9 +137,4 @@ engine::Vector3 ReplayControls::PauseButtonPosition() const {
 
 engine::Vector3 ReplayControls::CloseButtonPosition() const {
     return PauseButtonPosition() + engine::Vector3{kButtonStep, 0, 0};
-}
-
-bool ReplayControls::Contains(engine::Vector3 centre, engine::Vector3 world) {
-    return std::fabs(world.x - centre.x) <= kButtonSize.x / 2 &&
-           std::fabs(world.y - centre.y) <= kButtonSize.y / 2;
 }

@@ -49,7 +49,6 @@ private:
     void ApplySpeed();
     // The time scale: nothing while paused, else the speed's.
     void ApplyPause();
-    static bool Contains(engine::Vector3 centre, engine::Vector3 world);
 
     engine::GameObject* mPanel = nullptr;
     engine::GameObject* mPauseNotice = nullptr;

@@ -1,7 +1,5 @@
 #include "battle_view/TouchSurfaceView.h"
 
-#include <cmath>
-
 #include "battle/BoardSlotRegistry.h"
 #include "battle_view/BattleViewColors.h"
 #include "battle_view/BoardShapes.h"
@@ -53,7 +51,7 @@ void TouchSurfaceView::SetHoverArrows(const std::array<TouchPointHints::ArrowPai
 
 bool TouchSurfaceView::Contains(engine::Vector3 world) const {
     return (mMode == Mode::Drop || mMode == Mode::Target) &&
-           std::fabs(world.x - mPosition.x) <= mSize.x / 2 && std::fabs(world.y - mPosition.y) <= mSize.y / 2;
+           BoardShapes::BoxContains(mPosition, mSize, world);
 }
 
 void TouchSurfaceView::Redraw() {

@@ -4,6 +4,7 @@
 
 #include "battle/BattleTables.h"
 #include "battle_view/CardStatRange.h"
+#include "battle_view/TemplateParts.h"
 #include "battle_view/UICardInfoSecondaryClickEvent.h"
 #include "battle_view/UICardInfoTooltip.h"
 #include "battle_view/UICardItem3D.h"
@@ -14,24 +15,15 @@
 
 namespace {
 
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-void SetText(const engine::Ref<WorldText>& label, std::string text) {
-    if (WorldText* shown = label.Get()) {
-        shown->SetText(std::move(text));
-    }
-}
+using TemplateParts::SetShown;
+using TemplateParts::SetText;
 
 // The description in its label, or the empty-description label when there is none.
 void ShowDescription(const engine::Ref<WorldText>& label, const engine::Ref<WorldText>& emptyLabel,
                      const std::string& description) {
     SetText(label, description);
-    SetShown(label ? &label->GetGameObject() : nullptr, !description.empty());
-    SetShown(emptyLabel ? &emptyLabel->GetGameObject() : nullptr, description.empty());
+    SetShown(label, !description.empty());
+    SetShown(emptyLabel, description.empty());
 }
 
 }  // namespace
@@ -45,7 +37,7 @@ void UICardDetailInfo::SetInfo(const std::optional<CardData>& cardData, bool bPr
 void UICardDetailInfo::DrawUI() {
     UICardItem3D* view = CardItem.Get();
     if (!mCardData) {
-        SetShown(view ? &view->GetGameObject() : nullptr, false);
+        SetShown(view, false);
         return;
     }
     if (view) {

@@ -3,6 +3,7 @@
 #include "battle/RuntimeCard.h"
 #include "battle/StatManager.h"
 #include "battle_view/CardSpriteBook.h"
+#include "battle_view/TemplateParts.h"
 #include "battle_view/WorldText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SpriteRenderer.h"
@@ -11,11 +12,7 @@
 
 namespace {
 
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+using TemplateParts::SetShown;
 
 void SetLabel(WorldText* label, std::string text, float alpha) {
     if (label) {

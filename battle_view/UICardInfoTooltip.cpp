@@ -5,6 +5,7 @@
 #include "battle/BattleTables.h"
 #include "battle/PlayerInfo.h"
 #include "battle_view/ChipTooltipPlacement.h"
+#include "battle_view/TemplateParts.h"
 #include "battle_view/UICardInfoSecondaryTooltip.h"
 #include "battle_view/UICardItem3D.h"
 #include "battle_view/WorldText.h"
@@ -15,16 +16,12 @@
 
 namespace {
 
+using TemplateParts::SetShown;
+
 // Where the entry list stands beside the card, in tooltip units.
 constexpr float kEntriesOffset = 265;
 // The serial of a card made only to be shown.
 constexpr std::int64_t kDisplayOnlySerial = 99999;
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* found = object.Get()) {
-        found->SetActive(shown);
-    }
-}
 
 void ShowLiveCard(UICardItem3D& view, const RuntimeCard& card) {
     view.GetGameObject().SetActive(true);

@@ -5,6 +5,7 @@
 #include "battle/BoardUnitBase.h"
 #include "battle/PlayerInfo.h"
 #include "battle_view/ChipTooltipPlacement.h"
+#include "battle_view/TemplateParts.h"
 #include "battle_view/UICardInfoTooltip.h"
 #include "battle_view/UICardItem.h"
 #include "engine/core/Camera.h"
@@ -17,17 +18,13 @@
 
 namespace {
 
+using TemplateParts::SetShown;
+
 void MoveFlipPanel(UICardItem& card, float z) {
     if (engine::GameObject* flip = card.FlipPanel.Get()) {
         engine::Vector3 place = flip->GetTransform().GetLocalPosition();
         place.z = z;
         engine::Tweens::LocalMove(flip->GetTransform(), place, UICardInfoTooltipManager::kLiftSeconds);
-    }
-}
-
-void SetShown(const engine::Ref<UICardInfoTooltip>& tooltip, bool shown) {
-    if (UICardInfoTooltip* found = tooltip.Get()) {
-        found->GetGameObject().SetActive(shown);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "battle_view/CardArtDrawing.h"
 #include "battle_view/CardShapes.h"
 #include "battle_view/CardSpriteBook.h"
+#include "battle_view/TemplateParts.h"
 #include "battle_view/UICardImage.h"
 #include "battle_view/UICardItem_RenderTexture.h"
 #include "battle_view/WorldText.h"
@@ -18,22 +19,13 @@
 
 namespace {
 
-void SetText(const engine::Ref<WorldText>& label, std::string text) {
-    if (WorldText* shown = label.Get()) {
-        shown->SetText(std::move(text));
-    }
-}
+using TemplateParts::SetShown;
+using TemplateParts::SetText;
 
 void SetSprite(const engine::Ref<engine::SpriteRenderer>& image, const std::string& name) {
     const auto sprite = CardSpriteBook::Load(name);
     if (engine::SpriteRenderer* shown = image.Get(); shown && sprite) {
         shown->SetSprite(sprite);
-    }
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& panel, bool shown) {
-    if (engine::GameObject* object = panel.Get()) {
-        object->SetActive(shown);
     }
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "battle/BattleBoardLayout.h"
@@ -14,16 +13,11 @@
 #include "battle_view/HandCardView.h"
 #include "battle_view/HandZoneView.h"
 #include "battle_view/TouchSurfaceView.h"
-#include "engine/core/FontBackend.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Texture.h"
-#include "engine/core/Transform.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/PngWriter.h"
-#include "engine/render/TtfFontBackend.h"
 #include "engine/storage/Files.h"
-#include "tests/battle_view/BattleViewFixture.h"
-#include "tests/support/TestPictures.h"
+#include "tests/battle_view/BattlePictureFixture.h"
 
 using namespace play_test;
 
@@ -62,21 +56,12 @@ double DifferingShare(const engine::Texture& drawn, const engine::Texture& refer
 
 // The battle drawn by the software renderer at chosen moments, in the client's portrait window, and held
 // against the committed pictures.
-class BattleReferencePictureTest : public battle_view_test::BattleViewFixture {
+class BattleReferencePictureTest : public battle_view_test::BattlePictureFixture {
 protected:
-    void SetUp() override {
-        BattleViewFixture::SetUp();
-        engine::Fonts::SetBackend(std::make_unique<engine::TtfFontBackend>());
-        engine::Screen::SetSize(kWidth, kHeight);
-    }
-    void TearDown() override {
-        engine::Fonts::SetBackend(nullptr);
-        engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
-        BattleViewFixture::TearDown();
-    }
+    BattleReferencePictureTest() : BattlePictureFixture(kWidth, kHeight) {}
 
     void ExpectLooksLikeReference(const std::string& name) {
-        const auto drawn = engine::testing::RenderSoftwarePicture(kWidth, kHeight, "battle-" + name);
+        const auto drawn = Render("battle-" + name);
         ASSERT_TRUE(drawn);
         std::string error;
         const std::filesystem::path path = ReferencePath(name);
@@ -98,11 +83,7 @@ protected:
 
     // Dragged up by more than the lift's pixels while the finger is still on the card.
     void Lift(HandCardView& card) {
-        const engine::Vector3 grip = card.GetTransform().GetPosition();
-        const engine::Vector2 start = ScreenPoint(grip);
-        Press(grip);
-        MoveToScreen(start);
-        MoveToScreen({start.x, start.y + 16});
+        DragUp(card, 16);
         ASSERT_TRUE(card.IsLifted());
     }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 
 #include "battle/BattleBoardLayout.h"
@@ -18,13 +17,9 @@
 #include "battle_view/UICardInfoTooltipManager.h"
 #include "battle_view/UICardItem3D.h"
 #include "engine/core/Camera.h"
-#include "engine/core/FontBackend.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Texture.h"
 #include "engine/core/Transform.h"
-#include "engine/render/TtfFontBackend.h"
-#include "tests/battle_view/BattleViewFixture.h"
-#include "tests/support/TestPictures.h"
+#include "tests/battle_view/BattlePictureFixture.h"
 
 using namespace play_test;
 
@@ -39,22 +34,9 @@ bool Near(engine::Color actual, engine::Color expected) {
            std::fabs(actual.b - expected.b) <= kTolerance;
 }
 
-class BattleScreenPictureTest : public battle_view_test::BattleViewFixture {
+class BattleScreenPictureTest : public battle_view_test::BattlePictureFixture {
 protected:
-    void SetUp() override {
-        BattleViewFixture::SetUp();
-        engine::Fonts::SetBackend(std::make_unique<engine::TtfFontBackend>());
-        engine::Screen::SetSize(kWidth, kHeight);
-    }
-    void TearDown() override {
-        engine::Fonts::SetBackend(nullptr);
-        engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
-        BattleViewFixture::TearDown();
-    }
-
-    std::shared_ptr<engine::Texture> Render(const char* name) {
-        return engine::testing::RenderSoftwarePicture(kWidth, kHeight, name);
-    }
+    BattleScreenPictureTest() : BattlePictureFixture(kWidth, kHeight) {}
 
     engine::Color PixelAt(const engine::Texture& picture, engine::Vector3 world) const {
         const engine::Vector2 point = screen->GetCamera().WorldToDrawPoint(world);
@@ -71,10 +53,7 @@ TEST_F(BattleScreenPictureTest, AnAimedMagicCardOverTheBoard) {
     const RuntimeCardPtr bolt = AddToHand(Local(), kFireBolt);
     StepSeconds(1);
     HandCardView& card = *screen->HandView(true)->Find(*bolt);
-    const engine::Vector2 start = ScreenPoint(card.GetTransform().GetPosition());
-    Press(card.GetTransform().GetPosition());
-    MoveToScreen(start);
-    MoveToScreen({start.x, start.y + 20});
+    DragUp(card, 20);
     const BattleBoardLayout layout(BattleTables::GetSystemConf().slotMax);
     const engine::Vector3 enemySlot = layout.UnitSlotPosition(false, 4);
     MoveTo(enemySlot);

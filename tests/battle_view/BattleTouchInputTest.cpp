@@ -26,13 +26,6 @@ protected:
         EXPECT_NE(view, nullptr);
         return *view;
     }
-    // Rests on the card, then drags it up by that many pixels.
-    void DragUp(HandCardView& card, float pixels) {
-        const engine::Vector2 start = ScreenPoint(card.GetTransform().GetPosition());
-        Press(card.GetTransform().GetPosition());
-        MoveToScreen(start);
-        MoveToScreen({start.x, start.y + pixels});
-    }
     TouchSurfaceView* SurfaceOf(const BoardSlot& slot) {
         for (const auto& surface : screen->GetTouchInput().GetSurfaces()) {
             if (surface && &surface->GetSlot() == &slot) {

@@ -1,7 +1,9 @@
 #include "tests/battle_view/BattleViewFixture.h"
 
+#include "battle_view/HandCardView.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Input.h"
+#include "engine/core/Transform.h"
 
 namespace battle_view_test {
 
@@ -42,6 +44,14 @@ void BattleViewFixture::MoveToScreen(engine::Vector2 screenPoint) {
 void BattleViewFixture::Release() {
     engine::Input::InjectMouseButton(0, false);
     StepFrames(1);
+}
+
+void BattleViewFixture::DragUp(HandCardView& card, float pixels) {
+    const engine::Vector3 grip = card.GetTransform().GetPosition();
+    const engine::Vector2 start = ScreenPoint(grip);
+    Press(grip);
+    MoveToScreen(start);
+    MoveToScreen({start.x, start.y + pixels});
 }
 
 }  // namespace battle_view_test

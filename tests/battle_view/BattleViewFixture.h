@@ -7,6 +7,8 @@
 #include "engine/core/Math.h"
 #include "tests/battle/play/PlayTestFixture.h"
 
+class HandCardView;
+
 namespace battle_view_test {
 
 // The play fixture with the battle screen installed in the driver before the battle is entered.
@@ -22,6 +24,8 @@ protected:
     void MoveTo(engine::Vector3 world);
     void MoveToScreen(engine::Vector2 screen);
     void Release();
+    // Rests on the hand card, then drags it up by that many pixels, the button still held.
+    void DragUp(HandCardView& card, float pixels);
     engine::Vector2 ScreenPoint(engine::Vector3 world) const;
 
     BattleScreen* screen = nullptr;

@@ -5,13 +5,12 @@
 #include "battle/PlayerInfo.h"
 #include "battle_view/BattleEffects.h"
 #include "battle_view/BoardShapes.h"
+#include "battle_view/CardArtDrawing.h"
 #include "battle_view/CardMaskReference.h"
-#include "battle_view/CardShapes.h"
 #include "battle_view/CardSpriteBook.h"
 #include "battle_view/CardTemplates.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Texture.h"
 #include "engine/core/Transform.h"
@@ -57,11 +56,7 @@ RuntimeCardPtr CardViewFixture::MakeCard(std::int64_t cardIndex, bool localTeam)
 engine::GameObject* CardViewFixture::Place(const std::string& templatePath, engine::Vector3 position) {
     engine::GameObject& holder = BoardShapes::AddObject("Holder", nullptr);
     holder.GetTransform().SetPosition(position);
-    engine::GameObject* built = engine::Instantiate(templatePath, &holder);
-    if (built) {
-        CardShapes::SetLayerRecursively(*built, BoardShapes::kBattleLayer);
-    }
-    return built;
+    return CardArtDrawing::InstantiateUnder(holder, templatePath);
 }
 
 std::shared_ptr<engine::Texture> CardViewFixture::Render(const char* name) {

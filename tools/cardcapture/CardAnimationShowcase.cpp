@@ -1,17 +1,14 @@
 #include "tools/cardcapture/CardAnimationShowcase.h"
 
+#include "battle_view/TemplateParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineWait.h"
 
 namespace {
 
-constexpr float kLeadSeconds = 1;
+using TemplateParts::SetShown;
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* found = object.Get()) {
-        found->SetActive(shown);
-    }
-}
+constexpr float kLeadSeconds = 1;
 
 }  // namespace
 

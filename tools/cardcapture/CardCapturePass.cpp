@@ -11,7 +11,6 @@
 #include "battle_view/BoardShapes.h"
 #include "battle_view/BoardUnitChip.h"
 #include "battle_view/CardArtDrawing.h"
-#include "battle_view/CardShapes.h"
 #include "battle_view/CardTemplates.h"
 #include "battle_view/UICardIcons.h"
 #include "battle_view/UICardItem3D.h"
@@ -87,11 +86,10 @@ engine::GameObject& DrawCard(const CardTable& card, CardCapturePass::Kind kind, 
         std::min(static_cast<float>(canvas.width) / size.x, static_cast<float>(canvas.height) / size.y);
     root.GetTransform().SetLocalScale({scale, scale, 1});
     std::string chipPath;
-    engine::GameObject* view = engine::Instantiate(TemplateOf(card, kind, chipPath), &root);
+    engine::GameObject* view = CardArtDrawing::InstantiateUnder(root, TemplateOf(card, kind, chipPath));
     if (!view) {
         return root;
     }
-    CardShapes::SetLayerRecursively(*view, BoardShapes::kBattleLayer);
     CardData shown;
     shown.mIndex = card.index;
     shown.mAtk = card.atk;
