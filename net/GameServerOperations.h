@@ -75,12 +75,7 @@ public:
 
 private:
     struct PendingResult;
-    using ReplyMember = void (GameServerOperations::*)(const WebRequestEvent&, engine::codec::ByteView);
 
-    // A game-server request under the builder's guard, with its re-send count.
-    template <class TRequest>
-    void Send(const char* url, TRequest body, LobbyRequests::ResponseCallback responseCallback,
-              ReplyMember onReply, std::int32_t resends, bool failWhenDropped = false);
     // The reply's code and, on 0, its body reach the caller; nothing is written.
     template <class TReply>
     void AnswerWithReply(const WebRequestEvent& request, engine::codec::ByteView data);
