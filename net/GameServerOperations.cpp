@@ -113,11 +113,6 @@ void GameServerOperations::OnServerSwitch(bool bGameServer) {
     }
 }
 
-std::int64_t GameServerOperations::OwnUserKey() const {
-    const PacketContext* context = mRequests.GetPipeline().GetPacketContext();
-    return context ? context->GetUserKey() : 0;
-}
-
 template <class TReply>
 void GameServerOperations::AnswerWithReply(const WebRequestEvent& request, engine::codec::ByteView data) {
     LobbyRequests::Answer(request, mRequests.Parse<TReply>(data));
@@ -387,7 +382,7 @@ void GameServerOperations::OnResponseGameEscape(const WebRequestEvent& request,
                                                 engine::codec::ByteView data) {
     const RSCallBackData result =
         mRequests.Parse<GSGameEscapeNoticePacket>(data, [this](const GSGameEscapeNoticePacket& body) {
-            const bool ownEscape = body.escapeusn == OwnUserKey();
+            const bool ownEscape = body.escapeusn == mRequests.OwnUserKey();
             mSeams.driver->EndGame(ownEscape ? GameResultType::ESCAPE_LOSE : GameResultType::ESCAPE_WIN,
                                    true);
         });

@@ -81,7 +81,6 @@ private:
     void AnswerWithReply(const WebRequestEvent& request, engine::codec::ByteView data);
 
     bool IsNetworkGame() const { return mSeams.play->IsNeworkGame(); }
-    std::int64_t OwnUserKey() const;
     // The continuation of a sign-in after a switch: the matching window's, or a reconnection's in battle.
     void AfterGameServerLogin(const RSCallBackData& result);
     void FailLoginWithoutWelcome();

@@ -151,6 +151,11 @@ public:
 
     NetworkPresenter& GetPresenter() { return mPresenter; }
     WebRequestPipeline& GetPipeline() { return mPipeline; }
+    // The signed-in player's key, 0 before any sign-in.
+    std::int64_t OwnUserKey() const {
+        const PacketContext* context = mPipeline.GetPacketContext();
+        return context ? context->GetUserKey() : 0;
+    }
 
 private:
     WebRequestPipeline& mPipeline;
