@@ -49,11 +49,6 @@ void GameNoticeRouter::RegisterHandlers(SocketIO::SocketIOComponent& socket) {
         socket, this, &GameNoticeRouter::OnResponseGameRoomExplodeNotice);
 }
 
-std::int64_t GameNoticeRouter::OwnUserKey() const {
-    const PacketContext* context = mRequests.GetPipeline().GetPacketContext();
-    return context ? context->GetUserKey() : 0;
-}
-
 void GameNoticeRouter::OnResponseGameStartNotice(const WebRequestEvent& request,
                                                  engine::codec::ByteView data) {
     const RSCallBackData result =
@@ -97,7 +92,7 @@ GameNoticeRouter::NoticeLogStatus GameNoticeRouter::TakeActionNotice(const GameP
                        " ");
     driver.SetNoticeGamePlayActionData(action);
     driver.SetLastCompleteActionNumber(action.mActionNum);
-    const bool own = action.mPlayerUserKey == OwnUserKey();
+    const bool own = action.mPlayerUserKey == mRequests.OwnUserKey();
     switch (action.mActionType) {
         case GamePlayActionType::PassTurn:
             if (!action.misPlayerPassTurn) {
@@ -184,7 +179,7 @@ void GameNoticeRouter::OnResponseGameNetworkErrorNotice(const WebRequestEvent& r
                 return;
             }
             PVPDisconnectMessageType type = PVPDisconnectMessageType::Other_Disconnect;
-            if (body.errorUserKey == OwnUserKey()) {
+            if (body.errorUserKey == mRequests.OwnUserKey()) {
                 type = PVPDisconnectMessageType::My_Disconnect;
                 driver.SetReconnectVaildTime(body.reConnectVaildTime);
             }
@@ -202,7 +197,7 @@ void GameNoticeRouter::OnResponseGameNetworkErrorResolvedNotice(const WebRequest
         data, [this](const GSNetworkErrorResolvedNoticePacket& body) {
             NetworkBattleDriver& driver = *mSeams.driver;
             GameNetworkView& view = *mSeams.view;
-            if (body.errorUserKey == OwnUserKey()) {
+            if (body.errorUserKey == mRequests.OwnUserKey()) {
                 driver.SetReconnectVaildTime(body.reConnectVaildTime);
                 view.CloseDisconnectPopup(PVPDisconnectMessageType::My_Disconnect);
                 if (body.reConnectVaildTime <= 0) {
@@ -230,7 +225,7 @@ void GameNoticeRouter::OnResponseGameEndNotice(const WebRequestEvent& request, e
             return;
         }
         mSeams.view->HideWindowsDefaultToMiddle();
-        if (body.exitusn != OwnUserKey()) {
+        if (body.exitusn != mRequests.OwnUserKey()) {
             mSeams.driver->EndGame(GameResultType::Disconnet_WIN, false);
         } else if (mSeams.driver->Exists()) {
             // The driver's own-disconnection end: the same switch and LOSE window, and the battle ends once.

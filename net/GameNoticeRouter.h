@@ -48,7 +48,6 @@ public:
 
 private:
     NoticeLogStatus TakeActionNotice(const GamePlayActionData& action);
-    std::int64_t OwnUserKey() const;
     // The one-button dialog of a match that ended on the server's word; its button leaves for the lobby.
     void OpenMatchEndedDialog(std::int32_t textId);
 

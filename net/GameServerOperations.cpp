@@ -25,7 +25,6 @@ constexpr const char* kEscapePath = "api/game/Escape";
 constexpr const char* kPingPath = "api/game/checkping";
 
 constexpr std::int32_t kNoResend = 0;
-constexpr std::int32_t kOneResend = 1;
 
 RSCallBackData NoReply() {
     return RSCallBackData{};
@@ -114,25 +113,6 @@ void GameServerOperations::OnServerSwitch(bool bGameServer) {
     }
 }
 
-std::int64_t GameServerOperations::OwnUserKey() const {
-    const PacketContext* context = mRequests.GetPipeline().GetPacketContext();
-    return context ? context->GetUserKey() : 0;
-}
-
-template <class TRequest>
-void GameServerOperations::Send(const char* url, TRequest body,
-                                LobbyRequests::ResponseCallback responseCallback, ReplyMember onReply,
-                                std::int32_t resends, bool failWhenDropped) {
-    mRequests.Guard([&] {
-        mRequests.GetPipeline().SendPacket<TRequest>(
-            url, std::move(body), std::move(responseCallback),
-            [this, onReply](const WebRequestEvent& request, engine::codec::ByteView data) {
-                (this->*onReply)(request, data);
-            },
-            resends, true, failWhenDropped);
-    });
-}
-
 template <class TReply>
 void GameServerOperations::AnswerWithReply(const WebRequestEvent& request, engine::codec::ByteView data) {
     LobbyRequests::Answer(request, mRequests.Parse<TReply>(data));
@@ -169,8 +149,8 @@ void GameServerOperations::RequestGameServerLogin(LobbyRequests::ResponseCallbac
     body.cliVersion = mHost.GetAppVersion();
     body.udid = mHost.GetDeviceID();
     body.bReLogin = false;
-    Send(kLoginPath, std::move(body), std::move(responseCallback),
-         &GameServerOperations::OnResponseGameServerLogin, kNoResend, true);
+    mRequests.GuardedSend(kLoginPath, std::move(body), std::move(responseCallback), this,
+                          &GameServerOperations::OnResponseGameServerLogin, kNoResend, true);
 }
 
 void GameServerOperations::OnResponseGameServerLogin(const WebRequestEvent& request,
@@ -222,8 +202,8 @@ void GameServerOperations::RequestGameIamReady(LobbyRequests::ResponseCallback r
     }
     GQIamReady body;
     body.roomid = mSession.mGSLogin ? mSession.mGSLogin->roomid : 0;
-    Send(kIamReadyPath, body, std::move(responseCallback), &GameServerOperations::OnResponseGameIamReady,
-         kOneResend);
+    mRequests.GuardedSend(kIamReadyPath, body, std::move(responseCallback), this,
+                          &GameServerOperations::OnResponseGameIamReady);
 }
 
 void GameServerOperations::OnResponseGameIamReady(const WebRequestEvent& request,
@@ -248,8 +228,8 @@ void GameServerOperations::RequestMulliganSelect(std::int32_t nRoomid,
     GQMulliganSelectPacket body;
     body.roomid = nRoomid;
     body.mulliganSeqs = selectRemoveMulliganList;
-    Send(kMulliganSelectPath, std::move(body), std::move(responseCallback),
-         &GameServerOperations::OnResponseMulliganSelect, kOneResend);
+    mRequests.GuardedSend(kMulliganSelectPath, std::move(body), std::move(responseCallback), this,
+                          &GameServerOperations::OnResponseMulliganSelect);
 }
 
 void GameServerOperations::OnResponseMulliganSelect(const WebRequestEvent& request,
@@ -272,13 +252,13 @@ void GameServerOperations::RequestGamePlayAction(GamePlayActionData actionData,
         driver.PlayCardAction(actionData);
         return;
     }
-    mWaits.SendWhenPreviousComplete(actionData.mActionNum,
-                                    [this, actionData, callback = std::move(responseCallback)]() mutable {
-                                        GQGamePlayActionPacket body;
-                                        body.gamePlayActionData = actionData;
-                                        Send(kPlayActionPath, std::move(body), std::move(callback),
-                                             &GameServerOperations::OnResponseGamePlayAction, kOneResend);
-                                    });
+    mWaits.SendWhenPreviousComplete(
+        actionData.mActionNum, [this, actionData, callback = std::move(responseCallback)]() mutable {
+            GQGamePlayActionPacket body;
+            body.gamePlayActionData = actionData;
+            mRequests.GuardedSend(kPlayActionPath, std::move(body), std::move(callback), this,
+                                  &GameServerOperations::OnResponseGamePlayAction);
+        });
 }
 
 void GameServerOperations::OnResponseGamePlayAction(const WebRequestEvent& request,
@@ -293,8 +273,8 @@ void GameServerOperations::RequestGamePlayActionNoticeLog(std::int32_t logStatus
     }
     GQGamePlayActionNoticeLogPacket body;
     body.result = logStatus;
-    Send(kNoticeLogPath, body, std::move(responseCallback),
-         &GameServerOperations::OnResponseGamePlayActionNoticeLog, kOneResend);
+    mRequests.GuardedSend(kNoticeLogPath, body, std::move(responseCallback), this,
+                          &GameServerOperations::OnResponseGamePlayActionNoticeLog);
 }
 
 void GameServerOperations::OnResponseGamePlayActionNoticeLog(const WebRequestEvent& request,
@@ -313,8 +293,8 @@ void GameServerOperations::RequestGamePlayActionComplete(const GamePlayActionDat
     body.gamePlayActionCompleteData.mActionNum = actionData.mActionNum;
     body.gamePlayActionCompleteData.mActionType = actionData.mActionType;
     body.syncDataValue = mSeams.driver->GetAllUnitSyncData();
-    Send(kActionCompletePath, body, std::move(responseCallback),
-         &GameServerOperations::OnResponseGamePlayActionComplete, kOneResend);
+    mRequests.GuardedSend(kActionCompletePath, body, std::move(responseCallback), this,
+                          &GameServerOperations::OnResponseGamePlayActionComplete);
 }
 
 void GameServerOperations::OnResponseGamePlayActionComplete(const WebRequestEvent& request,
@@ -337,8 +317,8 @@ void GameServerOperations::RequestGameDataSyncReConfirm(LobbyRequests::ResponseC
     body.gamePlayActionCompleteData =
         mSession.mSyncErrorGamePlayActionCompleteData.value_or(GamePlayActionCompleteData{});
     body.syncDataValue = mSeams.driver->GetAllUnitSyncData();
-    Send(kSyncReConfirmPath, body, std::move(responseCallback),
-         &GameServerOperations::OnResponseGameDataSyncReConfirm, kOneResend);
+    mRequests.GuardedSend(kSyncReConfirmPath, body, std::move(responseCallback), this,
+                          &GameServerOperations::OnResponseGameDataSyncReConfirm);
 }
 
 void GameServerOperations::OnResponseGameDataSyncReConfirm(const WebRequestEvent& request,
@@ -354,8 +334,8 @@ void GameServerOperations::RequestGamePlayActionSync(LobbyRequests::ResponseCall
     body.LastActionCompleteNumber = mSeams.driver->GetLastCompleteActionNumber();
     // No reply looks up this request: the missed actions come back as action notices, and the request
     // ends by its time-out.
-    Send(kActionSyncPath, body, std::move(responseCallback), &GameServerOperations::OnResponseGamePlayAction,
-         kOneResend);
+    mRequests.GuardedSend(kActionSyncPath, body, std::move(responseCallback), this,
+                          &GameServerOperations::OnResponseGamePlayAction);
 }
 
 // ---------------------------------------------------------------------------------- room and link
@@ -367,8 +347,8 @@ void GameServerOperations::RequestGameRoomStatus(std::int32_t nRoomID,
     }
     GQGameRoomStatusPacket body;
     body.roomid = nRoomID;
-    Send(kRoomStatusPath, body, std::move(responseCallback), &GameServerOperations::OnResponseGameRoomStatus,
-         kOneResend);
+    mRequests.GuardedSend(kRoomStatusPath, body, std::move(responseCallback), this,
+                          &GameServerOperations::OnResponseGameRoomStatus);
 }
 
 void GameServerOperations::OnResponseGameRoomStatus(const WebRequestEvent& request,
@@ -380,8 +360,8 @@ void GameServerOperations::RequestGamePing(LobbyRequests::ResponseCallback respo
     if (!IsNetworkGame()) {
         return;
     }
-    Send(kPingPath, GQGamePingPacket{}, std::move(responseCallback),
-         &GameServerOperations::OnResponseGamePing, kOneResend);
+    mRequests.GuardedSend(kPingPath, GQGamePingPacket{}, std::move(responseCallback), this,
+                          &GameServerOperations::OnResponseGamePing);
 }
 
 void GameServerOperations::OnResponseGamePing(const WebRequestEvent& request, engine::codec::ByteView data) {
@@ -394,15 +374,15 @@ void GameServerOperations::RequesGameEscape(bool bCheckHack,
                                             LobbyRequests::ResponseCallback responseCallback) {
     GQGameEscapePacket body;
     body.checkHack = bCheckHack;
-    Send(kEscapePath, body, std::move(responseCallback), &GameServerOperations::OnResponseGameEscape,
-         kOneResend);
+    mRequests.GuardedSend(kEscapePath, body, std::move(responseCallback), this,
+                          &GameServerOperations::OnResponseGameEscape);
 }
 
 void GameServerOperations::OnResponseGameEscape(const WebRequestEvent& request,
                                                 engine::codec::ByteView data) {
     const RSCallBackData result =
         mRequests.Parse<GSGameEscapeNoticePacket>(data, [this](const GSGameEscapeNoticePacket& body) {
-            const bool ownEscape = body.escapeusn == OwnUserKey();
+            const bool ownEscape = body.escapeusn == mRequests.OwnUserKey();
             mSeams.driver->EndGame(ownEscape ? GameResultType::ESCAPE_LOSE : GameResultType::ESCAPE_WIN,
                                    true);
         });
@@ -428,7 +408,7 @@ void GameServerOperations::RequestGameResult(GameResultType resultType,
         mRequests.GetPipeline().DefaultRequestTimeOut() + WebRequestPipeline::kAbortGraceSeconds;
     pending->deadline = engine::Time::RealtimeSinceStartup() + kResultAttempts * attemptSeconds;
     mPendingResult = pending;
-    Send(
+    mRequests.GuardedSend(
         kGameResultPath, std::move(body),
         [this, pending](const RSCallBackData& result) {
             pending->Answer(result);
@@ -436,7 +416,7 @@ void GameServerOperations::RequestGameResult(GameResultType resultType,
                 mPendingResult.reset();
             }
         },
-        &GameServerOperations::OnResponseGameResult, kResultResends, true);
+        this, &GameServerOperations::OnResponseGameResult, kResultResends, true);
 }
 
 void GameServerOperations::OnResponseGameResult(const WebRequestEvent& request,

@@ -75,18 +75,12 @@ public:
 
 private:
     struct PendingResult;
-    using ReplyMember = void (GameServerOperations::*)(const WebRequestEvent&, engine::codec::ByteView);
 
-    // A game-server request under the builder's guard, with its re-send count.
-    template <class TRequest>
-    void Send(const char* url, TRequest body, LobbyRequests::ResponseCallback responseCallback,
-              ReplyMember onReply, std::int32_t resends, bool failWhenDropped = false);
     // The reply's code and, on 0, its body reach the caller; nothing is written.
     template <class TReply>
     void AnswerWithReply(const WebRequestEvent& request, engine::codec::ByteView data);
 
     bool IsNetworkGame() const { return mSeams.play->IsNeworkGame(); }
-    std::int64_t OwnUserKey() const;
     // The continuation of a sign-in after a switch: the matching window's, or a reconnection's in battle.
     void AfterGameServerLogin(const RSCallBackData& result);
     void FailLoginWithoutWelcome();

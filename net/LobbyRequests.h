@@ -34,22 +34,27 @@ public:
     // onFailure, and nothing is sent.
     void Guard(const std::function<void()>& build, std::function<void()> onFailure = nullptr);
 
-    // An enveloped request with one network-error attempt and the user-key check.
+    // An enveloped request with the user-key check; by default one network-error attempt. With
+    // failWhenDropped its caller also hears when the pipeline drops it.
     template <class TRequest>
-    void Send(std::string url, TRequest body, ResponseCallback responseCallback, ReplyHandler onReply) {
+    void Send(std::string url, TRequest body, ResponseCallback responseCallback, ReplyHandler onReply,
+              int32_t errorMaxCount = kNetworkErrorMaxCount, bool failWhenDropped = false) {
         mPipeline.SendPacket<TRequest>(std::move(url), std::move(body), std::move(responseCallback),
-                                       std::move(onReply), kNetworkErrorMaxCount, true);
+                                       std::move(onReply), errorMaxCount, true, failWhenDropped);
     }
 
     // The same under the guard, with the reply handled by a member of the operations object that sends it.
     template <class TRequest, class Owner>
     void GuardedSend(std::string url, TRequest body, ResponseCallback responseCallback, Owner* owner,
-                     void (Owner::*onReply)(const WebRequestEvent&, engine::codec::ByteView)) {
+                     void (Owner::*onReply)(const WebRequestEvent&, engine::codec::ByteView),
+                     int32_t errorMaxCount = kNetworkErrorMaxCount, bool failWhenDropped = false) {
         Guard([&] {
-            Send(std::move(url), std::move(body), std::move(responseCallback),
-                 [owner, onReply](const WebRequestEvent& request, engine::codec::ByteView data) {
-                     (owner->*onReply)(request, data);
-                 });
+            Send(
+                std::move(url), std::move(body), std::move(responseCallback),
+                [owner, onReply](const WebRequestEvent& request, engine::codec::ByteView data) {
+                    (owner->*onReply)(request, data);
+                },
+                errorMaxCount, failWhenDropped);
         });
     }
 
@@ -146,6 +151,11 @@ public:
 
     NetworkPresenter& GetPresenter() { return mPresenter; }
     WebRequestPipeline& GetPipeline() { return mPipeline; }
+    // The signed-in player's key, 0 before any sign-in.
+    std::int64_t OwnUserKey() const {
+        const PacketContext* context = mPipeline.GetPacketContext();
+        return context ? context->GetUserKey() : 0;
+    }
 
 private:
     WebRequestPipeline& mPipeline;

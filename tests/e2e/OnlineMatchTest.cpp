@@ -10,11 +10,7 @@
 #include "net/RSLoginPacketBody.h"
 #include "net/WebManager.h"
 #include "tests/e2e/MatchSeams.h"
-#include "tests/net/FakeSignInHost.h"
-#include "tests/net/PipelineFixture.h"
-#include "tests/net/RecordingNetworkPresenter.h"
-#include "tests/net/RecordingPlayerState.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/net/WebManagerFixture.h"
 #include "tests/support/net/NodeServer.h"
 
 namespace e2e {
@@ -31,16 +27,13 @@ constexpr auto kDeadline = 10s;
 
 // One client, the whole network client over the stand-in's web and game servers, against the stand-in's
 // scripted peer; the battle and the windows are the recording seams.
-class OnlineMatchTest : public engine::testing::EngineFixture {
+class OnlineMatchTest : public nettest::WebManagerFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        WebManagerFixture::SetUp();
+        mAwaitDeadline = kDeadline;
         mServer = engine::testing::NodeServer::Start("web_server.js");
-        mWeb = WebManager::Instance();
         mDriver = std::make_unique<ScriptedMatchDriver>(*mWeb);
-        mWeb->SetPresenter(&mPresenter);
-        mWeb->SetPacketContext(&mContext);
-        mWeb->InstallLobbyOperations(mState, mHost);
         mWeb->SetBattleDriver(mDriver.get());
         mWeb->SetGameView(&mView);
         mWeb->SetGamePlayState(&mPlay);
@@ -49,24 +42,8 @@ protected:
     }
 
     void TearDown() override {
-        if (mWeb) {
-            mWeb->GetConnection().Shutdown();
-            mWeb->SetBattleDriver(nullptr);
-            mWeb->SetGameView(nullptr);
-            mWeb->SetGamePlayState(nullptr);
-            mWeb->SetPresenter(nullptr);
-        }
-        EngineFixture::TearDown();
+        WebManagerFixture::TearDown();
         mServer.reset();
-    }
-
-    std::optional<RSCallBackData> Await(const std::function<void(WebManager::ResponseCallback)>& request) {
-        std::optional<RSCallBackData> result;
-        request([&](const RSCallBackData& answer) { result = answer; });
-        if (!StepUntil([&] { return result.has_value(); }, kDeadline)) {
-            return std::nullopt;
-        }
-        return result;
     }
 
     void Control(const std::string& command) { ASSERT_TRUE(mServer->Control(command)) << command; }
@@ -146,14 +123,9 @@ protected:
     }
 
     std::unique_ptr<engine::testing::NodeServer> mServer;
-    RecordingNetworkPresenter mPresenter;
-    nettest::SessionPacketContext mContext;
-    RecordingPlayerState mState;
-    FakeSignInHost mHost;
     RecordingGameView mView;
     MatchPlayState mPlay;
     std::unique_ptr<ScriptedMatchDriver> mDriver;
-    WebManager* mWeb = nullptr;
 };
 
 TEST_F(OnlineMatchTest, RankedMatchRelaysBothWaysSettlesEachActionAndEndsBackOnTheWebServer) {

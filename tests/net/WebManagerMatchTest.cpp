@@ -7,45 +7,24 @@
 
 #include "net/MatchOperations.h"
 #include "net/WebExtensions.h"
-#include "tests/net/FakeSignInHost.h"
 #include "tests/net/GameOperationsFixture.h"
-#include "tests/net/PipelineFixture.h"
-#include "tests/net/RecordingNetworkPresenter.h"
-#include "tests/net/RecordingPlayerState.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/net/WebManagerFixture.h"
 
 namespace nettest {
 namespace {
 
-// The network client as the game runs it, with nothing listening where the matching notice points.
-class WebManagerMatchTest : public engine::testing::EngineFixture {
+// The network client with nothing listening where the matching notice points.
+class WebManagerMatchTest : public WebManagerFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        mWeb = WebManager::Instance();
-        mWeb->SetPresenter(&mPresenter);
-        mWeb->SetPacketContext(&mContext);
+        WebManagerFixture::SetUp();
         mWeb->SetGameView(&mView);
         mWeb->SetGamePlayState(&mPlay);
-        mWeb->InstallLobbyOperations(mState, mHost);
         mWeb->SetDomain(DomainType::Qa, "ws://127.0.0.1:1");
     }
 
-    void TearDown() override {
-        mWeb->GetConnection().Shutdown();
-        mWeb->SetPresenter(nullptr);
-        mWeb->SetGameView(nullptr);
-        mWeb->SetGamePlayState(nullptr);
-        EngineFixture::TearDown();
-    }
-
-    RecordingNetworkPresenter mPresenter;
-    SessionPacketContext mContext;
-    RecordingPlayerState mState;
-    FakeSignInHost mHost;
     RecordingGameView mView;
     FakeGamePlayState mPlay;
-    WebManager* mWeb = nullptr;
 };
 
 TEST_F(WebManagerMatchTest, MatchingNoticeMovesToTheGameServerAndBackWhenItNeverWelcomes) {

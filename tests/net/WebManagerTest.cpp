@@ -7,11 +7,7 @@
 #include <string>
 
 #include "net/RSLoginPacketBody.h"
-#include "tests/net/FakeSignInHost.h"
-#include "tests/net/PipelineFixture.h"
-#include "tests/net/RecordingNetworkPresenter.h"
-#include "tests/net/RecordingPlayerState.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/net/WebManagerFixture.h"
 #include "tests/support/net/NodeServer.h"
 
 namespace nettest {
@@ -19,45 +15,22 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The network client as the game runs it: a behaviour singleton stepped by the engine's frames.
-class WebManagerTest : public engine::testing::EngineFixture {
+// The network client over the stand-in's web server.
+class WebManagerTest : public WebManagerFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        WebManagerFixture::SetUp();
         mServer = engine::testing::NodeServer::Start("web_server.js");
-        mWeb = WebManager::Instance();
-        mWeb->SetPresenter(&mPresenter);
-        mWeb->SetPacketContext(&mContext);
-        mWeb->InstallLobbyOperations(mState, mHost);
         mWeb->SetDomain(DomainType::Qa, "ws://127.0.0.1:" + std::to_string(mServer->Port("ws")));
         mWeb->Initialize();
     }
 
     void TearDown() override {
-        // Null when the stand-in could not start: its reason is the test's failure.
-        if (mWeb) {
-            mWeb->GetConnection().Shutdown();
-            mWeb->SetPresenter(nullptr);
-        }
-        EngineFixture::TearDown();
+        WebManagerFixture::TearDown();
         mServer.reset();
     }
 
-    std::optional<RSCallBackData> Await(const std::function<void(WebManager::ResponseCallback)>& request) {
-        std::optional<RSCallBackData> result;
-        request([&](const RSCallBackData& answer) { result = answer; });
-        if (!StepUntil([&] { return result.has_value(); }, 8s)) {
-            return std::nullopt;
-        }
-        return result;
-    }
-
     std::unique_ptr<engine::testing::NodeServer> mServer;
-    RecordingNetworkPresenter mPresenter;
-    SessionPacketContext mContext;
-    RecordingPlayerState mState;
-    FakeSignInHost mHost;
-    WebManager* mWeb = nullptr;
 };
 
 TEST_F(WebManagerTest, SignsInAndLoadsTheUserDataFrameByFrame) {
