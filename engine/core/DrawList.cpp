@@ -1,5 +1,7 @@
 #include "engine/core/DrawList.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void DrawList::Clear() {
@@ -29,11 +31,20 @@ DrawCommand& DrawList::CommandFor(const std::shared_ptr<const Texture>& texture,
     return mCommands.back();
 }
 
-std::size_t DrawList::AddQuad(const DrawVertex (&corners)[4], const std::shared_ptr<const Texture>& texture,
-                              const std::string& shader, const std::optional<ScreenRect>& clip,
-                              const DrawSortKey& key) {
-    static constexpr std::uint32_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
-    return AddTriangles(corners, kQuadIndices, texture, shader, clip, key);
+std::size_t DrawList::AddQuad(std::span<const DrawVertex, 4> corners,
+                              const std::shared_ptr<const Texture>& texture, const std::string& shader,
+                              const std::optional<ScreenRect>& clip, const DrawSortKey& key) {
+    // The two triangles share the diagonal through the corner nearest the screen's top left: the split the
+    // software rasteriser copies as a rectangle. Split along the other diagonal, an upright picture loses its
+    // last column and row.
+    static constexpr std::uint32_t kThroughFirst[] = {0, 1, 2, 0, 2, 3};
+    static constexpr std::uint32_t kThroughSecond[] = {1, 2, 3, 1, 3, 0};
+    const auto towardsTopLeft = [&corners](std::size_t i) {
+        return corners[i].position.x + corners[i].position.y;
+    };
+    const bool throughFirst =
+        std::min(towardsTopLeft(0), towardsTopLeft(2)) <= std::min(towardsTopLeft(1), towardsTopLeft(3));
+    return AddTriangles(corners, throughFirst ? kThroughFirst : kThroughSecond, texture, shader, clip, key);
 }
 
 std::size_t DrawList::AddTriangles(std::span<const DrawVertex> vertices,

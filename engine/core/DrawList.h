@@ -91,7 +91,7 @@ public:
 
     // Appends a quad (corners in order around it) to the last command when it has the same texture, shader,
     // clip and key, else to a new command. Answers the command's index.
-    std::size_t AddQuad(const DrawVertex (&corners)[4], const std::shared_ptr<const Texture>& texture,
+    std::size_t AddQuad(std::span<const DrawVertex, 4> corners, const std::shared_ptr<const Texture>& texture,
                         const std::string& shader, const std::optional<ScreenRect>& clip,
                         const DrawSortKey& key);
     // Appends indexed triangles (indices count from the first of the given vertices) the same way.

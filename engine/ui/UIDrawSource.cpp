@@ -15,11 +15,6 @@
 namespace engine::ui {
 namespace {
 
-// A widget quad's corners run bottom-left, top-left, top-right, bottom-right; its triangles share the
-// top-left to bottom-right diagonal, the split the software rasteriser copies as a rectangle. Split along
-// the other diagonal, it loses the picture's last column and row.
-constexpr std::uint32_t kQuadIndices[] = {1, 2, 3, 1, 3, 0};
-
 constexpr int kFirstRenderQueue = 3000;
 
 bool Overlaps(const ScreenRect& clip, Vector2 min, Vector2 max) {
@@ -132,8 +127,8 @@ void UIDrawSource::DrawPanel(const Panel& panel, const Camera& camera, ScreenMap
                 continue;
             }
             for (std::size_t q = 0; q + 3 < mScratch.size(); q += 4) {
-                list.AddTriangles(std::span<const DrawVertex>(mScratch).subspan(q, 4), kQuadIndices,
-                                  call.texture, call.shader, clip, key);
+                list.AddQuad(std::span<const DrawVertex, 4>(mScratch.data() + q, 4), call.texture,
+                             call.shader, clip, key);
             }
         }
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Camera.h"
@@ -337,6 +338,63 @@ private:
     ScreenRect mRect;
     std::shared_ptr<const Texture> mTexture;
 };
+
+// One textured quad whose corners are listed in order around it, starting at a chosen one.
+class QuadFromCorner final : public DrawSource {
+public:
+    QuadFromCorner(ScreenRect rect, std::shared_ptr<const Texture> texture, int firstCorner)
+        : mRect(rect), mTexture(std::move(texture)), mFirstCorner(firstCorner) {
+        RenderPipeline::AddSource(this);
+    }
+    ~QuadFromCorner() override { RenderPipeline::RemoveSource(this); }
+    QuadFromCorner(const QuadFromCorner&) = delete;
+    QuadFromCorner& operator=(const QuadFromCorner&) = delete;
+
+    void CollectDraws(const Camera&, DrawList& list) override {
+        const Vector2 a{mRect.x, mRect.y};
+        const Vector2 b{mRect.x + mRect.width, mRect.y + mRect.height};
+        const DrawVertex around[4] = {{a, {0, 0}, Color::White()},
+                                      {{b.x, a.y}, {1, 0}, Color::White()},
+                                      {b, {1, 1}, Color::White()},
+                                      {{a.x, b.y}, {0, 1}, Color::White()}};
+        DrawVertex corners[4];
+        for (int i = 0; i < 4; ++i) {
+            corners[i] = around[(i + mFirstCorner) % 4];
+        }
+        list.AddQuad(corners, mTexture, "", std::nullopt, DrawSortKey{});
+    }
+
+private:
+    ScreenRect mRect;
+    std::shared_ptr<const Texture> mTexture;
+    int mFirstCorner;
+};
+
+// Sprites, particles and lines list their corners from different ones: a picture drawn at its own size still
+// shows its last column and row, and nothing beyond its rectangle.
+TEST_F(SoftwareRenderTargetTest, APictureAtItsOwnSizeShowsItsLastColumnAndRowWhicheverCornerItsQuadStartsAt) {
+    AddCamera("camera", CameraClearFlags::SolidColor, Color::Black());
+    const Color red{1, 0, 0, 1};
+    const Color green{0, 1, 0, 1};
+    auto texture = Texture::Create("edged", 8, 8);
+    texture->Fill(red);
+    for (int i = 0; i < 8; ++i) {
+        texture->SetPixel(7, i, green);
+        texture->SetPixel(i, 7, green);
+    }
+    texture->MarkChanged();
+    for (int first = 0; first < 4; ++first) {
+        QuadFromCorner quad({4, 4, 8, 8}, texture, first);
+        const std::string name = "quad-from-corner-" + std::to_string(first);
+        const auto picture = Render(16, 16, name.c_str());
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(NearColor(picture->GetPixel(4, 4), red)) << name;
+        for (const auto& [x, y] : {std::pair{11, 4}, {4, 11}, {11, 11}}) {
+            EXPECT_TRUE(NearColor(picture->GetPixel(x, y), green)) << name << " at " << x << ", " << y;
+        }
+        EXPECT_TRUE(NearColor(picture->GetPixel(12, 12), Color::Black())) << name;
+    }
+}
 
 // A render-texture camera draws into its texture, not the screen, and before the screen's passes whatever
 // its depth, so a picture showing the texture shows this frame's drawing.
