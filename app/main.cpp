@@ -24,6 +24,7 @@
 #include "engine/core/Time.h"
 #include "engine/media/WebView.h"
 #include "foundation/LocalPrefs.h"
+#include "screens/cards/CardScreens.h"
 #include "screens/lobby/LobbyScreens.h"
 #include "screens/lobby/ShellLoginWindowHost.h"
 #include "shell/GameSceneManager.h"
@@ -102,6 +103,7 @@ int Run(client::ClientOptions options) {
     engine::Debug::Log("engine: data folder " + engine::Application::GetPersistentDataPath().string());
     client::AudioStartup::Install(options.headless);
     client::RegisterClientScenes();
+    RegisterCardScreens();
     RegisterLobbyScreens();
     engine::GameObject& signalWatcher = engine::GameObject::Create("QuitSignalWatcher");
     signalWatcher.AddComponent<client::QuitSignalWatcher>();

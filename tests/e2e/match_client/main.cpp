@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/LocalPrefs.h"
+#include "screens/cards/CardScreens.h"
 #include "screens/lobby/LobbyScreens.h"
 #include "screens/lobby/ShellLoginWindowHost.h"
 #include "shell/GameSceneManager.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
         engineOptions.dataDir = options.dataDir;
         engine::Engine engine(std::move(engineOptions));
         client::RegisterClientScenes();
+        RegisterCardScreens();
         RegisterLobbyScreens();
 
         engine::GameObject& playerObject = engine::GameObject::Create("MatchClientPlayer");

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "screens/cards/CardScreens.h"
 #include "screens/lobby/LobbyScreens.h"
 #include "screens/lobby/ShellLoginWindowHost.h"
 #include "screens/lobby/UILobby_BG.h"
@@ -44,6 +45,7 @@ protected:
         for (const char* scene : {"LoginScene", "LobbyScene", "StageScene"}) {
             engine::SceneManager::RegisterScene(scene, [] {});
         }
+        RegisterCardScreens();
         RegisterLobbyScreens();
     }
 

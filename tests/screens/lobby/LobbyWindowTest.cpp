@@ -24,6 +24,7 @@
 #include "engine/ui/ScreenMapper.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UICamera.h"
+#include "screens/cards/CardScreens.h"
 #include "screens/lobby/LobbyScreens.h"
 #include "screens/lobby/ShellLoginWindowHost.h"
 #include "screens/lobby/UIWindowLobby.h"
@@ -80,6 +81,7 @@ protected:
         mContent = engine::testing::StartContentStandIn(*mServer);
         setenv(GameConfiguration::kServerInfoUrlVariable, mServer->HttpUrl("/serverinfo").c_str(), 1);
         client::RegisterClientScenes();
+        RegisterCardScreens();
         RegisterLobbyScreens();
         engine::SceneManager::LoadSceneAsync(client::kFirstSceneName);
     }

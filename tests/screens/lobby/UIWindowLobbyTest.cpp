@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
+#include "screens/cards/CardScreens.h"
 #include "screens/lobby/LobbyScreens.h"
 #include "screens/lobby/UIWindowBattleLog.h"
 #include "screens/lobby/UIWindowCheckWalletPopup.h"
@@ -24,6 +25,7 @@ class UIWindowLobbyTest : public engine::testing::UIFixture {
 protected:
     void SetUp() override {
         UIFixture::SetUp();
+        RegisterCardScreens();
         RegisterLobbyScreens();
     }
     void TearDown() override {

@@ -1,0 +1,6 @@
+#include "screens/cards/CardScreens.h"
+
+void RegisterCardScreens() {
+    RegisterCardCollectionScreens();
+    RegisterCardShopScreens();
+}

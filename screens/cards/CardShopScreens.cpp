@@ -1,0 +1,3 @@
+#include "screens/cards/CardScreens.h"
+
+void RegisterCardShopScreens() {}
