@@ -8,9 +8,20 @@
 
 namespace {
 
+std::atomic<bool> gCounting{false};
 std::atomic<std::uint64_t> gAllocations{0};
-std::atomic<std::size_t> gBytesInUse{0};
-std::atomic<std::size_t> gPeakBytes{0};
+// Signed: blocks from before the counter started may be freed while it counts.
+std::atomic<std::int64_t> gBytesHeld{0};
+std::atomic<std::int64_t> gPeakBytes{0};
+
+void Count(void* block) {
+    const auto size = static_cast<std::int64_t>(malloc_usable_size(block));
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    const std::int64_t held = gBytesHeld.fetch_add(size, std::memory_order_relaxed) + size;
+    std::int64_t peak = gPeakBytes.load(std::memory_order_relaxed);
+    while (held > peak && !gPeakBytes.compare_exchange_weak(peak, held, std::memory_order_relaxed)) {
+    }
+}
 
 void* Allocate(std::size_t size, std::size_t alignment) {
     void* block = nullptr;
@@ -19,15 +30,8 @@ void* Allocate(std::size_t size, std::size_t alignment) {
     } else if (posix_memalign(&block, alignment, size == 0 ? 1 : size) != 0) {
         block = nullptr;
     }
-    if (block == nullptr)
-        return nullptr;
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    // The usable size is what the block really holds, and it is known again when the block is freed.
-    const std::size_t held = gBytesInUse.fetch_add(malloc_usable_size(block), std::memory_order_relaxed) +
-                             malloc_usable_size(block);
-    std::size_t peak = gPeakBytes.load(std::memory_order_relaxed);
-    while (held > peak && !gPeakBytes.compare_exchange_weak(peak, held, std::memory_order_relaxed)) {
-    }
+    if (block != nullptr && gCounting.load(std::memory_order_relaxed))
+        Count(block);
     return block;
 }
 
@@ -41,26 +45,31 @@ void* AllocateOrThrow(std::size_t size, std::size_t alignment) {
 void Release(void* block) noexcept {
     if (block == nullptr)
         return;
-    gBytesInUse.fetch_sub(malloc_usable_size(block), std::memory_order_relaxed);
+    // The usable size is what the block was counted with when it was handed out.
+    if (gCounting.load(std::memory_order_relaxed))
+        gBytesHeld.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(block)), std::memory_order_relaxed);
     std::free(block);
 }
 
 }  // namespace
 
-std::uint64_t HeapCounter::Allocations() {
+HeapCounter::HeapCounter() {
+    gAllocations.store(0, std::memory_order_relaxed);
+    gBytesHeld.store(0, std::memory_order_relaxed);
+    gPeakBytes.store(0, std::memory_order_relaxed);
+    gCounting.store(true, std::memory_order_relaxed);
+}
+
+HeapCounter::~HeapCounter() {
+    gCounting.store(false, std::memory_order_relaxed);
+}
+
+std::uint64_t HeapCounter::Allocations() const {
     return gAllocations.load(std::memory_order_relaxed);
 }
 
-std::size_t HeapCounter::BytesInUse() {
-    return gBytesInUse.load(std::memory_order_relaxed);
-}
-
-std::size_t HeapCounter::PeakBytes() {
-    return gPeakBytes.load(std::memory_order_relaxed);
-}
-
-void HeapCounter::ResetPeak() {
-    gPeakBytes.store(BytesInUse(), std::memory_order_relaxed);
+std::size_t HeapCounter::PeakBytes() const {
+    return static_cast<std::size_t>(gPeakBytes.load(std::memory_order_relaxed));
 }
 
 void* operator new(std::size_t size) {

@@ -316,8 +316,7 @@ TEST(CsvReaders, BlankPaddingCostsNoMemoryPerLine) {
         text += std::string("7") + (std::strchr(c.header, ',') ? ",a" : "") + c.lineEnd;
         for (const bool builtIn : {false, true}) {
             LogCapture log;
-            HeapCounter::ResetPeak();
-            const std::size_t before = HeapCounter::BytesInUse();
+            const HeapCounter heap;
             std::vector<std::int32_t> keys;
             if (builtIn) {
                 const auto table = CSVReader::ReadFromResource<WeaponRow>(text, "tables/padded");
@@ -328,7 +327,7 @@ TEST(CsvReaders, BlankPaddingCostsNoMemoryPerLine) {
             }
             const std::string label = std::string(c.header) + (builtIn ? " built-in" : " bundle");
             EXPECT_EQ(keys, (std::vector<std::int32_t>{7})) << label;
-            EXPECT_LT(HeapCounter::PeakBytes() - before, text.size()) << label;
+            EXPECT_LT(heap.PeakBytes(), text.size()) << label;
             EXPECT_EQ(log.Count(engine::LogType::Warning), 0) << label;
         }
     }
