@@ -4,6 +4,7 @@
 
 #include "battle/BoardSlotRegistry.h"
 #include "battle/BoardUnitBase.h"
+#include "battle/EffectTargetKinds.h"
 #include "battle/Player.h"
 #include "tables/TableEnums.h"
 
@@ -16,19 +17,19 @@ constexpr std::int32_t kLastMirroredAnchor = 12;
 // Indexed by anchor type; entry 0 stands for NONE and is never answered.
 constexpr std::array<engine::Vector3, 14> kAnchors{{
     {0, 0, 0},
-    {0, -420, 0},    // MY_PLAYER_AREA
-    {0, 420, 0},     // OTHER_PLAYER_AREA
+    {0, -420, 0},        // MY_PLAYER_AREA
+    {0, 420, 0},         // OTHER_PLAYER_AREA
     {0, -kUnitRowY, 0},  // MY_BOARD_AREA
     {0, kUnitRowY, 0},   // OTHER_BOARD_AREA
-    {760, -420, 0},  // MY_PLAYER_MANA_AREA
-    {760, 420, 0},   // OTHER_PLAYER_MANA_AREA
-    {-600, -200, 0}, // MY_PLAYER_USECARD_AREA
-    {-600, 200, 0},  // OTHER_PLAYER_USECARD_AREA
-    {0, -300, 0},    // MY_PLAYER_LAUNCH_AREA
-    {0, 300, 0},     // OTHER_PLAYER_LAUNCH_AREA
-    {0, -520, 0},    // MY_PLAYER_HAND_AREA
-    {0, 520, 0},     // OTHER_PLAYER_HAND_AREA
-    {0, 0, 0},       // BOARD_CENTER
+    {760, -420, 0},      // MY_PLAYER_MANA_AREA
+    {760, 420, 0},       // OTHER_PLAYER_MANA_AREA
+    {-600, -200, 0},     // MY_PLAYER_USECARD_AREA
+    {-600, 200, 0},      // OTHER_PLAYER_USECARD_AREA
+    {0, -300, 0},        // MY_PLAYER_LAUNCH_AREA
+    {0, 300, 0},         // OTHER_PLAYER_LAUNCH_AREA
+    {0, -520, 0},        // MY_PLAYER_HAND_AREA
+    {0, 520, 0},         // OTHER_PLAYER_HAND_AREA
+    {0, 0, 0},           // BOARD_CENTER
 }};
 
 }  // namespace
@@ -54,8 +55,8 @@ engine::Vector3 BattleBoardLayout::UnitSlotPosition(bool bMyTeam, std::int32_t u
 }
 
 std::optional<engine::Vector3> BattleBoardLayout::PositionOf(const UnitBase& unit,
-                                                              const BoardSlotRegistry& slots) const {
-    if (dynamic_cast<const Duelframe::Player*>(&unit)) {
+                                                             const BoardSlotRegistry& slots) const {
+    if (EffectTargetKinds::AsPlayer(&unit)) {
         const auto area = unit.isMyteam ? InGameVFXTransformPointType::MY_PLAYER_AREA
                                         : InGameVFXTransformPointType::OTHER_PLAYER_AREA;
         return AnchorPosition(static_cast<std::int32_t>(area));
@@ -68,7 +69,7 @@ std::optional<engine::Vector3> BattleBoardLayout::PositionOf(const UnitBase& uni
 }
 
 std::optional<engine::Vector3> BattleBoardLayout::GetVFXPoint(std::int32_t type,
-                                                               const PointObjects& objects) const {
+                                                              const PointObjects& objects) const {
     switch (static_cast<InGameVFXTransformPointType>(type)) {
         case InGameVFXTransformPointType::NONE:
             return std::nullopt;

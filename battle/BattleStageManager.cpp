@@ -7,6 +7,7 @@
 #include "battle/BattleTables.h"
 #include "battle/BoardUnit.h"
 #include "battle/BoardUnitAttack.h"
+#include "battle/EffectTargetKinds.h"
 #include "battle/IBattleFeedback.h"
 #include "battle/Player.h"
 #include "battle/StageDeckBuilder.h"
@@ -400,11 +401,11 @@ engine::Routine BattleStageManager::TurnStartProcess(engine::Ref<UnitBase> sUnit
     m_sCurrentPlayer = nullptr;
     // The battle screen would say so as it switches phases; the rules hold the last unit phase's pass
     // notice back on it, so a headless battle must keep it too.
-    mRunningAIUnitBattle = dynamic_cast<BoardUnitBase*>(unit) != nullptr;
-    if (auto* boardUnit = dynamic_cast<BoardUnitBase*>(unit)) {
+    mRunningAIUnitBattle = EffectTargetKinds::AsBoardUnit(unit) != nullptr;
+    if (auto* boardUnit = EffectTargetKinds::AsBoardUnit(unit)) {
         co_await BoardUnitTurnStart(engine::Ref<BoardUnitBase>(boardUnit), bPrevIsPlayerTurn, bPrevIsMyteam,
                                     bStartGame);
-    } else if (auto* side = dynamic_cast<Player*>(unit)) {
+    } else if (auto* side = EffectTargetKinds::AsPlayer(unit)) {
         co_await PlayerTurnStart(engine::Ref<Player>(side), bPrevIsPlayerTurn, bPrevIsMyteam, bStartGame);
     }
 }
@@ -561,7 +562,7 @@ void BattleStageManager::SendTurnEnd(UnitBase* sUnitBase) {
         return;
     }
     // A replay's sides pass where the recording passed; the end-turn button is a touch like any other.
-    if (IsReplayGame() && dynamic_cast<Player*>(actor)) {
+    if (IsReplayGame() && EffectTargetKinds::AsPlayer(actor)) {
         return;
     }
     SetGamePlayStatus(GamePlayStutas::NoTouch, 0, false);
@@ -569,7 +570,7 @@ void BattleStageManager::SendTurnEnd(UnitBase* sUnitBase) {
         SendNetworkTurnEnd(*actor);
         return;
     }
-    if (auto* side = dynamic_cast<Player*>(actor)) {
+    if (auto* side = EffectTargetKinds::AsPlayer(actor)) {
         mRecorder.RecordPassTurn(side->playerInfo->userKey, true, GetSyncTotal());
         PlayerStopTurn();
     }
@@ -610,14 +611,14 @@ engine::Routine BattleStageManager::TurnEndSystemEffect(bool /*bStartGame*/) {
     const bool bPrevIsMyteam = actor && actor->isMyteam;
     bool bPrevIsPlayerTurn = false;
     float delay = 0;
-    if (auto* side = dynamic_cast<Player*>(actor.Get())) {
+    if (auto* side = EffectTargetKinds::AsPlayer(actor.Get())) {
         bPrevIsPlayerTurn = true;
         side->statManager->SpendBuffTurn(BuffDecreaseTimingType::End_Turn);
         const StatManager& stats = *side->statManager;
         side->AddMaxManaSlot(
             stats.GetStatValue(StatType::ManaCellAdd) - stats.GetStatValue(StatType::ManaCellSub), true);
         side->UsedTurn();
-    } else if (auto* unit = dynamic_cast<BoardUnitBase*>(actor.Get())) {
+    } else if (auto* unit = EffectTargetKinds::AsBoardUnit(actor.Get())) {
         const engine::Ref<BoardUnitBase> held(unit);
         delay =
             mUnitActions->SystemEffectUnitPassive(*unit, UnitRepeatPassiveSystemEffectTimingType::End_Turn);
@@ -762,7 +763,7 @@ std::int32_t BattleStageManager::GetRandomSeedValue(RandomSeedType sType, std::i
 void BattleStageManager::AddUnitBaseOnSpawnPoint(BoardUnitBase& unitBase, BoardSlot* sSpawnPoint) {
     if (sSpawnPoint && touchPointManager) {
         touchPointManager->SetUnitBaseOnSpawnPoint(*sSpawnPoint, unitBase);
-        if (auto* unit = dynamic_cast<BoardUnit*>(&unitBase)) {
+        if (auto* unit = unitBase.AsShownUnit()) {
             unit->fieldSlotIndex = touchPointManager->FindUnitTouchPointIndex(*sSpawnPoint);
         }
     }
@@ -778,7 +779,7 @@ void BattleStageManager::RemoveUnitBaseOnSpawnPoint(BoardUnitBase& unit) {
     if (touchPointManager) {
         touchPointManager->RemoveUnitBaseOnSpawnPoint(unit);
     }
-    if (auto* shown = dynamic_cast<BoardUnit*>(&unit)) {
+    if (auto* shown = unit.AsShownUnit()) {
         shown->fieldSlotIndex = 0;
     }
 }
@@ -789,7 +790,7 @@ void BattleStageManager::onClickTouchPoint(BoardSlot& touchPoint, UnitBase* sUni
     if (!CheckValidGamePlayStatus() || !unitBaseManager || !unitBaseManager->CheckIsCurrentMyPlayerTurn()) {
         return;
     }
-    auto* side = dynamic_cast<Player*>(unitBaseManager->GetCurrentTurnBase());
+    auto* side = EffectTargetKinds::AsPlayer(unitBaseManager->GetCurrentTurnBase());
     if (!side || !side->isMyteam || !side->selectedCard) {
         return;
     }

@@ -8,6 +8,7 @@
 #include "battle/BattleStageManager.h"
 #include "battle/BattleTables.h"
 #include "battle/BoardUnitBase.h"
+#include "battle/EffectTargetKinds.h"
 #include "battle/Player.h"
 #include "engine/core/Debug.h"
 #include "foundation/Text.h"
@@ -167,11 +168,11 @@ void BattleStageManager::SendNetworkTurnEnd(UnitBase& actor) {
     GamePlayActionData pass;
     pass.mActionNum = mLastCompleteActionNumber + 1;
     pass.mActionType = GamePlayActionType::PassTurn;
-    if (auto* side = dynamic_cast<Player*>(&actor)) {
+    if (auto* side = EffectTargetKinds::AsPlayer(&actor)) {
         pass.misPlayerPassTurn = true;
         pass.mPlayerUserKey = side->playerInfo->userKey;
     } else {
-        auto* unit = dynamic_cast<BoardUnitBase*>(&actor);
+        auto* unit = EffectTargetKinds::AsBoardUnit(&actor);
         const Player* owner = unit ? unit->ownerPlayer.Get() : nullptr;
         pass.misPlayerPassTurn = false;
         pass.mPlayerUserKey = owner ? owner->playerInfo->userKey : 0;

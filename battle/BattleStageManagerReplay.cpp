@@ -5,6 +5,7 @@
 
 #include "battle/BattleStageManager.h"
 #include "battle/BattleTables.h"
+#include "battle/EffectTargetKinds.h"
 #include "battle/Player.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -91,7 +92,7 @@ GamePlayActionData BattleStageManager::MakeMagicCardAction(const Player& side, c
     // whole field for no target.
     BoardSlot* point = nullptr;
     if (sTarget) {
-        if (dynamic_cast<Player*>(sTarget)) {
+        if (EffectTargetKinds::AsPlayer(sTarget)) {
             point = touchPointManager->FindTouchPoint(InGameTouchPointAreaType::Player_Slot,
                                                       sTarget->isMyteam, 0);
         } else {

@@ -2,6 +2,7 @@
 
 #include "battle/BoardSlotRegistry.h"
 #include "battle/BoardUnitBase.h"
+#include "battle/EffectTargetKinds.h"
 #include "battle/ISystemEffectBattle.h"
 #include "battle/Player.h"
 
@@ -60,7 +61,7 @@ void BattleStateHash::AddBoard(BoardSlotRegistry& board) {
         Add(slot.unitSlot);
         Add(static_cast<std::int64_t>(slot.eTouchPointAreaType));
         const UnitBase* standing = slot.currentOnUnitBaseObject.Get();
-        const auto* unit = dynamic_cast<const BoardUnitBase*>(standing);
+        const auto* unit = EffectTargetKinds::AsBoardUnit(standing);
         if (!unit) {
             // A side on its own slot is counted with the side.
             Add(standing ? 1 : 0);

@@ -12,6 +12,8 @@
 // board-unit turn actions; how it looks is its view's business.
 class BoardUnit : public BoardUnitBase {
 public:
+    BoardUnit* AsShownUnit() override { return this; }
+
     static constexpr std::int32_t kFirstTeamTurnBonus = 10000;
     static constexpr std::int32_t kTurnBonus = 1000;
 

@@ -5,6 +5,7 @@
 #include "battle/BattleTables.h"
 #include "battle/BoardUnit.h"
 #include "battle/CardPlayTimings.h"
+#include "battle/EffectTargetKinds.h"
 #include "battle/ISystemEffectBattle.h"
 #include "battle/Player.h"
 #include "battle/SystemEffect.h"
@@ -20,7 +21,7 @@ constexpr std::int32_t kHitEffectSide = 100104;
 constexpr std::int32_t kHitEffectKillSide = 100105;
 
 IBoardUnitView* ViewOf(BoardUnitBase& unit) {
-    auto* shown = dynamic_cast<BoardUnit*>(&unit);
+    auto* shown = unit.AsShownUnit();
     return shown ? &shown->GetView() : nullptr;
 }
 
@@ -127,8 +128,8 @@ void BoardUnitAttack::OnStartTurn(BattleStageManager& driver, BoardUnitBase& uni
     } else if (view) {
         view->ShowEffect(kConfusedEffect);
     }
-    auto* targetSide = dynamic_cast<Duelframe::Player*>(target);
-    auto* targetUnit = dynamic_cast<BoardUnitBase*>(target);
+    auto* targetSide = EffectTargetKinds::AsPlayer(target);
+    auto* targetUnit = EffectTargetKinds::AsBoardUnit(target);
     float ignored = 0;
     const bool predicted = targetSide ? owner->FightPlayer(true, unit.runtimeCard, targetSide)
                                       : owner->FightCreature(true, &unit, targetUnit, ignored);
@@ -149,10 +150,11 @@ void BoardUnitAttack::OnStartTurn(BattleStageManager& driver, BoardUnitBase& uni
         BoardUnitBase* attacker = unitRef.Get();
         UnitBase* struck = targetRef.Get();
         if (side && attacker && struck && !attacker->bDead) {
-            if (auto* struckSide = dynamic_cast<Duelframe::Player*>(struck)) {
+            if (auto* struckSide = EffectTargetKinds::AsPlayer(struck)) {
                 side->FightPlayer(false, attacker->runtimeCard, struckSide);
             } else {
-                side->FightCreature(false, attacker, dynamic_cast<BoardUnitBase*>(struck), defenderBuffWait);
+                side->FightCreature(false, attacker, EffectTargetKinds::AsBoardUnit(struck),
+                                    defenderBuffWait);
             }
         }
         const float toReturn = battle->CalcurateModeDelay(timing.unitAttackReturnTime, false);

@@ -11,8 +11,15 @@ class Player;
 }
 
 // What the battle rules need of a board unit; the battle screen's unit derives from it and draws.
+class BoardUnit;
+
 class BoardUnitBase : public UnitBase {
 public:
+    BoardUnitBase* AsBoardUnit() override { return this; }
+    const BoardUnitBase* AsBoardUnit() const override { return this; }
+    // The battle screen's unit, when this is one.
+    virtual BoardUnit* AsShownUnit() { return nullptr; }
+
     // Puts the unit to sleep for that many turns and redraws its buff icons.
     virtual void AddSleepBuff(std::int32_t duration) = 0;
     virtual void DrawBuffUI() {}

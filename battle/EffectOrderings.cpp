@@ -4,6 +4,7 @@
 
 #include "battle/BoardSlotRegistry.h"
 #include "battle/BoardUnitBase.h"
+#include "battle/EffectTargetKinds.h"
 
 namespace EffectOrderings {
 
@@ -12,7 +13,7 @@ namespace {
 UnitLists OrderBySlot(const std::vector<UnitBase*>& lTarget, const BoardSlotRegistry& slots, bool ascending) {
     UnitLists lists;
     for (UnitBase* target : lTarget) {
-        if (auto* unit = dynamic_cast<BoardUnitBase*>(target)) {
+        if (auto* unit = EffectTargetKinds::AsBoardUnit(target)) {
             lists[unit->isMyteam ? 0 : 1].push_back(unit);
         }
     }

@@ -10,16 +10,16 @@
 namespace EffectTargetKinds {
 
 inline Duelframe::Player* AsPlayer(UnitBase* target) {
-    return dynamic_cast<Duelframe::Player*>(target);
+    return target ? target->AsPlayer() : nullptr;
 }
 inline const Duelframe::Player* AsPlayer(const UnitBase* target) {
-    return dynamic_cast<const Duelframe::Player*>(target);
+    return target ? target->AsPlayer() : nullptr;
 }
 inline BoardUnitBase* AsBoardUnit(UnitBase* target) {
-    return dynamic_cast<BoardUnitBase*>(target);
+    return target ? target->AsBoardUnit() : nullptr;
 }
 inline const BoardUnitBase* AsBoardUnit(const UnitBase* target) {
-    return dynamic_cast<const BoardUnitBase*>(target);
+    return target ? target->AsBoardUnit() : nullptr;
 }
 
 // A side's own stats, or a board unit's card's stats; null when there are none. Shared, so that a lethal

@@ -2,6 +2,7 @@
 
 #include "battle/BattleStageManager.h"
 #include "battle/BattleTables.h"
+#include "battle/EffectTargetKinds.h"
 #include "battle/Player.h"
 #include "battle/RuntimeZone.h"
 #include "battle/TargetSelection.h"
@@ -72,7 +73,7 @@ std::vector<BoardSlot*> LegalPlays::MagicCardPoints(const RuntimeCard& card,
     std::vector<BoardSlot*> points;
     for (UnitBase* target : targets) {
         BoardSlot* point =
-            dynamic_cast<Player*>(target)
+            EffectTargetKinds::AsPlayer(target)
                 ? slots.FindTouchPoint(InGameTouchPointAreaType::Player_Slot, target->isMyteam, 0)
                 : slots.FindUnitTouchPoint(target->isMyteam,
                                            slots.FindUnitTouchPointIndex(target->isMyteam, target));

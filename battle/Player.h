@@ -26,6 +26,9 @@ namespace Duelframe {
 // shield, its row of mana slots, its deck and hand, and the units on its board.
 class Player : public UnitBase {
 public:
+    Player* AsPlayer() override { return this; }
+    const Player* AsPlayer() const override { return this; }
+
     // The waits of a draw routine, in seconds before the driver's mode delay.
     struct DrawTiming {
         float startDelay = 0;

@@ -1,6 +1,7 @@
 #include "battle/SystemEffectCondition.h"
 
 #include "battle/BoardUnitBase.h"
+#include "battle/EffectTargetKinds.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ ConditionCode Decode(SystemEffectConditionType type) {
 }
 
 const StatManager* UnitStats(const UnitBase* subject) {
-    const auto* unit = dynamic_cast<const BoardUnitBase*>(subject);
+    const auto* unit = EffectTargetKinds::AsBoardUnit(subject);
     return unit && unit->runtimeCard ? unit->runtimeCard->statManager.get() : nullptr;
 }
 

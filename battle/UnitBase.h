@@ -9,9 +9,20 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace Duelframe {
+class Player;
+}
+class BoardUnitBase;
+
 // Anything that takes turns in a battle: a side or a board unit.
 class UnitBase : public engine::Behaviour {
 public:
+    // Which of the two it is, asked on every action: a virtual call, not a type lookup.
+    virtual Duelframe::Player* AsPlayer() { return nullptr; }
+    virtual const Duelframe::Player* AsPlayer() const { return nullptr; }
+    virtual BoardUnitBase* AsBoardUnit() { return nullptr; }
+    virtual const BoardUnitBase* AsBoardUnit() const { return nullptr; }
+
     using ClickTarget = std::function<void(UnitBase&)>;
 
     // Finds, hides and binds the target marker among the children.

@@ -4,6 +4,7 @@
 
 #include "battle/BattleTables.h"
 #include "battle/BoardUnitBase.h"
+#include "battle/EffectTargetKinds.h"
 #include "battle/Player.h"
 
 void UnitBaseManager::Init(UnitBase::ClickTarget clickTargetFunc, std::int32_t currentRandomSeedIndex) {
@@ -14,9 +15,8 @@ void UnitBaseManager::Init(UnitBase::ClickTarget clickTargetFunc, std::int32_t c
 
 void UnitBaseManager::AddTurnBaseObjet(UnitBase& sObject) {
     sObject.clickTargetEvent = clickTargetFuncEvent;
-    if (auto* unit = dynamic_cast<BoardUnitBase*>(&sObject)) {
-        const auto row =
-            unit->runtimeCard ? BattleTables::FindCard(unit->runtimeCard->cardIndex) : nullptr;
+    if (auto* unit = EffectTargetKinds::AsBoardUnit(&sObject)) {
+        const auto row = unit->runtimeCard ? BattleTables::FindCard(unit->runtimeCard->cardIndex) : nullptr;
         if (!row) {
             return;
         }
@@ -72,7 +72,7 @@ void UnitBaseManager::ResetUsedTurn(bool bAll, bool bTeam) {
             continue;
         }
         object->usedCurrentRoundTurn = false;
-        if (auto* unit = dynamic_cast<BoardUnitBase*>(object)) {
+        if (auto* unit = EffectTargetKinds::AsBoardUnit(object)) {
             unit->SetAfterAttackEffectEnable(true);
         }
     }
@@ -82,7 +82,7 @@ void UnitBaseManager::EndTurnTeamBuffDecreaseTiming(bool bTeam) {
     // Walks a copy: a buff that expires may kill a unit, whose death takes it out of the registry.
     const auto objects = lUnitBaseObjects;
     for (const auto& handle : objects) {
-        auto* unit = dynamic_cast<BoardUnitBase*>(handle.Get());
+        auto* unit = EffectTargetKinds::AsBoardUnit(handle.Get());
         if (!unit || unit->isMyteam != bTeam) {
             continue;
         }
@@ -109,7 +109,7 @@ std::int64_t UnitBaseManager::GetAllUnitSyncData() const {
 }
 
 bool UnitBaseManager::CheckIsCurrentMyPlayerTurn() const {
-    const auto* side = dynamic_cast<const Duelframe::Player*>(m_sCurrentTurnBase.Get());
+    const auto* side = EffectTargetKinds::AsPlayer(m_sCurrentTurnBase.Get());
     return side && side->playerInfo && side->playerInfo->isMyteam;
 }
 

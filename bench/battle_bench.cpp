@@ -23,6 +23,7 @@
 #include "engine/core/Time.h"
 #include "tables/GameTableManager.h"
 #include "tables/TextAssetSource.h"
+#include "tests/support/HeapCounter.h"
 
 namespace {
 
@@ -285,6 +286,22 @@ public:
                mUserState->mReplayGameData->nPlayActionNum ==
                    static_cast<std::int32_t>(record.actionData.size());
     }
+    // Sets a stage battle up until both sides stand, then leaves it and lets its objects go; true when
+    // the sides stood.
+    bool SetUpAndTearDown(std::uint64_t seed) {
+        engine::Random::InitState(seed);
+        mUserState->mCurrentPlayStageMode = StageModeType::PVE;
+        mUserState->mCurrentPlayStageIndex = kSamplePveStage;
+        mDriver->OnEnterScene();
+        constexpr int kSetUpFrames = 60 * 10;
+        for (int frame = 0; frame < kSetUpFrames && mDriver->GetPlayers().size() < 2; ++frame) {
+            mEngine->Step();
+        }
+        const bool stood = mDriver->GetPlayers().size() == 2;
+        mDriver->OnExitScene();
+        mEngine->Step();
+        return stood;
+    }
     const Duelframe::ReplayGameData& GetRecord() const { return *mDriver->GetBattleRecord(); }
     bool IsOver() const { return mDriver->GetGameOver(); }
     std::uint64_t GetStateHash() const { return BattleStateHash::Compute(*mDriver); }
@@ -310,6 +327,18 @@ private:
     BattleStageManager* mDriver = nullptr;
 };
 
+// The heap blocks one battle takes, counted over a few battles after the timed ones, so that counting costs
+// the timed ones nothing.
+template <class Battle>
+double CountAllocationsPerBattle(Battle&& battle) {
+    constexpr int kCountedBattles = 16;
+    const HeapCounter heap;
+    for (int i = 0; i < kCountedBattles; ++i) {
+        battle();
+    }
+    return static_cast<double>(heap.Allocations()) / kCountedBattles;
+}
+
 // Whole battles at that time scale (game seconds per frame of 1/60 s), stepped in that pacing.
 void RunHeadlessBattles(benchmark::State& state, engine::Pacing pacing) {
     HeadlessBattle battle;
@@ -327,6 +356,8 @@ void RunHeadlessBattles(benchmark::State& state, engine::Pacing pacing) {
     }
     state.counters["actions_per_battle"] =
         benchmark::Counter(static_cast<double>(actions), benchmark::Counter::kAvgIterations);
+    state.counters["allocations_per_battle"] =
+        CountAllocationsPerBattle([&] { battle.Fight(seed++, timeScale, pacing); });
     state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
     state.counters["battles_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -344,6 +375,21 @@ void BM_HeadlessBattleSkipping(benchmark::State& state) {
     RunHeadlessBattles(state, engine::Pacing::SkipIdleFrames);
 }
 BENCHMARK(BM_HeadlessBattleSkipping)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// What a battle costs before its first turn and after its end: the sides, decks and board made and let go.
+void BM_BattleSetUpAndTearDown(benchmark::State& state) {
+    HeadlessBattle battle;
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        if (!battle.SetUpAndTearDown(seed++)) {
+            state.SkipWithError("the sides were not set up");
+            break;
+        }
+    }
+    state.counters["allocations_per_battle"] =
+        CountAllocationsPerBattle([&] { battle.SetUpAndTearDown(seed++); });
+}
+BENCHMARK(BM_BattleSetUpAndTearDown)->Unit(benchmark::kMicrosecond);
 
 // One frame stepped with nothing to do, the ended battle's objects and behaviours still in the scene.
 void BM_IdleBattleFrame(benchmark::State& state) {

@@ -52,7 +52,10 @@ public:
     // Calls `line(text)` for each line as a stream reader returns them.
     template <class Fn>
     static void ForEachStreamLine(std::string_view text, Fn&& line);
-    static std::vector<std::string_view> SplitResourceLines(std::string_view text);
+    // Calls `line(text)` for each line split at CRLF, LFCR, LF or CR, while it answers true; a text
+    // without a separator is one line.
+    template <class Fn>
+    static void ForEachResourceLine(std::string_view text, Fn&& line);
 
     static bool IsReadableFieldType(FieldType type) {
         return type != FieldType::Unsupported && type != FieldType::Vector4;
@@ -154,6 +157,9 @@ Table<Row> CSVReader::Read(std::string_view text) {
     std::string scratch;
     bool haveHeader = false;
     ForEachStreamLine(text, [&](std::string_view line) {
+        // A blank line holds no key; a padded file must cost nothing per line.
+        if (haveHeader && line.empty())
+            return;
         const bool clean = CsvReadHelper::GetColumn(line, columns);
         if (!haveHeader) {
             bindings = GetFieldTypeList<Row>(columns);
@@ -177,29 +183,40 @@ Table<Row> CSVReader::Read(std::string_view text) {
 
 template <class Row>
 std::optional<Table<Row>> CSVReader::ReadFromResource(std::string_view text, std::string_view resourcePath) {
-    const std::vector<std::string_view> lines = SplitResourceLines(CsvReadHelper::SkipByteOrderMark(text));
-    if (lines.size() <= 1)
+    text = CsvReadHelper::SkipByteOrderMark(text);
+    if (text.find_first_of("\r\n") == std::string_view::npos)
         return std::nullopt;
 
     Table<Row> table;
     std::vector<std::string_view> columns;
     std::string scratch;
-    CsvReadHelper::GetColumn(lines[0], columns);
-    const std::vector<FieldTypeActionData<Row>> bindings = GetFieldTypeList<Row>(columns);
-    const std::vector<ColumnSetter<Row>> setters = GetColumnSetters(bindings, true);
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const bool clean = CsvReadHelper::GetColumn(lines[i], columns);
+    std::vector<FieldTypeActionData<Row>> bindings;
+    std::vector<ColumnSetter<Row>> setters;
+    bool haveHeader = false;
+    // Lines are taken one at a time: a list of all of them would cost more than the text itself.
+    ForEachResourceLine(text, [&](std::string_view line) {
+        if (!haveHeader) {
+            CsvReadHelper::GetColumn(line, columns);
+            bindings = GetFieldTypeList<Row>(columns);
+            setters = GetColumnSetters(bindings, true);
+            haveHeader = true;
+            return true;
+        }
+        if (line.empty())
+            return true;
+        const bool clean = CsvReadHelper::GetColumn(line, columns);
         if (columns.size() < bindings.size())
-            continue;
+            return true;
         const std::optional<std::int32_t> key = ReadKey(bindings, columns, clean, scratch);
         if (!key)
-            continue;
+            return true;
         if (*key == 0) {
             engine::Debug::LogError("Invalid TableIndex(0)!!! : " + std::string(resourcePath));
-            break;
+            return false;
         }
         ReadLine(setters, columns, clean, scratch, table.ResetOrAdd(*key));
-    }
+        return true;
+    });
     return table;
 }
 
@@ -218,10 +235,16 @@ void CSVReader::ForEachStreamLine(std::string_view text, Fn&& line) {
         }
         return;
     }
+    // The next LF is searched again only once the lines have passed it: a file of CR line ends would
+    // otherwise be searched to its end once per line.
+    std::size_t lfAt = 0;
+    bool lfSearched = false;
     while (start < size) {
-        // Find the first CR or LF; LF files need only the memchr.
-        const void* lf = std::memchr(begin + start, '\n', size - start);
-        const std::size_t lfAt = lf ? static_cast<const char*>(lf) - begin : size;
+        if (!lfSearched || lfAt < start) {
+            const void* lf = std::memchr(begin + start, '\n', size - start);
+            lfAt = lf ? static_cast<const char*>(lf) - begin : size;
+            lfSearched = true;
+        }
         const void* cr = std::memchr(begin + start, '\r', lfAt - start);
         const std::size_t end = cr ? static_cast<const char*>(cr) - begin : lfAt;
         line(text.substr(start, end - start));
@@ -230,5 +253,22 @@ void CSVReader::ForEachStreamLine(std::string_view text, Fn&& line) {
         start = end + 1;
         if (begin[end] == '\r' && start < size && begin[start] == '\n')
             ++start;
+    }
+}
+
+template <class Fn>
+void CSVReader::ForEachResourceLine(std::string_view text, Fn&& line) {
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            line(text.substr(start));
+            return;
+        }
+        if (!line(text.substr(start, end - start)))
+            return;
+        const char next = end + 1 < text.size() ? text[end + 1] : '\0';
+        const bool pair = (text[end] == '\r' && next == '\n') || (text[end] == '\n' && next == '\r');
+        start = end + (pair ? 2 : 1);
     }
 }

@@ -18,6 +18,9 @@ class Behaviour : public Component {
 public:
     ~Behaviour() override;
 
+    Behaviour* AsBehaviour() override { return this; }
+    const Behaviour* AsBehaviour() const override { return this; }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

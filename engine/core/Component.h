@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -16,6 +17,8 @@ public:
     GameObject& GetGameObject() const { return *mGameObject; }
     Transform& GetTransform() const;
     const std::string& GetName() const;
+    virtual Behaviour* AsBehaviour() { return nullptr; }
+    virtual const Behaviour* AsBehaviour() const { return nullptr; }
 
     template <class T>
     T* GetComponent() const;

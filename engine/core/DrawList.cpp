@@ -34,17 +34,34 @@ DrawCommand& DrawList::CommandFor(const std::shared_ptr<const Texture>& texture,
 std::size_t DrawList::AddQuad(std::span<const DrawVertex, 4> corners,
                               const std::shared_ptr<const Texture>& texture, const std::string& shader,
                               const std::optional<ScreenRect>& clip, const DrawSortKey& key) {
+    return AddQuads(corners, texture, shader, clip, key);
+}
+
+std::size_t DrawList::AddQuads(std::span<const DrawVertex> corners,
+                               const std::shared_ptr<const Texture>& texture, const std::string& shader,
+                               const std::optional<ScreenRect>& clip, const DrawSortKey& key) {
     // The two triangles share the diagonal through the corner nearest the screen's top left: the split the
     // software rasteriser copies as a rectangle. Split along the other diagonal, an upright picture loses its
     // last column and row.
     static constexpr std::uint32_t kThroughFirst[] = {0, 1, 2, 0, 2, 3};
     static constexpr std::uint32_t kThroughSecond[] = {1, 2, 3, 1, 3, 0};
-    const auto towardsTopLeft = [&corners](std::size_t i) {
-        return corners[i].position.x + corners[i].position.y;
-    };
-    const bool throughFirst =
-        std::min(towardsTopLeft(0), towardsTopLeft(2)) <= std::min(towardsTopLeft(1), towardsTopLeft(3));
-    return AddTriangles(corners, throughFirst ? kThroughFirst : kThroughSecond, texture, shader, clip, key);
+    const std::size_t quads = corners.size() / 4;
+    DrawCommand& command = CommandFor(texture, shader, clip, key);
+    const auto first = static_cast<std::uint32_t>(mVertices.size());
+    mVertices.insert(mVertices.end(), corners.begin(),
+                     corners.begin() + static_cast<std::ptrdiff_t>(quads * 4));
+    for (std::size_t q = 0; q < quads; ++q) {
+        const DrawVertex* quad = corners.data() + q * 4;
+        const auto towardsTopLeft = [quad](std::size_t i) { return quad[i].position.x + quad[i].position.y; };
+        const bool throughFirst =
+            std::min(towardsTopLeft(0), towardsTopLeft(2)) <= std::min(towardsTopLeft(1), towardsTopLeft(3));
+        const auto base = first + static_cast<std::uint32_t>(q * 4);
+        for (const std::uint32_t index : throughFirst ? kThroughFirst : kThroughSecond) {
+            mIndices.push_back(base + index);
+        }
+    }
+    command.indexCount += static_cast<std::uint32_t>(quads * 6);
+    return mCommands.size() - 1;
 }
 
 std::size_t DrawList::AddTriangles(std::span<const DrawVertex> vertices,

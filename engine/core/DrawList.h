@@ -94,6 +94,10 @@ public:
     std::size_t AddQuad(std::span<const DrawVertex, 4> corners, const std::shared_ptr<const Texture>& texture,
                         const std::string& shader, const std::optional<ScreenRect>& clip,
                         const DrawSortKey& key);
+    // Appends at least one quad (each four corners in order around it) the same way, under one command.
+    std::size_t AddQuads(std::span<const DrawVertex> corners, const std::shared_ptr<const Texture>& texture,
+                         const std::string& shader, const std::optional<ScreenRect>& clip,
+                         const DrawSortKey& key);
     // Appends indexed triangles (indices count from the first of the given vertices) the same way.
     std::size_t AddTriangles(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices,
                              const std::shared_ptr<const Texture>& texture, const std::string& shader,

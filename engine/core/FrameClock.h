@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -26,17 +28,47 @@ public:
         mInFrame = false;
     }
     // Advances over at most limit frames while idle(gameTime, realTime) holds for the coming frame, with the
-    // same sums Advance makes; returns how many it passed. Kept in registers: a skip may pass thousands.
+    // same sums Advance makes; returns how many it passed. idle must stay false once it is false for a frame
+    // (a wake, once due, stays due). Runs of frames whose sums grow by a constant are searched, not walked:
+    // a skip may pass thousands of frames.
     template <class Idle>
     std::int64_t AdvanceWhile(std::int64_t limit, Idle&& idle) {
         const double increment = mStep * mTimeScale;
         double gameTime = mGameTime;
         std::int64_t frame = mFrameCount;
         std::int64_t passed = 0;
-        while (passed < limit && idle(gameTime, static_cast<double>(frame) * mStep)) {
-            gameTime += increment;
-            ++frame;
-            ++passed;
+        const auto idleAt = [&](double time, std::int64_t at) {
+            return idle(time, static_cast<double>(at) * mStep);
+        };
+        while (passed < limit && idleAt(gameTime, frame)) {
+            double sumStep = 0;
+            const std::int64_t run = ConstantStepRun(gameTime, increment, limit - passed, sumStep);
+            if (run < 2) {
+                gameTime += increment;
+                ++frame;
+                ++passed;
+                continue;
+            }
+            // Frames 0..run have the times gameTime + k * sumStep, exactly, and frame 0 is idle: find the
+            // last idle one.
+            std::int64_t idleUpTo = 0;
+            std::int64_t dueFrom = run + 1;
+            while (dueFrom - idleUpTo > 1) {
+                const std::int64_t middle = idleUpTo + (dueFrom - idleUpTo) / 2;
+                if (idleAt(gameTime + static_cast<double>(middle) * sumStep, frame + middle)) {
+                    idleUpTo = middle;
+                } else {
+                    dueFrom = middle;
+                }
+            }
+            const bool runIdle = idleUpTo == run;
+            const std::int64_t advanced = runIdle ? run : idleUpTo + 1;
+            gameTime += static_cast<double>(advanced) * sumStep;
+            frame += advanced;
+            passed += advanced;
+            if (!runIdle) {
+                break;
+            }
         }
         if (passed > 0) {
             mGameTime = gameTime;
@@ -47,6 +79,37 @@ public:
     }
 
 private:
+    // How many of the next steps (at most limit) add the same amount to a sum starting at time, so that after
+    // k of them it is exactly time + k * sumStep: while the sum stays inside one binary exponent range, each
+    // rounded step adds the same multiple of the range's unit (rounding a tie to even decides alike at both
+    // parities once two steps agree). 0 when no such run is known.
+    static std::int64_t ConstantStepRun(double time, double increment, std::int64_t limit, double& sumStep) {
+        if (increment == 0) {
+            sumStep = 0;
+            return limit;
+        }
+        if (!(time > 0) || !(increment > 0) || !std::isfinite(time)) {
+            return 0;
+        }
+        int exponent = 0;
+        std::frexp(time, &exponent);
+        const double rangeEnd = std::ldexp(1.0, exponent);
+        const double unit = std::ldexp(1.0, exponent - std::numeric_limits<double>::digits);
+        const double first = (time + increment) - time;
+        const double next = time + first;
+        if (first <= 0 || next + increment >= rangeEnd - unit || (next + increment) - next != first) {
+            return 0;
+        }
+        // Every summed step must end inside the range: one step of margin covers the rounding of the
+        // quotient.
+        const double room = std::floor((rangeEnd - unit - increment - time) / first) - 1;
+        if (room < 2) {
+            return 0;
+        }
+        sumStep = first;
+        return room < static_cast<double>(limit) ? static_cast<std::int64_t>(room) : limit;
+    }
+
     double mStep;
     std::int64_t mFrameCount = 0;
     double mGameTime = 0;

@@ -63,7 +63,7 @@ int GameObject::DeliverMessage(std::string_view name, int argument) const {
     int receivers = 0;
     // By index: a receiver may add components.
     for (std::size_t i = 0; i < mComponents.size(); ++i) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(mComponents[i].get())) {
+        if (auto* behaviour = mComponents[i]->AsBehaviour()) {
             if (behaviour->CallMessage(name, argument)) {
                 ++receivers;
             }

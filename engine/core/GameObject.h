@@ -18,6 +18,7 @@ class Behaviour;
 // A named scene object: active flag, layer, a Transform and ordered components. The engine owns it.
 class GameObject final : public Object {
 public:
+    GameObject* AsGameObject() override { return this; }
     // Only the registry creates objects; this key keeps the constructor usable by std::make_unique.
     class ConstructionKey {
         friend class SceneRegistry;

@@ -17,6 +17,8 @@ public:
     virtual ~Object();
 
     bool IsDestroyed() const { return !*mAlive; }
+    // The scene's own kinds, told apart on its per-frame paths without a type lookup.
+    virtual GameObject* AsGameObject() { return nullptr; }
     std::shared_ptr<const bool> GetLivenessToken() const { return mAlive; }
 
 protected:
@@ -30,7 +32,9 @@ private:
 };
 
 // False for null and for an object the engine has destroyed.
-inline bool IsAlive(const Object* object) { return object && !object->IsDestroyed(); }
+inline bool IsAlive(const Object* object) {
+    return object && !object->IsDestroyed();
+}
 
 // Deferred to the end of the frame (or to the end of the frame in which the delay, in scaled time, expires).
 void Destroy(GameObject* object, float delaySeconds = 0);

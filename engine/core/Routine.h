@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/RoutineFramePool.h"
 #include "engine/core/RoutineWait.h"
 
 namespace engine {
@@ -23,6 +24,11 @@ public:
         Handle child;   // the nested routine being awaited
         Handle parent;  // the routine awaiting this one
         std::exception_ptr exception;
+
+        static void* operator new(std::size_t size) { return RoutineFramePool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            RoutineFramePool::Release(frame, size);
+        }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

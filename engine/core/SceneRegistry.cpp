@@ -45,7 +45,7 @@ GameObject& SceneRegistry::CreateObject(std::string name, GameObject* parent) {
 }
 
 void SceneRegistry::OnComponentAttached(GameObject& object, Component& component, FrameHooks hooks) {
-    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    auto* behaviour = component.AsBehaviour();
     if (!behaviour) {
         return;
     }
@@ -124,7 +124,7 @@ void SceneRegistry::RefreshActivation(GameObject& object) {
     object.mActiveInHierarchy = active;
     // By index: callbacks may add components or children.
     for (std::size_t i = 0; i < object.mComponents.size(); ++i) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(object.mComponents[i].get())) {
+        if (auto* behaviour = object.mComponents[i]->AsBehaviour()) {
             if (active) {
                 Activate(*behaviour);
             } else {
@@ -214,7 +214,7 @@ void SceneRegistry::ProcessDestroyQueue() {
         mPendingDestroys.clear();
         for (const Ref<Object>& target : batch) {
             if (Object* object = target.Get()) {
-                if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+                if (auto* gameObject = object->AsGameObject()) {
                     DestroyNow(*gameObject);
                 } else {
                     DestroyNow(static_cast<Component&>(*object));
@@ -237,7 +237,7 @@ void SceneRegistry::DestroyNow(GameObject& object) {
     CollectSubtree(object, subtree);
     for (GameObject* member : subtree) {
         for (std::size_t i = 0; i < member->mComponents.size(); ++i) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(member->mComponents[i].get())) {
+            if (auto* behaviour = member->mComponents[i]->AsBehaviour()) {
                 Deactivate(*behaviour);
                 mRoutines.StopAll(*behaviour);
             }
@@ -245,7 +245,7 @@ void SceneRegistry::DestroyNow(GameObject& object) {
     }
     for (GameObject* member : subtree) {
         for (std::size_t i = 0; i < member->mComponents.size(); ++i) {
-            auto* behaviour = dynamic_cast<Behaviour*>(member->mComponents[i].get());
+            auto* behaviour = member->mComponents[i]->AsBehaviour();
             if (behaviour && behaviour->mAwoken && !behaviour->IsDestroyed()) {
                 RunGuarded(member, [&] { behaviour->OnDestroy(); });
             }
@@ -265,7 +265,7 @@ void SceneRegistry::DestroyNow(GameObject& object) {
 }
 
 void SceneRegistry::DestroyNow(Component& component) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* behaviour = component.AsBehaviour()) {
         Deactivate(*behaviour);
         mRoutines.StopAll(*behaviour);
         if (behaviour->mAwoken) {
@@ -277,7 +277,7 @@ void SceneRegistry::DestroyNow(Component& component) {
 }
 
 void SceneRegistry::Release(Component& component) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* behaviour = component.AsBehaviour()) {
         behaviour->mActiveAndEnabled = false;
         mRoutines.StopAll(*behaviour);
         mInvokes.Cancel(*behaviour);
@@ -433,7 +433,7 @@ Component* SceneRegistry::FindFirstActiveComponent(detail::ComponentMatcher matc
             if (component->IsDestroyed() || !matches(*component)) {
                 continue;
             }
-            const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
+            const auto* behaviour = component->AsBehaviour();
             if (!behaviour || behaviour->IsEnabled()) {
                 return component.get();
             }

@@ -126,9 +126,8 @@ void UIDrawSource::DrawPanel(const Panel& panel, const Camera& camera, ScreenMap
             if (clip && !Overlaps(*clip, min, max)) {
                 continue;
             }
-            for (std::size_t q = 0; q + 3 < mScratch.size(); q += 4) {
-                list.AddQuad(std::span<const DrawVertex, 4>(mScratch.data() + q, 4), call.texture,
-                             call.shader, clip, key);
+            if (mScratch.size() >= 4) {
+                list.AddQuads(mScratch, call.texture, call.shader, clip, key);
             }
         }
     }

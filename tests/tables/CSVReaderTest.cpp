@@ -1,11 +1,13 @@
 #include "engine/core/Math.h"
 #include "tables/CSVReader.h"
 #include "tables/TableEnums.h"
+#include "tests/support/HeapCounter.h"
 #include "tests/tables/LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 
 namespace {
@@ -297,6 +299,38 @@ TEST(CsvBundleReader, BlankLinesReserveNoRows) {
     const auto table = CSVReader::Read<WeaponRow>("index,name\n" + std::string(100000, '\n') + "1,a\n");
     EXPECT_EQ(Keys(table), (std::vector<std::int32_t>{1}));
     EXPECT_LT(table.Capacity(), 16u);
+}
+
+// A table padded with a few megabytes of line ends reads its rows with memory of the order of its text,
+// whichever dialect and line end, and says nothing about the blank lines.
+TEST(CsvReaders, BlankPaddingCostsNoMemoryPerLine) {
+    struct Case {
+        const char* header;
+        const char* lineEnd;
+    };
+    for (const Case c :
+         {Case{"index,name", "\n"}, Case{"index,name", "\r\n"}, Case{"index", "\n"}, Case{"index", "\r"}}) {
+        std::string text = std::string(c.header) + c.lineEnd;
+        for (int i = 0; i < 300'000; ++i)
+            text += c.lineEnd;
+        text += std::string("7") + (std::strchr(c.header, ',') ? ",a" : "") + c.lineEnd;
+        for (const bool builtIn : {false, true}) {
+            LogCapture log;
+            const HeapCounter heap;
+            std::vector<std::int32_t> keys;
+            if (builtIn) {
+                const auto table = CSVReader::ReadFromResource<WeaponRow>(text, "tables/padded");
+                ASSERT_TRUE(table);
+                keys = Keys(*table);
+            } else {
+                keys = Keys(CSVReader::Read<WeaponRow>(text));
+            }
+            const std::string label = std::string(c.header) + (builtIn ? " built-in" : " bundle");
+            EXPECT_EQ(keys, (std::vector<std::int32_t>{7})) << label;
+            EXPECT_LT(heap.PeakBytes(), text.size()) << label;
+            EXPECT_EQ(log.Count(engine::LogType::Warning), 0) << label;
+        }
+    }
 }
 
 TEST(CsvResourceReader, HeaderMustSpellTheFieldExactly) {

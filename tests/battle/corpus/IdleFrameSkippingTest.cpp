@@ -92,6 +92,9 @@ struct BattleTrace {
     GameResultType result = GameResultType::DRAW;
     bool over = false;
     std::int64_t endFrame = 0;
+    // The clock's sums, compared bit for bit: skipped frames must add their steps as stepped ones do.
+    double endGameTime = 0;
+    double endRealTime = 0;
 };
 
 class IdleFrameSkippingBattleTest : public replay_test::ReplayFixture {
@@ -118,6 +121,8 @@ protected:
         trace.result = record.mResultType;
         trace.over = liveOutcome.over;
         trace.endFrame = engine::Time::FrameCount();
+        trace.endGameTime = engine::Time::GameTime();
+        trace.endRealTime = engine::Time::RealtimeSinceStartup();
         return trace;
     }
     // A fresh engine and battle set-up, so that both runs start on the same clock.
@@ -154,6 +159,8 @@ TEST_F(IdleFrameSkippingBattleTest, BattlesPassingOverIdleFramesMatchThoseSteppe
         EXPECT_EQ(skipping.result, stepped.result);
         EXPECT_EQ(skipping.over, stepped.over);
         EXPECT_EQ(skipping.endFrame, stepped.endFrame);
+        EXPECT_EQ(skipping.endGameTime, stepped.endGameTime);
+        EXPECT_EQ(skipping.endRealTime, stepped.endRealTime);
         if (HasFailure()) {
             return;
         }
