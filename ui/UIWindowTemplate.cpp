@@ -9,8 +9,9 @@
 #include "engine/core/Transform.h"
 #include "engine/media/WebView.h"
 #include "engine/ui/Atlas.h"
-#include "engine/ui/ProgressBar.h"
 #include "engine/ui/Grid.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TweenAlpha.h"
 #include "ui/UIIndicator.h"
 #include "ui/UIMovieScreen.h"
@@ -137,6 +138,23 @@ engine::ui::TextInput& AddTextInput(engine::GameObject& parent, std::string name
     input.SetInputType(type);
     input.SetDefaultText(std::move(placeholder));
     return input;
+}
+
+UIListView& AddListView(UIBaseWindow& window, engine::GameObject& parent, std::string name,
+                        engine::Vector2 clipSize, std::string rowTemplate, engine::Vector2 position) {
+    engine::GameObject& object = AddChild(parent, std::move(name), position);
+    auto& panel = object.AddComponent<engine::ui::Panel>();
+    panel.SetClipping(engine::ui::Panel::Clipping::Hard);
+    panel.SetClipRegion({0, 0}, clipSize);
+    // Numbered after the window's main panel, so the rows draw over the window's frame.
+    panel.SetUseSortingOrder(true);
+    window.AddChildPanel(&panel);
+    auto& scroll = object.AddComponent<engine::ui::ScrollView>();
+    scroll.SetMovement(UIListView::Movement::Vertical);
+    auto& list = object.AddComponent<UIListView>();
+    list.SetScrollView(&scroll);
+    list.SetItemTemplate(std::move(rowTemplate));
+    return list;
 }
 
 void AddFrame(engine::GameObject& root, std::string title, std::function<void()> onClose,

@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "screens/cards/CardScreens.h"
 #include "screens/lobby/LobbyScreens.h"
+#include "screens/progression/ProgressionScreens.h"
 #include "screens/lobby/ShellLoginWindowHost.h"
 #include "screens/lobby/UILobby_BG.h"
 #include "screens/lobby/UIWindowLobby.h"
@@ -46,6 +47,7 @@ protected:
             engine::SceneManager::RegisterScene(scene, [] {});
         }
         RegisterCardScreens();
+        RegisterProgressionScreens();
         RegisterLobbyScreens();
     }
 
