@@ -34,10 +34,12 @@ constexpr engine::Vector2 kRewardRowSize{700, 90};
 constexpr engine::Vector2 kPageButtonSize{90, 80};
 constexpr float kPageButtonStep = 100;
 
-// A button with an on and an off look in one place; both looks run the action with the look pressed.
+enum class OffLook { TakesPress, Inert };
+
+// A button with an on and an off look in one place; a look that takes presses runs the action with itself.
 UIOnOffLabel AddOnOffButton(engine::GameObject& parent, std::string name, const std::string& caption,
                             engine::Vector2 position, engine::Vector2 size,
-                            std::function<void(const engine::GameObject*)> action,
+                            std::function<void(const engine::GameObject*)> action, OffLook offLook,
                             engine::GameObject** holderOut = nullptr) {
     engine::GameObject& holder = AddChild(parent, std::move(name), position);
     if (holderOut)
@@ -50,7 +52,8 @@ UIOnOffLabel AddOnOffButton(engine::GameObject& parent, std::string name, const 
                                                                                               : kOffColor);
         label->SetText(caption);
         engine::GameObject* object = &look.GetGameObject();
-        look.GetOnClick().push_back([action, object] { action(object); });
+        if (isOn || offLook == OffLook::TakesPress)
+            look.GetOnClick().push_back([action, object] { action(object); });
         (isOn ? looks.on : looks.off) = object;
         (isOn ? looks.onText : looks.offText) = label;
     }
@@ -95,10 +98,12 @@ void BuildRankWindow(engine::GameObject& root) {
              {1000, 1800});
 
     const auto onTab = [&window](const engine::GameObject* look) { window.onClickTab(look); };
-    window.lTabBtnList[static_cast<std::size_t>(RankTabType::PrevSeason)] = AddOnOffButton(
-        root, "TabPrev", GameTableManager::GetText(kPreviousSeasonText), {-230, 660}, {420, 96}, onTab);
-    window.lTabBtnList[static_cast<std::size_t>(RankTabType::CurrentSeason)] = AddOnOffButton(
-        root, "TabCurrent", GameTableManager::GetText(kCurrentSeasonText), {230, 660}, {420, 96}, onTab);
+    window.lTabBtnList[static_cast<std::size_t>(RankTabType::PrevSeason)] =
+        AddOnOffButton(root, "TabPrev", GameTableManager::GetText(kPreviousSeasonText), {-230, 660},
+                       {420, 96}, onTab, OffLook::TakesPress);
+    window.lTabBtnList[static_cast<std::size_t>(RankTabType::CurrentSeason)] =
+        AddOnOffButton(root, "TabCurrent", GameTableManager::GetText(kCurrentSeasonText), {230, 660},
+                       {420, 96}, onTab, OffLook::TakesPress);
 
     engine::GameObject& own = AddChild(root, "MyRank", {0, 520});
     AddSprite(own, "BG", "dialog", {900, 150});
@@ -128,15 +133,17 @@ void BuildRankWindow(engine::GameObject& root) {
     window.mRankListView =
         &AddListView(window, root, "RankList", {920, 980}, UIScrollItemRank::kTemplatePath, {0, -210});
     window.mEmptyText =
-        &AddLabel(root, "EmptyText", GameTableManager::GetText(UIWindowRank::kNothingToShowText), {0, -180})
+        &AddLabel(root, "EmptyText", GameTableManager::GetText(UIWindowRank::kNothingToShowText), {0, -210})
              .GetGameObject();
 
     engine::GameObject& bar = AddChild(root, "PageBar", {0, -770});
     window.rankPageRoot = &bar;
+    // The ends of the bar take no press while they are at their end, so no page outside the season is asked.
     const auto endButton = [&bar](std::string name, std::string caption, float x,
                                   std::function<void()> action) {
-        return AddOnOffButton(bar, std::move(name), caption, {x, 0}, kPageButtonSize,
-                              [action = std::move(action)](const engine::GameObject*) { action(); });
+        return AddOnOffButton(
+            bar, std::move(name), caption, {x, 0}, kPageButtonSize,
+            [action = std::move(action)](const engine::GameObject*) { action(); }, OffLook::Inert);
     };
     window.firstRankPageBtn = endButton("First", "<<", -430, [&window] { window.OnClickFirstRankPage(); });
     window.prevRankPageBtn = endButton("Prev", "<", -330, [&window] { window.OnClickPrevRankPage(); });
@@ -154,7 +161,8 @@ void BuildRankWindow(engine::GameObject& root) {
         engine::GameObject* holder = nullptr;
         window.lRankPageBtnList[slot] = AddOnOffButton(
             pages, "Page" + std::to_string(i), {}, {}, kPageButtonSize,
-            [&window](const engine::GameObject* look) { window.OnClickSelectPage(look); }, &holder);
+            [&window](const engine::GameObject* look) { window.OnClickSelectPage(look); },
+            OffLook::TakesPress, &holder);
         window.lRankPageBtnPanelList[slot] = holder;
     }
 }

@@ -131,7 +131,8 @@ TEST_F(UIWindowRankTest, TheOwnRankShowsInTheLabelOfItsBracket) {
         window.SetInfo(nullptr);
         for (std::size_t i = 0; i < window.rankText.size(); ++i) {
             EXPECT_EQ(window.rankText[i]->GetGameObject().IsActiveSelf(), i == c.label) << "rank " << c.rank;
-            EXPECT_EQ(window.rankExtraText[i]->GetGameObject().IsActiveSelf(), i == c.label) << "rank " << c.rank;
+            EXPECT_EQ(window.rankExtraText[i]->GetGameObject().IsActiveSelf(), i == c.label)
+                << "rank " << c.rank;
         }
         EXPECT_EQ(window.rankText[c.label]->GetText(), c.number);
         EXPECT_EQ(window.rankExtraText[c.label]->GetText(), c.extra);
@@ -170,7 +171,8 @@ TEST_F(UIWindowRankTest, RowsShowTheirPlaceBackgroundTheOwnMarkAndTheSeasonRewar
         const char* reward;
     };
     // Season 2 pays 200 for first place, 80 for places 2 to 10, 1500 for 11 to 100, 500 for 101 to 250.
-    const Case cases[] = {{1, 0, false, "200"}, {2, 1, false, "80"}, {57, 3, true, "1500"}, {101, 3, false, "500"}};
+    const Case cases[] = {
+        {1, 0, false, "200"}, {2, 1, false, "80"}, {57, 3, true, "1500"}, {101, 3, false, "500"}};
     for (const Case& c : cases) {
         Data().mlRankData = PageOf(c.rank, 1, kOwnKey, 57);
         window.SetInfo(nullptr);
@@ -222,8 +224,8 @@ TEST_F(UIWindowRankTest, TheWindowDrawsTheOwnRankThePageAndThePageBar) {
     camera.SetBackgroundColor({0.3f, 0.3f, 0.3f, 1});
     Data().mCurrentSeasonRankPage = 1;
     UIWindowRank& window = Open();
-    const auto picture = engine::testing::RenderSoftwarePicture(engine::Screen::Width(), engine::Screen::Height(),
-                                                                "ranking");
+    const auto picture =
+        engine::testing::RenderSoftwarePicture(engine::Screen::Width(), engine::Screen::Height(), "ranking");
     engine::Fonts::SetBackend(nullptr);
     ASSERT_TRUE(picture);
     // Rows bound from the top of the list: the first place on gold, the fourth on the plain background.
@@ -235,7 +237,6 @@ TEST_F(UIWindowRankTest, TheWindowDrawsTheOwnRankThePageAndThePageBar) {
     const engine::Color fourth = at(-430, static_cast<int>(top.y) - 3 * 96);
     EXPECT_GT(first.r, first.b + 0.1f) << "gold";
     EXPECT_GT(fourth.b, fourth.r) << "plain";
-
 }
 
 }  // namespace
