@@ -4,6 +4,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/ui/Grid.h"
+#include "screens/progression/ProgressionTemplateParts.h"
 #include "screens/progression/UIScrollItemRank.h"
 #include "screens/progression/UIScrollItemRankReward.h"
 #include "screens/progression/UIWindowRank.h"
@@ -14,6 +15,8 @@
 namespace {
 
 using namespace UIWindowTemplate;
+using ProgressionTemplateParts::AddOnOffButton;
+using ProgressionTemplateParts::OffLook;
 
 constexpr std::int32_t kRankingTitleText = 1020030;
 constexpr std::int32_t kSeasonRewardsTitleText = 1020031;
@@ -21,10 +24,7 @@ constexpr std::int32_t kRefreshText = 1020032;
 constexpr std::int32_t kCurrentSeasonText = 1018005;
 constexpr std::int32_t kPreviousSeasonText = 1018008;
 
-// One palette for the screen: the selected look bright, the other dimmed; the first three places in
-// gold, silver and bronze.
-constexpr engine::Color kOnColor{1, 1, 1, 1};
-constexpr engine::Color kOffColor{0.55f, 0.58f, 0.65f, 1};
+// The first three places in gold, silver and bronze.
 constexpr engine::Color kPlaceColors[UIScrollItemRank::kBackgroundCount] = {
     {1.0f, 0.84f, 0.3f, 1}, {0.82f, 0.84f, 0.88f, 1}, {0.86f, 0.6f, 0.36f, 1}, {0.93f, 0.94f, 0.97f, 1}};
 constexpr engine::Color kOwnRowColor{0.2f, 0.45f, 0.9f, 1};
@@ -33,32 +33,6 @@ constexpr engine::Vector2 kRankRowSize{900, 96};
 constexpr engine::Vector2 kRewardRowSize{700, 90};
 constexpr engine::Vector2 kPageButtonSize{90, 80};
 constexpr float kPageButtonStep = 100;
-
-enum class OffLook { TakesPress, Inert };
-
-// A button with an on and an off look in one place; a look that takes presses runs the action with itself.
-UIOnOffLabel AddOnOffButton(engine::GameObject& parent, std::string name, const std::string& caption,
-                            engine::Vector2 position, engine::Vector2 size,
-                            std::function<void(const engine::GameObject*)> action, OffLook offLook,
-                            engine::GameObject** holderOut = nullptr) {
-    engine::GameObject& holder = AddChild(parent, std::move(name), position);
-    if (holderOut)
-        *holderOut = &holder;
-    UIOnOffLabel looks;
-    engine::ui::Label* label = nullptr;
-    for (const bool isOn : {true, false}) {
-        engine::ui::Button& look = AddButton(holder, isOn ? "On" : "Off", &label, {}, size);
-        look.GetGameObject().GetComponentInChildren<engine::ui::AtlasSprite>()->SetColor(isOn ? kOnColor
-                                                                                              : kOffColor);
-        label->SetText(caption);
-        engine::GameObject* object = &look.GetGameObject();
-        if (isOn || offLook == OffLook::TakesPress)
-            look.GetOnClick().push_back([action, object] { action(object); });
-        (isOn ? looks.on : looks.off) = object;
-        (isOn ? looks.onText : looks.offText) = label;
-    }
-    return looks;
-}
 
 void BuildRankRow(engine::GameObject& root) {
     root.AddComponent<engine::ui::Widget>().SetSize(kRankRowSize);
@@ -97,13 +71,11 @@ void BuildRankWindow(engine::GameObject& root) {
     AddFrame(root, GameTableManager::GetText(kRankingTitleText), [&window] { window.OnClickClose(); },
              {1000, 1800});
 
-    const auto onTab = [&window](const engine::GameObject* look) { window.onClickTab(look); };
-    window.lTabBtnList[static_cast<std::size_t>(RankTabType::PrevSeason)] =
-        AddOnOffButton(root, "TabPrev", GameTableManager::GetText(kPreviousSeasonText), {-230, 660},
-                       {420, 96}, onTab, OffLook::TakesPress);
-    window.lTabBtnList[static_cast<std::size_t>(RankTabType::CurrentSeason)] =
-        AddOnOffButton(root, "TabCurrent", GameTableManager::GetText(kCurrentSeasonText), {230, 660},
-                       {420, 96}, onTab, OffLook::TakesPress);
+    // By tab type: the previous season first.
+    ProgressionTemplateParts::AddTabs<2>(
+        root, window.lTabBtnList,
+        {GameTableManager::GetText(kPreviousSeasonText), GameTableManager::GetText(kCurrentSeasonText)}, 660,
+        920, [&window](const engine::GameObject* look) { window.onClickTab(look); });
 
     engine::GameObject& own = AddChild(root, "MyRank", {0, 520});
     AddSprite(own, "BG", "dialog", {900, 150});

@@ -6,16 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Camera.h"
-#include "engine/core/Screen.h"
-#include "engine/core/Texture.h"
-#include "engine/render/TtfFontBackend.h"
 #include "screens/progression/ProgressionScreens.h"
 #include "screens/progression/UIScrollItemRankReward.h"
 #include "screens/progression/UIWindowRankRewardPopup.h"
 #include "shell/UserManager.h"
 #include "tables/GameTableManager.h"
-#include "tests/support/TestPictures.h"
+#include "tests/screens/progression/ScreenPicture.h"
 #include "tests/support/UIFixture.h"
 #include "ui/UIManager.h"
 #include "ui/UIWindowToastBase.h"
@@ -217,24 +213,13 @@ TEST_F(UIWindowRankTest, TheRewardPopupListsTheSeasonsBracketsInTheirColours) {
 }
 
 TEST_F(UIWindowRankTest, TheWindowDrawsTheOwnRankThePageAndThePageBar) {
-    engine::Fonts::SetBackend(std::make_unique<engine::TtfFontBackend>());
-    auto& camera = engine::GameObject::Create("UICamera").AddComponent<engine::Camera>();
-    camera.SetOrthographicSize(static_cast<float>(engine::Screen::Height()) / 2);
-    camera.SetClearFlags(engine::CameraClearFlags::SolidColor);
-    camera.SetBackgroundColor({0.3f, 0.3f, 0.3f, 1});
-    Data().mCurrentSeasonRankPage = 1;
     UIWindowRank& window = Open();
-    const auto picture =
-        engine::testing::RenderSoftwarePicture(engine::Screen::Width(), engine::Screen::Height(), "ranking");
-    engine::Fonts::SetBackend(nullptr);
+    const auto picture = engine::testing::RenderScreenPicture("ranking");
     ASSERT_TRUE(picture);
     // Rows bound from the top of the list: the first place on gold, the fourth on the plain background.
-    const auto at = [&picture](int x, int y) {
-        return picture->GetPixel(engine::Screen::Width() / 2 + x, engine::Screen::Height() / 2 - y);
-    };
     const engine::Vector3 top = window.mRankListView->GetItemObject(0)->GetTransform().GetPosition();
-    const engine::Color first = at(-430, static_cast<int>(top.y));
-    const engine::Color fourth = at(-430, static_cast<int>(top.y) - 3 * 96);
+    const engine::Color first = engine::testing::ScreenPixel(*picture, -430, top.y);
+    const engine::Color fourth = engine::testing::ScreenPixel(*picture, -430, top.y - 3 * 96);
     EXPECT_GT(first.r, first.b + 0.1f) << "gold";
     EXPECT_GT(fourth.b, fourth.r) << "plain";
 }
