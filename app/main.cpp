@@ -26,6 +26,7 @@
 #include "foundation/LocalPrefs.h"
 #include "screens/cards/CardScreens.h"
 #include "screens/lobby/LobbyScreens.h"
+#include "screens/progression/ProgressionScreens.h"
 #include "screens/lobby/ShellLoginWindowHost.h"
 #include "shell/GameSceneManager.h"
 
@@ -104,6 +105,7 @@ int Run(client::ClientOptions options) {
     client::AudioStartup::Install(options.headless);
     client::RegisterClientScenes();
     RegisterCardScreens();
+    RegisterProgressionScreens();
     RegisterLobbyScreens();
     engine::GameObject& signalWatcher = engine::GameObject::Create("QuitSignalWatcher");
     signalWatcher.AddComponent<client::QuitSignalWatcher>();

@@ -59,6 +59,8 @@ public:
 
     // Template parts; each may be missing.
     void SetPanels(engine::ui::Panel* main, std::vector<engine::ui::Panel*> children = {});
+    // A panel drawn over the ones before it in the window's band: a clipped list, a scroll region.
+    void AddChildPanel(engine::ui::Panel* panel) { mChildPanel.emplace_back(panel); }
     engine::ui::Panel* GetPanel() const { return mPanel.Get(); }
     // The main panel, then the child panels.
     std::vector<engine::ui::Panel*> GetPanels() const;

@@ -6,7 +6,8 @@ UIListRefresh::UIListRefresh()
     : mScreenSizeChanged(
           UIEvent::AddEvent<EventChangeScreenSize>([this](const IEvent*) { mNeedsInit = true; })) {}
 
-engine::Routine UIListRefresh::Run(UIListView& list, int count, engine::GameObject* emptyText, bool isReset) {
+engine::Routine UIListRefresh::Run(UIListView& list, int count, engine::GameObject* emptyText, bool isReset,
+                                   std::function<void()> onFilled) {
     engine::Ref<UIListView> view(&list);
     engine::Ref<engine::GameObject> empty(emptyText);
     co_await engine::NextFrame{};
@@ -22,4 +23,6 @@ engine::Routine UIListRefresh::Run(UIListView& list, int count, engine::GameObje
     view->SetItemCount(count, isReset, true);
     if (empty)
         empty->SetActive(count == 0);
+    if (onFilled)
+        onFilled();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -15,9 +17,10 @@ public:
     UIListRefresh();
 
     // Start it on the owning window: `StartCoroutine(mListRefresh.Run(list, count, emptyText))`. The empty
-    // text may be null; the list may be destroyed while the routine waits.
+    // text may be null; the list may be destroyed while the routine waits. `onFilled` runs once the shown
+    // rows are bound.
     engine::Routine Run(UIListView& list, int count, engine::GameObject* emptyText = nullptr,
-                        bool isReset = true);
+                        bool isReset = true, std::function<void()> onFilled = {});
 
     // The next run builds the pool again (a new row template, a new clip region).
     void Invalidate() { mNeedsInit = true; }

@@ -9,8 +9,9 @@
 #include "engine/core/Transform.h"
 #include "engine/media/WebView.h"
 #include "engine/ui/Atlas.h"
-#include "engine/ui/ProgressBar.h"
 #include "engine/ui/Grid.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TweenAlpha.h"
 #include "ui/UIIndicator.h"
 #include "ui/UIMovieScreen.h"
@@ -139,6 +140,23 @@ engine::ui::TextInput& AddTextInput(engine::GameObject& parent, std::string name
     return input;
 }
 
+UIListView& AddListView(UIBaseWindow& window, engine::GameObject& parent, std::string name,
+                        engine::Vector2 clipSize, std::string rowTemplate, engine::Vector2 position) {
+    engine::GameObject& object = AddChild(parent, std::move(name), position);
+    auto& panel = object.AddComponent<engine::ui::Panel>();
+    panel.SetClipping(engine::ui::Panel::Clipping::Hard);
+    panel.SetClipRegion({0, 0}, clipSize);
+    // Numbered after the window's main panel, so the rows draw over the window's frame.
+    panel.SetUseSortingOrder(true);
+    window.AddChildPanel(&panel);
+    auto& scroll = object.AddComponent<engine::ui::ScrollView>();
+    scroll.SetMovement(UIListView::Movement::Vertical);
+    auto& list = object.AddComponent<UIListView>();
+    list.SetScrollView(&scroll);
+    list.SetItemTemplate(std::move(rowTemplate));
+    return list;
+}
+
 void AddFrame(engine::GameObject& root, std::string title, std::function<void()> onClose,
               engine::Vector2 size) {
     AddSprite(root, "Frame", "frame", size);
@@ -152,6 +170,20 @@ void AddFrame(engine::GameObject& root, std::string title, std::function<void()>
                   {kButtonSize.y, kButtonSize.y});
     closeLabel->SetText("X");
     close.GetOnClick().push_back(std::move(onClose));
+}
+
+engine::ui::ProgressBar& AddBar(engine::GameObject& parent, std::string name, engine::Vector2 size,
+                                engine::Vector2 position) {
+    engine::GameObject& object = AddChild(parent, std::move(name), position);
+    auto& background = AddSprite(object, "Background", "progress_bar", size);
+    background.SetAlpha(0.3f);
+    auto& foreground = AddSprite(object, "Foreground", "progress_bar", size);
+    foreground.SetDepth(background.GetDepth() + 1);
+    auto& bar = object.AddComponent<engine::ui::ProgressBar>();
+    bar.SetBackground(&background);
+    bar.SetForeground(&foreground);
+    bar.SetValue(0);
+    return bar;
 }
 
 }  // namespace UIWindowTemplate
@@ -253,21 +285,6 @@ void BuildDialogPay(engine::GameObject& root) {
     auto& dialog = BuildCommonDialog<UIWindowDialogPay>(root);
     dialog.SetSubConfirmLabel(&AddLabel(root, "SubConfirm", {}, {0, -120}));
     AddShowAnimator(dialog);
-}
-
-// A bar filled from the left over its dimmed background.
-engine::ui::ProgressBar& AddBar(engine::GameObject& parent, std::string name, engine::Vector2 size,
-                                engine::Vector2 position) {
-    engine::GameObject& object = AddChild(parent, std::move(name), position);
-    auto& background = AddSprite(object, "Background", "progress_bar", size);
-    background.SetAlpha(0.3f);
-    auto& foreground = AddSprite(object, "Foreground", "progress_bar", size);
-    foreground.SetDepth(background.GetDepth() + 1);
-    auto& bar = object.AddComponent<engine::ui::ProgressBar>();
-    bar.SetBackground(&background);
-    bar.SetForeground(&foreground);
-    bar.SetValue(0);
-    return bar;
 }
 
 void BuildLoading(engine::GameObject& root) {

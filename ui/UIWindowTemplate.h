@@ -9,9 +9,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/TextInput.h"
 #include "ui/UIBaseWindow.h"
 #include "ui/UILayerTypes.h"
+#include "ui/UIListView.h"
 
 // The parts window templates are built from: the window behaviour with its main panel, a show animator,
 // labels, buttons and sprites of the placeholder atlas. Looks come with the toolkit's drawing.
@@ -57,6 +59,15 @@ inline constexpr engine::Vector2 kInputSize{720, 96};
 engine::ui::TextInput& AddTextInput(engine::GameObject& parent, std::string name, std::string placeholder,
                                     engine::ui::TextInput::InputType type, engine::Vector2 position = {},
                                     engine::Vector2 size = kInputSize);
+
+// A vertical recycling list clipped to `clipSize` around its position, its rows built from the row
+// template; its panel draws over the rest of the window. Its pool is built by the list refresh.
+UIListView& AddListView(UIBaseWindow& window, engine::GameObject& parent, std::string name,
+                        engine::Vector2 clipSize, std::string rowTemplate, engine::Vector2 position = {});
+
+// A bar filled from the left over its dimmed background.
+engine::ui::ProgressBar& AddBar(engine::GameObject& parent, std::string name, engine::Vector2 size,
+                                engine::Vector2 position = {});
 
 inline constexpr engine::Vector2 kFrameSize{1000, 1600};
 // A sliced frame with its title at the top and, unless onClose is empty, a close button in its top-right

@@ -13,6 +13,7 @@
 #include "foundation/LocalPrefs.h"
 #include "screens/cards/CardScreens.h"
 #include "screens/lobby/LobbyScreens.h"
+#include "screens/progression/ProgressionScreens.h"
 #include "screens/lobby/ShellLoginWindowHost.h"
 #include "shell/GameSceneManager.h"
 #include "tests/e2e/match_client/MatchClientOptions.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
         engine::Engine engine(std::move(engineOptions));
         client::RegisterClientScenes();
         RegisterCardScreens();
+        RegisterProgressionScreens();
         RegisterLobbyScreens();
 
         engine::GameObject& playerObject = engine::GameObject::Create("MatchClientPlayer");

@@ -1,95 +1,24 @@
 // The whole client, headless, against the web stand-in: start-up, sign-in with a test account, patch and
 // lobby.
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "screens/cards/CardScreens.h"
-#include "screens/lobby/LobbyScreens.h"
-#include "screens/lobby/ShellLoginWindowHost.h"
 #include "screens/lobby/UILobby_BG.h"
 #include "screens/lobby/UIWindowLobby.h"
-#include "shell/GameConfiguration.h"
-#include "shell/GameSceneManager.h"
-#include "shell/TutorialManager.h"
 #include "shell/UILobbyBGManager.h"
-#include "shell/UserManager.h"
-#include "tables/GameTableManager.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/net/ContentStandIn.h"
-#include "tests/support/net/NodeServer.h"
-#include "ui/UIManager.h"
+#include "tests/screens/LobbyWalkFixture.h"
 
 namespace {
 
-using engine::testing::NodeServer;
-
-constexpr auto kWalkDeadline = std::chrono::seconds(30);
-
-class LobbyWalkTest : public engine::testing::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        mServer = NodeServer::Start("web_server.js");
-        // The fixture names the service by host alone; the socket needs the stand-in's port with it.
-        ASSERT_TRUE(mServer->Control(R"({"set":"serverInfo","fields":{"service":")" +
-                                     mServer->WebSocketUrl("") + R"("}})"));
-        mContent = engine::testing::StartContentStandIn(*mServer);
-        setenv(GameConfiguration::kServerInfoUrlVariable, mServer->HttpUrl("/serverinfo").c_str(), 1);
-
-        for (const char* scene : {"LoginScene", "LobbyScene", "StageScene"}) {
-            engine::SceneManager::RegisterScene(scene, [] {});
-        }
-        RegisterCardScreens();
-        RegisterLobbyScreens();
-    }
-
-    void TearDown() override {
-        EngineFixture::TearDown();
-        unsetenv(GameConfiguration::kServerInfoUrlVariable);
-        ShellLoginWindowHost::DestroyInstanceForTests();
-        TutorialManager::DestroyInstanceForTests();
-        UserManager::DestroyInstanceForTests();
-        UIManager::DestroyInstanceForTests();
-        GameTableManager::DestroyInstanceForTests();
-        mServer.reset();
-        mContent.reset();
-    }
-
-    std::vector<std::string> ScenesEntered() {
-        std::vector<std::string> scenes;
-        const std::string prefix = "GameSceneManager: scene ";
-        for (const engine::LogEntry& entry : Log().Entries()) {
-            if (entry.message.starts_with(prefix)) {
-                scenes.push_back(entry.message.substr(prefix.size()));
-            }
-        }
-        return scenes;
-    }
-
-    std::unique_ptr<NodeServer> mServer;
-    std::unique_ptr<NodeServer> mContent;
-};
+using LobbyWalkTest = engine::testing::LobbyWalkFixture;
 
 TEST_F(LobbyWalkTest, SignsInWithTheTestAccountAndReachesTheLobby) {
     // The stand-in's own account; its password is fixture data.
-    ShellLoginWindowHost::Instance().SetUnattendedSignIn(
-        LoginWindowHost::Credentials{"tester01", "tester01-pass"});
-    GameSceneManager& root = engine::GameObject::Create("GameSceneManager").AddComponent<GameSceneManager>();
+    GameSceneManager& root = StartClient("tester01", "tester01-pass");
 
-    const bool reached = StepUntil(
-        [&] {
-            return root.GetCurSceneType() == GameSceneType::LobbyScene && !root.IsChangingScene() &&
-                   !root.GetCurScene()->IsLoading();
-        },
-        kWalkDeadline);
-
-    ASSERT_TRUE(reached) << "scenes entered: " << ::testing::PrintToString(ScenesEntered());
+    ASSERT_TRUE(StepUntilLobby(root)) << "scenes entered: " << ::testing::PrintToString(ScenesEntered());
     EXPECT_EQ(ScenesEntered(),
               (std::vector<std::string>{"StartScene", "LoginScene", "PatchScene", "LobbyScene"}));
     EXPECT_TRUE(Log().Contains("UIWindowLogin: signed in"));
@@ -110,8 +39,7 @@ TEST_F(LobbyWalkTest, SignsInWithTheTestAccountAndReachesTheLobby) {
 }
 
 TEST_F(LobbyWalkTest, AWrongPasswordStaysInTheLoginScene) {
-    ShellLoginWindowHost::Instance().SetUnattendedSignIn(LoginWindowHost::Credentials{"tester01", "not-it"});
-    GameSceneManager& root = engine::GameObject::Create("GameSceneManager").AddComponent<GameSceneManager>();
+    GameSceneManager& root = StartClient("tester01", "not-it");
 
     const bool failed =
         StepUntil([&] { return Log().Contains("UIWindowLogin: sign-in failed"); }, kWalkDeadline);

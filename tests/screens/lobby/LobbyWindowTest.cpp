@@ -26,6 +26,7 @@
 #include "engine/ui/UICamera.h"
 #include "screens/cards/CardScreens.h"
 #include "screens/lobby/LobbyScreens.h"
+#include "screens/progression/ProgressionScreens.h"
 #include "screens/lobby/ShellLoginWindowHost.h"
 #include "screens/lobby/UIWindowLobby.h"
 #include "screens/lobby/UIWindowLogin.h"
@@ -82,6 +83,7 @@ protected:
         setenv(GameConfiguration::kServerInfoUrlVariable, mServer->HttpUrl("/serverinfo").c_str(), 1);
         client::RegisterClientScenes();
         RegisterCardScreens();
+        RegisterProgressionScreens();
         RegisterLobbyScreens();
         engine::SceneManager::LoadSceneAsync(client::kFirstSceneName);
     }

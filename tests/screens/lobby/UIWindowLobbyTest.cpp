@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "screens/cards/CardScreens.h"
 #include "screens/lobby/LobbyScreens.h"
+#include "screens/progression/ProgressionScreens.h"
 #include "screens/lobby/UIWindowBattleLog.h"
 #include "screens/lobby/UIWindowCheckWalletPopup.h"
 #include "screens/lobby/UIWindowLogin.h"
@@ -26,6 +27,7 @@ protected:
     void SetUp() override {
         UIFixture::SetUp();
         RegisterCardScreens();
+        RegisterProgressionScreens();
         RegisterLobbyScreens();
     }
     void TearDown() override {

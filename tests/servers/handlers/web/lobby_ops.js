@@ -147,10 +147,53 @@ function dailyInit({ account, state }) {
     indicateBadgeData: account.badges, arenaData: AccountRecords.arena(account, state.accounts.season), banners: [] });
 }
 
+const RANKS_PER_PAGE = 100;
+
+// A season's standings: `count` ranked players, the account at its own place, fixture players at theirs, and
+// made-up players elsewhere, their points falling with the rank.
+function standings(state, account, bCurrentSeason) {
+  const lobby = lobbyOf(state, account);
+  const season = bCurrentSeason ? lobby.ranking.current : lobby.ranking.previous;
+  const placed = new Map();
+  if (bCurrentSeason) {
+    placed.set(season.ownRank, account.userKey);
+  } else {
+    for (const rank of lobby.prevSeasonRanks) {
+      placed.set(rank.mRank, rank.mUserKey);
+    }
+  }
+  const rankOf = (place) => {
+    const userKey = placed.get(place) ?? 900000 + place;
+    const name = userKey === account.userKey ? account.name : `Player ${place}`;
+    return { mRank: place, mUserKey: userKey, mName: name, mTierPoint: Math.max(0, lobby.ranking.topPoint - place) };
+  };
+  return { count: season.count, rankOf };
+}
+
+function rankPageOf(state, account, bCurrentSeason, page) {
+  const { count, rankOf } = standings(state, account, bCurrentSeason);
+  const first = (page - 1) * RANKS_PER_PAGE + 1;
+  const ranks = [];
+  for (let place = first; place <= Math.min(count, first + RANKS_PER_PAGE - 1); ++place) {
+    ranks.push(rankOf(place));
+  }
+  return ranks;
+}
+
+function ownRankOf(state, account, bCurrentSeason) {
+  const { count, rankOf } = standings(state, account, bCurrentSeason);
+  for (let place = 1; place <= count; ++place) {
+    const rank = rankOf(place);
+    if (rank.mUserKey === account.userKey) {
+      return rank;
+    }
+  }
+  return { mRank: 0, mUserKey: account.userKey, mName: '', mTierPoint: 0 };
+}
+
 function rankPage({ account, body, state }) {
-  const ranks = body.currentSeason ? [] : lobbyOf(state, account).prevSeasonRanks;
   return ok({ bCurrentSeason: body.currentSeason, rankPage: body.rankPage,
-    mlRankData: ranks.map((rank) => ({ mRank: rank.mRank, mUserKey: rank.mUserKey, mName: '', mTierPoint: 0 })) });
+    mlRankData: rankPageOf(state, account, body.currentSeason, body.rankPage) });
 }
 
 // The completed upgrade of a slot: the slot number stands for the serial of the card in that place.
@@ -167,11 +210,12 @@ function collectionReward({ account, body }) {
 
 function rankTab({ account, state }) {
   const season = state.accounts.season;
-  const own = lobbyOf(state, account).prevSeasonRanks.find((rank) => rank.mUserKey === account.userKey);
+  const { ranking } = lobbyOf(state, account);
   return ok({ sData: { mSeasonID: season.mSeasonID, mSeasonEndTime: season.mSeasonEndTime,
-    mSeasonCalculateTime: season.mSeasonCalculateTime, mlRankData: [], mMyRankData: { mRank: 0, mUserKey: account.userKey },
-    mLastRankNumber: 0, mPrevSeasonID: season.mSeasonID - 1, mlPrevSeasonRankData: [],
-    mPrevSeasonMyRankData: { mRank: own ? own.mRank : 0, mUserKey: account.userKey }, mPrevLastRankNumber: 0 } });
+    mSeasonCalculateTime: season.mSeasonCalculateTime, mlRankData: rankPageOf(state, account, true, 1),
+    mMyRankData: ownRankOf(state, account, true), mLastRankNumber: ranking.current.count,
+    mPrevSeasonID: season.mSeasonID - 1, mlPrevSeasonRankData: rankPageOf(state, account, false, 1),
+    mPrevSeasonMyRankData: ownRankOf(state, account, false), mPrevLastRankNumber: ranking.previous.count } });
 }
 
 function arenaBattleLog({ account, state }) {

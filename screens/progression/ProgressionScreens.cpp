@@ -1,0 +1,9 @@
+#include "screens/progression/ProgressionScreens.h"
+
+#include "screens/progression/PotWindowTemplates.h"
+#include "screens/progression/RankWindowTemplates.h"
+
+void RegisterProgressionScreens() {
+    RegisterRankWindowTemplates();
+    RegisterPotWindowTemplates();
+}

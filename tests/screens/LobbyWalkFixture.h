@@ -1,0 +1,95 @@
+#pragma once
+
+// The whole client, headless, against the web and content stand-ins: start-up, sign-in and patch on the way
+// to the lobby, for the screens' tests that start from a signed-in player.
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "screens/cards/CardScreens.h"
+#include "screens/lobby/LobbyScreens.h"
+#include "screens/lobby/ShellLoginWindowHost.h"
+#include "screens/progression/ProgressionScreens.h"
+#include "shell/GameConfiguration.h"
+#include "shell/GameSceneManager.h"
+#include "shell/TutorialManager.h"
+#include "shell/UserManager.h"
+#include "tables/GameTableManager.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/net/ContentStandIn.h"
+#include "tests/support/net/NodeServer.h"
+#include "ui/UIManager.h"
+
+namespace engine::testing {
+
+class LobbyWalkFixture : public EngineFixture {
+protected:
+    static constexpr auto kWalkDeadline = std::chrono::seconds(30);
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        mServer = NodeServer::Start("web_server.js");
+        // The fixture names the service by host alone; the socket needs the stand-in's port with it.
+        ASSERT_TRUE(mServer->Control(R"({"set":"serverInfo","fields":{"service":")" +
+                                     mServer->WebSocketUrl("") + R"("}})"));
+        mContent = StartContentStandIn(*mServer);
+        setenv(GameConfiguration::kServerInfoUrlVariable, mServer->HttpUrl("/serverinfo").c_str(), 1);
+
+        for (const char* scene : {"LoginScene", "LobbyScene", "StageScene"}) {
+            SceneManager::RegisterScene(scene, [] {});
+        }
+        RegisterCardScreens();
+        RegisterProgressionScreens();
+        RegisterLobbyScreens();
+    }
+
+    void TearDown() override {
+        EngineFixture::TearDown();
+        unsetenv(GameConfiguration::kServerInfoUrlVariable);
+        ShellLoginWindowHost::DestroyInstanceForTests();
+        TutorialManager::DestroyInstanceForTests();
+        UserManager::DestroyInstanceForTests();
+        UIManager::DestroyInstanceForTests();
+        GameTableManager::DestroyInstanceForTests();
+        mServer.reset();
+        mContent.reset();
+    }
+
+    // Starts the client with an unattended sign-in; its scene root.
+    GameSceneManager& StartClient(std::string id, std::string password) {
+        ShellLoginWindowHost::Instance().SetUnattendedSignIn(
+            LoginWindowHost::Credentials{std::move(id), std::move(password)});
+        return GameObject::Create("GameSceneManager").AddComponent<GameSceneManager>();
+    }
+
+    bool StepUntilLobby(GameSceneManager& root) {
+        return StepUntil(
+            [&] {
+                return root.GetCurSceneType() == GameSceneType::LobbyScene && !root.IsChangingScene() &&
+                       !root.GetCurScene()->IsLoading();
+            },
+            kWalkDeadline);
+    }
+
+    std::vector<std::string> ScenesEntered() {
+        std::vector<std::string> scenes;
+        const std::string prefix = "GameSceneManager: scene ";
+        for (const LogEntry& entry : Log().Entries()) {
+            if (entry.message.starts_with(prefix)) {
+                scenes.push_back(entry.message.substr(prefix.size()));
+            }
+        }
+        return scenes;
+    }
+
+    std::unique_ptr<NodeServer> mServer;
+    std::unique_ptr<NodeServer> mContent;
+};
+
+}  // namespace engine::testing
