@@ -1,0 +1,70 @@
+#include "screens/cards/CardListFilter.h"
+
+#include "tables/GameTableManager.h"
+
+namespace {
+
+bool PassesPage(const CardData& card, const CardTable& row, const CardListFilter::Context& context) {
+    if (context.page != CardListType::CardGradeUp_Page)
+        return true;
+    const UpgradeCardSelectResourceData* upgrade = context.upgrade;
+    if (!upgrade || !upgrade->HasTarget())
+        return row.nextGrade != 0;
+    if (card.mCardSN == upgrade->sUpgradeTargetCardSN)
+        return false;
+    const CardDatas::RecordPtr target = context.cards.GetData(upgrade->sUpgradeTargetCardSN);
+    const CardWappingTable* targetRow = target ? context.tables.GetCardWappingTable(target->mIndex) : nullptr;
+    return !targetRow || targetRow->table.grade == row.grade;
+}
+
+bool PassesFilters(const CardTable& row, const CardFilterData& filter) {
+    if (filter.filterCardType == CardDeckTabType::UNIT && row.type != CardType::unit)
+        return false;
+    if (filter.filterCardType == CardDeckTabType::MAGIC && row.type != CardType::magic)
+        return false;
+    if (filter.filterGrade != CardGradeType::ALL && static_cast<int32_t>(filter.filterGrade) != row.grade)
+        return false;
+    return filter.filterCost == CardCostType::ALL || static_cast<int32_t>(filter.filterCost) == row.cost;
+}
+
+}  // namespace
+
+bool CardListFilter::PassesStatus(const CardData& card, const Context& context) {
+    const CardFilterData& f = context.filter;
+    const bool statuses[] = {card.mCardLock, context.decks.FindDeckCard(card.mCardSN) > 0, card.mNFT,
+                             card.mOnSale, IsNotAvailable(card, context.now)};
+    const bool switches[] = {f.showLocked, f.showInDeck, f.showNFT, f.showOnSale, f.showNotAvailable};
+    // One switched-on status keeps the card, whatever its others; only a card whose every status is
+    // switched off goes.
+    bool hasOffStatus = false;
+    for (std::size_t i = 0; i < std::size(statuses); ++i) {
+        if (!statuses[i])
+            continue;
+        if (switches[i])
+            return true;
+        hasOffStatus = true;
+    }
+    return !hasOffStatus;
+}
+
+std::vector<int64_t> CardListFilter::MakeFilterList(const std::vector<int64_t>& allCardSNs,
+                                                    const Context& context) {
+    std::vector<CardOrderKey> kept;
+    kept.reserve(allCardSNs.size());
+    for (const int64_t cardSN : allCardSNs) {
+        const CardDatas::RecordPtr card = context.cards.GetData(cardSN);
+        if (!card)
+            continue;
+        const CardWappingTable* row = context.tables.GetCardWappingTable(card->mIndex);
+        if (!row || !PassesPage(*card, row->table, context) || !PassesFilters(row->table, context.filter) ||
+            !PassesStatus(*card, context))
+            continue;
+        kept.push_back(CardOrderKey::Of(*card, row->table));
+    }
+    CardListOrder::Sort(kept, context.filter.sortType);
+    std::vector<int64_t> shown;
+    shown.reserve(kept.size());
+    for (const CardOrderKey& key : kept)
+        shown.push_back(key.cardSN);
+    return shown;
+}
