@@ -1,5 +1,7 @@
 #include "screens/cards/CardListFilter.h"
 
+#include <unordered_set>
+
 #include "tables/GameTableManager.h"
 
 namespace {
@@ -29,10 +31,9 @@ bool PassesFilters(const CardTable& row, const CardFilterData& filter) {
 
 }  // namespace
 
-bool CardListFilter::PassesStatus(const CardData& card, const Context& context) {
+bool CardListFilter::PassesStatus(const CardData& card, bool inDeck, const Context& context) {
     const CardFilterData& f = context.filter;
-    const bool statuses[] = {card.mCardLock, context.decks.FindDeckCard(card.mCardSN) > 0, card.mNFT,
-                             card.mOnSale, IsNotAvailable(card, context.now)};
+    const bool statuses[] = {card.mCardLock, inDeck, card.mNFT, card.mOnSale, IsNotAvailable(card, context.now)};
     const bool switches[] = {f.showLocked, f.showInDeck, f.showNFT, f.showOnSale, f.showNotAvailable};
     // One switched-on status keeps the card, whatever its others; only a card whose every status is
     // switched off goes.
@@ -49,6 +50,10 @@ bool CardListFilter::PassesStatus(const CardData& card, const Context& context) 
 
 std::vector<int64_t> CardListFilter::MakeFilterList(const std::vector<int64_t>& allCardSNs,
                                                     const Context& context) {
+    // Every deck's serials once, instead of a walk through the decks for each card.
+    std::unordered_set<int64_t> inDecks;
+    for (const auto& [key, deck] : context.decks.Datas)
+        inDecks.insert(deck->mDeckCardList.begin(), deck->mDeckCardList.end());
     std::vector<CardOrderKey> kept;
     kept.reserve(allCardSNs.size());
     for (const int64_t cardSN : allCardSNs) {
@@ -57,7 +62,7 @@ std::vector<int64_t> CardListFilter::MakeFilterList(const std::vector<int64_t>& 
             continue;
         const CardWappingTable* row = context.tables.GetCardWappingTable(card->mIndex);
         if (!row || !PassesPage(*card, row->table, context) || !PassesFilters(row->table, context.filter) ||
-            !PassesStatus(*card, context))
+            !PassesStatus(*card, inDecks.contains(card->mCardSN), context))
             continue;
         kept.push_back(CardOrderKey::Of(*card, row->table));
     }

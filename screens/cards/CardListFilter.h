@@ -36,5 +36,5 @@ public:
     }
 
 private:
-    static bool PassesStatus(const CardData& card, const Context& context);
+    static bool PassesStatus(const CardData& card, bool inDeck, const Context& context);
 };
