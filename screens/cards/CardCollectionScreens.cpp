@@ -2,12 +2,16 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "battle_view/CardTooltipTemplates.h"
 #include "engine/core/BoxCollider2D.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
+#include "screens/cards/CardViewTemplates.h"
 #include "screens/cards/UICardDeck_Card_List.h"
 #include "screens/cards/UICardDeck_SelectableCardItem.h"
 #include "screens/cards/UIScrollItemEditDeck.h"
@@ -55,6 +59,7 @@ UIListView& AddListView(GameObject& parent, std::string name, Vector2 size, Vect
                         const std::string& rowTemplate) {
     GameObject& object = AddChild(parent, std::move(name), position);
     auto& panel = object.AddComponent<engine::ui::Panel>();
+    panel.SetUseSortingOrder(true);
     panel.SetClipping(engine::ui::Panel::Clipping::Hard);
     panel.SetClipRegion({0, 0}, size);
     auto& scroll = object.AddComponent<engine::ui::ScrollView>();
@@ -65,56 +70,72 @@ UIListView& AddListView(GameObject& parent, std::string name, Vector2 size, Vect
     return list;
 }
 
+constexpr int kSmallFont = 28;
+
+engine::ui::Label& AddSmallLabel(GameObject& parent, std::string name, Vector2 position) {
+    engine::ui::Label& label = AddLabel(parent, std::move(name), {}, position);
+    label.SetFontSize(kSmallFont);
+    return label;
+}
+
+engine::ui::Button& AddSmallButton(GameObject& parent, std::string name, std::string caption,
+                                   Vector2 position, Vector2 size, std::function<void()> onClick) {
+    engine::ui::Label* label = nullptr;
+    engine::ui::Button& button = AddButton(parent, std::move(name), &label, position, size);
+    label->SetText(std::move(caption));
+    label->SetFontSize(kSmallFont);
+    OnClick(button, std::move(onClick));
+    return button;
+}
+
+// Top row: cost, lock, marks; the thumbnail; attack and HP, stars; the add, remove and info buttons.
 void BuildCell(GameObject& root) {
     root.AddComponent<engine::ui::Widget>().SetSize(kCellSize);
     auto& cell = root.AddComponent<UICardDeck_SelectableCardItem>();
-    AddSprite(root, "Frame", "card_cell", kCellSize - Vector2{8, 8});
-    cell.cardItem2DHolder = &AddChild(root, "Thumbnail", {0, 20});
-    cell.manaCostText = &AddLabel(root, "Cost", {}, {-70, 110});
-    cell.unitStatPanel = &AddChild(root, "UnitStat", {0, -80});
-    cell.atkText = &AddLabel(*cell.unitStatPanel, "Atk", {}, {-60, 0});
-    cell.hpText = &AddLabel(*cell.unitStatPanel, "HP", {}, {60, 0});
-    cell.magicStatPanel = &AddChild(root, "MagicStat", {0, -80});
-    cell.starBG = &AddSprite(root, "StarBG", "star_off_0", {120, 20}, {0, -115});
-    cell.starIcon = &AddSprite(root, "Star", "star_on_0", {120, 20}, {0, -115});
-    cell.deckIcon = &AddSprite(root, "InDeck", "badge", {28, 28}, {70, 110}).GetGameObject();
-    cell.mNFT = &AddSprite(root, "NFT", "badge", {28, 28}, {70, 76}).GetGameObject();
-    engine::ui::Button& lock = AddButton(root, "Lock", nullptr, {-70, 70}, {48, 48});
-    cell.mLockIcon = &AddSprite(lock.GetGameObject(), "Icon", "badge", {32, 32});
-    OnClick(lock, [&cell] { cell.OnClickLock(); });
-    cell.mTimerPanel = &AddChild(root, "Timer", {0, 40});
-    cell.mTimerIcon = &AddSprite(*cell.mTimerPanel, "Fill", "progress_bar", {160, 12}, {0, -30});
-    cell.mTimerLabel = &AddLabel(*cell.mTimerPanel, "Count");
+    AddSprite(root, "Frame", "card_cell", kCellSize - Vector2{8, 8}).SetFillCenter(false);
+    cell.cardItem2DHolder = &AddChild(root, "Thumbnail", {0, 30});
+    cell.manaCostText = &AddSmallLabel(root, "Cost", {-70, 110});
+    engine::ui::Button& lock =
+        AddSmallButton(root, "Lock", {}, {70, 110}, {44, 44}, [&cell] { cell.OnClickLock(); });
+    cell.mLockIcon = &AddSprite(lock.GetGameObject(), "Icon", "badge", {28, 28});
+    cell.deckIcon = &AddSprite(root, "InDeck", "badge", {24, 24}, {70, 70}).GetGameObject();
+    cell.mNFT = &AddSprite(root, "NFT", "badge", {24, 24}, {-70, 70}).GetGameObject();
+    cell.unitStatPanel = &AddChild(root, "UnitStat", {0, -50});
+    cell.atkText = &AddSmallLabel(*cell.unitStatPanel, "Atk", {-55, 0});
+    cell.hpText = &AddSmallLabel(*cell.unitStatPanel, "HP", {55, 0});
+    cell.magicStatPanel = &AddChild(root, "MagicStat", {0, -50});
+    cell.starBG = &AddSprite(root, "StarBG", "star_off_0", {120, 14}, {0, -80});
+    cell.starIcon = &AddSprite(root, "Star", "star_on_0", {80, 14}, {-20, -80});
+    cell.mTimerPanel = &AddChild(root, "Timer", {0, 30});
+    cell.mTimerIcon = &AddSprite(*cell.mTimerPanel, "Fill", "progress_bar", {140, 10}, {0, -50});
+    cell.mTimerLabel = &AddSmallLabel(*cell.mTimerPanel, "Count", {0, 0});
     cell.mHourText = &AddChild(*cell.mTimerPanel, "Hours");
     cell.mUnderHourText = &AddChild(*cell.mTimerPanel, "UnderHour");
-    engine::ui::Button& add = AddButton(root, "Add", nullptr, {-50, -40}, kSmallButton);
-    add.GetGameObject().GetComponentInChildren<engine::ui::Label>()->SetText("+");
-    OnClick(add, [&cell] { cell.OnClickAdd(); });
-    cell.addBtn = &add.GetGameObject();
-    engine::ui::Button& remove = AddButton(root, "Remove", nullptr, {-50, -40}, kSmallButton);
-    remove.GetGameObject().GetComponentInChildren<engine::ui::Label>()->SetText("-");
-    OnClick(remove, [&cell] { cell.OnClickRemoveBtn(); });
-    cell.removeBtn = &remove.GetGameObject();
-    engine::ui::Button& info = AddButton(root, "Info", nullptr, {50, -40}, kSmallButton);
-    info.GetGameObject().GetComponentInChildren<engine::ui::Label>()->SetText("i");
-    OnClick(info, [&cell] { cell.OnClickInfoBtn(); });
-    cell.infoBtn = &info.GetGameObject();
+    const Vector2 buttonSize{84, 52};
+    cell.addBtn = &AddSmallButton(root, "Add", "+", {-44, -116}, buttonSize, [&cell] {
+                       cell.OnClickAdd();
+                   }).GetGameObject();
+    cell.removeBtn = &AddSmallButton(root, "Remove", "-", {-44, -116}, buttonSize, [&cell] {
+                          cell.OnClickRemoveBtn();
+                      }).GetGameObject();
+    cell.infoBtn = &AddSmallButton(root, "Info", "i", {44, -116}, buttonSize, [&cell] {
+                        cell.OnClickInfoBtn();
+                    }).GetGameObject();
 }
 
+// The grade bar, the cost, the name (a tap selects), attack and HP, and the remove button.
 void BuildEditRow(GameObject& root) {
     root.AddComponent<engine::ui::Widget>().SetSize(kEditRowSize);
     auto& row = root.AddComponent<UIScrollItemEditDeck>();
-    row.gradeBG = &AddSprite(root, "GradeBG", "button", kEditRowSize - Vector2{4, 4});
-    engine::ui::Button& select = AddButton(root, "Select", nullptr, {-40, 0}, {340, 80});
-    OnClick(select, [&row] { row.OnClickSelectBtn(); });
+    row.gradeBG = &AddSprite(root, "GradeBG", "badge", {16, 80}, {-210, 0});
+    row.manaCostText = &AddSmallLabel(root, "Cost", {-178, 0});
+    engine::ui::Button& select =
+        AddSmallButton(root, "Select", {}, {-30, 0}, {250, 80}, [&row] { row.OnClickSelectBtn(); });
     row.cardNameText = select.GetGameObject().GetComponentInChildren<engine::ui::Label>();
-    row.manaCostText = &AddLabel(root, "Cost", {}, {-190, 0});
-    row.statPanel = &AddChild(root, "Stat", {120, 0});
-    row.atkText = &AddLabel(*row.statPanel, "Atk", {}, {-30, 0});
-    row.hpText = &AddLabel(*row.statPanel, "HP", {}, {30, 0});
-    engine::ui::Button& remove = AddButton(root, "Remove", nullptr, {180, 0}, {72, 72});
-    remove.GetGameObject().GetComponentInChildren<engine::ui::Label>()->SetText("-");
-    OnClick(remove, [&row] { row.OnClickRemoveBtn(); });
+    row.statPanel = &AddChild(root, "Stat", {128, 0});
+    row.atkText = &AddSmallLabel(*row.statPanel, "Atk", {-22, 0});
+    row.hpText = &AddSmallLabel(*row.statPanel, "HP", {22, 0});
+    AddSmallButton(root, "Remove", "-", {192, 0}, {52, 72}, [&row] { row.OnClickRemoveBtn(); });
 }
 
 // The owned-card grid with its tab row, cost arrows and grade popup.
@@ -122,9 +143,9 @@ UICardDeck_Card_List& AddCardGrid(GameObject& parent, CardListType page, Vector2
     GameObject& object = AddChild(parent, "CardList", position);
     auto& grid = object.AddComponent<UICardDeck_Card_List>();
     grid.mCardListType = page;
-    grid.mCardListView = &AddListView(object, "Cards", size, {0, -60}, kCellTemplate);
-    const float top = size.y / 2 + 20;
-    auto& tabs = AddChild(object, "Tabs", {0, top}).AddComponent<UICardDeck_Tab_UI>();
+    grid.mCardListView = &AddListView(object, "Cards", size, {0, 0}, kCellTemplate);
+    const float top = size.y / 2 + 40;
+    auto& tabs = AddChild(object, "Tabs", {0, top + 90}).AddComponent<UICardDeck_Tab_UI>();
     const char* tabCaptions[] = {"*", "U", "M"};
     for (int i = 0; i < 3; ++i) {
         tabs.lTabBtnList.push_back(AddOnOffButton(tabs.GetGameObject(), "Tab" + std::to_string(i),
@@ -133,7 +154,7 @@ UICardDeck_Card_List& AddCardGrid(GameObject& parent, CardListType page, Vector2
                                                   {100, 80}, [&tabs, i] { tabs.OnClickTab(i); }));
     }
     grid.TabUI = &tabs;
-    auto& cost = AddChild(object, "Cost", {120, top}).AddComponent<UICardDeck_Filter_Cost>();
+    auto& cost = AddChild(object, "Cost", {-size.x / 2 + 110, top}).AddComponent<UICardDeck_Filter_Cost>();
     OnClick(AddButton(cost.GetGameObject(), "<", nullptr, {-80, 0}, {64, 80}),
             [&cost] { cost.OnClickPrevious(); });
     cost.CostText = &AddLabel(cost.GetGameObject(), "CostText");
@@ -146,6 +167,7 @@ UICardDeck_Card_List& AddCardGrid(GameObject& parent, CardListType page, Vector2
     auto& grade = AddChild(object, "GradeFilter").AddComponent<UICardDeck_Filter_Grade>();
     grade.selectGradeText = gradeCaption;
     GameObject& popup = AddChild(object, "GradePopup", {0, 0});
+    popup.AddComponent<engine::ui::Panel>().SetUseSortingOrder(true);  // over the cells' art
     AddSprite(popup, "BG", "dialog", {size.x, 300});
     for (int i = 0; i < kGrades; ++i) {
         grade.lGradeBtnList.push_back(
@@ -162,8 +184,18 @@ UICardDeck_Card_List& AddCardGrid(GameObject& parent, CardListType page, Vector2
     return grid;
 }
 
+// The lists' clipped panels, then the grade popup's, numbered after the window's main panel in that order.
+void AddGridPanels(UIBaseWindow& window, std::vector<UIListView*> lists, UICardDeck_Card_List& grid) {
+    lists.push_back(grid.mCardListView.Get());
+    std::vector<engine::ui::Panel*> panels;
+    for (UIListView* list : lists)
+        panels.push_back(list->GetGameObject().GetComponent<engine::ui::Panel>());
+    panels.push_back(grid.FilterGradeUI->mPopup->GetComponent<engine::ui::Panel>());
+    window.SetPanels(window.GetPanel(), std::move(panels));
+}
+
 void BuildDeckSlot(GameObject& row, UICardDeck_SaveDeck_List& list, int index) {
-    const Vector2 size{160, 220};
+    const Vector2 size{160, 200};
     engine::ui::Button& button = AddButton(row, "Slot" + std::to_string(index + 1), nullptr,
                                            {-450 + static_cast<float>(index) * 180, 0}, size);
     GameObject& object = button.GetGameObject();
@@ -187,9 +219,10 @@ void BuildDeckSlot(GameObject& row, UICardDeck_SaveDeck_List& list, int index) {
 }
 
 void BuildDeck(GameObject& root) {
+    CardViewTemplates::Ensure();
     auto& window = AddWindow<UIWindowDeck>(root, SortingLayerType::Middle);
     AddFrame(root, {}, [&window] { window.OnClickClose(); }, {1080, 1920});
-    auto& slots = AddChild(root, "SaveDeckList", {0, 700}).AddComponent<UICardDeck_SaveDeck_List>();
+    auto& slots = AddChild(root, "SaveDeckList", {0, 720}).AddComponent<UICardDeck_SaveDeck_List>();
     for (int i = 0; i < kDeckSlots; ++i)
         BuildDeckSlot(slots.GetGameObject(), slots, i);
     window.SaveDeckListUI = &slots;
@@ -207,10 +240,11 @@ void BuildDeck(GameObject& root) {
     pane.SetActive(false);
     window.ScrollEditDeckListUI = &edit;
 
-    window.MyCardListUI = &AddCardGrid(root, CardListType::MyCardList_Page, {250, -120}, {520, 1000});
-    engine::ui::Button& refresh = AddButton(root, "Refresh", nullptr, {420, 860}, kSmallButton);
+    window.MyCardListUI = &AddCardGrid(root, CardListType::MyCardList_Page, {250, -260}, {520, 1400});
+    engine::ui::Button& refresh = AddButton(root, "Refresh", nullptr, {300, 860}, kSmallButton);
     OnClick(refresh, [&window] { window.OnClickRefresh(); });
     window.refreshIcon = &AddSprite(refresh.GetGameObject(), "Icon", "spinner", {48, 48});
+    AddGridPanels(window, {edit.mEditSlotListView.Get()}, *window.MyCardListUI);
 }
 
 void BuildRenamePopup(GameObject& root) {
@@ -225,19 +259,25 @@ void BuildRenamePopup(GameObject& root) {
 }
 
 void BuildUpgrade(GameObject& root) {
+    CardViewTemplates::Ensure();
     auto& window = AddWindow<UIWindowUpgradeCard>(root, SortingLayerType::Middle);
     AddFrame(root, {}, [&window] { window.OnClickClose(); }, {1080, 1920});
     GameObject& target = AddChild(root, "Target", {0, 560});
     window.mUpgradeCardTargetGlow = &AddSprite(target, "Glow", "badge", {220, 300}).GetGameObject();
-    window.mUpgradeCardTargetDataUI = nullptr;
+    window.mUpgradeCardTargetHolder = &AddChild(target, "Card");
     for (int i = 0; i < UpgradeCardSelectResourceData::kMaxResourceCount; ++i) {
-        engine::ui::Button& button = AddButton(root, "Resource" + std::to_string(i + 1), nullptr,
-                                               {-300 + static_cast<float>(i) * 300, 220}, {220, 200});
-        auto& slot = button.GetGameObject().AddComponent<UIUpgradeCard_ResouceItem>();
+        // No filled button face: the slot's card view draws in the same band.
+        const Vector2 size{220, 240};
+        GameObject& object =
+            AddChild(root, "Resource" + std::to_string(i + 1), {-300 + static_cast<float>(i) * 300, 240});
+        object.AddComponent<engine::BoxCollider2D>().SetSize(size);
+        AddSprite(object, "Frame", "frame", size).SetFillCenter(false);
+        auto& slot = object.AddComponent<UIUpgradeCard_ResouceItem>();
         slot.mSlotKey = i + 1;
-        slot.glowObject =
-            &AddSprite(button.GetGameObject(), "Glow", "badge", {200, 8}, {0, -90}).GetGameObject();
-        OnClick(button, [&slot] { slot.OnClickRemove(); });
+        slot.glowObject = &AddSprite(object, "Glow", "badge", {200, 8}, {0, -110}).GetGameObject();
+        slot.cardHolder = &AddChild(object, "Card");
+        slot.cardHolder->GetTransform().SetLocalScale({0.8f, 0.8f, 1});
+        OnClick(object.AddComponent<engine::ui::Button>(), [&slot] { slot.OnClickRemove(); });
         window.mResourceCardIconList.push_back(&slot);
     }
     GameObject& fee = AddChild(root, "Fee", {0, 80});
@@ -260,7 +300,7 @@ void BuildUpgrade(GameObject& root) {
     OnClick(AddButton(cancel, "StopRetry", nullptr), [&window] { window.OnClickCancelReTry(); });
     cancel.SetActive(false);
     window.mUpgradeRetryCancelBtnPanel = &cancel;
-    window.MyCardListUI = &AddCardGrid(root, CardListType::CardGradeUp_Page, {0, -520}, {900, 600});
+    window.MyCardListUI = &AddCardGrid(root, CardListType::CardGradeUp_Page, {0, -620}, {900, 680});
     window.mVFXSucess = &AddSprite(root, "Success", "badge", {600, 600}, {0, 400}).GetGameObject();
     window.mVFXFail = &AddSprite(root, "Fail", "black", {600, 600}, {0, 400}).GetGameObject();
     window.mVFXSucess->SetActive(false);
@@ -269,20 +309,28 @@ void BuildUpgrade(GameObject& root) {
     mask.AddComponent<engine::BoxCollider2D>().SetSize({1080, 1920});
     mask.SetActive(false);
     window.mUpgradeAniMaskPanel = &mask;
+    AddGridPanels(window, {}, *window.MyCardListUI);
+}
+
+UICardDetailInfo* AddDetailPanel(GameObject& root, std::string name, Vector2 position) {
+    return &CardTooltipTemplates::AddDetailPanel(AddChild(root, std::move(name), position));
 }
 
 void BuildUpgradeResult(GameObject& root) {
+    CardViewTemplates::Ensure();
     auto& window = AddWindow<UIWindowUpgradeCardResult>(root, SortingLayerType::Top);
     AddFrame(root, {}, [&window] { window.OnClickClose(); }, {1000, 1200});
-    window.increaseAtkText = &AddLabel(root, "AtkUp", {}, {-200, -300});
-    window.decreaseAtkText = &AddLabel(root, "AtkDown", {}, {-200, -300});
-    window.increaseHPText = &AddLabel(root, "HPUp", {}, {200, -300});
-    window.decreaseHPText = &AddLabel(root, "HPDown", {}, {200, -300});
-    window.lightPanel = &AddSprite(root, "Light", "badge", {800, 8}, {0, 300}).GetGameObject();
+    window.mBeforeUI = AddDetailPanel(root, "Before", {0, 260});
+    window.mAfterUI = AddDetailPanel(root, "After", {0, -160});
+    window.increaseAtkText = &AddLabel(root, "AtkUp", {}, {-200, -360});
+    window.decreaseAtkText = &AddLabel(root, "AtkDown", {}, {-200, -360});
+    window.increaseHPText = &AddLabel(root, "HPUp", {}, {200, -360});
+    window.decreaseHPText = &AddLabel(root, "HPDown", {}, {200, -360});
+    window.lightPanel = &AddSprite(root, "Light", "badge", {800, 8}, {0, 50}).GetGameObject();
     for (int grade = 0; grade < kGrades; ++grade) {
         window.lStarLightListPanel.push_back(&AddSprite(root, "Star" + std::to_string(grade),
                                                         "star_on_" + std::to_string(grade), {60, 60},
-                                                        {-270 + static_cast<float>(grade) * 90, -420})
+                                                        {-270 + static_cast<float>(grade) * 90, -480})
                                                   .GetGameObject());
     }
 }

@@ -33,7 +33,8 @@ bool PassesFilters(const CardTable& row, const CardFilterData& filter) {
 
 bool CardListFilter::PassesStatus(const CardData& card, bool inDeck, const Context& context) {
     const CardFilterData& f = context.filter;
-    const bool statuses[] = {card.mCardLock, inDeck, card.mNFT, card.mOnSale, IsNotAvailable(card, context.now)};
+    const bool statuses[] = {card.mCardLock, inDeck, card.mNFT, card.mOnSale,
+                             IsNotAvailable(card, context.now)};
     const bool switches[] = {f.showLocked, f.showInDeck, f.showNFT, f.showOnSale, f.showNotAvailable};
     // One switched-on status keeps the card, whatever its others; only a card whose every status is
     // switched off goes.

@@ -11,6 +11,7 @@
 #include "foundation/Text.h"
 #include "net/WebManager.h"
 #include "screens/cards/CardListFilter.h"
+#include "screens/cards/CardViewPanelOrder.h"
 #include "screens/cards/UIWindowUpgradeCardResult.h"
 #include "services/TimeManager.h"
 #include "shell/UIUtils.h"
@@ -75,8 +76,10 @@ void UICardDeck_SelectableCardItem::DrawThumbnail(const CardData& card) {
     if (!holder)
         return;
     // A recycled cell keeps its thumbnail while it shows the same card.
-    if (mThumbnailCardSN == card.mCardSN && mThumbnailIndex == card.mIndex && holder->GetChildCount() > 0)
+    if (mThumbnailCardSN == card.mCardSN && mThumbnailIndex == card.mIndex && holder->GetChildCount() > 0) {
+        CardViewPanelOrder::Take(*holder);  // the band may have been renumbered since
         return;
+    }
     for (int i = 0; i < holder->GetChildCount(); ++i)
         engine::Destroy(holder->GetChild(i));
     mThumbnailCardSN = card.mCardSN;
@@ -84,6 +87,7 @@ void UICardDeck_SelectableCardItem::DrawThumbnail(const CardData& card) {
     if (engine::GameObject* view = CardArtDrawing::InstantiateUnder(*holder, UICardItem2D_Icon::kTemplate)) {
         if (auto* icon = view->GetComponent<UICardItem2D_Icon>())
             icon->Init(card);
+        CardViewPanelOrder::Take(*view);
     }
 }
 

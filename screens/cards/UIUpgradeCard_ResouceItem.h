@@ -14,6 +14,8 @@ public:
     using SlotCallback = std::function<void(int32_t slotKey)>;
 
     int32_t mSlotKey = 0;
+    // The card view is built under the holder at its first card (the card templates come with the tables).
+    engine::Ref<engine::GameObject> cardHolder;
     engine::Ref<UICardItem3D> cardItem;
     engine::Ref<engine::GameObject> glowObject;
 

@@ -6,6 +6,7 @@
 
 #include "foundation/Text.h"
 #include "net/WebManager.h"
+#include "screens/cards/CardViewTemplates.h"
 #include "screens/cards/DeckRules.h"
 #include "screens/cards/UIWindowChangeDeckNamePopup.h"
 #include "services/TimeManager.h"
@@ -89,6 +90,7 @@ void UIWindowDeck::OnDisable() {
 }
 
 void UIWindowDeck::SetInfo(std::unique_ptr<IUIInfoData> record) {
+    CardViewTemplates::Ensure();
     UIBaseWindow::SetInfo(std::move(record));
     bModifyEdit = false;
     UserManager::Instance().ReviseCardDeck();
@@ -96,6 +98,8 @@ void UIWindowDeck::SetInfo(std::unique_ptr<IUIInfoData> record) {
         grid->Init(
             AllOwnedCardSNs(), [this](const CardData& card) { AddCardDeckFromCardListSlot(card); },
             [this](const CardData& card) { RemoveCardDeckFromCardListSlot(card); });
+        // A pooled screen is shown before it is filled: the grid's own rebuild saw the last opening's cards.
+        grid->RefreshList();
     }
     if (UIScrollEditDeckList* pane = ScrollEditDeckListUI.Get())
         pane->GetGameObject().SetActive(false);

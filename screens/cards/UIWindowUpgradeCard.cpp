@@ -5,7 +5,9 @@
 #include "foundation/Text.h"
 #include "net/CardPacketBodies.h"
 #include "net/WebManager.h"
+#include "screens/cards/CardViewTemplates.h"
 #include "screens/cards/UIWindowUpgradeCardResult.h"
+#include "screens/cards/UpgradeCardView.h"
 #include "shell/CardResync.h"
 #include "shell/GameSceneManager.h"
 #include "shell/UIUtils.h"
@@ -66,6 +68,7 @@ bool UIWindowUpgradeCard::RetrySwitchValue() const {
 }
 
 void UIWindowUpgradeCard::SetInfo(std::unique_ptr<IUIInfoData> record) {
+    CardViewTemplates::Ensure();
     const auto* data = dynamic_cast<const UIInfoUpgradeCardData*>(record.get());
     const std::optional<CardData> target = data ? data->upgradeCardData : std::nullopt;
     UIBaseWindow::SetInfo(std::move(record));
@@ -126,6 +129,8 @@ void UIWindowUpgradeCard::EmptySlot(UIUpgradeCard_ResouceItem& slot) {
 }
 
 void UIWindowUpgradeCard::DrawTargetView() {
+    if (!mUpgradeCardTargetDataUI)
+        mUpgradeCardTargetDataUI = UpgradeCardView::BuildUnder(mUpgradeCardTargetHolder.Get());
     if (UICardItem3D* view = mUpgradeCardTargetDataUI.Get()) {
         const auto card = OwnedCard(mSelection.sUpgradeTargetCardSN);
         view->Init(card ? std::optional<CardData>(*card) : std::nullopt);

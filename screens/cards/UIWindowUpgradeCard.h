@@ -45,6 +45,7 @@ public:
     static constexpr int32_t kRetrySwitchSound = 152;
     static constexpr float kEffectSeconds = 2.5f;
 
+    engine::Ref<engine::GameObject> mUpgradeCardTargetHolder;  // the target's view is built here at first use
     engine::Ref<UICardItem3D> mUpgradeCardTargetDataUI;
     engine::Ref<engine::GameObject> mUpgradeCardTargetGlow;
     std::vector<engine::Ref<UIUpgradeCard_ResouceItem>> mResourceCardIconList;

@@ -3,9 +3,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "screens/cards/CardViewPanelOrder.h"
+#include "screens/cards/CardViewTemplates.h"
 #include "tables/GameTableManager.h"
 
 void UIWindowUpgradeCardResult::SetInfo(std::unique_ptr<IUIInfoData> record) {
+    CardViewTemplates::Ensure();
     if (const auto* result = dynamic_cast<const UIInfoCardUpgradeResultData*>(record.get())) {
         mPreView = result->mPreView;
         mBeforeCardData = result->mBeforeCardData;
@@ -17,6 +20,10 @@ void UIWindowUpgradeCardResult::SetInfo(std::unique_ptr<IUIInfoData> record) {
     }
     DrawUI();
     UIBaseWindow::SetInfo(std::move(record));
+    for (UICardDetailInfo* panel : {mBeforeUI.Get(), mAfterUI.Get()}) {
+        if (panel)
+            CardViewPanelOrder::Take(panel->GetGameObject());
+    }
 }
 
 bool UIWindowUpgradeCardResult::OnKeyEscapeExcute() {
