@@ -1,5 +1,6 @@
 #include "screens/cards/CardListFilter.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "tables/GameTableManager.h"
@@ -49,6 +50,15 @@ bool CardListFilter::PassesStatus(const CardData& card, bool inDeck, const Conte
     return !hasOffStatus;
 }
 
+void CardListFilter::Keep(const CardData& card, const std::unordered_set<int64_t>& inDecks,
+                          const Context& context, std::vector<CardOrderKey>& kept) {
+    const CardWappingTable* row = context.tables.GetCardWappingTable(card.mIndex);
+    if (!row || !PassesPage(card, row->table, context) || !PassesFilters(row->table, context.filter) ||
+        !PassesStatus(card, inDecks.contains(card.mCardSN), context))
+        return;
+    kept.push_back(CardOrderKey::Of(card, row->table));
+}
+
 std::vector<int64_t> CardListFilter::MakeFilterList(const std::vector<int64_t>& allCardSNs,
                                                     const Context& context) {
     // Every deck's serials once, instead of a walk through the decks for each card.
@@ -57,15 +67,23 @@ std::vector<int64_t> CardListFilter::MakeFilterList(const std::vector<int64_t>& 
         inDecks.insert(deck->mDeckCardList.begin(), deck->mDeckCardList.end());
     std::vector<CardOrderKey> kept;
     kept.reserve(allCardSNs.size());
-    for (const int64_t cardSN : allCardSNs) {
-        const CardDatas::RecordPtr card = context.cards.GetData(cardSN);
-        if (!card)
-            continue;
-        const CardWappingTable* row = context.tables.GetCardWappingTable(card->mIndex);
-        if (!row || !PassesPage(*card, row->table, context) || !PassesFilters(row->table, context.filter) ||
-            !PassesStatus(*card, inDecks.contains(card->mCardSN), context))
-            continue;
-        kept.push_back(CardOrderKey::Of(*card, row->table));
+    const auto& owned = context.cards.Datas;
+    if (std::is_sorted(allCardSNs.begin(), allCardSNs.end())) {
+        // The hosts hand in the owned cards in serial order: one walk along both.
+        auto card = owned.begin();
+        for (const int64_t cardSN : allCardSNs) {
+            while (card != owned.end() && card->first < cardSN)
+                ++card;
+            if (card == owned.end())
+                break;
+            if (card->first == cardSN)
+                Keep(*card->second, inDecks, context, kept);
+        }
+    } else {
+        for (const int64_t cardSN : allCardSNs) {
+            if (const auto card = owned.find(cardSN); card != owned.end())
+                Keep(*card->second, inDecks, context, kept);
+        }
     }
     CardListOrder::Sort(kept, context.filter.sortType);
     std::vector<int64_t> shown;

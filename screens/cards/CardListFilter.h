@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "net/CardData.h"
@@ -36,5 +37,7 @@ public:
     }
 
 private:
+    static void Keep(const CardData& card, const std::unordered_set<int64_t>& inDecks, const Context& context,
+                     std::vector<CardOrderKey>& kept);
     static bool PassesStatus(const CardData& card, bool inDeck, const Context& context);
 };

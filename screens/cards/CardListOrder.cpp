@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -47,14 +48,21 @@ CardOrderKey CardOrderKey::Of(const CardData& card, const CardTable& row) {
 void CardListOrder::Sort(std::vector<CardOrderKey>& cards, CardSortType sortType) {
     if (!IsKnown(sortType))
         return;
-    std::vector<std::pair<Rank, CardOrderKey>> ranked;
-    ranked.reserve(cards.size());
+    // Each card's rank once; the sort moves small positions, not the keys.
+    std::vector<Rank> ranks;
+    ranks.reserve(cards.size());
     for (const CardOrderKey& card : cards)
-        ranked.emplace_back(RankOf(card, sortType), card);
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < cards.size(); ++i)
-        cards[i] = ranked[i].second;
+        ranks.push_back(RankOf(card, sortType));
+    std::vector<std::uint32_t> order(cards.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&ranks](std::uint32_t a, std::uint32_t b) { return ranks[a] < ranks[b]; });
+    std::vector<CardOrderKey> sorted;
+    sorted.reserve(cards.size());
+    for (const std::uint32_t position : order)
+        sorted.push_back(cards[position]);
+    cards = std::move(sorted);
 }
 
 void CardListOrder::SortEditDeck(std::vector<CardOrderKey>& cards) {

@@ -7,7 +7,6 @@
 
 #include "battle_view/CardArtDrawing.h"
 #include "battle_view/UICardIcons.h"
-#include "engine/core/Object.h"
 #include "foundation/Text.h"
 #include "net/WebManager.h"
 #include "screens/cards/CardListFilter.h"
@@ -75,19 +74,15 @@ void UICardDeck_SelectableCardItem::DrawThumbnail(const CardData& card) {
     engine::GameObject* holder = cardItem2DHolder.Get();
     if (!holder)
         return;
-    // A recycled cell keeps its thumbnail while it shows the same card.
-    if (mThumbnailCardSN == card.mCardSN && mThumbnailIndex == card.mIndex && holder->GetChildCount() > 0) {
-        CardViewPanelOrder::Take(*holder);  // the band may have been renumbered since
-        return;
+    // One thumbnail per cell, drawn again for each card the recycled cell shows.
+    if (!mThumbnail) {
+        engine::GameObject* view = CardArtDrawing::InstantiateUnder(*holder, UICardItem2D_Icon::kTemplate);
+        mThumbnail = view ? view->GetComponent<UICardItem2D_Icon>() : nullptr;
     }
-    for (int i = 0; i < holder->GetChildCount(); ++i)
-        engine::Destroy(holder->GetChild(i));
-    mThumbnailCardSN = card.mCardSN;
-    mThumbnailIndex = card.mIndex;
-    if (engine::GameObject* view = CardArtDrawing::InstantiateUnder(*holder, UICardItem2D_Icon::kTemplate)) {
-        if (auto* icon = view->GetComponent<UICardItem2D_Icon>())
-            icon->Init(card);
-        CardViewPanelOrder::Take(*view);
+    if (UICardItem2D_Icon* icon = mThumbnail.Get()) {
+        icon->Init(card);
+        // The band may have been renumbered since the cell was built.
+        CardViewPanelOrder::Take(icon->GetGameObject());
     }
 }
 

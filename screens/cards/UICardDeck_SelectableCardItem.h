@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "battle_view/UICardIcons.h"
 #include "engine/core/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -69,6 +70,5 @@ private:
     const UpgradeCardSelectResourceData* mUpgradeSlotData = nullptr;
     CardCallback onCardAdded;
     CardCallback onCardRemoved;
-    int64_t mThumbnailCardSN = 0;
-    int64_t mThumbnailIndex = 0;
+    engine::Ref<UICardItem2D_Icon> mThumbnail;
 };

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -7,7 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Texture.h"
+#include "engine/core/Transform.h"
 #include "engine/render/TtfFontBackend.h"
+#include "screens/cards/UICardDeck_SelectableCardItem.h"
 #include "screens/cards/UIWindowDeck.h"
 #include "screens/cards/UIWindowUpgradeCard.h"
 #include "screens/cards/UIWindowUpgradeCardResult.h"
@@ -39,6 +42,23 @@ protected:
         engine::Fonts::SetBackend(nullptr);
     }
 
+    // The picture's pixel at a world point (one unit a pixel, origin at the centre, y up).
+    static engine::Color At(const engine::Texture& picture, engine::Vector3 world) {
+        return picture.GetPixel(engine::Screen::Width() / 2 + static_cast<int>(world.x),
+                                engine::Screen::Height() / 2 - static_cast<int>(world.y));
+    }
+    // Where the thumbnail of the grid's cell shows that card.
+    static engine::Vector3 ThumbnailOf(const UICardDeck_Card_List& grid, int index) {
+        const engine::GameObject* cell = grid.mCardListView->GetItemObject(index);
+        EXPECT_NE(cell, nullptr);
+        return cell->GetComponent<UICardDeck_SelectableCardItem>()
+            ->cardItem2DHolder->GetTransform()
+            .GetPosition();
+    }
+    static bool Differs(engine::Color a, engine::Color b) {
+        return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.1f;
+    }
+
     std::shared_ptr<engine::Texture> Render(const char* picture) {
         StepFrames(1);
         return engine::testing::RenderSoftwarePicture(engine::Screen::Width(), engine::Screen::Height(),
@@ -55,6 +75,10 @@ TEST_F(CardScreensPictureTest, DeckEdit) {
     StepFrames(4);
     const auto picture = Render("deck-edit");
     ASSERT_NE(picture, nullptr);
+    const engine::Color frame = At(*picture, {-280, -760, 0});
+    EXPECT_TRUE(Differs(At(*picture, ThumbnailOf(*window->MyCardListUI, 0)), frame))
+        << "the cell shows its card";
+    EXPECT_TRUE(Differs(At(*picture, ThumbnailOf(*window->MyCardListUI, 1)), frame));
 }
 
 TEST_F(CardScreensPictureTest, GridWithGradePopup) {
@@ -62,9 +86,30 @@ TEST_F(CardScreensPictureTest, GridWithGradePopup) {
     auto* window = UIManager::Instance().OpenModalWindow<UIWindowDeck>();
     ASSERT_NE(window, nullptr);
     StepFrames(4);
+    const auto before = Render("grid");
+    ASSERT_NE(before, nullptr);
     window->MyCardListUI->OnClickGrade();
     const auto picture = Render("grid-grade-popup");
     ASSERT_NE(picture, nullptr);
+    // A thumbnail under the popup: its art showed before, the popup's face covers it now.
+    const engine::Vector3 popup = window->MyCardListUI->FilterGradeUI->mPopup->GetTransform().GetPosition();
+    const auto& items = window->MyCardListUI->mCardListView->GetItems();
+    bool covered = false;
+    for (const ListViewItem& item : items) {
+        const engine::Vector3 art = ThumbnailOf(*window->MyCardListUI, item.mIndex);
+        if (std::fabs(art.x - popup.x) > 200 || std::fabs(art.y - popup.y) > 40)
+            continue;
+        covered = true;
+        const engine::Color artColor = At(*before, art);
+        int artPixels = 0;
+        for (int dy = -30; dy <= 30; dy += 2)
+            for (int dx = -30; dx <= 30; dx += 2)
+                artPixels += !Differs(
+                    At(*picture, art + engine::Vector3{static_cast<float>(dx), static_cast<float>(dy), 0}),
+                    artColor);
+        EXPECT_EQ(artPixels, 0) << "the popup covers the cell's art";
+    }
+    EXPECT_TRUE(covered) << "a cell lies under the popup";
 }
 
 TEST_F(CardScreensPictureTest, UpgradeWithThreeResourcesAndItsResult) {
