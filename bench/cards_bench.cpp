@@ -93,7 +93,8 @@ void BM_GridRebuildOf10000CardsPerOrder(benchmark::State& state) {
     UserManager::DestroyInstanceForTests();
     GameTableManager::DestroyInstanceForTests();
 }
-BENCHMARK(BM_GridRebuildOf10000CardsPerOrder)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+// Order 8 is no order: the filter alone.
+BENCHMARK(BM_GridRebuildOf10000CardsPerOrder)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 
 void BM_DeckGridScrolledOnePagePerFrame(benchmark::State& state) {
     auto engine = MakeEngine();

@@ -85,10 +85,5 @@ std::vector<int64_t> CardListFilter::MakeFilterList(const std::vector<int64_t>& 
                 Keep(*card->second, inDecks, context, kept);
         }
     }
-    CardListOrder::Sort(kept, context.filter.sortType);
-    std::vector<int64_t> shown;
-    shown.reserve(kept.size());
-    for (const CardOrderKey& key : kept)
-        shown.push_back(key.cardSN);
-    return shown;
+    return CardListOrder::Sort(kept, context.filter.sortType);
 }

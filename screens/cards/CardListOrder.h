@@ -8,7 +8,7 @@
 #include "tables/CardTable.h"
 
 // What the orders compare of one card: its row's cost, grade and type, its index, and the owned card's
-// own attack and HP.
+// own attack and HP. Each compares as a 32-bit number.
 struct CardOrderKey {
     int64_t cardSN = 0;
     int64_t index = 0;
@@ -26,7 +26,8 @@ struct CardOrderKey {
 // and an unknown order keeps the input order.
 class CardListOrder {
 public:
-    static void Sort(std::vector<CardOrderKey>& cards, CardSortType sortType);
+    // The cards' serials in that order.
+    static std::vector<int64_t> Sort(const std::vector<CardOrderKey>& cards, CardSortType sortType);
     // Cost ascending, grade descending, index ascending, attack then HP descending.
-    static void SortEditDeck(std::vector<CardOrderKey>& cards);
+    static std::vector<int64_t> SortEditDeck(const std::vector<CardOrderKey>& cards);
 };

@@ -85,10 +85,7 @@ void UIScrollEditDeckList::SortEditDeck() {
         if (const CardWappingTable* row = card ? RowOf(card->mIndex) : nullptr)
             keys.push_back(CardOrderKey::Of(*card, row->table));
     }
-    CardListOrder::SortEditDeck(keys);
-    mEditCardList.clear();
-    for (const CardOrderKey& key : keys)
-        mEditCardList.push_back(key.cardSN);
+    mEditCardList = CardListOrder::SortEditDeck(keys);
 }
 
 void UIScrollEditDeckList::OnAddEditCard(const CardData& card) {

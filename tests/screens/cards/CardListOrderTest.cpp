@@ -58,21 +58,16 @@ TEST(CardListOrderTest, EachOrderAppliesItsKeysInPrecedence) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.sortType));
-        std::vector<CardOrderKey> cards = Cards();
-        CardListOrder::Sort(cards, c.sortType);
-        EXPECT_EQ(Serials(cards), c.expected);
+        EXPECT_EQ(CardListOrder::Sort(Cards(), c.sortType), c.expected);
     }
 }
 
 TEST(CardListOrderTest, AnUnknownOrderAndEqualCardsKeepTheInputOrder) {
-    std::vector<CardOrderKey> cards = Cards();
-    CardListOrder::Sort(cards, static_cast<CardSortType>(42));
-    EXPECT_EQ(Serials(cards), Serials(Cards()));
+    EXPECT_EQ(CardListOrder::Sort(Cards(), static_cast<CardSortType>(42)), Serials(Cards()));
 
     std::vector<CardOrderKey> twins = {Key(9, 1, 1, 2001, kUnit, 1, 1), Key(8, 1, 1, 2001, kUnit, 1, 1),
                                        Key(7, 1, 1, 2001, kUnit, 1, 1)};
-    CardListOrder::SortEditDeck(twins);
-    EXPECT_EQ(Serials(twins), (std::vector<int64_t>{9, 8, 7}));
+    EXPECT_EQ(CardListOrder::SortEditDeck(twins), (std::vector<int64_t>{9, 8, 7}));
 }
 
 }  // namespace
