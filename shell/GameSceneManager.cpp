@@ -256,10 +256,17 @@ void GameSceneManager::ChangeLobbyBG(Lobby_BG_MoveType eBgMoveType, bool bGotoLo
     UILobbyBGManager* holder = UILobbyBGManager::Instance();
     const engine::GameObject* background = holder->GetLobbyBGObject();
     ILobbyBackground* view = holder->GetLobbyBG();
-    if (!background || !background->IsActiveInHierarchy() || !view)
-        return;
     if (!onFinishCall && bGotoLobby)
         onFinishCall = [] { UIManager::Instance().OpenModalWindow(LobbyScene::kLobbyWindow); };
+    // Scenes go on without a background when its template is missing; the move then has nothing to wait
+    // for, and dropping the continuation would leave the player with no window at all.
+    if (!background || !view) {
+        if (onFinishCall)
+            onFinishCall();
+        return;
+    }
+    if (!background->IsActiveInHierarchy())
+        return;
     view->SetAnimation(eBgMoveType, std::move(onFinishCall));
 }
 

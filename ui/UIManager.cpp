@@ -1,10 +1,12 @@
 #include "ui/UIManager.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
+#include "engine/core/SortingLayers.h"
 #include "engine/core/Transform.h"
 #include "tables/GameTableManager.h"
 #include "tables/UIPrefabTable.h"
@@ -29,6 +31,11 @@ void AttachUnder(engine::GameObject& object, engine::GameObject& parent) {
 
 void UIManager::Initialize() {
     UIRootDontDestory* root = UIRootDontDestory::GetRoot();
+    // The renderer draws the window layers in this order; unnamed, they would all sort as the first.
+    std::vector<std::string> layerNames;
+    for (SortingLayerType layer : kSortingLayers)
+        layerNames.emplace_back(LayerName(layer));
+    engine::SortingLayers::SetLayers(std::move(layerNames));
     for (SortingLayerType layer : kSortingLayers) {
         engine::GameObject* parent = mParentList[layer].Get();
         if (!parent) {

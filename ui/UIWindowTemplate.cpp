@@ -1,6 +1,8 @@
 #include "ui/UIWindowTemplate.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/core/BoxCollider2D.h"
 #include "engine/core/Resources.h"
@@ -45,7 +47,7 @@ constexpr engine::Color kTextColor{0.1f, 0.1f, 0.15f, 1};
 
 void RegisterAtlas() {
     using engine::ui::AtlasSpriteRecord;
-    const AtlasSpriteRecord records[] = {
+    std::vector<AtlasSpriteRecord> records = {
         {"frame", 48, 48, {12, 12, 12, 12}},
         {"dialog", 48, 48, {12, 12, 12, 12}},
         {"button", 32, 32, {8, 8, 8, 8}},
@@ -59,7 +61,13 @@ void RegisterAtlas() {
         {"login_bg", 16, 16, {}},
         {"lobby_frame", 16, 16, {}},
         {"badge", 16, 16, {}},
+        {"card_cell", 32, 32, {8, 8, 8, 8}},
     };
+    // Deck slots and card stars come in one look per card grade.
+    for (const char* graded : {"slot_deck_", "slot_deck_light_", "star_on_", "star_off_"}) {
+        for (int grade = 0; grade <= 6; ++grade)
+            records.push_back({graded + std::to_string(grade), 16, 16, {}});
+    }
     engine::ui::Atlas::Register(engine::ui::Atlas::Build(kAtlas, records));
 }
 

@@ -57,6 +57,12 @@ TEST_F(UILobbyBGManagerTest, AMissingTemplateIsTriedAgainOnEachSceneChange) {
     GameSceneManager& root = StartInLogin();
     ASSERT_TRUE(ChangeAndSettle(root, GameSceneType::LobbyScene));
     EXPECT_EQ(UILobbyBGManager::Instance()->GetLobbyBGObject(), nullptr) << "the lobby goes on without it";
+    bool finished = false;
+    root.ChangeLobbyBG(Lobby_BG_MoveType::DEFAULT, true, [&finished] { finished = true; });
+    EXPECT_TRUE(finished) << "with no background to move, the continuation runs at once";
+    shell_test::WindowOpenLog::Get() = {};
+    root.ChangeLobbyBG(Lobby_BG_MoveType::DEFAULT, true);
+    EXPECT_EQ(OpenedWindows(), std::vector<std::string>{"UIWindowLobby"}) << "and going to the lobby opens it";
 
     RegisterBackgroundTemplate();
     ASSERT_TRUE(ChangeAndSettle(root, GameSceneType::StageScene));

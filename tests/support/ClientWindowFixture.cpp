@@ -1,0 +1,236 @@
+#include "tests/support/ClientWindowFixture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/ClientScenes.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/ScreenMapper.h"
+#include "engine/ui/UICamera.h"
+#include "screens/cards/CardScreens.h"
+#include "screens/lobby/LobbyScreens.h"
+#include "screens/lobby/ShellLoginWindowHost.h"
+#include "screens/lobby/UIWindowLobby.h"
+#include "screens/lobby/UIWindowLogin.h"
+#include "screens/progression/ProgressionScreens.h"
+#include "shell/GameConfiguration.h"
+#include "shell/GameSceneManager.h"
+#include "shell/TutorialManager.h"
+#include "shell/UserManager.h"
+#include "tables/GameTableManager.h"
+#include "tests/support/net/ContentStandIn.h"
+#include "ui/UIEvent.h"
+#include "ui/UIManager.h"
+
+namespace engine::testing {
+
+namespace {
+
+void Push(SDL_Event event) {
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+}  // namespace
+
+void ClientWindowFixture::SetUp() {
+    // The window fixture's engine reads its resources from "data" under the working folder: run from the
+    // source tree, with the pictures kept where they would have gone.
+    mWorkingFolder = std::filesystem::current_path();
+    if (!std::getenv(kOutputVariable)) {
+        setenv(kOutputVariable, (mWorkingFolder / "test-output").c_str(), 1);
+        mOutputVariableSet = true;
+    }
+    std::filesystem::current_path(CLIENT_SOURCE_DIR);
+    WindowFixture::SetUp();
+    if (HasFatalFailure())
+        return;
+    mServer = NodeServer::Start("web_server.js");
+    ASSERT_TRUE(mServer);
+    ASSERT_TRUE(mServer->Control(R"({"set":"serverInfo","fields":{"service":")" + mServer->WebSocketUrl("") +
+                                 R"("}})"));
+    mContent = StartContentStandIn(*mServer);
+    setenv(GameConfiguration::kServerInfoUrlVariable, mServer->HttpUrl("/serverinfo").c_str(), 1);
+    client::RegisterClientScenes();
+    RegisterCardScreens();
+    RegisterLobbyScreens();
+    SceneManager::LoadSceneAsync(client::kFirstSceneName);
+}
+
+void ClientWindowFixture::TearDown() {
+    WindowFixture::TearDown();
+    unsetenv(GameConfiguration::kServerInfoUrlVariable);
+    ShellLoginWindowHost::DestroyInstanceForTests();
+    TutorialManager::DestroyInstanceForTests();
+    UserManager::DestroyInstanceForTests();
+    UIManager::DestroyInstanceForTests();
+    GameTableManager::DestroyInstanceForTests();
+    UIEvent::ResetForTests();
+    mServer.reset();
+    mContent.reset();
+    std::filesystem::current_path(mWorkingFolder);
+    if (mOutputVariableSet)
+        unsetenv(kOutputVariable);
+}
+
+bool ClientWindowFixture::RunUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + kStepDeadline;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        RunPacedFrames(1);
+    }
+    return true;
+}
+
+Camera& ClientWindowFixture::UICamera() {
+    GameSceneManager* root = GameSceneManager::FindRoot();
+    Transform* found = root ? root->GetTransform().Find("UICamera") : nullptr;
+    EXPECT_NE(found, nullptr);
+    GameObject& object = found->GetGameObject();
+    if (!object.GetComponent<ui::UICamera>())
+        object.AddComponent<ui::UICamera>();
+    return *object.GetComponent<Camera>();
+}
+
+PixelRect ClientWindowFixture::RectOf(const ui::Widget& widget) {
+    ui::ScreenMapper mapper(UICamera());
+    const auto map = mapper.For(widget.GetGameObject().GetTransform());
+    const Vector2 half = widget.GetSize() * 0.5f;
+    const Vector2 a = map({-half.x, -half.y, 0});
+    const Vector2 b = map({half.x, half.y, 0});
+    return {static_cast<int>(std::floor(std::min(a.x, b.x))),
+            static_cast<int>(std::floor(std::min(a.y, b.y))), static_cast<int>(std::ceil(std::max(a.x, b.x))),
+            static_cast<int>(std::ceil(std::max(a.y, b.y)))};
+}
+
+GameObject& ClientWindowFixture::Part(UIBaseWindow& window, const char* path) {
+    Transform* found = window.GetGameObject().GetTransform().Find(path);
+    EXPECT_NE(found, nullptr) << path;
+    return found->GetGameObject();
+}
+
+void ClientWindowFixture::Click(GameObject& object) {
+    const PixelRect rect = RectOf(*object.GetComponentInChildren<ui::Widget>());
+    const int x = (rect.left + rect.right) / 2;
+    const int y = (rect.top + rect.bottom) / 2;
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = x;
+    move.motion.y = y;
+    Push(move);
+    RunPacedFrames(2);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event button{};
+        button.type = type;
+        button.button.button = SDL_BUTTON_LEFT;
+        button.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        button.button.x = x;
+        button.button.y = y;
+        Push(button);
+        RunPacedFrames(2);
+    }
+}
+
+void ClientWindowFixture::Type(const std::string& text) {
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    text.copy(typed.text.text, sizeof(typed.text.text) - 1);
+    Push(typed);
+    RunPacedFrames(2);
+}
+
+void ClientWindowFixture::PressEscape() {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    Push(key);
+    RunPacedFrames(1);
+    key.type = SDL_KEYUP;
+    Push(key);
+    RunPacedFrames(2);
+}
+
+int ClientWindowFixture::GlyphPixels(const Texture& picture, const PixelRect& box) {
+    const Color edge = picture.GetPixel(std::max(box.left - 2, 0), std::max(box.top - 2, 0));
+    int pixels = 0;
+    for (int y = std::max(box.top, 0); y < std::min(box.bottom, picture.GetHeight()); ++y)
+        for (int x = std::max(box.left, 0); x < std::min(box.right, picture.GetWidth()); ++x) {
+            const Color c = picture.GetPixel(x, y);
+            pixels += std::fabs(c.r - edge.r) + std::fabs(c.g - edge.g) + std::fabs(c.b - edge.b) > 0.3f;
+        }
+    return pixels;
+}
+
+int ClientWindowFixture::GlyphPixels(const Texture& picture, ui::Label& label) {
+    return GlyphPixels(picture, RectOf(label));
+}
+
+UIWindowLogin* ClientWindowFixture::WaitForLoginForm() {
+    UIWindowLogin* login = nullptr;
+    RunUntil([&] {
+        login = dynamic_cast<UIWindowLogin*>(
+            UIManager::IsInstance() ? UIManager::Instance().FindUIWindow(UIWindowLogin::kWindowName, true)
+                                    : nullptr);
+        return login != nullptr;
+    });
+    if (login)
+        RunPacedFrames(5);
+    return login;
+}
+
+void ClientWindowFixture::FillSignInForm(UIWindowLogin& login) {
+    Click(Part(login, "InputID"));
+    Type(kTestId);
+    Click(Part(login, "InputPassword"));
+    Type(kTestPassword);
+}
+
+bool ClientWindowFixture::SignInAndEnter(UIWindowLogin& login) {
+    Click(Part(login, "SignIn"));
+    if (!RunUntil([&] { return login.IsSuccessLogin(); }))
+        return false;
+    Click(Part(login, "Enter"));
+    return true;
+}
+
+UIBaseWindow* ClientWindowFixture::Topmost() {
+    const auto shown = UIManager::Instance().GetBands().TopDown();
+    return shown.empty() ? nullptr : shown.front().Get();
+}
+
+UIWindowLobby* ClientWindowFixture::WaitForLobby() {
+    GameSceneManager* root = GameSceneManager::FindRoot();
+    UIWindowLobby* lobby = nullptr;
+    const bool reached = root && RunUntil([&] {
+                             lobby = dynamic_cast<UIWindowLobby*>(
+                                 UIManager::Instance().FindUIWindow(UIWindowLobby::kWindowName, true));
+                             return lobby && root->GetCurSceneType() == GameSceneType::LobbyScene &&
+                                    !root->IsChangingScene() && !root->GetCurScene()->IsLoading();
+                         });
+    if (!reached)
+        return nullptr;
+    RunPacedFrames(120);
+    for (int popups = 0; popups < 3 && Topmost() && Topmost() != lobby; ++popups) {
+        Click(Part(*Topmost(), "Close"));
+        RunPacedFrames(10);
+    }
+    return lobby;
+}
+
+std::string ClientWindowFixture::LogTail() {
+    std::string tail;
+    const auto& entries = Log().Entries();
+    for (std::size_t i = entries.size() > 15 ? entries.size() - 15 : 0; i < entries.size(); ++i)
+        tail += "\n  " + entries[i].message;
+    if (UIManager::IsInstance())
+        for (const Ref<UIBaseWindow>& shown : UIManager::Instance().GetBands().TopDown())
+            if (const UIBaseWindow* window = shown.Get())
+                tail += "\n  shown: " + window->GetWindowClass();
+    return tail;
+}
+
+}  // namespace engine::testing
