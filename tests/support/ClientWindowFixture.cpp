@@ -56,6 +56,7 @@ void ClientWindowFixture::SetUp() {
     setenv(GameConfiguration::kServerInfoUrlVariable, mServer->HttpUrl("/serverinfo").c_str(), 1);
     client::RegisterClientScenes();
     RegisterCardScreens();
+    RegisterProgressionScreens();
     RegisterLobbyScreens();
     SceneManager::LoadSceneAsync(client::kFirstSceneName);
 }
