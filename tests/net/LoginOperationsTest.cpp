@@ -138,6 +138,21 @@ TEST_F(LoginOperationsTest, ASuccessWithoutUserKeyOrSessionIsAFailedLogin) {
     }
 }
 
+// A server that follows the login reply with an empty open packet and a well-formed one leaves the session
+// as it was: the user data is asked for and loads.
+TEST_F(LoginOperationsTest, OpenPacketsAfterTheLoginReplyLeaveTheSessionUsable) {
+    ASSERT_TRUE(Connect());
+    ASSERT_TRUE(mServer->Control(R"({"fault":"strayOpen","class":"RSLoginPacketBody"})"));
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(StepNetworkUntil([&] { return Log().Contains("an open packet after the handshake"); }));
+    const auto userData =
+        Await([&](LobbyRequests::ResponseCallback done) { mLogin->RequestLoginUserData(std::move(done)); });
+    ASSERT_TRUE(userData.has_value());
+    EXPECT_TRUE(userData->success);
+    EXPECT_TRUE(mState.arenaSet);
+    EXPECT_TRUE(mConnection->IsConnected());
+}
+
 // Only the reply to a login this client sent may switch the user, even when it comes late.
 TEST_F(LoginOperationsTest, ALoginReplyNobodyAskedForIsDroppedAndALateOneStillApplies) {
     ASSERT_TRUE(SignIn());

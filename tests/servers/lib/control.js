@@ -14,6 +14,8 @@
 //   {"fault":"pad","class":"serverinfo","bytes":2097152}    make the next HTTP reply longer by this much
 //   {"fault":"redirect","class":"serverinfo","location":"http://..."}   answer 302 to this address
 //   {"fault":"push","event":"RSLoginPacketBody","body":{...}}   send a code-0 reply nobody asked for
+//   {"fault":"strayOpen","class":"RS..."}                   follow the next reply of a class with "0[]" and
+//                                                           a second open packet
 //   {"fault":"closePacket"}                                 send the Engine.IO close packet "1"
 //   {"fault":"slowUpgrade","ms":4000,"count":1}             trickle the next upgrade answer(s) over ms
 //   {"fault":"delay","class":"open","ms":500}               hold back the open packet and the welcome
@@ -94,6 +96,9 @@ function applyControl(command, { faults, hub, fixtures, router, matches, context
         throw new Error('an answer body is an object or null');
       }
       faults.addReplyFault(command.class, { kind: 'answer', code: command.code, body: command.body }, count);
+      break;
+    case 'strayOpen':
+      faults.addReplyFault(command.class, { kind: 'strayOpen' }, count);
       break;
     case 'pad':
       if (!Number.isInteger(command.bytes) || command.bytes < 0 || command.bytes > MAX_PADDING_BYTES) {
