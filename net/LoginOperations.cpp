@@ -83,18 +83,33 @@ void LoginOperations::OnResponseLoginPacket(const WebRequestEvent& request, engi
         mState.SetBannerData(body.banners);
         mState.SetLoginUserCardCollectionData(body.collections, body.collCompletes);
     });
-    if (result.code == 0 && (!result.body || !opensSession)) {
-        engine::Debug::LogWarning("RSLoginPacketBody : a success without a user key or session, refused");
-        result = RSCallBackData();
-    }
-    if (result.code != 0) {
-        // No reply (or no usable one): the no-response text; a refusal: the code is the text id.
-        mRequests.RequestException(result.code == -1 ? kNoReplyTextId : result.code, nullptr);
-        mLastFailureCode = result.code;
+    if (result.code != 0 || !result.body || !opensSession) {
+        ReportFailedLogin(result, !data.empty(), opensSession);
+        mLastFailureCode = result.code == 0 ? -1 : result.code;
         result = RSCallBackData();
     }
     AccountLogSend(result.success);
     LobbyRequests::Answer(request, result);
+}
+
+void LoginOperations::ReportFailedLogin(const RSCallBackData& result, bool replyArrived, bool opensSession) {
+    int32_t textId = result.code;
+    std::string cause;
+    if (!replyArrived) {
+        cause = "no answer came (timed out, or the link closed first)";
+        textId = kNoReplyTextId;
+    } else if (result.code == -1) {
+        cause = "the answer is not a readable login reply (not MessagePack, or fields of the wrong type)";
+        textId = kBrokenReplyTextId;
+    } else if (result.code == 0) {
+        cause = opensSession ? "a success without its body, refused"
+                             : "a success without a user key or session, refused";
+        textId = kRefusedReplyTextId;
+    } else {
+        cause = "the server refused it with code " + std::to_string(result.code);
+    }
+    engine::Debug::LogWarning("RSLoginPacketBody : sign-in failed: " + cause);
+    mRequests.RequestException(textId, nullptr);
 }
 
 bool LoginOperations::OpensSession(const RSLoginPacketBody& body) {

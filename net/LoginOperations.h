@@ -14,7 +14,11 @@
 // analytics event.
 class LoginOperations {
 public:
+    // What the user reads when a login fails on our side of the server's answer: none came, one came and
+    // was refused, or one came that cannot be read.
     static constexpr int32_t kNoReplyTextId = 100001106;
+    static constexpr int32_t kRefusedReplyTextId = 100001107;
+    static constexpr int32_t kBrokenReplyTextId = 100001108;
 
     LoginOperations(LobbyRequests& requests, PlayerStateWriter& state, SignInHost& host);
 
@@ -37,6 +41,9 @@ private:
     void OnResponseLoginUserDataPacket(const WebRequestEvent& request, engine::codec::ByteView data);
     // A code-0 login reply signs in only with the fields every later request needs.
     static bool OpensSession(const RSLoginPacketBody& body);
+    // Logs why a login reply signed nobody in and tells the user; the code as the text id for a refusal of
+    // the server's own.
+    void ReportFailedLogin(const RSCallBackData& result, bool replyArrived, bool opensSession);
 
     LobbyRequests& mRequests;
     PlayerStateWriter& mState;

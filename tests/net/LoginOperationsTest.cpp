@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/codec/Json.h"
 #include "tests/net/LobbyOperationsFixture.h"
 
 namespace nettest {
@@ -113,6 +114,7 @@ TEST_F(LoginOperationsTest, LoginWithoutAReplyShowsTheNoResponseText) {
     ASSERT_EQ(mPresenter.dialogs.size(), 1u);
     EXPECT_EQ(mPresenter.dialogs[0].description, "The server did not respond. Please try again.");
     EXPECT_EQ(mPresenter.networkErrorPopups, 0);  // the login path shows none
+    EXPECT_TRUE(Log().Contains("sign-in failed: no answer came"));
     EXPECT_EQ(mHost.analytics.back().second.at("PalomiIdLogin"), "False");
 }
 
@@ -134,8 +136,49 @@ TEST_F(LoginOperationsTest, ASuccessWithoutUserKeyOrSessionIsAFailedLogin) {
         EXPECT_TRUE(mState.writes.empty());
         EXPECT_EQ(mHost.analytics.back().second.at("PalomiIdLogin"), "False");
         ASSERT_FALSE(mPresenter.dialogs.empty());
-        EXPECT_EQ(mPresenter.dialogs.back().description, "The server did not respond. Please try again.");
+        EXPECT_EQ(mPresenter.dialogs.back().description,
+                  "The server's answer was refused. Please try again.");
     }
+    EXPECT_TRUE(Log().Contains("sign-in failed: a success without a user key or session"));
+}
+
+// An answer that cannot be read is told as such, not as a silent server: bytes that are not MessagePack,
+// and fields of the wrong type.
+TEST_F(LoginOperationsTest, AnAnswerThatCannotBeReadIsABrokenAnswer) {
+    ASSERT_TRUE(Connect());
+    const std::string notMessagePack = R"(42["RSLoginPacketBody","/////w=="])";
+    const std::string wrongTypes =
+        R"({"fault":"body","class":"RSLoginPacketBody","merge":true,"body":{"userKey":"many","sessionId":7}})";
+    for (const bool rawFrame : {true, false}) {
+        SCOPED_TRACE(rawFrame ? "not MessagePack" : "wrong field types");
+        mPresenter.dialogs.clear();
+        ASSERT_TRUE(
+            mServer->Control(rawFrame ? R"({"fault":"drop","class":"RSLoginPacketBody"})" : wrongTypes));
+        mHost.inputEmailId = kAccountId;
+        mHost.inputPassword = kPassword;
+        AuthUserInfo user;
+        user.authType = LoginType::ID;
+        user.userId = kAccountId;
+        std::optional<RSCallBackData> result;
+        mLogin->RequestLogin(user, std::nullopt, 1, false,
+                             [&](const RSCallBackData& answer) { result = answer; });
+        if (rawFrame) {
+            StepFrames(5);
+            StepNetwork();
+            engine::codec::Json command = engine::codec::Json::MakeObject();
+            command.Set("fault", "malformedFrame");
+            command.Set("frame", notMessagePack);
+            ASSERT_TRUE(mServer->Control(command.Dump()));
+        }
+        ASSERT_TRUE(StepNetworkUntil([&] { return result.has_value(); }));
+        EXPECT_FALSE(result->success);
+        EXPECT_EQ(result->code, -1);
+        ASSERT_FALSE(mPresenter.dialogs.empty());
+        EXPECT_EQ(mPresenter.dialogs.back().description,
+                  "The server's answer could not be read. Please try again.");
+        StepNetwork();
+    }
+    EXPECT_TRUE(Log().Contains("sign-in failed: the answer is not a readable login reply"));
 }
 
 // A server that follows the login reply with an empty open packet and a well-formed one leaves the session
