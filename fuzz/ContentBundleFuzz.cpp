@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 // A downloaded content bundle (zip), opened, and every asset it lists read as every type.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::unique_ptr<AssetBundle> bundle = AssetBundle::Open(std::vector<std::uint8_t>(data, data + size));
+    const std::unique_ptr<AssetBundle> bundle =
+        AssetBundle::Open(std::vector<std::uint8_t>(data, data + size));
     if (!bundle)
         return 0;
     for (const std::string& name : bundle->GetAllAssetNames()) {

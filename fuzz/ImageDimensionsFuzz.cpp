@@ -6,7 +6,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-// The size of a server-sent image (PNG or JPEG), read from its header.
+// The size of a server-sent image (PNG or JPEG), read from its header before anything else looks at it.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     (void)ImageDimensions::Read(fuzz::AsByteView(data, size));
     return 0;

@@ -151,19 +151,22 @@ TEST_F(SocketIOComponentTest, ReconnectsAfterTheServerClosedOrCutTheConnection) 
     EXPECT_EQ(Count("close"), closes);
 }
 
-// Answered at once, pings never close the link, even where the time-out is shorter than the interval or
-// frames run many game seconds per wall second.
+// Pings answered within the time-out never close the link, even where the time-out is shorter than the
+// interval, the answer takes a while, or frames run many game seconds per wall second.
 TEST_F(SocketIOComponentTest, AnsweredPingsKeepTheConnectionOpen) {
     struct Case {
         const char* interval;
         const char* timeout;
+        int pongDelayMs;
     };
-    const Case cases[] = {{"1000", "2500"}, {"1000", "200"}};
+    const Case cases[] = {{"1000", "2500", 0}, {"1000", "600", 300}};
     for (const Case& values : cases) {
         SCOPED_TRACE(std::string(values.interval) + "/" + values.timeout);
         mEvents.clear();
         mServer.reset();
         StartServer({"--ping-interval", values.interval, "--ping-timeout", values.timeout});
+        ASSERT_TRUE(
+            mServer->Control(R"({"fault":"delayPongs","ms":)" + std::to_string(values.pongDelayMs) + "}"));
         ASSERT_TRUE(mSocket.Connect(Url()));
         engine::Time::SetTimeScale(20.0f);
         ASSERT_TRUE(StepUntilCount("pong", 3));

@@ -5,6 +5,7 @@
 //   {"fault":"closeSocket","code":4000,"reason":"bye"}      close every socket with a close frame
 //   {"fault":"closeSocket","abrupt":true}                   cut every socket without a close frame
 //   {"fault":"ignorePings","enabled":true}                  stop (or resume) answering pings
+//   {"fault":"delayPongs","ms":300}                         answer every ping this much later (0: at once)
 //   {"fault":"stopReading"}                                 read nothing more from the open sockets
 //   {"fault":"malformedFrame","frame":"4{x"}                send a frame that does not decode
 //   {"fault":"body","class":"RSLoginPacketBody","body":{}}  answer the next reply of a class with this body
@@ -75,6 +76,12 @@ function applyControl(command, { faults, hub, fixtures, router, matches, context
       break;
     case 'ignorePings':
       faults.ignorePings = command.enabled !== false;
+      break;
+    case 'delayPongs':
+      if (!Number.isFinite(command.ms) || command.ms < 0) {
+        throw new Error('a pong delay needs ms');
+      }
+      faults.pongDelayMs = command.ms;
       break;
     case 'stopReading':
       hub.pauseAll();

@@ -96,7 +96,12 @@ class EngineIoSession {
     switch (frame.engineType) {
       case EnginePacket.PING:
         this.pingsReceived += 1;
-        if (!this.faults.ignorePings) {
+        if (this.faults.ignorePings) {
+          break;
+        }
+        if (this.faults.pongDelayMs > 0) {
+          setTimeout(() => this.sendRaw(EnginePacket.PONG + frame.payload), this.faults.pongDelayMs);
+        } else {
           this.sendRaw(EnginePacket.PONG + frame.payload);
         }
         break;
