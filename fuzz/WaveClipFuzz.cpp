@@ -16,8 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto bytes = std::make_shared<const std::vector<std::uint8_t>>(data, data + size);
     if (const auto clip = AudioClip::FromWaveBytes("sounds/fuzz.wav", bytes)) {
-        fuzz::Require(std::isfinite(clip->GetLength()) && clip->GetLength() >= 0,
-                      "a finite, non-negative length");
+        fuzz::Require(std::isfinite(clip->GetLength()) && clip->GetLength() >= 0, "a finite, non-negative length");
         fuzz::Require(clip->GetBytes() == bytes, "the bytes are shared, not copied");
         fuzz::Require(clip->GetName() == "fuzz", "the name is the path's stem");
     }
