@@ -92,24 +92,25 @@ void LoginOperations::OnResponseLoginPacket(const WebRequestEvent& request, engi
     LobbyRequests::Answer(request, result);
 }
 
+LoginOperations::ReplyFailure LoginOperations::DescribeFailure(const RSCallBackData& result,
+                                                               bool replyArrived) {
+    if (!replyArrived)
+        return {"no answer came (timed out, or the link closed first)", kNoReplyTextId};
+    if (result.code == -1)
+        return {"the answer cannot be read (not MessagePack, or fields of the wrong type)",
+                kBrokenReplyTextId};
+    return {"the server refused it with code " + std::to_string(result.code), result.code};
+}
+
 void LoginOperations::ReportFailedLogin(const RSCallBackData& result, bool replyArrived, bool opensSession) {
-    int32_t textId = result.code;
-    std::string cause;
-    if (!replyArrived) {
-        cause = "no answer came (timed out, or the link closed first)";
-        textId = kNoReplyTextId;
-    } else if (result.code == -1) {
-        cause = "the answer is not a readable login reply (not MessagePack, or fields of the wrong type)";
-        textId = kBrokenReplyTextId;
-    } else if (result.code == 0) {
-        cause = opensSession ? "a success without its body, refused"
-                             : "a success without a user key or session, refused";
-        textId = kRefusedReplyTextId;
-    } else {
-        cause = "the server refused it with code " + std::to_string(result.code);
+    ReplyFailure failure = DescribeFailure(result, replyArrived);
+    if (replyArrived && result.code == 0) {
+        failure = {opensSession ? "a success without its body, refused"
+                                : "a success without a user key or session, refused",
+                   kRefusedReplyTextId};
     }
-    engine::Debug::LogWarning("RSLoginPacketBody : sign-in failed: " + cause);
-    mRequests.RequestException(textId, nullptr);
+    engine::Debug::LogWarning("RSLoginPacketBody : sign-in failed: " + failure.cause);
+    mRequests.RequestException(failure.textId, nullptr);
 }
 
 bool LoginOperations::OpensSession(const RSLoginPacketBody& body) {
@@ -136,6 +137,10 @@ void LoginOperations::OnResponseLoginUserDataPacket(const WebRequestEvent& reque
             mState.SetArenaData(body.arenaData ? &*body.arenaData : nullptr);
         });
     if (result.code != 0) {
+        const ReplyFailure failure = DescribeFailure(result, !data.empty());
+        engine::Debug::LogWarning("RSLoginUserDataPacketBody : the user data did not load: " + failure.cause);
+        // A refusal of the server's own has shown its popup already: the user reads that no data came.
+        mUserDataFailureTextId = failure.textId == kBrokenReplyTextId ? kBrokenReplyTextId : kNoReplyTextId;
         result = RSCallBackData();
     }
     LobbyRequests::Answer(request, result);

@@ -178,7 +178,7 @@ TEST_F(LoginOperationsTest, AnAnswerThatCannotBeReadIsABrokenAnswer) {
                   "The server's answer could not be read. Please try again.");
         StepNetwork();
     }
-    EXPECT_TRUE(Log().Contains("sign-in failed: the answer is not a readable login reply"));
+    EXPECT_TRUE(Log().Contains("sign-in failed: the answer cannot be read"));
 }
 
 // A server that follows the login reply with an empty open packet and a well-formed one leaves the session
@@ -236,6 +236,32 @@ TEST_F(LoginOperationsTest, UserDataArrivingAfterItsTimeOutStillFillsTheStateBut
     ASSERT_TRUE(StepNetworkUntil([&] { return mState.arenaSet; }));
     EXPECT_TRUE(mState.badgeSet);
     EXPECT_EQ(answers, 1);
+}
+
+// User data that does not load logs why, and keeps the text that tells the user.
+TEST_F(LoginOperationsTest, UserDataThatDoesNotLoadNamesItsCause) {
+    ASSERT_TRUE(SignIn());
+    mTimeOutSeconds = 1;
+    const struct {
+        const char* fault;
+        const char* cause;
+        int32_t textId;
+    } cases[] = {
+        {R"({"fault":"drop","class":"RSLoginUserDataPacketBody"})", "no answer came",
+         LoginOperations::kNoReplyTextId},
+        {R"({"fault":"body","class":"RSLoginUserDataPacketBody","merge":true,"body":{"arenaData":"x"}})",
+         "the answer cannot be read", LoginOperations::kBrokenReplyTextId},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.cause);
+        ASSERT_TRUE(mServer->Control(test.fault));
+        const auto result = Await(
+            [&](LobbyRequests::ResponseCallback done) { mLogin->RequestLoginUserData(std::move(done)); });
+        ASSERT_TRUE(result.has_value());
+        EXPECT_FALSE(result->success);
+        EXPECT_TRUE(Log().Contains(std::string("the user data did not load: ") + test.cause));
+        EXPECT_EQ(mLogin->GetUserDataFailureTextId(), test.textId);
+    }
 }
 
 TEST_F(LoginOperationsTest, BlockedAccountsDialogButtonEmptiesTheWebQueueWithoutAnswers) {
