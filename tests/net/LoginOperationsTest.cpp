@@ -115,7 +115,31 @@ TEST_F(LoginOperationsTest, LoginWithoutAReplyShowsTheNoResponseText) {
     EXPECT_EQ(mPresenter.dialogs[0].description, "The server did not respond. Please try again.");
     EXPECT_EQ(mPresenter.networkErrorPopups, 0);  // the login path shows none
     EXPECT_TRUE(Log().Contains("sign-in failed: no answer came"));
+    EXPECT_TRUE(Log().Contains("RQLoginPacket failed: no answer within its time-out"));
     EXPECT_EQ(mHost.analytics.back().second.at("PalomiIdLogin"), "False");
+}
+
+// A link that closes while the login waits is told as such, and the user reads that no answer came.
+TEST_F(LoginOperationsTest, ALinkClosedMidSignInIsToldAsNoAnswer) {
+    ASSERT_TRUE(Connect());
+    ASSERT_TRUE(mServer->Control(R"({"fault":"drop","class":"RSLoginPacketBody"})"));
+    mHost.inputEmailId = kAccountId;
+    mHost.inputPassword = kPassword;
+    AuthUserInfo user;
+    user.authType = LoginType::ID;
+    user.userId = kAccountId;
+    std::optional<RSCallBackData> result;
+    mLogin->RequestLogin(user, std::nullopt, 1, false,
+                         [&](const RSCallBackData& answer) { result = answer; });
+    StepFrames(5);
+    StepNetwork();
+    ASSERT_TRUE(mServer->Control(R"({"fault":"closeSocket","code":4000,"reason":"bye"})"));
+    ASSERT_TRUE(StepNetworkUntil([&] { return result.has_value(); }));
+    EXPECT_FALSE(result->success);
+    EXPECT_TRUE(Log().Contains("RQLoginPacket failed: the link closed before the answer"));
+    EXPECT_TRUE(Log().Contains("sign-in failed: no answer came"));
+    ASSERT_FALSE(mPresenter.dialogs.empty());
+    EXPECT_EQ(mPresenter.dialogs.back().description, "The server did not respond. Please try again.");
 }
 
 // A code-0 reply that lacks what every later request needs signs nobody in: the caller hears of a failure.
