@@ -364,6 +364,19 @@ INSTANTIATE_TEST_SUITE_P(
         return name == "404" ? std::string("NotFound") : name == "500" ? std::string("ServerError") : name;
     });
 
+// The manifest's address and cause are told the same way, and the retry that fetches it clears them.
+TEST_F(ContentDownloadFaultTest, AManifestThatFailsIsToldInWordsUntilItArrives) {
+    ASSERT_TRUE(mServer->Control(R"({"path":"/aos/version.txt","fault":"500"})"));
+    const std::string address = mServer->HttpUrl("/aos/version.txt");
+    const int popups = RunConfirmingRetries(manager->PatchChecksumProcess(), [&] {
+        EXPECT_EQ(manager->GetContentFailure(), address + ": the server answered with HTTP status 500");
+    });
+    EXPECT_EQ(popups, 1);
+    EXPECT_TRUE(manager->GetContentFailure().empty());
+    EXPECT_EQ(FailureLines(), std::vector<std::string>{"HttpContentServer: download of " + address +
+                                                       ": the server answered with HTTP status 500"});
+}
+
 // Nobody confirms the popup in a run without a window: each retry comes by itself, later than the last, and
 // the patch goes on once the content arrives.
 TEST_F(ContentDownloadFaultTest, WithoutAWindowFailedDownloadsAreRetriedAfterGrowingPauses) {
