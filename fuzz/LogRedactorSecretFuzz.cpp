@@ -29,6 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view rest = fuzz::AsText(data + 2, size - 2);
     const std::size_t at = rest.empty() ? 0 : data[1] % (rest.size() + 1);
     const std::string secret = "Zq7Secret9Vx";
+    if (rest.find(secret) != std::string_view::npos)
+        return 0;  // the line holds the text elsewhere, where it is no secret
     const std::string line =
         std::string(rest.substr(0, at)) + form[0] + secret + form[1] + std::string(rest.substr(at));
     fuzz::Require(LogRedactor::Redact(line).find(secret) == std::string::npos, "a secret value is masked");
