@@ -66,8 +66,6 @@ public:
     // In words, what keeps the patch from going on: the address of the content that failed last and what
     // was wrong with it; empty while nothing failed, or once the failed content arrived.
     const std::string& GetContentFailure() const { return mContentFailure; }
-    // The pause before an unattended run tries a failed download again, after `failures` failures in a row.
-    static double UnattendedRetryDelaySeconds(int failures);
 
     // Merges the packaged, cached and downloaded manifests into the catalogues and lists what is missing; a
     // manifest that cannot be fetched shows the retry popup and is tried again after it is confirmed.
@@ -152,6 +150,8 @@ private:
     // Shows the retry popup for the failure just met. Nobody confirms it in a run without a window: the
     // retry comes by itself, each pause longer than the last.
     engine::Routine WaitDownloadRetryPopup();
+    // The pause before an unattended run tries a failed download again, after `failures` failures in a row.
+    static double UnattendedRetryDelaySeconds(int failures);
     void NoteContentArrived();
     bool AddVideoCache(BundleHash& entry, const std::string& body) const;
     bool CheckCachedAssetsFallback() const;
