@@ -65,16 +65,20 @@ size_t MaskValue(std::string_view line, size_t start, char separator, std::strin
             if (end > start) {
                 out.append(kMask);
             }
-            // An empty value followed by the next entry reads as "key= other:"; when that other key names a
-            // secret, its value goes too.
+            // An empty value followed by the next entry reads as "key= other: value"; when that other key
+            // names a secret, its value goes too.
             const std::string_view token = line.substr(start, end - start);
-            if (token.size() < 2 || (token.back() != ':' && token.back() != '=') ||
-                !LogRedactor::IsSecretKey(token.substr(0, token.size() - 1))) {
+            const std::string_view key = token.substr(0, token.empty() ? 0 : token.size() - 1);
+            if (key.empty() || (token.back() != ':' && token.back() != '=') ||
+                !std::all_of(key.begin(), key.end(), IsKeyChar) || !LogRedactor::IsSecretKey(key)) {
                 return end;
             }
             size_t next = end;
             while (next < line.size() && (line[next] == ' ' || line[next] == '\t')) {
                 ++next;
+            }
+            if (next == end) {
+                return end;  // "key=other:value" is one value
             }
             out.append(line.substr(end, next - end));
             separator = token.back();
