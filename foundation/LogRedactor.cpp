@@ -56,6 +56,61 @@ size_t QuotedValueEnd(std::string_view line, size_t start, char quote) {
     return line.size();
 }
 
+// Writes the masked value that starts at `start` and answers where the line goes on. A quoted value followed
+// by ':' may be a JSON key of its own: when it names a secret, the value after it is masked as well.
+size_t MaskValue(std::string_view line, size_t start, char separator, std::string& out) {
+    while (true) {
+        if (start >= line.size() || (line[start] != '"' && line[start] != '\'')) {
+            const size_t end = UnquotedValueEnd(line, start, separator);
+            if (end > start) {
+                out.append(kMask);
+            }
+            // An empty value followed by the next entry reads as "key= other: value"; when that other key
+            // names a secret, its value goes too.
+            const std::string_view token = line.substr(start, end - start);
+            const std::string_view key = token.substr(0, token.empty() ? 0 : token.size() - 1);
+            if (key.empty() || (token.back() != ':' && token.back() != '=') ||
+                !std::all_of(key.begin(), key.end(), IsKeyChar) || !LogRedactor::IsSecretKey(key)) {
+                return end;
+            }
+            size_t next = end;
+            while (next < line.size() && (line[next] == ' ' || line[next] == '\t')) {
+                ++next;
+            }
+            if (next == end) {
+                return end;  // "key=other:value" is one value
+            }
+            out.append(line.substr(end, next - end));
+            separator = token.back();
+            start = next;
+            continue;
+        }
+        const char quote = line[start];
+        const size_t close = QuotedValueEnd(line, start + 1, quote);
+        out += quote;
+        out.append(kMask);
+        if (close >= line.size()) {
+            return line.size();
+        }
+        out += quote;
+        size_t next = close + 1;
+        while (next < line.size() && (line[next] == ' ' || line[next] == '\t')) {
+            ++next;
+        }
+        if (next >= line.size() || line[next] != ':' ||
+            !LogRedactor::IsSecretKey(line.substr(start + 1, close - start - 1))) {
+            return close + 1;
+        }
+        ++next;
+        while (next < line.size() && (line[next] == ' ' || line[next] == '\t')) {
+            ++next;
+        }
+        out.append(line.substr(close + 1, next - close - 1));
+        start = next;
+        separator = ':';
+    }
+}
+
 }  // namespace
 
 bool LogRedactor::IsSecretKey(std::string_view key) {
@@ -102,22 +157,7 @@ std::string LogRedactor::Redact(std::string_view line) {
             ++cursor;
         }
         out.append(line.substr(i, cursor - i));
-        if (cursor < line.size() && (line[cursor] == '"' || line[cursor] == '\'')) {
-            const char quote = line[cursor];
-            const size_t close = QuotedValueEnd(line, cursor + 1, quote);
-            out += quote;
-            out.append(kMask);
-            if (close < line.size()) {
-                out += quote;
-            }
-            i = std::min(close + 1, line.size());
-        } else {
-            const size_t end = UnquotedValueEnd(line, cursor, separator);
-            if (end > cursor) {
-                out.append(kMask);
-            }
-            i = end;
-        }
+        i = MaskValue(line, cursor, separator, out);
     }
     return out;
 }

@@ -5,9 +5,14 @@ Seeds are small valid inputs of each parser, taken from data/ and from what the 
 named regression-* are kept by hand (each with the mend it shows) and are never touched here.
 """
 import base64
+import hashlib
+import io
+import json
 import pathlib
 import sqlite3
 import struct
+import zipfile
+import zlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CORPUS = ROOT / "fuzz" / "corpus"
@@ -121,6 +126,84 @@ def seeds():
 
     write("WaveClip", "mono16", wave_file(channels=1, rate=8000, bits=16, frames=40))
     write("WaveClip", "stereo8", wave_file(channels=2, rate=11025, bits=8, frames=20))
+    content_seeds()
+    server_seeds()
+
+
+# The table files of a downloaded tables bundle, in the order of the table-bundle target's list.
+BUNDLE_TABLES = [
+    "config_BE.csv", "config_FE.csv", "text_en.csv", "text_server_en.csv", "font.csv", "text_filter_all.csv",
+    "uiprefab.csv", "systemEffect.csv", "systemEffectTiming.csv", "effectDirection.csv", "magic.csv", "card.csv",
+    "cardFilter.csv", "randomStat.csv", "codex.csv", "collection.csv", "toolTip.csv", "sound.csv",
+    "soundPlayer.csv", "effect.csv", "item.csv", "cardPack.csv", "randomGroupKeyFind.csv", "random.csv",
+    "quest.csv", "tier.csv", "rankReward.csv", "stageMode.csv", "stage.csv", "deck.csv", "difficulty.csv",
+    "tutorialBE.csv", "contents.csv", "contents_tutorial.csv", "shop.csv", "randomSync.csv",
+]
+
+
+def content_seeds():
+    """What a content server serves: bundles and their manifest, subtitles, images, and the tables bundle."""
+    asset = json.dumps({"template": "cards/frame_player"})
+    bundle = bundle_file("cards", {"assets/datas/cards/frame_player.prefab": asset})
+    write("ContentBundle", "cards", bundle)
+    entry = {"name": "cards", "hashCode": hashlib.sha256(bundle).hexdigest()[:32], "size": len(bundle), "version": 1}
+    write("ContentManifest", "one-bundle", json.dumps({"mBundleVersion": "1.0.0", "mBundleCount": 1,
+                                                       "mBuildHash": [entry]}))
+    write("ContentManifest", "empty", json.dumps({"mBundleVersion": "0.0.1", "mBundleCount": 0, "mBuildHash": []}))
+    write("Subtitles", "two-lines", "<SAMI>\r\n<HEAD><TITLE>x</TITLE></HEAD>\r\n<BODY>\r\n"
+          "<SYNC Start=1500><P Class=KRCC>\nHello<br>there\n<SYNC Start=3000><P Class=KRCC>&nbsp;\n"
+          "</BODY>\r\n</SAMI>\r\n")
+    write("ImageDimensions", "png", png_file(3, 2))
+    write("ImageDimensions", "jpeg", jpeg_header(3, 2))
+    tables = ROOT / "data" / "bundles" / "tables"
+    for index, name in enumerate(BUNDLE_TABLES):
+        if (tables / name).exists():
+            write("TableBundle", name, bytes([index]) + struct.pack("<i", 1) + head_lines(tables / name, 12).encode())
+
+
+def server_seeds():
+    """Addresses, form-coded values, number formats, secrets in log lines, and message bodies of every kind."""
+    for index, address in enumerate(["game.example.com", "127.0.0.1:7000", "ws://127.0.0.1:7001",
+                                     "wss://game.example.com", "wss://[::1]:8443"]):
+        write("ServiceAddress", str(index), address)
+    for index, value in enumerate(["a+b%20c", "%E3%81%82%2F%3F", "plain-text_1.2~"]):
+        write("UrlForm", str(index), value)
+    for index, form in enumerate(["N0", "#,##0.00", "X8", "D5", "F2", "0.##", "P1", "E3"]):
+        write("NumberFormat", str(index), struct.pack("<q", -1234567) + form.encode())
+    for index, line in enumerate(["[SendWebRequest] SUCCESS RQLogin", '{"userKey":1,"pid":"tester01"}',
+                                  "GET /api?x=1&y=2"]):
+        write("LogRedactorSecret", str(index), bytes([index, 3]) + line.encode())
+    # The first byte picks the record type; the rest is an envelope or a bare record.
+    for kind in range(0, 75, 7):
+        write("ServerMessages", f"reply-{kind}", bytes([kind]) + pack(REPLY))
+        write("ServerMessages", f"error-reply-{kind}", bytes([kind]) + pack({"code": 1005, "syncId": ""}))
+
+
+def bundle_file(name, assets):
+    """A content bundle: a zip whose bundle.json names the bundle and its assets in order."""
+    buffer = io.BytesIO()
+    with zipfile.ZipFile(buffer, "w", zipfile.ZIP_DEFLATED) as archive:
+        index = {"assets": list(assets), "format": 1, "name": name}
+        archive.writestr(zipfile.ZipInfo("bundle.json", (1980, 1, 1, 0, 0, 0)), json.dumps(index, indent=2))
+        for path, text in assets.items():
+            archive.writestr(zipfile.ZipInfo(path, (1980, 1, 1, 0, 0, 0)), text)
+    return buffer.getvalue()
+
+
+def png_file(width, height):
+    """A red RGB PNG."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    rows = b"".join(b"\x00" + b"\xff\x00\x00" * width for _ in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+
+
+def jpeg_header(width, height):
+    """The start of a JPEG as far as its size: the JFIF segment and a baseline frame header."""
+    jfif = b"\xff\xe0" + struct.pack(">H", 16) + b"JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00"
+    frame = b"\xff\xc0" + struct.pack(">HBHHB", 11, 8, height, width, 1) + b"\x01\x11\x00"
+    return b"\xff\xd8" + jfif + frame + b"\xff\xd9"
 
 
 def wave_file(channels, rate, bits, frames):

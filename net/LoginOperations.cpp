@@ -83,18 +83,34 @@ void LoginOperations::OnResponseLoginPacket(const WebRequestEvent& request, engi
         mState.SetBannerData(body.banners);
         mState.SetLoginUserCardCollectionData(body.collections, body.collCompletes);
     });
-    if (result.code == 0 && (!result.body || !opensSession)) {
-        engine::Debug::LogWarning("RSLoginPacketBody : a success without a user key or session, refused");
-        result = RSCallBackData();
-    }
-    if (result.code != 0) {
-        // No reply (or no usable one): the no-response text; a refusal: the code is the text id.
-        mRequests.RequestException(result.code == -1 ? kNoReplyTextId : result.code, nullptr);
-        mLastFailureCode = result.code;
+    if (result.code != 0 || !result.body || !opensSession) {
+        ReportFailedLogin(result, !data.empty(), opensSession);
+        mLastFailureCode = result.code == 0 ? -1 : result.code;
         result = RSCallBackData();
     }
     AccountLogSend(result.success);
     LobbyRequests::Answer(request, result);
+}
+
+LoginOperations::ReplyFailure LoginOperations::DescribeFailure(const RSCallBackData& result,
+                                                               bool replyArrived) {
+    if (!replyArrived)
+        return {"no answer came (timed out, or the link closed first)", kNoReplyTextId};
+    if (result.code == -1)
+        return {"the answer cannot be read (not MessagePack, or fields of the wrong type)",
+                kBrokenReplyTextId};
+    return {"the server refused it with code " + std::to_string(result.code), result.code};
+}
+
+void LoginOperations::ReportFailedLogin(const RSCallBackData& result, bool replyArrived, bool opensSession) {
+    ReplyFailure failure = DescribeFailure(result, replyArrived);
+    if (replyArrived && result.code == 0) {
+        failure = {opensSession ? "a success without its body, refused"
+                                : "a success without a user key or session, refused",
+                   kRefusedReplyTextId};
+    }
+    engine::Debug::LogWarning("RSLoginPacketBody : sign-in failed: " + failure.cause);
+    mRequests.RequestException(failure.textId, nullptr);
 }
 
 bool LoginOperations::OpensSession(const RSLoginPacketBody& body) {
@@ -121,6 +137,10 @@ void LoginOperations::OnResponseLoginUserDataPacket(const WebRequestEvent& reque
             mState.SetArenaData(body.arenaData ? &*body.arenaData : nullptr);
         });
     if (result.code != 0) {
+        const ReplyFailure failure = DescribeFailure(result, !data.empty());
+        engine::Debug::LogWarning("RSLoginUserDataPacketBody : the user data did not load: " + failure.cause);
+        // A refusal of the server's own has shown its popup already: the user reads that no data came.
+        mUserDataFailureTextId = failure.textId == kBrokenReplyTextId ? kBrokenReplyTextId : kNoReplyTextId;
         result = RSCallBackData();
     }
     LobbyRequests::Answer(request, result);

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Time.h"
 #include "engine/net/Url.h"
 #include "engine/net/WebSocketClient.h"
 #include "foundation/DLogger.h"
@@ -105,7 +104,13 @@ bool SocketIOComponent::Connect(std::string_view url) {
     }
     // Pings the last link never heard back about must not count against this one. Reset while nothing
     // is connected, so the worker's first ping on the new link is counted.
-    pingAccCount = 0;
+    {
+        std::lock_guard lock(mPingMutex);
+        pingAccCount = 0;
+        mAnswerDueSince.reset();
+    }
+    mLastHeard = 0;
+    mHandshakeDone = false;
     wsocket->SetSendTimeout(kDefaultSendTimeout);
     engine::WebSocketConnectOptions options;
     options.connectTimeout = TimeLeft(deadline);
@@ -291,16 +296,23 @@ void SocketIOComponent::SocketIOProcess() {
     CheckPingExpiry();
 }
 
+// Wall time, not game time: the time scale and a loaded machine's frame rate must not change when a link
+// counts as dead.
 void SocketIOComponent::CheckPingExpiry() {
-    if (engine::Time::GameTime() < nextTime) {
+    std::optional<SteadyClock::time_point> dueSince;
+    {
+        std::lock_guard lock(mPingMutex);
+        dueSince = mAnswerDueSince;
+    }
+    if (!wsConnected || !dueSince) {
         return;
     }
-    const int32_t limit = pingTimeout / pingInterval;
-    if (wsConnected && pingAccCount > limit) {
+    const SteadyClock::time_point lastHeard{SteadyClock::duration(mLastHeard.load())};
+    if (SteadyClock::now() - std::max(*dueSince, lastHeard) >=
+        std::chrono::milliseconds(pingTimeout.load())) {
         engine::Debug::LogWarning("SocketIOComponent.SocketIOProcess() : 소켓 핑체크 만료 카운트 도달!");
         CloseSocket("SocketIOProcess", false);
     }
-    nextTime += 1.0;
 }
 
 void SocketIOComponent::RaiseEvent(SocketIOEvent event) {
@@ -390,6 +402,7 @@ void SocketIOComponent::OnSocketClosed() {
 }
 
 void SocketIOComponent::OnSocketMessage(const std::string& text) {
+    mLastHeard = SteadyClock::now().time_since_epoch().count();
     Decoder::Result decoded;
     try {
         decoded = decoder.Decode(text);
@@ -444,6 +457,12 @@ void SocketIOComponent::OnClosePacket() {
 }
 
 void SocketIOComponent::OnOpenPacket(const Packet& packet) {
+    // Taken as a new handshake, a stray open packet would leave the signed-in session waiting for a
+    // welcome that never comes.
+    if (mHandshakeDone.exchange(true)) {
+        DeferLog("SocketIOComponent : an open packet after the handshake, ignored");
+        return;
+    }
     // An interval of 0 or below would stop the pings and divide the expiry limit by zero: keep ours.
     if (const std::optional<int64_t> interval = ReadMilliseconds(packet, "pingInterval");
         interval && *interval > 0) {
@@ -453,7 +472,6 @@ void SocketIOComponent::OnOpenPacket(const Packet& packet) {
         timeout && *timeout >= 0) {
         pingTimeout = static_cast<int32_t>(*timeout);
     }
-    pingAccCount = 0;
     RaiseEvent(SocketIOEvent("open"));
 }
 
@@ -462,7 +480,13 @@ void SocketIOComponent::OnPongPacket() {
         SteadyClock::now().time_since_epoch() - SteadyClock::duration(pingSendTime);
     const int64_t milliseconds = std::min<int64_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), kMaxPongMilliseconds);
-    --pingAccCount;
+    {
+        // A pong nobody pinged for answers nothing.
+        std::lock_guard lock(mPingMutex);
+        if (pingAccCount > 0 && --pingAccCount == 0) {
+            mAnswerDueSince.reset();
+        }
+    }
     RaiseEvent(SocketIOEvent("pong", Json(milliseconds)));
 }
 
@@ -496,7 +520,12 @@ void SocketIOComponent::SendPingWhenDue() {
             .count();
     if (elapsed < 0 || static_cast<double>(pingInterval) / 1000.0 <= static_cast<double>(elapsed)) {
         pingSendTime = now;
-        ++pingAccCount;
+        {
+            std::lock_guard lock(mPingMutex);
+            if (pingAccCount++ == 0) {
+                mAnswerDueSince = SteadyClock::time_point(SteadyClock::duration(now));
+            }
+        }
         SendPacket(Packet(EnginePacketType::PING));
     }
 }

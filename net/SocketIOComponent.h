@@ -122,10 +122,17 @@ private:
     std::atomic<int32_t> pingTimeout{kDefaultPingTimeout};
     std::atomic<bool> sio_running{false};
     std::atomic<bool> wsConnected{false};
-    double nextTime = 0.0;
     // Steady-clock ticks of the last ping sent; 0 is the zero date.
     std::atomic<SteadyClock::rep> pingSendTime{0};
     std::atomic<int32_t> pingAccCount{0};
+    // Since when a ping has waited for its answer (none: no ping waits), under its lock: the ping worker
+    // sets it and the I/O thread clears it. With the last frame heard from the server, the link is dead
+    // once both are older than the ping time-out.
+    std::mutex mPingMutex;
+    std::optional<SteadyClock::time_point> mAnswerDueSince;
+    std::atomic<SteadyClock::rep> mLastHeard{0};
+    // The first open packet of a link is its handshake; a later one is a stray and changes nothing.
+    std::atomic<bool> mHandshakeDone{false};
     std::atomic<bool> mDestroying{false};
 
     Encoder encoder;

@@ -149,6 +149,9 @@ void WebRequestPipeline::FinishSending(AuthErrorCode result) {
         }
         return;
     }
+    engine::Debug::LogWarning("[SendWebRequest] " + request.packetType + " failed: " +
+                              (result == AuthErrorCode::TIME_OUT ? "no answer within its time-out"
+                                                                 : "the link closed before the answer"));
     mResponseHandlers.Remove(request.packetType);
     ShowNetworErrorPopup(request.url);
     RequestCallBack(request);

@@ -1,13 +1,17 @@
 #include "services/AssetBundleManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
 #include "engine/codec/UrlEncode.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/storage/Files.h"
 #include "tables/TextCase.h"
 #include "ui/UINetworkErrorPopup.h"
@@ -111,8 +115,10 @@ engine::Routine AssetBundleManager::DownloadAssetsManifest(AssetContentServer::F
                                                            std::optional<BundleManifest>& manifest) {
     while (true) {
         co_await mContentServer->FetchManifest(folder, manifest);
-        if (manifest)
+        if (manifest) {
+            NoteContentArrived();
             co_return;
+        }
         co_await WaitDownloadRetryPopup();
         co_await engine::NextFrame{};
     }
@@ -162,8 +168,10 @@ engine::Routine AssetBundleManager::PatchAssetDownloadProcess(FallbackCallback o
         while (true) {
             int32_t code = 0;
             co_await LoadBundleFromCacheOrDownload(*entry, code, bundle, FileProgress(entry->name));
-            if (bundle)
+            if (bundle) {
+                NoteContentArrived();
                 break;
+            }
             co_await WaitDownloadRetryPopup();
             co_await engine::NextFrame{};
         }
@@ -218,8 +226,10 @@ engine::Routine AssetBundleManager::DownloadVideo(const std::string& folderUrl, 
     while (true) {
         co_await mContentServer->DownloadVideo(JoinUrl(folderUrl, entry.name), entry, body,
                                                FileProgress(entry.name));
-        if (body)
+        if (body) {
+            NoteContentArrived();
             break;
+        }
         co_await WaitDownloadRetryPopup();
         co_await engine::NextFrame{};
     }
@@ -344,15 +354,40 @@ std::string AssetBundleManager::GetVideoURLFromCache(std::string_view fileName) 
     return path ? path->string() : std::string();
 }
 
+double AssetBundleManager::UnattendedRetryDelaySeconds(int failures) {
+    constexpr double kFirstDelaySeconds = 1.0;
+    constexpr double kLongestDelaySeconds = 30.0;
+    return std::min(kLongestDelaySeconds,
+                    kFirstDelaySeconds * std::ldexp(1.0, std::clamp(failures, 1, 16) - 1));
+}
+
 engine::Routine AssetBundleManager::WaitDownloadRetryPopup() {
+    const std::string& failure = mContentServer ? mContentServer->GetLastFailure() : std::string();
+    mContentFailure = failure.empty() ? "content from the content server could not be used" : failure;
+    ++mFailuresInARow;
     // Shared with the popup, which may outlive this routine.
     auto confirmed = std::make_shared<bool>(false);
-    UINetworkErrorPopup::Open(
+    const engine::Ref<UINetworkErrorPopup> popup(UINetworkErrorPopup::Open(
         kRetryTitleText, kRetryDescriptionText, kRetryButtonText, [confirmed] { *confirmed = true; },
-        UINetworkErrorPopup::kNoErrorNumber);
+        UINetworkErrorPopup::kNoErrorNumber));
     // The frame keeps `confirmed` alive across the wait; the awaited predicate only reads it.
     const bool* isConfirmed = confirmed.get();
+    const engine::Engine* engine = engine::Engine::Current();
+    if (engine && !engine->GetHost()) {
+        const double due =
+            engine::Time::RealtimeSinceStartup() + UnattendedRetryDelaySeconds(mFailuresInARow);
+        co_await engine::WaitUntil{
+            [isConfirmed, due] { return *isConfirmed || engine::Time::RealtimeSinceStartup() >= due; }};
+        if (!*isConfirmed && popup)
+            popup->OnConfirm();
+        co_return;
+    }
     co_await engine::WaitUntil{[isConfirmed] { return *isConfirmed; }};
+}
+
+void AssetBundleManager::NoteContentArrived() {
+    mContentFailure.clear();
+    mFailuresInARow = 0;
 }
 
 void AssetBundleManager::LoadingProgressGroupShow(bool isDownloading) {

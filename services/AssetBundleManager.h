@@ -63,6 +63,9 @@ public:
     // Null leaves the packaged content and what the device cached last.
     void SetContentServer(std::unique_ptr<AssetContentServer> server) { mContentServer = std::move(server); }
     bool HasContentServer() const { return mContentServer != nullptr; }
+    // In words, what keeps the patch from going on: the address of the content that failed last and what
+    // was wrong with it; empty while nothing failed, or once the failed content arrived.
+    const std::string& GetContentFailure() const { return mContentFailure; }
 
     // Merges the packaged, cached and downloaded manifests into the catalogues and lists what is missing; a
     // manifest that cannot be fetched shows the retry popup and is tried again after it is confirmed.
@@ -144,7 +147,12 @@ private:
     // Downloads the video until it arrives and stores it; the entry stays not loaded when the device cannot
     // keep it.
     engine::Routine DownloadVideo(const std::string& folderUrl, BundleHash& entry);
+    // Shows the retry popup for the failure just met. Nobody confirms it in a run without a window: the
+    // retry comes by itself, each pause longer than the last.
     engine::Routine WaitDownloadRetryPopup();
+    // The pause before an unattended run tries a failed download again, after `failures` failures in a row.
+    static double UnattendedRetryDelaySeconds(int failures);
+    void NoteContentArrived();
     bool AddVideoCache(BundleHash& entry, const std::string& body) const;
     bool CheckCachedAssetsFallback() const;
     void AddDownloadData(const BundleHash& entry);
@@ -155,6 +163,8 @@ private:
     std::filesystem::path PersistentPath(std::string_view name) const;
 
     std::unique_ptr<AssetContentServer> mContentServer;
+    std::string mContentFailure;
+    int mFailuresInARow = 0;
     std::optional<BundleManifest> mBuiltAssetsManifest;
     std::optional<BundleManifest> mBuiltVideoManifest;
     // The manifests the catalogues' entries belong to.

@@ -34,4 +34,14 @@ public:
     // The video at `url`; none unless it arrived with the entry's size and hash.
     virtual engine::Routine DownloadVideo(std::string url, const BundleHash& entry,
                                           std::optional<std::string>& body, ProgressCallback onProgress) = 0;
+
+    // In words, the address of the last request that ended with nothing and what was wrong with its answer;
+    // empty once a later request succeeded.
+    const std::string& GetLastFailure() const { return mLastFailure; }
+
+protected:
+    void SetLastFailure(std::string failure) { mLastFailure = std::move(failure); }
+
+private:
+    std::string mLastFailure;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "engine/codec/Bytes.h"
 #include "engine/core/Debug.h"
@@ -14,6 +15,10 @@ using engine::storage::Files;
 
 // Manifests are small texts; anything longer is not one.
 constexpr std::size_t kMaxManifestBytes = 4 << 20;
+
+std::string ListedMismatch(const BundleHash& entry) {
+    return "the body does not match its listed size of " + std::to_string(entry.size) + " bytes and hash";
+}
 
 bool MatchesEntry(const BundleHash& entry, std::string_view body) {
     if (body.size() != entry.size)
@@ -29,12 +34,39 @@ std::size_t MaxBytes(const BundleHash& entry) {
     return static_cast<std::size_t>(entry.size) + 1;
 }
 
-void LogFailure(const BundleHash& entry, const engine::HttpResponse& answer) {
-    engine::Debug::LogWarning("HttpContentServer: download of " + entry.name +
-                              " failed: " + std::to_string(answer.statusCode) + " " + answer.error);
+// A body that trickles in keeps the stall timer from firing; below this pace the request gives up.
+constexpr std::size_t kSlowestBytesPerSecond = 16 << 10;
+
+std::chrono::milliseconds WholeExchangeLimit(std::chrono::milliseconds timeout, std::size_t maxBytes) {
+    return timeout + std::chrono::milliseconds(maxBytes / kSlowestBytesPerSecond * 1000);
+}
+
+// What was wrong with an answer that failed, in words.
+std::string DescribeFailure(const engine::HttpResponse& answer) {
+    switch (answer.outcome) {
+        case engine::HttpOutcome::TimedOut:
+            return "no whole answer in time: the server stalled or sent too slowly";
+        case engine::HttpOutcome::TooLarge:
+            return "the answer is longer than listed";
+        case engine::HttpOutcome::NetworkError:
+            return "no usable answer (" + answer.error + ")";
+        case engine::HttpOutcome::Completed:
+            break;
+    }
+    return "the server answered with HTTP status " + std::to_string(answer.statusCode);
 }
 
 }  // namespace
+
+void HttpContentServer::Fail(const std::string& url, const std::string& what) {
+    std::string failure = url + ": " + what;
+    engine::Debug::LogWarning("HttpContentServer: download of " + failure);
+    SetLastFailure(std::move(failure));
+}
+
+void HttpContentServer::Succeed() {
+    SetLastFailure({});
+}
 
 std::string HttpContentServer::GetFolderUrl(Folder folder) const {
     return folder == Folder::Bundles ? mSettings.bundleUrl : mSettings.videoUrl;
@@ -46,6 +78,7 @@ engine::Routine HttpContentServer::Get(std::string url, std::size_t maxBytes, en
     request.url = std::move(url);
     request.connectTimeout = mSettings.timeout;
     request.stallTimeout = mSettings.timeout;
+    request.timeout = WholeExchangeLimit(mSettings.timeout, maxBytes);
     request.maxResponseBytes = maxBytes;
     request.bodyFile = std::move(bodyFile);
     // Shared with the completion, which the client may still hold when this routine is stopped.
@@ -68,14 +101,18 @@ engine::Routine HttpContentServer::FetchManifest(Folder folder, std::optional<Bu
     const std::string url = GetFolderUrl(folder);
     if (url.empty())
         co_return;
+    const std::string manifestUrl = url + std::string(BundleManifest::kFileName);
     engine::HttpResponse answer;
-    co_await Get(url + std::string(BundleManifest::kFileName), kMaxManifestBytes, answer);
-    if (answer.IsError())
+    co_await Get(manifestUrl, kMaxManifestBytes, answer);
+    if (answer.IsError()) {
+        Fail(manifestUrl, DescribeFailure(answer));
         co_return;
+    }
     manifest = BundleManifest::FromJson(answer.body);
-    if (!manifest)
-        engine::Debug::LogWarning("HttpContentServer: the content server's " + url +
-                                  " manifest is not a manifest");
+    if (manifest)
+        Succeed();
+    else
+        Fail(manifestUrl, "the answer is not a content manifest");
 }
 
 engine::Routine HttpContentServer::LoadBundle(std::string url, const BundleHash& entry,
@@ -92,16 +129,21 @@ engine::Routine HttpContentServer::LoadBundle(std::string url, const BundleHash&
         co_return;
     // Streamed to a staging file beside the cache; it enters the cache only when whole and matching.
     engine::HttpResponse answer;
-    co_await Get(std::move(url), MaxBytes(entry), answer, *staged, std::move(onProgress));
+    co_await Get(url, MaxBytes(entry), answer, *staged, std::move(onProgress));
     if (answer.IsError()) {
-        LogFailure(entry, answer);
+        Fail(url, DescribeFailure(answer));
         Files::RemoveFile(*staged);
         co_return;
     }
-    if (cache.Commit(*staged, entry.name, entry.hashCode, entry.size))
-        bundle = OpenHeld(entry, cache);
+    if (!cache.Commit(*staged, entry.name, entry.hashCode, entry.size)) {
+        Fail(url, ListedMismatch(entry));
+        co_return;
+    }
+    bundle = OpenHeld(entry, cache);
+    if (bundle)
+        Succeed();
     else
-        engine::Debug::LogWarning("HttpContentServer: refused bundle " + entry.name);
+        Fail(url, "the bundle that arrived does not open");
 }
 
 engine::Routine HttpContentServer::DownloadVideo(std::string url, const BundleHash& entry,
@@ -109,15 +151,16 @@ engine::Routine HttpContentServer::DownloadVideo(std::string url, const BundleHa
                                                  ProgressCallback onProgress) {
     body.reset();
     engine::HttpResponse answer;
-    co_await Get(std::move(url), MaxBytes(entry), answer, {}, std::move(onProgress));
+    co_await Get(url, MaxBytes(entry), answer, {}, std::move(onProgress));
     if (answer.IsError()) {
-        LogFailure(entry, answer);
+        Fail(url, DescribeFailure(answer));
         co_return;
     }
     if (!MatchesEntry(entry, answer.body)) {
-        engine::Debug::LogWarning("HttpContentServer: refused video " + entry.name);
+        Fail(url, ListedMismatch(entry));
         co_return;
     }
+    Succeed();
     body = std::move(answer.body);
 }
 

@@ -18,7 +18,7 @@ public:
         std::string bundleUrl;  // the bundle folder, ending in "/"
         std::string videoUrl;   // the video folder, ending in "/"
         // A request that cannot connect, or receives nothing for this long, fails: a hung server ends in
-        // the retry popup.
+        // the retry popup. So does a body that arrives far too slowly.
         std::chrono::milliseconds timeout{30000};
     };
 
@@ -35,6 +35,9 @@ public:
 private:
     engine::Routine Get(std::string url, std::size_t maxBytes, engine::HttpResponse& response,
                         std::filesystem::path bodyFile = {}, ProgressCallback onProgress = {});
+    // Logs the failure in one line and keeps it as the last one.
+    void Fail(const std::string& url, const std::string& what);
+    void Succeed();
     // A held bundle that no longer opens is dropped from the cache, so the next checksum fetches it again.
     static std::unique_ptr<AssetsObject> OpenHeld(const BundleHash& entry,
                                                   const engine::storage::BundleCache& cache);

@@ -202,7 +202,9 @@ void GameAccountManager::RequestUserData(AuthCallback loginCB, std::shared_ptr<L
                 Report(loginCB, AuthErrorCode::SUCCESS);
                 return;
             }
-            WebManager::Instance()->RequestException(LoginOperations::kNoReplyTextId, nullptr);
+            const LoginOperations* login = WebManager::Instance()->GetLoginOperations();
+            WebManager::Instance()->RequestException(
+                login ? login->GetUserDataFailureTextId() : LoginOperations::kNoReplyTextId, nullptr);
             Report(loginCB, AuthErrorCode::REQUEST_FAILED);
         });
 }

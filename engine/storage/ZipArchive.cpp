@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace engine::storage {
@@ -68,11 +69,23 @@ std::optional<std::vector<std::uint8_t>> ZipArchive::ReadEntry(std::string_view 
     zip_file_t* file = zip_fopen_index(mHandle->archive, found->second, 0);
     if (!file)
         return std::nullopt;
-    std::vector<std::uint8_t> content(static_cast<std::size_t>(stat.size));
-    const zip_int64_t read = content.empty() ? 0 : zip_fread(file, content.data(), content.size());
+    // The listed size is the archive's word: memory grows with the bytes that really come out, so a
+    // small archive that claims a huge entry costs no more than what it inflates to.
+    constexpr std::size_t kChunkBytes = 64 << 10;
+    const zip_uint64_t listed = stat.size;
+    std::vector<std::uint8_t> content;
+    while (content.size() < listed) {
+        const std::size_t had = content.size();
+        const std::size_t chunk = static_cast<std::size_t>(std::min<zip_uint64_t>(kChunkBytes, listed - had));
+        content.resize(had + chunk);
+        const zip_int64_t read = zip_fread(file, content.data() + had, chunk);
+        content.resize(had + static_cast<std::size_t>(std::max<zip_int64_t>(read, 0)));
+        if (read <= 0)
+            break;
+    }
     // The entry's CRC is checked when the file is closed after a full read.
     const bool closed = zip_fclose(file) == 0;
-    if (!closed || read != static_cast<zip_int64_t>(content.size()))
+    if (!closed || content.size() != listed)
         return std::nullopt;
     return content;
 }

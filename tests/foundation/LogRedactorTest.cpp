@@ -26,6 +26,9 @@ TEST(LogRedactorTest, MasksSecretValuesInEveryForm) {
         {"monkey=1 keyboard=2 token", "monkey=1 keyboard=2 token"},
         {"password=", "password="},
         {R"({"password":"unterminated)", R"({"password":"***)"},
+        // A secret key with an empty value does not shield the secret entry after it.
+        {R"(auth= "mSessionId":s-1, x=1)", R"(auth= "***":***, x=1)"},
+        {"passwd= sessionId: s-1 x=1", "passwd= *** ***"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LogRedactor::Redact(c.line), c.expected) << c.line;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/codec/Json.h"
 #include "tests/net/LobbyOperationsFixture.h"
 
 namespace nettest {
@@ -113,7 +114,32 @@ TEST_F(LoginOperationsTest, LoginWithoutAReplyShowsTheNoResponseText) {
     ASSERT_EQ(mPresenter.dialogs.size(), 1u);
     EXPECT_EQ(mPresenter.dialogs[0].description, "The server did not respond. Please try again.");
     EXPECT_EQ(mPresenter.networkErrorPopups, 0);  // the login path shows none
+    EXPECT_TRUE(Log().Contains("sign-in failed: no answer came"));
+    EXPECT_TRUE(Log().Contains("RQLoginPacket failed: no answer within its time-out"));
     EXPECT_EQ(mHost.analytics.back().second.at("PalomiIdLogin"), "False");
+}
+
+// A link that closes while the login waits is told as such, and the user reads that no answer came.
+TEST_F(LoginOperationsTest, ALinkClosedMidSignInIsToldAsNoAnswer) {
+    ASSERT_TRUE(Connect());
+    ASSERT_TRUE(mServer->Control(R"({"fault":"drop","class":"RSLoginPacketBody"})"));
+    mHost.inputEmailId = kAccountId;
+    mHost.inputPassword = kPassword;
+    AuthUserInfo user;
+    user.authType = LoginType::ID;
+    user.userId = kAccountId;
+    std::optional<RSCallBackData> result;
+    mLogin->RequestLogin(user, std::nullopt, 1, false,
+                         [&](const RSCallBackData& answer) { result = answer; });
+    StepFrames(5);
+    StepNetwork();
+    ASSERT_TRUE(mServer->Control(R"({"fault":"closeSocket","code":4000,"reason":"bye"})"));
+    ASSERT_TRUE(StepNetworkUntil([&] { return result.has_value(); }));
+    EXPECT_FALSE(result->success);
+    EXPECT_TRUE(Log().Contains("RQLoginPacket failed: the link closed before the answer"));
+    EXPECT_TRUE(Log().Contains("sign-in failed: no answer came"));
+    ASSERT_FALSE(mPresenter.dialogs.empty());
+    EXPECT_EQ(mPresenter.dialogs.back().description, "The server did not respond. Please try again.");
 }
 
 // A code-0 reply that lacks what every later request needs signs nobody in: the caller hears of a failure.
@@ -134,8 +160,64 @@ TEST_F(LoginOperationsTest, ASuccessWithoutUserKeyOrSessionIsAFailedLogin) {
         EXPECT_TRUE(mState.writes.empty());
         EXPECT_EQ(mHost.analytics.back().second.at("PalomiIdLogin"), "False");
         ASSERT_FALSE(mPresenter.dialogs.empty());
-        EXPECT_EQ(mPresenter.dialogs.back().description, "The server did not respond. Please try again.");
+        EXPECT_EQ(mPresenter.dialogs.back().description,
+                  "The server's answer was refused. Please try again.");
     }
+    EXPECT_TRUE(Log().Contains("sign-in failed: a success without a user key or session"));
+}
+
+// An answer that cannot be read is told as such, not as a silent server: bytes that are not MessagePack,
+// and fields of the wrong type.
+TEST_F(LoginOperationsTest, AnAnswerThatCannotBeReadIsABrokenAnswer) {
+    ASSERT_TRUE(Connect());
+    const std::string notMessagePack = R"(42["RSLoginPacketBody","/////w=="])";
+    const std::string wrongTypes =
+        R"({"fault":"body","class":"RSLoginPacketBody","merge":true,"body":{"userKey":"many","sessionId":7}})";
+    for (const bool rawFrame : {true, false}) {
+        SCOPED_TRACE(rawFrame ? "not MessagePack" : "wrong field types");
+        mPresenter.dialogs.clear();
+        ASSERT_TRUE(
+            mServer->Control(rawFrame ? R"({"fault":"drop","class":"RSLoginPacketBody"})" : wrongTypes));
+        mHost.inputEmailId = kAccountId;
+        mHost.inputPassword = kPassword;
+        AuthUserInfo user;
+        user.authType = LoginType::ID;
+        user.userId = kAccountId;
+        std::optional<RSCallBackData> result;
+        mLogin->RequestLogin(user, std::nullopt, 1, false,
+                             [&](const RSCallBackData& answer) { result = answer; });
+        if (rawFrame) {
+            StepFrames(5);
+            StepNetwork();
+            engine::codec::Json command = engine::codec::Json::MakeObject();
+            command.Set("fault", "malformedFrame");
+            command.Set("frame", notMessagePack);
+            ASSERT_TRUE(mServer->Control(command.Dump()));
+        }
+        ASSERT_TRUE(StepNetworkUntil([&] { return result.has_value(); }));
+        EXPECT_FALSE(result->success);
+        EXPECT_EQ(result->code, -1);
+        ASSERT_FALSE(mPresenter.dialogs.empty());
+        EXPECT_EQ(mPresenter.dialogs.back().description,
+                  "The server's answer could not be read. Please try again.");
+        StepNetwork();
+    }
+    EXPECT_TRUE(Log().Contains("sign-in failed: the answer cannot be read"));
+}
+
+// A server that follows the login reply with an empty open packet and a well-formed one leaves the session
+// as it was: the user data is asked for and loads.
+TEST_F(LoginOperationsTest, OpenPacketsAfterTheLoginReplyLeaveTheSessionUsable) {
+    ASSERT_TRUE(Connect());
+    ASSERT_TRUE(mServer->Control(R"({"fault":"strayOpen","class":"RSLoginPacketBody"})"));
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(StepNetworkUntil([&] { return Log().Contains("an open packet after the handshake"); }));
+    const auto userData =
+        Await([&](LobbyRequests::ResponseCallback done) { mLogin->RequestLoginUserData(std::move(done)); });
+    ASSERT_TRUE(userData.has_value());
+    EXPECT_TRUE(userData->success);
+    EXPECT_TRUE(mState.arenaSet);
+    EXPECT_TRUE(mConnection->IsConnected());
 }
 
 // Only the reply to a login this client sent may switch the user, even when it comes late.
@@ -178,6 +260,32 @@ TEST_F(LoginOperationsTest, UserDataArrivingAfterItsTimeOutStillFillsTheStateBut
     ASSERT_TRUE(StepNetworkUntil([&] { return mState.arenaSet; }));
     EXPECT_TRUE(mState.badgeSet);
     EXPECT_EQ(answers, 1);
+}
+
+// User data that does not load logs why, and keeps the text that tells the user.
+TEST_F(LoginOperationsTest, UserDataThatDoesNotLoadNamesItsCause) {
+    ASSERT_TRUE(SignIn());
+    mTimeOutSeconds = 1;
+    const struct {
+        const char* fault;
+        const char* cause;
+        int32_t textId;
+    } cases[] = {
+        {R"({"fault":"drop","class":"RSLoginUserDataPacketBody"})", "no answer came",
+         LoginOperations::kNoReplyTextId},
+        {R"({"fault":"body","class":"RSLoginUserDataPacketBody","merge":true,"body":{"arenaData":"x"}})",
+         "the answer cannot be read", LoginOperations::kBrokenReplyTextId},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.cause);
+        ASSERT_TRUE(mServer->Control(test.fault));
+        const auto result = Await(
+            [&](LobbyRequests::ResponseCallback done) { mLogin->RequestLoginUserData(std::move(done)); });
+        ASSERT_TRUE(result.has_value());
+        EXPECT_FALSE(result->success);
+        EXPECT_TRUE(Log().Contains(std::string("the user data did not load: ") + test.cause));
+        EXPECT_EQ(mLogin->GetUserDataFailureTextId(), test.textId);
+    }
 }
 
 TEST_F(LoginOperationsTest, BlockedAccountsDialogButtonEmptiesTheWebQueueWithoutAnswers) {

@@ -10,6 +10,7 @@
 
 #include "engine/codec/Base64.h"
 #include "engine/codec/MessagePackValue.h"
+#include "engine/core/Time.h"
 #include "net/RQShopBuyBasePacketBody.h"
 #include "net/WebExtensions.h"
 #include "tests/net/FakePacketContext.h"
@@ -150,14 +151,32 @@ TEST_F(SocketIOComponentTest, ReconnectsAfterTheServerClosedOrCutTheConnection) 
     EXPECT_EQ(Count("close"), closes);
 }
 
+// Pings answered within the time-out never close the link, even where the time-out is shorter than the
+// interval, the answer takes a while, or frames run many game seconds per wall second.
 TEST_F(SocketIOComponentTest, AnsweredPingsKeepTheConnectionOpen) {
-    StartServer({"--ping-interval", "1000", "--ping-timeout", "2500"});
-    ASSERT_TRUE(mSocket.Connect(Url()));
-    ASSERT_TRUE(StepUntilCount("pong", 3));
-    EXPECT_EQ(mSocket.GetPingInterval(), 1000);
-    EXPECT_EQ(mSocket.GetPingTimeout(), 2500);
-    EXPECT_TRUE(mSocket.IsConnected());
-    EXPECT_EQ(Count("close"), 0u);
+    struct Case {
+        const char* interval;
+        const char* timeout;
+        int pongDelayMs;
+    };
+    const Case cases[] = {{"1000", "2500", 0}, {"1000", "600", 300}};
+    for (const Case& values : cases) {
+        SCOPED_TRACE(std::string(values.interval) + "/" + values.timeout);
+        mEvents.clear();
+        mServer.reset();
+        StartServer({"--ping-interval", values.interval, "--ping-timeout", values.timeout});
+        ASSERT_TRUE(
+            mServer->Control(R"({"fault":"delayPongs","ms":)" + std::to_string(values.pongDelayMs) + "}"));
+        ASSERT_TRUE(mSocket.Connect(Url()));
+        engine::Time::SetTimeScale(20.0f);
+        ASSERT_TRUE(StepUntilCount("pong", 3));
+        engine::Time::SetTimeScale(1.0f);
+        EXPECT_EQ(mSocket.GetPingInterval(), std::stoi(values.interval));
+        EXPECT_EQ(mSocket.GetPingTimeout(), std::stoi(values.timeout));
+        EXPECT_TRUE(mSocket.IsConnected());
+        EXPECT_EQ(Count("close"), 0u);
+        mSocket.Close();
+    }
 }
 
 TEST_F(SocketIOComponentTest, UnansweredPingsCloseTheConnectionByTheServersValues) {
@@ -232,30 +251,56 @@ TEST_F(SocketIOComponentTest, ASlowUpgradeFailsWithinTheConnectWait) {
     ASSERT_TRUE(StepUntilCount("RSConnected", 1));
 }
 
-TEST_F(SocketIOComponentTest, AServerIntervalOfZeroKeepsTheIntervalInForce) {
-    StartServer({"--ping-interval", "0", "--ping-timeout", "7000"});
-    ASSERT_TRUE(mSocket.Connect(Url()));
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            mSocket.SocketIOProcess();
-            return mSocket.GetPingTimeout() == 7000;
-        },
-        kDeadline));
-    EXPECT_EQ(mSocket.GetPingInterval(), SocketIOComponent::kDefaultPingInterval);
+// An interval of 0 or below, or none, would stop the pings: the one in force stays.
+TEST_F(SocketIOComponentTest, AServerIntervalThatIsNoIntervalKeepsTheIntervalInForce) {
+    for (const char* interval : {"0", "-5", "none"}) {
+        SCOPED_TRACE(interval);
+        mEvents.clear();
+        mServer.reset();
+        StartServer({"--ping-interval", interval, "--ping-timeout", "7000"});
+        ASSERT_TRUE(mSocket.Connect(Url()));
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                mSocket.SocketIOProcess();
+                return mSocket.GetPingTimeout() == 7000;
+            },
+            kDeadline));
+        EXPECT_EQ(mSocket.GetPingInterval(), SocketIOComponent::kDefaultPingInterval);
+        StepSeconds(2.0);
+        mSocket.SocketIOProcess();
+        EXPECT_TRUE(mSocket.IsConnected());
+        mSocket.Close();
+    }
+}
 
-    // A negative interval, then none at all, in later open packets.
-    ASSERT_TRUE(SendRawFrame(R"(0{"pingInterval":-5,"pingTimeout":6000})"));
-    ASSERT_TRUE(SendRawFrame(R"(0{"pingTimeout":5000})"));
+// Only the first open packet of a link is its handshake: later ones, empty or well formed, change neither
+// the ping values nor anything a handler sees.
+TEST_F(SocketIOComponentTest, OpenPacketsAfterTheHandshakeAreIgnored) {
+    StartServer({"--ping-interval", "2000", "--ping-timeout", "3000"});
+    ASSERT_TRUE(mSocket.Connect(Url()));
+    ASSERT_TRUE(StepUntilCount("RSConnected", 1));
+    const std::size_t opens = Count("open");
+
+    ASSERT_TRUE(SendRawFrame("0[]"));
+    ASSERT_TRUE(SendRawFrame(R"(0{"sid":"x","pingInterval":500,"pingTimeout":100})"));
     ASSERT_TRUE(StepUntil(
         [&] {
             mSocket.SocketIOProcess();
-            return mSocket.GetPingTimeout() == 5000;
+            return Log().Contains("an open packet after the handshake, ignored");
         },
         kDeadline));
-    EXPECT_EQ(mSocket.GetPingInterval(), SocketIOComponent::kDefaultPingInterval);
-    StepSeconds(2.0);
+    StepFrames(10);
     mSocket.SocketIOProcess();
+    EXPECT_EQ(Count("open"), opens);
+    EXPECT_EQ(mSocket.GetPingInterval(), 2000);
+    EXPECT_EQ(mSocket.GetPingTimeout(), 3000);
     EXPECT_TRUE(mSocket.IsConnected());
+
+    // The next link has its own handshake.
+    mSocket.Close();
+    ASSERT_TRUE(mSocket.Connect(""));
+    ASSERT_TRUE(StepUntilCount("RSConnected", 2));
+    EXPECT_EQ(Count("open"), opens + 2);
 }
 
 TEST_F(SocketIOComponentTest, BadFramesAreDroppedWithAnErrorThatNamesNoPayload) {

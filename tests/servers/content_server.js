@@ -12,6 +12,7 @@ const { createTranslateRoute } = require('./lib/translate_route');
 
 const log = lifecycle.log('content_server');
 const MAX_CONTROL_BYTES = 64 * 1024;
+const TRICKLE_MS = 50;
 
 // The file under root that a request path names, or null when the path would leave the tree.
 function resolveFile(root, requestPath) {
@@ -49,6 +50,16 @@ function parseRange(header, size) {
   return start <= end && start < size ? { start, end } : false;
 }
 
+// A byte at a time, never pausing long enough to look stalled.
+function trickle(response, body, offset) {
+  if (offset >= body.length || response.destroyed) {
+    response.end();
+    return;
+  }
+  response.write(body.subarray(offset, offset + 1));
+  setTimeout(() => trickle(response, body, offset + 1), TRICKLE_MS);
+}
+
 function serveFile(request, response, file, fault) {
   fs.readFile(file, (error, content) => {
     if (error) {
@@ -73,6 +84,8 @@ function serveFile(request, response, file, fault) {
       response.end();
     } else if (fault === 'stall') {
       response.flushHeaders();
+    } else if (fault === 'trickle') {
+      trickle(response, body, 0);
     } else if (fault === 'truncate') {
       response.write(body.subarray(0, Math.floor(body.length / 2)));
       response.socket.end();
@@ -144,6 +157,10 @@ async function main() {
       request.socket.destroy();
     } else if (fault === '404' || !file) {
       response.writeHead(404).end();
+    } else if (fault === '500') {
+      response.writeHead(500).end();
+    } else if (fault === 'redirect') {
+      response.writeHead(302, { Location: `http://content.invalid${requestPath}` }).end();
     } else {
       serveFile(request, response, file, fault);
     }

@@ -128,7 +128,8 @@ protected:
         int popups = 0;
         const bool ended = StepUntil(
             [&] {
-                if (UINetworkErrorPopup* popup = UIManager::Instance().FindUIWindow<UINetworkErrorPopup>(true)) {
+                if (UINetworkErrorPopup* popup =
+                        UIManager::Instance().FindUIWindow<UINetworkErrorPopup>(true)) {
                     ++popups;
                     if (onPopup)
                         onPopup();
@@ -168,7 +169,8 @@ protected:
             client.Poll();
         }
         std::vector<std::string> paths;
-        const std::optional<engine::codec::Json> log = answer ? engine::codec::Json::Parse(answer->body) : std::nullopt;
+        const std::optional<engine::codec::Json> log =
+            answer ? engine::codec::Json::Parse(answer->body) : std::nullopt;
         for (const engine::codec::Json& entry : log ? log->GetItems() : std::vector<engine::codec::Json>{})
             paths.push_back(entry.GetString("path"));
         return paths;
@@ -241,7 +243,8 @@ TEST_F(ContentPatchTest, ANewVersionOfTheSameBundlesTakesThemFromTheOldVersionsC
 TEST_F(ContentPatchTest, ADamagedCachedBundleIsDroppedAndFetchedAgain) {
     ASSERT_TRUE(Patch());
     const std::vector<std::string> held = CachedFiles();
-    const auto cards = std::find_if(held.begin(), held.end(), [](const std::string& file) { return file.starts_with("cards/"); });
+    const auto cards = std::find_if(held.begin(), held.end(),
+                                    [](const std::string& file) { return file.starts_with("cards/"); });
     ASSERT_NE(cards, held.end());
     ASSERT_TRUE(Files::WriteAtomically(CacheFolder() / *cards, "damaged"));
     manager->Release(true);
@@ -290,9 +293,9 @@ TEST_F(ContentPatchTest, AVideoTheDeviceCannotKeepFallsBackToThePackagedOneAndTh
     ASSERT_EQ(RunConfirmingRetries(manager->PatchChecksumProcess()), 0);
     int fallbacks = 0;
     EXPECT_EQ(RunConfirmingRetries(manager->PatchVideoDownloadProcess([&](int32_t code) {
-        EXPECT_EQ(code, AssetBundleManager::kBundleFailText);
-        ++fallbacks;
-    })),
+                  EXPECT_EQ(code, AssetBundleManager::kBundleFailText);
+                  ++fallbacks;
+              })),
               0);
     EXPECT_EQ(fallbacks, 1);
     EXPECT_EQ(manager->GetVideoURLFromCache("intro.mp4"), "") << "nothing packaged to play instead";
@@ -303,25 +306,104 @@ TEST_F(ContentPatchTest, AVideoTheDeviceCannotKeepFallsBackToThePackagedOneAndTh
 struct DownloadFault {
     const char* fault;
     int count;
+    const char* said;  // the words of the log line for what was wrong
 };
 
-class ContentDownloadFaultTest : public ContentPatchTest, public ::testing::WithParamInterface<DownloadFault> {};
+class ContentDownloadFaultTest : public ContentPatchTest,
+                                 public ::testing::WithParamInterface<DownloadFault> {
+protected:
+    void ScriptFault(const DownloadFault& fault) {
+        ASSERT_TRUE(mServer->Control(std::string(R"({"path":"/aos/cards","fault":")") + fault.fault +
+                                     R"(","count":)" + std::to_string(fault.count) + "}"));
+    }
 
-TEST_P(ContentDownloadFaultTest, AFailedDownloadShowsTheRetryPopupAndLeavesTheCacheUntouched) {
+    std::vector<std::string> FailureLines() {
+        std::vector<std::string> lines;
+        for (const engine::LogEntry& entry : Log().Entries()) {
+            if (entry.message.starts_with("HttpContentServer: download of "))
+                lines.push_back(entry.message);
+        }
+        return lines;
+    }
+};
+
+// Each failure is one log line naming the address and what was wrong, and the reason stays readable while
+// the retry popup is up.
+TEST_P(ContentDownloadFaultTest,
+       AFailedDownloadIsToldInWordsAndShowsTheRetryPopupAndLeavesTheCacheUntouched) {
     const DownloadFault fault = GetParam();
-    ASSERT_TRUE(mServer->Control(std::string(R"({"path":"/aos/cards","fault":")") + fault.fault +
-                                 R"(","count":)" + std::to_string(fault.count) + "}"));
+    ScriptFault(fault);
     ASSERT_EQ(RunConfirmingRetries(manager->PatchChecksumProcess()), 0);
+    const std::string address = mServer->HttpUrl("/aos/cards");
     const int popups = RunConfirmingRetries(manager->PatchAssetDownloadProcess({}), [&] {
         EXPECT_TRUE(CachedFiles().empty()) << "nothing of cards while it has not arrived whole";
+        EXPECT_EQ(manager->GetContentFailure().find(address), 0u) << manager->GetContentFailure();
+        EXPECT_NE(manager->GetContentFailure().find(fault.said), std::string::npos)
+            << manager->GetContentFailure();
     });
     EXPECT_EQ(popups, fault.count);
     EXPECT_EQ(CachedFiles().size(), 2u);
+    EXPECT_TRUE(manager->GetContentFailure().empty());
+    const std::vector<std::string> lines = FailureLines();
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(fault.count));
+    for (const std::string& line : lines) {
+        EXPECT_NE(line.find(address + ": "), std::string::npos) << line;
+        EXPECT_NE(line.find(fault.said), std::string::npos) << line;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, ContentDownloadFaultTest,
-                         ::testing::Values(DownloadFault{"404", 3}, DownloadFault{"truncate", 1},
-                                           DownloadFault{"wrongBytes", 1}, DownloadFault{"stall", 1}),
-                         [](const auto& info) { return std::string(info.param.fault[0] == '4' ? "NotFound" : info.param.fault); });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ContentDownloadFaultTest,
+    ::testing::Values(DownloadFault{"404", 3, "HTTP status 404"}, DownloadFault{"500", 1, "HTTP status 500"},
+                      DownloadFault{"truncate", 1, "no usable answer"},
+                      DownloadFault{"wrongBytes", 1, "does not match its listed size"},
+                      DownloadFault{"redirect", 1, "redirect to another server refused"},
+                      DownloadFault{"trickle", 1, "sent too slowly"}, DownloadFault{"stall", 1, "stalled"}),
+    [](const auto& info) {
+        const std::string name = info.param.fault;
+        return name == "404" ? std::string("NotFound") : name == "500" ? std::string("ServerError") : name;
+    });
+
+// The manifest's address and cause are told the same way, and the retry that fetches it clears them.
+TEST_F(ContentDownloadFaultTest, AManifestThatFailsIsToldInWordsUntilItArrives) {
+    ASSERT_TRUE(mServer->Control(R"({"path":"/aos/version.txt","fault":"500"})"));
+    const std::string address = mServer->HttpUrl("/aos/version.txt");
+    const int popups = RunConfirmingRetries(manager->PatchChecksumProcess(), [&] {
+        EXPECT_EQ(manager->GetContentFailure(), address + ": the server answered with HTTP status 500");
+    });
+    EXPECT_EQ(popups, 1);
+    EXPECT_TRUE(manager->GetContentFailure().empty());
+    EXPECT_EQ(FailureLines(), std::vector<std::string>{"HttpContentServer: download of " + address +
+                                                       ": the server answered with HTTP status 500"});
+}
+
+// Nobody confirms the popup in a run without a window: each retry comes by itself, later than the last, and
+// the patch goes on once the content arrives.
+TEST_F(ContentDownloadFaultTest, WithoutAWindowFailedDownloadsAreRetriedAfterGrowingPauses) {
+    ScriptFault({"404", 3, ""});
+    ASSERT_EQ(RunConfirmingRetries(manager->PatchChecksumProcess()), 0);
+    auto done = std::make_shared<bool>(false);
+    manager->StartCoroutine([](engine::Routine routine, std::shared_ptr<bool> finished) -> engine::Routine {
+        co_await std::move(routine);
+        *finished = true;
+    }(manager->PatchAssetDownloadProcess({}), done));
+    // The frame of each cards request: the first, then three retries.
+    std::vector<int> times;
+    int frame = 0;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            ++frame;
+            const std::vector<std::string> paths = ServedPaths();
+            if (static_cast<std::size_t>(std::count(paths.begin(), paths.end(), "/aos/cards")) > times.size())
+                times.push_back(frame);
+            return *done;
+        },
+        30s));
+    ASSERT_EQ(times.size(), 4u);
+    EXPECT_LT(times[1] - times[0], times[2] - times[1]);
+    EXPECT_LT(times[2] - times[1], times[3] - times[2]);
+    EXPECT_EQ(CachedFiles().size(), 2u);
+    EXPECT_TRUE(manager->GetContentFailure().empty());
+}
 
 }  // namespace

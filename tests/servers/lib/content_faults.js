@@ -3,12 +3,15 @@
 //   {"path":"/aos/cards","fault":"404","count":3}   answer 404 the next 3 times
 //   {"path":"/aos/cards","fault":"truncate"}       send half the file, then end the reply
 //   {"path":"/aos/cards","fault":"wrongBytes"}     send the file's length with one byte changed
+//   {"path":"/aos/cards","fault":"500"}            answer 500
+//   {"path":"/aos/cards","fault":"redirect"}       answer 302 to the same path on another host
+//   {"path":"/aos/cards","fault":"trickle"}        send the file a byte every 50 ms
 //   {"path":"/aos/cards","fault":"stall"}          send the headers and nothing more
 //   {"path":"/aos/cards","fault":"reset"}          cut the connection without a reply
 //   {"path":"/aos/version.txt","fault":"badManifest"}   answer a text that is not a manifest
 //   {"fault":"clear"}                              forget every scripted fault
 
-const KINDS = new Set(['404', 'truncate', 'wrongBytes', 'stall', 'reset', 'badManifest']);
+const KINDS = new Set(['404', '500', 'redirect', 'trickle', 'truncate', 'wrongBytes', 'stall', 'reset', 'badManifest']);
 
 class ContentFaults {
   constructor() {

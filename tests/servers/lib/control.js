@@ -5,6 +5,7 @@
 //   {"fault":"closeSocket","code":4000,"reason":"bye"}      close every socket with a close frame
 //   {"fault":"closeSocket","abrupt":true}                   cut every socket without a close frame
 //   {"fault":"ignorePings","enabled":true}                  stop (or resume) answering pings
+//   {"fault":"delayPongs","ms":300}                         answer every ping this much later (0: at once)
 //   {"fault":"stopReading"}                                 read nothing more from the open sockets
 //   {"fault":"malformedFrame","frame":"4{x"}                send a frame that does not decode
 //   {"fault":"body","class":"RSLoginPacketBody","body":{}}  answer the next reply of a class with this body
@@ -14,6 +15,8 @@
 //   {"fault":"pad","class":"serverinfo","bytes":2097152}    make the next HTTP reply longer by this much
 //   {"fault":"redirect","class":"serverinfo","location":"http://..."}   answer 302 to this address
 //   {"fault":"push","event":"RSLoginPacketBody","body":{...}}   send a code-0 reply nobody asked for
+//   {"fault":"strayOpen","class":"RS..."}                   follow the next reply of a class with "0[]" and
+//                                                           a second open packet
 //   {"fault":"closePacket"}                                 send the Engine.IO close packet "1"
 //   {"fault":"slowUpgrade","ms":4000,"count":1}             trickle the next upgrade answer(s) over ms
 //   {"fault":"delay","class":"open","ms":500}               hold back the open packet and the welcome
@@ -74,6 +77,12 @@ function applyControl(command, { faults, hub, fixtures, router, matches, context
     case 'ignorePings':
       faults.ignorePings = command.enabled !== false;
       break;
+    case 'delayPongs':
+      if (!Number.isFinite(command.ms) || command.ms < 0) {
+        throw new Error('a pong delay needs ms');
+      }
+      faults.pongDelayMs = command.ms;
+      break;
     case 'stopReading':
       hub.pauseAll();
       break;
@@ -94,6 +103,9 @@ function applyControl(command, { faults, hub, fixtures, router, matches, context
         throw new Error('an answer body is an object or null');
       }
       faults.addReplyFault(command.class, { kind: 'answer', code: command.code, body: command.body }, count);
+      break;
+    case 'strayOpen':
+      faults.addReplyFault(command.class, { kind: 'strayOpen' }, count);
       break;
     case 'pad':
       if (!Number.isInteger(command.bytes) || command.bytes < 0 || command.bytes > MAX_PADDING_BYTES) {

@@ -41,12 +41,7 @@ class EngineIoSession {
   // The open packet and the welcome go together, under the reply class "open".
   start(welcome) {
     deliverReply(this.faults, 'open', () => {
-      this.sendRaw(encodeOpen({
-        sid: this.sid,
-        pingInterval: this.settings.pingInterval,
-        pingTimeout: this.settings.pingTimeout,
-        maxPayload: this.settings.maxPayload,
-      }));
+      this.sendOpen();
       if (welcome) {
         const { name, data } = welcome(this);
         this.sendRaw(encodeEvent(name, data));
@@ -54,9 +49,25 @@ class EngineIoSession {
     });
   }
 
-  // Sends an event reply, unless a fault of its class delays, drops or rewrites it.
+  sendOpen() {
+    this.sendRaw(encodeOpen({
+      sid: this.sid,
+      pingInterval: this.settings.pingInterval,
+      pingTimeout: this.settings.pingTimeout,
+      maxPayload: this.settings.maxPayload,
+    }));
+  }
+
+  // Sends an event reply, unless a fault of its class delays, drops or rewrites it. A stray-open fault
+  // follows the reply with an empty open packet and a second well-formed one.
   emit(name, data) {
-    deliverReply(this.faults, name, (fault) => this.sendRaw(encodeEvent(name, rewriteReply(data, fault))));
+    deliverReply(this.faults, name, (fault) => {
+      this.sendRaw(encodeEvent(name, rewriteReply(data, fault)));
+      if (fault && fault.kind === 'strayOpen') {
+        this.sendRaw(`${EnginePacket.OPEN}[]`);
+        this.sendOpen();
+      }
+    });
   }
 
   sendRaw(text) {
@@ -85,7 +96,12 @@ class EngineIoSession {
     switch (frame.engineType) {
       case EnginePacket.PING:
         this.pingsReceived += 1;
-        if (!this.faults.ignorePings) {
+        if (this.faults.ignorePings) {
+          break;
+        }
+        if (this.faults.pongDelayMs > 0) {
+          setTimeout(() => this.sendRaw(EnginePacket.PONG + frame.payload), this.faults.pongDelayMs);
+        } else {
           this.sendRaw(EnginePacket.PONG + frame.payload);
         }
         break;

@@ -10,6 +10,7 @@ class Faults {
   reset() {
     this.replyFaults = new Map();
     this.ignorePings = false;
+    this.pongDelayMs = 0;
     this.slowUpgradeMs = 0;
     this.slowUpgradesLeft = 0;
   }
