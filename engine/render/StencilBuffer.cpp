@@ -123,8 +123,10 @@ std::vector<PixelRect> StencilBuffer::PassingRects(const DrawList& list, const D
             runs.emplace_back(start, x - start);
         }
         std::vector<PixelRect> next;
-        for (const auto& [start, width] : runs) {
-            const auto grown = std::find_if(open.begin(), open.end(), [&](const PixelRect& rect) {
+        for (const auto& run : runs) {
+            const int start = run.first;
+            const int width = run.second;
+            const auto grown = std::find_if(open.begin(), open.end(), [start, width](const PixelRect& rect) {
                 return rect.x == start && rect.width == width;
             });
             if (grown != open.end()) {
