@@ -34,8 +34,10 @@ namespace {
 std::optional<std::int64_t> FrameBound(const client::ClientOptions& options) {
     std::optional<std::int64_t> bound = options.frames;
     if (options.seconds) {
-        const auto frames =
-            static_cast<std::int64_t>(std::ceil(*options.seconds / engine::Time::kFixedStep - 1e-9));
+        // A bound past any run's length stays a bound rather than overflowing the frame count.
+        constexpr double kLongestRun = 1e18;
+        const auto frames = static_cast<std::int64_t>(
+            std::min(kLongestRun, std::ceil(*options.seconds / engine::Time::kFixedStep - 1e-9)));
         bound = bound ? std::min(*bound, frames) : frames;
     }
     return bound;
@@ -144,7 +146,7 @@ int main(int argc, char** argv) {
     const std::string program = argc > 0 && argv[0] && *argv[0] ? argv[0] : "client";
     auto parsed = client::ParseClientOptions(argc, argv);
     if (const auto* error = std::get_if<client::UsageError>(&parsed)) {
-        std::cerr << program << ": " << error->message << "\n" << client::ClientUsage(program);
+        std::cerr << program << ": " << error->message << "\n" << client::ClientUsageText(program);
         return 2;
     }
     auto& options = std::get<client::ClientOptions>(parsed);
@@ -152,7 +154,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.showHelp) {
-        std::cout << client::ClientUsage(program);
+        std::cout << client::ClientUsageText(program);
         return 0;
     }
     // Everything the client writes (session, settings, caches) is for its owner alone, whatever the umask.

@@ -5,6 +5,7 @@ Run by ctest with the built client's path in CLIENT_BINARY; every case is bounde
 
 import json
 import os
+import shutil
 import signal
 import sqlite3
 import stat
@@ -100,18 +101,39 @@ def file_modes(folder):
 
 
 class LauncherAnswersAtOnce(unittest.TestCase):
-    """Help, bad options and a missing display answer before any set-up, build or stand-in start."""
+    """Help, bad options and a missing display answer before any set-up, build or stand-in start, in a clone
+    that has never been built."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        cls.clone = os.path.join(cls.folder.name, "clone")
+        shutil.copytree(SOURCE, cls.clone, symlinks=True,
+                        ignore=shutil.ignore_patterns("build", ".git", "node_modules"))
+        cls.run_script = os.path.join(cls.clone, "scripts", "run")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
 
     def launch(self, *arguments):
-        env = base_environment(CLIENT_BUILD_DIR=os.path.dirname(os.path.dirname(CLIENT)))
-        return subprocess.run([RUN, *arguments], env=env, capture_output=True, text=True, timeout=DEADLINE_S)
+        env = base_environment()
+        env.pop("CLIENT_BUILD_DIR", None)
+        return subprocess.run([self.run_script, *arguments], env=env, capture_output=True, text=True,
+                              timeout=DEADLINE_S)
+
+    def parse_in_client(self, *arguments):
+        """The client's own answer to the options, naming itself as the script does."""
+        return subprocess.run([self.run_script, "--parse-only", *arguments], executable=CLIENT,
+                              env=base_environment(), capture_output=True, text=True, timeout=DEADLINE_S)
 
     def test_help_bad_option_and_missing_display(self):
         cases = [
             # arguments, exit status, words expected in the output
-            (["--help"], 0, "usage: " + RUN),
+            (["--help"], 0, "usage: " + self.run_script),
             (["--bogus"], 2, "unknown option --bogus"),
             (["--frames", "many"], 2, "--frames needs a whole number"),
+            (["--headless", "--seconds"], 2, "--seconds needs a value"),
             ([], 1, "no display is available"),
         ]
         for arguments, status, words in cases:
@@ -120,10 +142,40 @@ class LauncherAnswersAtOnce(unittest.TestCase):
                 output = result.stdout + result.stderr
                 self.assertEqual(result.returncode, status, output)
                 self.assertIn(words, output)
-                self.assertNotIn("setup:", output, "no set-up before the answer")
-                self.assertNotIn("stand-in", output, "no stand-in before the answer")
+                for step in ("setup:", "stand-in", "building the client", "configuring"):
+                    self.assertNotIn(step, output, "nothing set up, built or started before the answer")
                 self.assertNotIn("--resources-dir", output, "the launcher's own options stay hidden")
-                self.assertNotIn("building the client", output, "no build before the answer")
+                self.assertFalse(os.path.exists(os.path.join(self.clone, "build")), output)
+
+    def test_the_launcher_and_the_client_agree_on_options_and_help(self):
+        # Each list ends in --help where it is good, so the launcher stops after checking it.
+        cases = [
+            ["--help"],
+            ["-h"],
+            ["--headless", "--frames", "007", "--seconds", "1.5e1", "--data-dir", "d", "--login-id", "x",
+             "--help"],
+            ["--seconds", ".5", "--help"],
+            ["--bogus"],
+            ["headless"],
+            ["--frames", "-1"],
+            ["--frames", "1.5"],
+            ["--frames", "1234567890123456789"],
+            ["--seconds", "soon"],
+            ["--seconds", "-0"],
+            ["--seconds", "inf"],
+            ["--data-dir", ""],
+            ["--login-id", ""],
+            ["--headless", "--login-id"],
+        ]
+        for arguments in cases:
+            with self.subTest(arguments=arguments):
+                launcher = self.launch(*arguments)
+                client = self.parse_in_client(*arguments)
+                self.assertEqual(launcher.returncode, client.returncode, launcher.stderr + client.stderr)
+                self.assertEqual(launcher.stderr, client.stderr)
+        help_text = subprocess.run([self.run_script, "--help"], executable=CLIENT, env=base_environment(),
+                                   capture_output=True, text=True, timeout=DEADLINE_S).stdout
+        self.assertEqual(self.launch("--help").stdout, help_text)
 
 
 class SignInFailure(unittest.TestCase):
