@@ -105,9 +105,9 @@ int Run(client::ClientOptions options) {
     client::AudioStartup::Install(options.headless);
     client::RegisterClientScenes();
     RegisterLobbyScreens();
-    engine::GameObject& signalWatcher = engine::GameObject::Create("QuitSignalWatcher");
-    signalWatcher.AddComponent<client::QuitSignalWatcher>();
-    engine::DontDestroyOnLoad(&signalWatcher);
+    engine::GameObject& quitWatcher = engine::GameObject::Create("QuitWatcher");
+    quitWatcher.AddComponent<client::QuitWatcher>();
+    engine::DontDestroyOnLoad(&quitWatcher);
     client::SignInReport signInReport;
     signInReport.Attach();
     ShellLoginWindowHost::Instance().SetUnattendedSignIn(std::move(signIn));

@@ -3,8 +3,10 @@
 
 Run by ctest with the built client's path in CLIENT_BINARY; every case is bounded by a deadline."""
 
+import ctypes
 import json
 import os
+import select
 import shutil
 import signal
 import sqlite3
@@ -176,6 +178,136 @@ class LauncherAnswersAtOnce(unittest.TestCase):
         help_text = subprocess.run([self.run_script, "--help"], executable=CLIENT, env=base_environment(),
                                    capture_output=True, text=True, timeout=DEADLINE_S).stdout
         self.assertEqual(self.launch("--help").stdout, help_text)
+
+
+def read_if_present(path):
+    try:
+        with open(path) as file:
+            return file.read()
+    except FileNotFoundError:
+        return ""
+
+
+def processes_naming(words):
+    """The ids of the processes whose command line holds words."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(os.path.join("/proc", entry, "cmdline"), "rb") as cmdline:
+                    if words.encode() in cmdline.read():
+                        found.append(int(entry))
+            except OSError:
+                pass
+    return found
+
+
+class LauncherSignals(unittest.TestCase):
+    """A quit signal to scripts/run reaches the client, which quits through its own path; the script waits
+    for it and ends with the signal's status."""
+
+    def test_each_quit_signal_gives_its_status_with_the_client_gone(self):
+        for sent, status in ((signal.SIGINT, 130), (signal.SIGTERM, 143), (signal.SIGHUP, 129)):
+            with self.subTest(signal=sent.name), tempfile.TemporaryDirectory() as data:
+                launcher = subprocess.Popen([RUN, "--headless", "--data-dir", data],
+                                            env=base_environment(CLIENT_BUILD_DIR=BUILD), stdout=subprocess.PIPE,
+                                            stderr=subprocess.STDOUT, text=True)
+                output = []
+                for line in launcher.stdout:
+                    output.append(line)
+                    if "LoginScene" in line:
+                        break
+                launcher.send_signal(sent)
+                rest, _ = launcher.communicate(timeout=DEADLINE_S)
+                text = "".join(output) + rest
+                self.assertEqual(launcher.returncode, status, text)
+                self.assertIn("client: quitting on " + sent.name, text)
+                self.assertNotRegex(text, r"line [0-9]+:|unbound variable", "no error of the script itself")
+                self.assertEqual(processes_naming(data), [], "the client ended with the script")
+
+
+class XvfbDisplay:
+    """An Xvfb display of the test's own, for the lifetime of a with-block."""
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-screen", "0",
+                                        "1280x1024x24"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as announced:
+            ready, _, _ = select.select([announced], [], [], DEADLINE_S)
+            number = announced.readline().strip() if ready else ""
+        if not number:
+            self.server.kill()
+            raise RuntimeError("Xvfb did not start")
+        self.name = ":" + number
+        return self
+
+    def __exit__(self, *_):
+        self.server.terminate()
+        self.server.wait(timeout=10)
+
+
+def close_window_as_a_window_manager(display_name, title):
+    """Sends the window of that title the WM_DELETE_WINDOW message a window manager's close button sends;
+    False when no such window is open."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, *[ctypes.POINTER(ctypes.c_ulong)] * 2,
+                               ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)), ctypes.POINTER(ctypes.c_uint)]
+    x11.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_char_p)]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("padding", ctypes.c_long * 12)]
+
+    display = x11.XOpenDisplay(display_name.encode())
+    try:
+        root, parent, count = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_uint()
+        children = ctypes.POINTER(ctypes.c_ulong)()
+        x11.XQueryTree(display, x11.XDefaultRootWindow(display), ctypes.byref(root), ctypes.byref(parent),
+                       ctypes.byref(children), ctypes.byref(count))
+        for index in range(count.value):
+            name = ctypes.c_char_p()
+            if x11.XFetchName(display, children[index], ctypes.byref(name)) and name.value == title.encode():
+                message = ClientMessage(type=33, window=children[index], format=32,
+                                        message_type=x11.XInternAtom(display, b"WM_PROTOCOLS", 0))
+                message.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+                x11.XSendEvent(display, children[index], 0, 0, ctypes.byref(message))
+                x11.XFlush(display)
+                return True
+        return False
+    finally:
+        x11.XCloseDisplay(display)
+
+
+class WindowClose(unittest.TestCase):
+    def test_closing_the_window_quits_through_the_games_quit_path(self):
+        with XvfbDisplay() as display, tempfile.TemporaryDirectory() as data:
+            env = base_environment(DISPLAY=display.name, SDL_VIDEODRIVER="x11", SDL_RENDER_DRIVER="software",
+                                   SDL_FRAMEBUFFER_ACCELERATION="0", SDL_AUDIODRIVER="dummy")
+            client = subprocess.Popen([CLIENT, "--data-dir", data], env=env, stdout=subprocess.PIPE,
+                                      stderr=subprocess.STDOUT, text=True)
+            output = []
+            for line in client.stdout:
+                output.append(line)
+                if "LoginScene" in line:
+                    break
+            self.assertTrue(close_window_as_a_window_manager(display.name, "CardClient"), "".join(output))
+            rest, _ = client.communicate(timeout=DEADLINE_S)
+            text = "".join(output) + rest
+            self.assertEqual(client.returncode, 0, text)
+            self.assertIn("engine: stopped after", text)
+            self.assertNotIn("crash_report", text + read_if_present(os.path.join(data, "analytics", "events.jsonl")))
 
 
 class SignInFailure(unittest.TestCase):
