@@ -12,6 +12,7 @@
 #include "app/AudioStartup.h"
 #include "app/ClientOptions.h"
 #include "app/ClientScenes.h"
+#include "app/DataFolderCheck.h"
 #include "app/QuitSignals.h"
 #include "app/SignInReport.h"
 #include "app/WindowHostFactory.h"
@@ -20,6 +21,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/PersistentDataPath.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/media/WebView.h"
@@ -72,6 +74,13 @@ int Run(client::ClientOptions options) {
     if (options.headless && !talksToServer && std::getenv(kServerInfoVariable)) {
         std::cerr << "client: " << kServerInfoVariable
                   << " is set but no --login-id was given: nobody will sign in on this headless run\n";
+    }
+
+    const std::filesystem::path dataFolder = engine::ResolvePersistentDataPath(options.dataDir);
+    if (const std::optional<std::string> problem = client::DataFolderCheck::Problem(dataFolder)) {
+        std::cerr << "client: the data folder " << dataFolder.string() << " cannot be written: " << *problem
+                  << "\n";
+        return 1;
     }
 
     engine::EngineOptions engineOptions;

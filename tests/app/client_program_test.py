@@ -384,6 +384,34 @@ class DataFolder(unittest.TestCase):
         return subprocess.run([CLIENT, "--headless", "--frames", "30", *arguments], env=env,
                               capture_output=True, text=True, timeout=DEADLINE_S)
 
+    def test_a_folder_that_cannot_be_written_stops_the_run_before_any_scene(self):
+        with tempfile.TemporaryDirectory() as parent:
+            plain_file = os.path.join(parent, "plain")
+            with open(plain_file, "w") as file:
+                file.write("not a folder")
+            read_only = os.path.join(parent, "read-only")
+            os.mkdir(read_only)
+            # A read-only mount in a mount namespace of the run's own: no privilege needed, nothing left over.
+            in_read_only_mount = ["unshare", "--map-root-user", "--mount", "sh", "-c",
+                                  'mount -t tmpfs -o ro tmpfs "$0" && exec "$@"', read_only]
+            cases = [
+                # data folder, command prefix, cause expected in the message
+                (plain_file, [], "it is a file"),
+                (os.path.join(plain_file, "data"), [], "Not a directory"),
+                (read_only, in_read_only_mount, "Read-only file system"),
+            ]
+            for folder, prefix, cause in cases:
+                with self.subTest(cause=cause):
+                    if prefix and subprocess.run(prefix[:3] + ["true"], capture_output=True).returncode != 0:
+                        self.skipTest("no mount namespace here")
+                    result = subprocess.run([*prefix, CLIENT, "--headless", "--frames", "30", "--data-dir", folder],
+                                            env=base_environment(), capture_output=True, text=True,
+                                            timeout=DEADLINE_S)
+                    self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+                    self.assertIn(f"the data folder {folder} cannot be written: ", result.stderr)
+                    self.assertIn(cause, result.stderr)
+                    self.assertNotIn("GameSceneManager: scene", result.stdout)
+
     def test_relative_xdg_data_home_is_ignored(self):
         with tempfile.TemporaryDirectory() as home:
             env = base_environment(HOME=home, XDG_DATA_HOME="relative/data")
