@@ -4,6 +4,7 @@
 Run by ctest with the built client's path in CLIENT_BINARY; every case is bounded by a deadline."""
 
 import ctypes
+import hashlib
 import json
 import os
 import select
@@ -464,6 +465,23 @@ class ContentDownload(unittest.TestCase):
             self.run_to_lobby(server, data)
             self.assertEqual(server.content_requests()[4:], ["/aos/version.txt", "/video/version.txt"])
 
+
+    def test_a_damaged_cached_bundle_is_fetched_again_and_the_lobby_reached(self):
+        with WebStandIn() as server, tempfile.TemporaryDirectory() as parent:
+            data = os.path.join(parent, "data")
+            self.run_to_lobby(server, data)
+            held = [os.path.join(folder, name) for folder, _, names in os.walk(os.path.join(data, "caches"))
+                    for name in names]
+            self.assertEqual(len(held), 1, held)
+            with open(held[0], "r+b") as bundle:
+                bundle.seek(100)
+                bundle.write(b"damaged")
+            served_before = len(server.content_requests())
+
+            self.run_to_lobby(server, data)
+            self.assertIn("/aos/cards", server.content_requests()[served_before:])
+            with open(held[0], "rb") as bundle:
+                self.assertEqual(hashlib.sha256(bundle.read()).hexdigest()[:32], os.path.basename(held[0]))
 
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0], *sys.argv[1:]])
