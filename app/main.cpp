@@ -14,6 +14,7 @@
 #include "app/ClientScenes.h"
 #include "app/DataFolderCheck.h"
 #include "app/QuitSignals.h"
+#include "app/RunWatcher.h"
 #include "app/SignInReport.h"
 #include "app/WindowHostFactory.h"
 #include "engine/core/Application.h"
@@ -26,9 +27,11 @@
 #include "engine/core/Time.h"
 #include "engine/media/WebView.h"
 #include "foundation/LocalPrefs.h"
+#include "foundation/RunOutcome.h"
 #include "screens/lobby/LobbyScreens.h"
 #include "screens/lobby/ShellLoginWindowHost.h"
 #include "shell/GameSceneManager.h"
+#include "shell/GameSceneType.h"
 
 namespace {
 
@@ -45,8 +48,9 @@ std::optional<std::int64_t> FrameBound(const client::ClientOptions& options) {
     return bound;
 }
 
-// Exit status of a bounded run whose sign-in was asked for and failed.
-constexpr int kSignInFailedStatus = 3;
+// Exit status of a run that was to sign in and reach the lobby and could not: its sign-in was refused, its
+// server went away, or its bound came first.
+constexpr int kRunFailedStatus = 3;
 constexpr const char* kServerInfoVariable = "CLIENT_SERVER_INFO_URL";
 
 // The account of --login-id with its password from the environment; none without --login-id.
@@ -117,6 +121,14 @@ int Run(client::ClientOptions options) {
     engine::GameObject& quitWatcher = engine::GameObject::Create("QuitWatcher");
     quitWatcher.AddComponent<client::QuitWatcher>();
     engine::DontDestroyOnLoad(&quitWatcher);
+    // An unattended run is to reach the lobby and keep its server; it ends as soon as it cannot.
+    client::RunWatcher* runWatcher = nullptr;
+    if (talksToServer) {
+        engine::GameObject& watcher = engine::GameObject::Create("RunWatcher");
+        runWatcher = &watcher.AddComponent<client::RunWatcher>();
+        runWatcher->SetWatchesServer(true);
+        engine::DontDestroyOnLoad(&watcher);
+    }
     client::SignInReport signInReport;
     signInReport.Attach();
     ShellLoginWindowHost::Instance().SetUnattendedSignIn(std::move(signIn));
@@ -131,8 +143,11 @@ int Run(client::ClientOptions options) {
     }
     // The end of a bounded run, a closed window and a quit signal are the user's own choice, not a crash to
     // report.
+    const bool reachedLobby = runWatcher && runWatcher->HasReachedLobby();
+    std::string lastScene = "none";
     if (GameSceneManager* root = GameSceneManager::FindRoot()) {
         root->SetUserQuit();
+        lastScene = std::string(ToString(root->GetCurSceneType()));
     }
     engine.Shutdown();
     client::AudioStartup::Release();
@@ -142,9 +157,15 @@ int Run(client::ClientOptions options) {
     if (client::QuitSignals::Received() != 0) {
         return client::QuitSignals::ExitStatus();
     }
-    if (bound && talksToServer && !signInReport.HasSignedIn()) {
-        std::cerr << "client: the run ended without signing in\n";
-        return kSignInFailedStatus;
+    if (const std::optional<std::string>& failure = GameCore::Utils::RunOutcome::GetFailure();
+        failure && talksToServer) {
+        std::cerr << "client: the run could not go on: " << *failure << "\n";
+        return kRunFailedStatus;
+    }
+    if (bound && talksToServer && !reachedLobby) {
+        std::cerr << "client: the run ended at its bound without reaching the lobby (it was in the "
+                  << lastScene << (signInReport.HasSignedIn() ? ", signed in" : ", not signed in") << ")\n";
+        return kRunFailedStatus;
     }
     return 0;
 }

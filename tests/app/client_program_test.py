@@ -7,6 +7,7 @@ import ctypes
 import hashlib
 import json
 import os
+import re
 import select
 import shutil
 import signal
@@ -320,7 +321,10 @@ class SignInFailure(unittest.TestCase):
                 [CLIENT, "--headless", "--seconds", "15", "--login-id", "tester01", "--data-dir", data],
                 env=env, capture_output=True, text=True, timeout=DEADLINE_S)
         self.assertEqual(result.returncode, 3, result.stdout + result.stderr)
-        self.assertIn("sign-in failed: This account has not been verified. (result code 1007)", result.stderr)
+        self.assertIn("sign-in failed: The player was not found. (result code 2005)", result.stderr)
+        # The run ends once the refusal is known, not at its bound of 900 frames.
+        stopped = re.search(r"engine: stopped after ([0-9]+) frames", result.stdout)
+        self.assertLess(int(stopped.group(1)), 900, result.stdout)
         self.assertNotIn("not-the-password", result.stdout + result.stderr)
 
     def test_server_named_without_an_account_says_nobody_signs_in(self):
@@ -372,7 +376,9 @@ class ReconnectLog(unittest.TestCase):
                     server.process.kill()
             client.wait(timeout=DEADLINE_S)
             server.__exit__()
-        self.assertEqual(client.returncode, 0, "\n".join(lines))
+        # Losing the server ends the run as soon as it is known to be gone, with the reason.
+        self.assertEqual(client.returncode, 3, "\n".join(lines))
+        self.assertIn("the run could not go on: The server could not be reached.", "\n".join(lines))
         failures = [line for line in lines if "Connect(" in line and "failed" in line]
         self.assertEqual(len([line for line in failures if "(repeated" not in line]), 1, "\n".join(lines))
         counted = [line for line in failures if "(repeated" in line]
