@@ -12,6 +12,7 @@
 #include "app/AudioStartup.h"
 #include "app/ClientOptions.h"
 #include "app/ClientScenes.h"
+#include "app/ConsoleLog.h"
 #include "app/DataFolderCheck.h"
 #include "app/QuitSignals.h"
 #include "app/RunWatcher.h"
@@ -87,6 +88,13 @@ int Run(client::ClientOptions options) {
         return 1;
     }
 
+    client::ConsoleLog consoleLog;
+    const std::filesystem::path logFile = dataFolder / "client.log";
+    if (!consoleLog.Open(logFile)) {
+        std::cerr << "client: cannot write the log file " << logFile.string()
+                  << "; the console shows every line\n";
+    }
+
     engine::EngineOptions engineOptions;
     engineOptions.headless = options.headless;
     engineOptions.resourcesDir = options.resourcesDir;
@@ -115,6 +123,7 @@ int Run(client::ClientOptions options) {
     engine::Engine engine(std::move(engineOptions));
     engine::Debug::Log("engine: started");
     engine::Debug::Log("engine: data folder " + engine::Application::GetPersistentDataPath().string());
+    engine::Debug::Log("client: the full log is " + logFile.string());
     client::AudioStartup::Install(options.headless);
     client::RegisterClientScenes();
     RegisterLobbyScreens();

@@ -455,11 +455,20 @@ class ContentDownload(unittest.TestCase):
             env=env, capture_output=True, text=True, timeout=DEADLINE_S * 2)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
         self.assertIn("GameSceneManager: scene LobbyScene", result.stdout, result.stdout)
+        return result.stdout + result.stderr
 
     def test_the_first_run_downloads_the_new_content_and_the_second_nothing(self):
         with WebStandIn() as server, tempfile.TemporaryDirectory() as parent:
             data = os.path.join(parent, "data")
-            self.run_to_lobby(server, data)
+            console = self.run_to_lobby(server, data)
+            # The developer's lines stay in the log file; the console keeps the run's steps.
+            with open(os.path.join(data, "client.log")) as log:
+                logged = log.read()
+            for developer_line in ("==================", "[DLogger]", "[Analytics]", "lanaguage"):
+                with self.subTest(line=developer_line):
+                    self.assertIn(developer_line, logged)
+                    self.assertNotIn(developer_line, console)
+            self.assertIn("GameSceneManager: scene LobbyScene", logged)
             # The tables bundle is packaged with the same content: only the card models and the newer movie.
             self.assertEqual(server.content_requests(),
                              ["/aos/version.txt", "/video/version.txt", "/aos/cards", "/video/colours.mp4"])
