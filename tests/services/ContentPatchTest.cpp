@@ -128,7 +128,8 @@ protected:
         int popups = 0;
         const bool ended = StepUntil(
             [&] {
-                if (UINetworkErrorPopup* popup = UIManager::Instance().FindUIWindow<UINetworkErrorPopup>(true)) {
+                if (UINetworkErrorPopup* popup =
+                        UIManager::Instance().FindUIWindow<UINetworkErrorPopup>(true)) {
                     ++popups;
                     if (onPopup)
                         onPopup();
@@ -168,7 +169,8 @@ protected:
             client.Poll();
         }
         std::vector<std::string> paths;
-        const std::optional<engine::codec::Json> log = answer ? engine::codec::Json::Parse(answer->body) : std::nullopt;
+        const std::optional<engine::codec::Json> log =
+            answer ? engine::codec::Json::Parse(answer->body) : std::nullopt;
         for (const engine::codec::Json& entry : log ? log->GetItems() : std::vector<engine::codec::Json>{})
             paths.push_back(entry.GetString("path"));
         return paths;
@@ -241,15 +243,18 @@ TEST_F(ContentPatchTest, ANewVersionOfTheSameBundlesTakesThemFromTheOldVersionsC
 TEST_F(ContentPatchTest, ADamagedCachedBundleIsDroppedAndFetchedAgain) {
     ASSERT_TRUE(Patch());
     const std::vector<std::string> held = CachedFiles();
-    const auto cards = std::find_if(held.begin(), held.end(), [](const std::string& file) { return file.starts_with("cards/"); });
+    const auto cards = std::find_if(held.begin(), held.end(),
+                                    [](const std::string& file) { return file.starts_with("cards/"); });
     ASSERT_NE(cards, held.end());
     ASSERT_TRUE(Files::WriteAtomically(CacheFolder() / *cards, "damaged"));
+    const std::size_t served = ServedPaths().size();
     manager->Release(true);
-    EXPECT_FALSE(Patch()) << "the damaged bundle does not open";
-    EXPECT_EQ(CachedFiles().size(), 1u) << "and leaves the cache";
-    manager->Release(true);
-    ASSERT_TRUE(Patch());
-    EXPECT_EQ(CachedFiles().size(), 2u);
+    ASSERT_TRUE(Patch()) << "the damaged bundle is fetched again in the same patch";
+    EXPECT_EQ(CachedFiles(), held);
+    const std::vector<std::string> paths = ServedPaths();
+    EXPECT_NE(std::find(paths.begin() + static_cast<std::ptrdiff_t>(served), paths.end(), "/aos/cards"),
+              paths.end());
+    EXPECT_TRUE(manager->IsBundleLoaded("cards"));
 }
 
 TEST_F(ContentPatchTest, AManifestThatIsNotOneOrNamesAFileOutsideItsFolderIsRetriedAndWritesNothing) {
@@ -290,9 +295,9 @@ TEST_F(ContentPatchTest, AVideoTheDeviceCannotKeepFallsBackToThePackagedOneAndTh
     ASSERT_EQ(RunConfirmingRetries(manager->PatchChecksumProcess()), 0);
     int fallbacks = 0;
     EXPECT_EQ(RunConfirmingRetries(manager->PatchVideoDownloadProcess([&](int32_t code) {
-        EXPECT_EQ(code, AssetBundleManager::kBundleFailText);
-        ++fallbacks;
-    })),
+                  EXPECT_EQ(code, AssetBundleManager::kBundleFailText);
+                  ++fallbacks;
+              })),
               0);
     EXPECT_EQ(fallbacks, 1);
     EXPECT_EQ(manager->GetVideoURLFromCache("intro.mp4"), "") << "nothing packaged to play instead";
@@ -305,7 +310,8 @@ struct DownloadFault {
     int count;
 };
 
-class ContentDownloadFaultTest : public ContentPatchTest, public ::testing::WithParamInterface<DownloadFault> {};
+class ContentDownloadFaultTest : public ContentPatchTest,
+                                 public ::testing::WithParamInterface<DownloadFault> {};
 
 TEST_P(ContentDownloadFaultTest, AFailedDownloadShowsTheRetryPopupAndLeavesTheCacheUntouched) {
     const DownloadFault fault = GetParam();
@@ -322,6 +328,8 @@ TEST_P(ContentDownloadFaultTest, AFailedDownloadShowsTheRetryPopupAndLeavesTheCa
 INSTANTIATE_TEST_SUITE_P(Faults, ContentDownloadFaultTest,
                          ::testing::Values(DownloadFault{"404", 3}, DownloadFault{"truncate", 1},
                                            DownloadFault{"wrongBytes", 1}, DownloadFault{"stall", 1}),
-                         [](const auto& info) { return std::string(info.param.fault[0] == '4' ? "NotFound" : info.param.fault); });
+                         [](const auto& info) {
+                             return std::string(info.param.fault[0] == '4' ? "NotFound" : info.param.fault);
+                         });
 
 }  // namespace
