@@ -1,49 +1,19 @@
 #include "app/ClientOptions.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
+#include "app/ClientUsage.h"
+
 namespace client {
-namespace {
 
-std::optional<std::int64_t> ParseCount(std::string_view text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::optional<double> ParseSeconds(std::string_view text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-}  // namespace
-
-std::string ClientUsage(std::string_view program) {
+std::string ClientUsageText(std::string_view program) {
     // A launcher that names the resources itself (through the environment) keeps that option out of its
     // usage.
     const char* launcherResources = std::getenv(kResourcesDirVariable);
-    const bool showResources = !launcherResources || !*launcherResources;
-    const std::string indent(program.size() + 8, ' ');
-    return "usage: " + std::string(program) + " [--headless] [--frames N] [--seconds S] [--data-dir DIR]" +
-           (showResources ? " [--resources-dir DIR]" : "") + "\n" + indent + "[--login-id ID]\n" +
-           "  --headless           run without a window\n"
-           "  --frames N           stop the run after N frames\n"
-           "  --seconds S          stop the run after S seconds of game time (headless or windowed)\n"
-           "  --data-dir DIR       the persistent data folder\n"
-           "                       (default: $XDG_DATA_HOME/card-client, else ~/.local/share/card-client)\n" +
-           (showResources ? "  --resources-dir DIR  the built-in resources folder (default: data)\n" : "") +
-           "  --login-id ID        sign in as ID by itself, with the password in $CLIENT_LOGIN_PASSWORD;\n"
-           "                       the run then follows the wall clock, as the server does\n";
+    const bool launcherNamesResources = launcherResources && *launcherResources;
+    return ClientUsage::Text(program, launcherNamesResources ? "--resources-dir" : "");
 }
 
 std::variant<ClientOptions, UsageError> ParseClientOptions(int argc, const char* const* argv) {
@@ -52,46 +22,44 @@ std::variant<ClientOptions, UsageError> ParseClientOptions(int argc, const char*
         options.resourcesDir = resources;
     }
     for (int i = 1; i < argc; ++i) {
-        const std::string_view option = argv[i];
-        if (option == "--headless") {
-            options.headless = true;
-            continue;
-        }
-        if (option == "--help" || option == "-h") {
-            options.showHelp = true;
-            continue;
-        }
-        if (option == "--parse-only") {
+        std::string_view name = argv[i];
+        if (name == "--parse-only") {
             options.parseOnly = true;
             continue;
         }
-        const bool takesValue = option == "--frames" || option == "--seconds" || option == "--data-dir" ||
-                                option == "--resources-dir" || option == "--login-id";
-        if (!takesValue) {
-            return UsageError{"unknown option " + std::string(option)};
+        if (name == "-h") {
+            name = "--help";
+        }
+        const std::optional<ClientUsage::Option> option = ClientUsage::Find(name);
+        if (!option) {
+            return UsageError{"unknown option " + std::string(name)};
+        }
+        if (option->metavariable.empty()) {
+            if (name == "--help") {
+                options.showHelp = true;
+            } else {
+                options.headless = true;
+            }
+            continue;
         }
         if (i + 1 >= argc) {
-            return UsageError{std::string(option) + " needs a value"};
+            return UsageError{std::string(name) + " needs a value"};
         }
         const std::string_view value = argv[++i];
-        if (option == "--frames") {
-            options.frames = ParseCount(value);
-            if (!options.frames) {
-                return UsageError{"--frames needs a whole number of frames, not " + std::string(value)};
-            }
-        } else if (option == "--seconds") {
-            options.seconds = ParseSeconds(value);
-            if (!options.seconds) {
-                return UsageError{"--seconds needs a number of seconds, not " + std::string(value)};
-            }
-        } else if (option == "--login-id") {
-            if (value.empty()) {
-                return UsageError{"--login-id needs an account id"};
-            }
+        if (std::optional<std::string> error = ClientUsage::CheckValue(*option, value)) {
+            return UsageError{std::move(*error)};
+        }
+        if (name == "--frames") {
+            std::int64_t frames = 0;
+            std::from_chars(value.data(), value.data() + value.size(), frames);
+            options.frames = frames;
+        } else if (name == "--seconds") {
+            double seconds = 0;
+            std::from_chars(value.data(), value.data() + value.size(), seconds);
+            options.seconds = seconds;
+        } else if (name == "--login-id") {
             options.loginId = std::string(value);
-        } else if (value.empty()) {
-            return UsageError{std::string(option) + " needs a folder"};
-        } else if (option == "--data-dir") {
+        } else if (name == "--data-dir") {
             options.dataDir = value;
         } else {
             options.resourcesDir = value;

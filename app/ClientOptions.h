@@ -34,6 +34,6 @@ struct UsageError {
 
 std::variant<ClientOptions, UsageError> ParseClientOptions(int argc, const char* const* argv);
 // The usage text, naming the program as it was started.
-std::string ClientUsage(std::string_view program);
+std::string ClientUsageText(std::string_view program);
 
 }  // namespace client

@@ -52,12 +52,17 @@ int QuitSignals::ExitStatus() {
     return gReceived != 0 ? 128 + gReceived : 0;
 }
 
-void QuitSignalWatcher::Update() {
-    if (mQuitting || QuitSignals::Received() == 0) {
+void QuitWatcher::Update() {
+    if (mQuitting) {
+        return;
+    }
+    const int signal = QuitSignals::Received();
+    if (signal == 0 && !engine::Application::IsQuitting()) {
         return;
     }
     mQuitting = true;
-    engine::Debug::Log(std::string("client: quitting on ") + SignalName(QuitSignals::Received()));
+    engine::Debug::Log(signal != 0 ? std::string("client: quitting on ") + SignalName(signal)
+                                   : std::string("client: quitting"));
     if (GameSceneManager* root = GameSceneManager::FindRoot()) {
         root->QuitGame();
     } else {

@@ -15,8 +15,9 @@ public:
     static int ExitStatus();
 };
 
-// Turns a received quit signal into the game's quit, checked once a frame on the main thread.
-class QuitSignalWatcher final : public engine::Behaviour {
+// Turns a received quit signal, or a quit the engine was asked for (the window closed), into the game's quit,
+// checked once a frame on the main thread: on the desktop every quit is the user's, never a crash to report.
+class QuitWatcher final : public engine::Behaviour {
 public:
     void Update() override;
 

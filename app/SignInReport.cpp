@@ -1,6 +1,8 @@
 #include "app/SignInReport.h"
 
 #include "engine/core/Debug.h"
+#include "foundation/RunOutcome.h"
+#include "net/LobbyRequests.h"
 #include "net/LoginOperations.h"
 #include "net/WebManager.h"
 #include "screens/lobby/ShellLoginWindowHost.h"
@@ -13,16 +15,6 @@ constexpr int32_t kServerUnreachableTextId = 100001004;
 constexpr int32_t kNoReplyTextId = 100001106;
 constexpr int32_t kNewVersionTextId = 100000058;
 
-// Server result texts come with the content tables, which load after sign-in; a refusal reads them early.
-std::string ServerResultText(int32_t resultCode) {
-    std::string text = GameTableManager::GetText(resultCode);
-    if (text.empty()) {
-        GameTableManager::Instance().LoadTextTables();
-        text = GameTableManager::GetText(resultCode);
-    }
-    return text;
-}
-
 }  // namespace
 
 void SignInReport::Attach() {
@@ -31,7 +23,7 @@ void SignInReport::Attach() {
 
 std::string SignInReport::Reason(AuthErrorCode code, int32_t resultCode) {
     if (resultCode > 0) {
-        if (std::string text = ServerResultText(resultCode); !text.empty()) {
+        if (std::string text = LobbyRequests::ResultText(resultCode); !text.empty()) {
             return text + " (result code " + std::to_string(resultCode) + ")";
         }
         return "the server refused it with result code " + std::to_string(resultCode);
@@ -62,7 +54,9 @@ void SignInReport::OnOutcome(AuthErrorCode code) {
     WebManager* web = WebManager::Instance();
     const LoginOperations* login = web ? web->GetLoginOperations() : nullptr;
     const int32_t resultCode = login ? login->GetLastFailureCode() : 0;
-    engine::Debug::LogWarning("client: sign-in failed: " + Reason(code, resultCode));
+    const std::string reason = "sign-in failed: " + Reason(code, resultCode);
+    engine::Debug::LogWarning("client: " + reason);
+    GameCore::Utils::RunOutcome::ReportFailure(reason);
 }
 
 }  // namespace client

@@ -12,7 +12,10 @@
 #include "app/AudioStartup.h"
 #include "app/ClientOptions.h"
 #include "app/ClientScenes.h"
+#include "app/ConsoleLog.h"
+#include "app/DataFolderCheck.h"
 #include "app/QuitSignals.h"
+#include "app/RunWatcher.h"
 #include "app/SignInReport.h"
 #include "app/WindowHostFactory.h"
 #include "engine/core/Application.h"
@@ -20,15 +23,19 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/PersistentDataPath.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/media/WebView.h"
 #include "foundation/LocalPrefs.h"
+#include "foundation/RunOutcome.h"
 #include "screens/cards/CardScreens.h"
 #include "screens/lobby/LobbyScreens.h"
 #include "screens/progression/ProgressionScreens.h"
 #include "screens/lobby/ShellLoginWindowHost.h"
+#include "services/AssetBundleManager.h"
 #include "shell/GameSceneManager.h"
+#include "shell/GameSceneType.h"
 
 namespace {
 
@@ -36,15 +43,18 @@ namespace {
 std::optional<std::int64_t> FrameBound(const client::ClientOptions& options) {
     std::optional<std::int64_t> bound = options.frames;
     if (options.seconds) {
-        const auto frames =
-            static_cast<std::int64_t>(std::ceil(*options.seconds / engine::Time::kFixedStep - 1e-9));
+        // A bound past any run's length stays a bound rather than overflowing the frame count.
+        constexpr double kLongestRun = 1e18;
+        const auto frames = static_cast<std::int64_t>(
+            std::min(kLongestRun, std::ceil(*options.seconds / engine::Time::kFixedStep - 1e-9)));
         bound = bound ? std::min(*bound, frames) : frames;
     }
     return bound;
 }
 
-// Exit status of a bounded run whose sign-in was asked for and failed.
-constexpr int kSignInFailedStatus = 3;
+// Exit status of a run that was to sign in and reach the lobby and could not: its sign-in was refused, its
+// server went away, or its bound came first.
+constexpr int kRunFailedStatus = 3;
 constexpr const char* kServerInfoVariable = "CLIENT_SERVER_INFO_URL";
 
 // The account of --login-id with its password from the environment; none without --login-id.
@@ -72,6 +82,20 @@ int Run(client::ClientOptions options) {
     if (options.headless && !talksToServer && std::getenv(kServerInfoVariable)) {
         std::cerr << "client: " << kServerInfoVariable
                   << " is set but no --login-id was given: nobody will sign in on this headless run\n";
+    }
+
+    const std::filesystem::path dataFolder = engine::ResolvePersistentDataPath(options.dataDir);
+    if (const std::optional<std::string> problem = client::DataFolderCheck::Problem(dataFolder)) {
+        std::cerr << "client: the data folder " << dataFolder.string() << " cannot be written: " << *problem
+                  << "\n";
+        return 1;
+    }
+
+    client::ConsoleLog consoleLog;
+    const std::filesystem::path logFile = dataFolder / "client.log";
+    if (!consoleLog.Open(logFile)) {
+        std::cerr << "client: cannot write the log file " << logFile.string()
+                  << "; the console shows every line\n";
     }
 
     engine::EngineOptions engineOptions;
@@ -102,14 +126,23 @@ int Run(client::ClientOptions options) {
     engine::Engine engine(std::move(engineOptions));
     engine::Debug::Log("engine: started");
     engine::Debug::Log("engine: data folder " + engine::Application::GetPersistentDataPath().string());
+    engine::Debug::Log("client: the full log is " + logFile.string());
     client::AudioStartup::Install(options.headless);
     client::RegisterClientScenes();
     RegisterCardScreens();
     RegisterProgressionScreens();
     RegisterLobbyScreens();
-    engine::GameObject& signalWatcher = engine::GameObject::Create("QuitSignalWatcher");
-    signalWatcher.AddComponent<client::QuitSignalWatcher>();
-    engine::DontDestroyOnLoad(&signalWatcher);
+    engine::GameObject& quitWatcher = engine::GameObject::Create("QuitWatcher");
+    quitWatcher.AddComponent<client::QuitWatcher>();
+    engine::DontDestroyOnLoad(&quitWatcher);
+    // An unattended run is to reach the lobby and keep its server; it ends as soon as it cannot.
+    client::RunWatcher* runWatcher = nullptr;
+    if (talksToServer) {
+        engine::GameObject& watcher = engine::GameObject::Create("RunWatcher");
+        runWatcher = &watcher.AddComponent<client::RunWatcher>();
+        runWatcher->SetWatchesServer(true);
+        engine::DontDestroyOnLoad(&watcher);
+    }
     client::SignInReport signInReport;
     signInReport.Attach();
     ShellLoginWindowHost::Instance().SetUnattendedSignIn(std::move(signIn));
@@ -124,8 +157,14 @@ int Run(client::ClientOptions options) {
     }
     // The end of a bounded run, a closed window and a quit signal are the user's own choice, not a crash to
     // report.
+    const bool reachedLobby = runWatcher && runWatcher->HasReachedLobby();
+    std::string lastScene = "none";
+    // Content that could not be had while the bound ran out is the reason the lobby was not reached.
+    const std::string contentFailure =
+        AssetBundleManager::IsInstance() ? AssetBundleManager::Instance()->GetContentFailure() : std::string{};
     if (GameSceneManager* root = GameSceneManager::FindRoot()) {
         root->SetUserQuit();
+        lastScene = std::string(ToString(root->GetCurSceneType()));
     }
     engine.Shutdown();
     client::AudioStartup::Release();
@@ -135,9 +174,18 @@ int Run(client::ClientOptions options) {
     if (client::QuitSignals::Received() != 0) {
         return client::QuitSignals::ExitStatus();
     }
-    if (bound && talksToServer && !signInReport.HasSignedIn()) {
-        std::cerr << "client: the run ended without signing in\n";
-        return kSignInFailedStatus;
+    if (const std::optional<std::string>& failure = GameCore::Utils::RunOutcome::GetFailure();
+        failure && talksToServer) {
+        std::cerr << "client: the run could not go on: " << *failure << "\n";
+        return kRunFailedStatus;
+    }
+    if (bound && talksToServer && !reachedLobby) {
+        std::cerr << "client: the run ended at its bound without reaching the lobby (it was in the "
+                  << lastScene << (signInReport.HasSignedIn() ? ", signed in" : ", not signed in") << ")";
+        if (!contentFailure.empty())
+            std::cerr << ": the content could not be downloaded: " << contentFailure;
+        std::cerr << "\n";
+        return kRunFailedStatus;
     }
     return 0;
 }
@@ -148,7 +196,7 @@ int main(int argc, char** argv) {
     const std::string program = argc > 0 && argv[0] && *argv[0] ? argv[0] : "client";
     auto parsed = client::ParseClientOptions(argc, argv);
     if (const auto* error = std::get_if<client::UsageError>(&parsed)) {
-        std::cerr << program << ": " << error->message << "\n" << client::ClientUsage(program);
+        std::cerr << program << ": " << error->message << "\n" << client::ClientUsageText(program);
         return 2;
     }
     auto& options = std::get<client::ClientOptions>(parsed);
@@ -156,7 +204,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.showHelp) {
-        std::cout << client::ClientUsage(program);
+        std::cout << client::ClientUsageText(program);
         return 0;
     }
     // Everything the client writes (session, settings, caches) is for its owner alone, whatever the umask.

@@ -18,7 +18,16 @@ void LobbyRequests::RequestException(const std::string& message, std::function<v
 }
 
 void LobbyRequests::RequestException(int32_t errorCode, std::function<void()> callback) {
-    RequestException(GameTableManager::GetText(errorCode), std::move(callback));
+    RequestException(ResultText(errorCode), std::move(callback));
+}
+
+std::string LobbyRequests::ResultText(int32_t code) {
+    std::string text = GameTableManager::GetText(code);
+    if (text.empty()) {
+        GameTableManager::Instance().LoadTextTables();
+        text = GameTableManager::GetText(code);
+    }
+    return text;
 }
 
 void LobbyRequests::WarnMissing(const char* reply, const char* field) {

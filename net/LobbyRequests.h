@@ -148,6 +148,9 @@ public:
     void RequestException(const std::string& message, std::function<void()> callback);
     // The same with the text of a text id.
     void RequestException(int32_t errorCode, std::function<void()> callback);
+    // The text of a text id or server result code. Result texts come with the content tables, which load
+    // after sign-in; a refused sign-in reads them early so that its dialog is not blank.
+    static std::string ResultText(int32_t code);
 
     NetworkPresenter& GetPresenter() { return mPresenter; }
     WebRequestPipeline& GetPipeline() { return mPipeline; }

@@ -121,7 +121,9 @@ engine::Routine HttpContentServer::LoadBundle(std::string url, const BundleHash&
     bundle.reset();
     if (cache.IsCached(entry.name, entry.hashCode)) {
         bundle = OpenHeld(entry, cache);
-        co_return;
+        // A held bundle that fails its hash or does not open is gone now: fetched again below.
+        if (bundle)
+            co_return;
     }
     const std::optional<std::filesystem::path> staged =
         cache.Prepare() ? cache.StagingPath(entry.name) : std::nullopt;

@@ -29,6 +29,11 @@ bool& ConsoleEcho() {
     return echo;
 }
 
+Debug::ConsoleFilter& CurrentConsoleFilter() {
+    static Debug::ConsoleFilter filter;
+    return filter;
+}
+
 RepeatedLineFilter& ConsoleRepeats() {
     static RepeatedLineFilter filter;
     return filter;
@@ -97,10 +102,15 @@ void Debug::SetConsoleEcho(bool echo) {
     ConsoleEcho() = echo;
 }
 
+void Debug::SetConsoleFilter(ConsoleFilter filter) {
+    const std::lock_guard lock(LogMutex());
+    CurrentConsoleFilter() = std::move(filter);
+}
+
 void Debug::Write(LogType type, std::string_view message, const GameObject* context) {
     LogEntry entry{type, std::string(message), context ? GameObjectName(*context) : std::string()};
     const std::lock_guard lock(LogMutex());
-    if (ConsoleEcho()) {
+    if (ConsoleEcho() && (!CurrentConsoleFilter() || CurrentConsoleFilter()(entry))) {
         std::ostream& out = type == LogType::Log ? std::cout : std::cerr;
         std::string line = Prefix(type) + entry.message;
         if (!entry.context.empty()) {

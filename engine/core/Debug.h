@@ -22,6 +22,8 @@ struct LogEntry {
 class Debug {
 public:
     using Sink = std::function<void(const LogEntry&)>;
+    // Whether a line is for the console as well as the sink; every line is, unless a filter says otherwise.
+    using ConsoleFilter = std::function<bool(const LogEntry&)>;
 
     static void Log(std::string_view message, const GameObject* context = nullptr);
     static void LogWarning(std::string_view message, const GameObject* context = nullptr);
@@ -32,6 +34,9 @@ public:
     // Replaces the sink and returns the previous one; an empty sink restores the console.
     static Sink SetSink(Sink sink);
     static void SetConsoleEcho(bool echo);
+    // A program keeps the lines its user cannot use off the console (they still reach the sink); an empty
+    // filter shows every line again.
+    static void SetConsoleFilter(ConsoleFilter filter);
     // The console shows a warning or error repeated within a minute once, then its count; this shows the
     // counts still held.
     static void FlushRepeatedLines();

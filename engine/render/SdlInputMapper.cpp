@@ -70,6 +70,8 @@ WindowSignal SdlInputMapper::HandleWindowEvent(std::uint8_t windowEvent, int dat
             return WindowSignal::Minimised;
         case SDL_WINDOWEVENT_RESTORED:
             return WindowSignal::Restored;
+        case SDL_WINDOWEVENT_EXPOSED:
+            return WindowSignal::Exposed;
         default:
             return WindowSignal::None;
     }

@@ -13,7 +13,7 @@ namespace engine {
 class InputState;
 
 // What an event asks of the window host beyond input.
-enum class WindowSignal { None, Close, Minimised, Restored };
+enum class WindowSignal { None, Close, Minimised, Restored, Exposed };
 
 // What SDL's events mean to the engine's input. Positions follow the engine's screen convention: pixels from
 // the bottom-left corner of the window, y up. Kept apart from the window so that it can be fed made-up

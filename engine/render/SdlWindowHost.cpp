@@ -105,6 +105,7 @@ bool SdlWindowHost::BeginFrame() {
     mInput.EndEvents(input);
     if (mInput.GetWindowWidth() != Screen::Width() || mInput.GetWindowHeight() != Screen::Height()) {
         Screen::SetSize(mInput.GetWindowWidth(), mInput.GetWindowHeight());
+        mPresented.Forget();
     }
     return !mCloseRequested;
 }
@@ -119,6 +120,10 @@ void SdlWindowHost::Signal(WindowSignal signal) {
             if (Engine* engine = Engine::Current()) {
                 engine->SetPaused(signal == WindowSignal::Minimised);
             }
+            mPresented.Forget();
+            break;
+        case WindowSignal::Exposed:
+            mPresented.Forget();
             break;
         case WindowSignal::None:
             break;
@@ -139,12 +144,16 @@ void SdlWindowHost::EndFrame() {
         return;
     }
     RenderPipeline::BuildFrame(mFrame);
+    if (!mCaptureRequested && mPresented.Matches(mFrame)) {
+        return;
+    }
     mDrawing->Draw(mFrame, mClearColor);
     if (mCaptureRequested) {
         mCaptureRequested = false;
         mCapture = mDrawing->ReadPixels("window capture");
     }
     SDL_RenderPresent(mRenderer.get());
+    mPresented.Remember(mFrame);
     ++mPresentedFrames;
 }
 

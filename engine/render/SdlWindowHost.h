@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/PlatformHost.h"
 #include "engine/render/PresentPacer.h"
+#include "engine/render/PresentedFrame.h"
 #include "engine/render/SdlInputMapper.h"
 #include "engine/render/WindowPlacement.h"
 
@@ -32,7 +33,8 @@ struct WindowOptions {
 // The windowed platform: one SDL window with a renderer (vsync off, since the engine paces frames by the wall
 // clock). Before each frame it pumps SDL's events into the engine's input, keeps the engine's screen size
 // that of the window, and pauses the engine while the window is minimised; after the frame, it draws the
-// frame's draw list and presents, unless the step is late (PresentPacer).
+// frame's draw list and presents, unless the step is late (PresentPacer) or the draw list is the one already
+// on screen (PresentedFrame).
 class SdlWindowHost final : public PlatformHost {
 public:
     // The window, or null with the reason in error (no display, no video driver, no renderer).
@@ -81,6 +83,7 @@ private:
     SdlInputMapper mInput;
     PresentPacer mPacer;
     DrawList mFrame;
+    PresentedFrame mPresented;
     bool mCloseRequested = false;
     bool mCaptureRequested = false;
     std::shared_ptr<Texture> mCapture;

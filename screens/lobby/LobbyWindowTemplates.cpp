@@ -37,14 +37,14 @@ void BuildLogin(engine::GameObject& root) {
     password.GetOnSubmit().push_back([&window] { window.OnAccountLoginClick(); });
     window.SetInputs(&id, &password);
     engine::ui::Label* label = nullptr;
-    AddButton(root, "SignIn", &label, {0, -120}).GetOnClick().push_back([&window] {
-        window.OnAccountLoginClick();
-    });
+    engine::ui::Button& signIn = AddButton(root, "SignIn", &label, {0, -120});
+    signIn.GetOnClick().push_back([&window] { window.OnAccountLoginClick(); });
     label->SetText("Sign in");
-    AddButton(root, "Enter", &label, {0, -260}).GetOnClick().push_back([&window] {
-        window.OnClickEnterLogin();
-    });
+    engine::ui::Button& enter = AddButton(root, "Enter", &label, {0, -260});
+    enter.GetOnClick().push_back([&window] { window.OnClickEnterLogin(); });
     label->SetText("Enter");
+    window.SetViews({&id.GetGameObject(), &password.GetGameObject(), &signIn.GetGameObject()},
+                    &enter.GetGameObject());
 }
 
 void BuildLobby(engine::GameObject& root) {
@@ -62,11 +62,15 @@ void BuildLobby(engine::GameObject& root) {
     }
 }
 
-template <class Window>
+// A title is player text from the text table, never the window's class name; none without a text id.
+template <class Window, int32_t kTitleTextId = 0>
 void BuildLeast(engine::GameObject& root) {
     auto& window = AddWindow<Window>(root, SortingLayerType::Default);
-    AddFrame(root, Window::kWindowName, [&window] { window.Close(); });
+    AddFrame(root, kTitleTextId != 0 ? GameTableManager::GetText(kTitleTextId) : std::string(),
+             [&window] { window.Close(); });
 }
+
+constexpr int32_t kNoticeTitleTextId = 100000099;
 
 }  // namespace
 
@@ -77,7 +81,8 @@ void RegisterLobbyWindowTemplates() {
     Resources::RegisterTemplate(UIWindowReady::kTemplatePath, &BuildLeast<UIWindowReady>);
     Resources::RegisterTemplate(UIWindowProfile::kTemplatePath, &BuildLeast<UIWindowProfile>);
     Resources::RegisterTemplate(UIWindowBattleLog::kTemplatePath, &BuildLeast<UIWindowBattleLog>);
-    Resources::RegisterTemplate(UIWindowNoticePopup::kTemplatePath, &BuildLeast<UIWindowNoticePopup>);
+    Resources::RegisterTemplate(UIWindowNoticePopup::kTemplatePath,
+                                &BuildLeast<UIWindowNoticePopup, kNoticeTitleTextId>);
     Resources::RegisterTemplate(UIWindowCheckWalletPopup::kTemplatePath,
                                 &BuildLeast<UIWindowCheckWalletPopup>);
 }

@@ -96,8 +96,23 @@ void UIWindowLogin::OnAccountLoginClick() {
     });
 }
 
+void UIWindowLogin::SetViews(std::vector<engine::GameObject*> loginPanel, engine::GameObject* enterControl) {
+    mLoginPanel.assign(loginPanel.begin(), loginPanel.end());
+    mEnterTouchBtn = engine::Ref<engine::GameObject>(enterControl);
+    UpdateSuccessLogin(mSuccessLogin);
+}
+
 void UIWindowLogin::UpdateSuccessLogin(bool bSuccessLogin) {
     mSuccessLogin = bSuccessLogin;
+    // Signed in, the form gives way to the way in, so the player sees that the sign-in took.
+    for (const engine::Ref<engine::GameObject>& part : mLoginPanel) {
+        if (engine::GameObject* object = part.Get()) {
+            object->SetActive(!bSuccessLogin);
+        }
+    }
+    if (engine::GameObject* enter = mEnterTouchBtn.Get()) {
+        enter->SetActive(bSuccessLogin);
+    }
 }
 
 void UIWindowLogin::OnClickEnterLogin() {

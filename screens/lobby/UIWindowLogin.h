@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/ui/TextInput.h"
@@ -25,6 +26,8 @@ public:
     // The form's two fields; the window follows what is typed into them. Without fields (or before they
     // are set) the values are kept here alone. The password lives in the form and the account layer only.
     void SetInputs(engine::ui::TextInput* id, engine::ui::TextInput* password);
+    // What the window shows before sign-in (the form) and after it (the way in); either may be empty.
+    void SetViews(std::vector<engine::GameObject*> loginPanel, engine::GameObject* enterControl);
     void SetInputID(std::string id);
     void SetInputPassword(std::string password);
 
@@ -47,6 +50,8 @@ private:
     LoginWindowHost* mHost = nullptr;
     engine::Ref<engine::ui::TextInput> mIDField;
     engine::Ref<engine::ui::TextInput> mPasswordField;
+    std::vector<engine::Ref<engine::GameObject>> mLoginPanel;
+    engine::Ref<engine::GameObject> mEnterTouchBtn;
     std::string mInputID;
     std::string mInputPassword;
     bool mSuccessLogin = false;

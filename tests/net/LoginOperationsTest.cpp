@@ -81,7 +81,7 @@ TEST_F(LoginOperationsTest, RefusedLoginShowsItsCodeAndAnswersMinusOne) {
     EXPECT_EQ(result->code, -1);
     EXPECT_EQ(result->body, nullptr);
     EXPECT_EQ(mState.userKey, 0);
-    // NOT_VERIFIED_ACCOUNT has no dialog of the pipeline: only the login's own, with the code as text id.
+    // A refused sign-in has no dialog of the pipeline: only the login's own, with the code as text id.
     ASSERT_EQ(mPresenter.dialogs.size(), 1u);
     EXPECT_EQ(mPresenter.dialogs[0].buttons, NetworkDialogButtons::EdgeAndButtonOne);
     ASSERT_EQ(mHost.analytics.size(), 1u);

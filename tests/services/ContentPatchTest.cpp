@@ -247,12 +247,14 @@ TEST_F(ContentPatchTest, ADamagedCachedBundleIsDroppedAndFetchedAgain) {
                                     [](const std::string& file) { return file.starts_with("cards/"); });
     ASSERT_NE(cards, held.end());
     ASSERT_TRUE(Files::WriteAtomically(CacheFolder() / *cards, "damaged"));
+    const std::size_t served = ServedPaths().size();
     manager->Release(true);
-    EXPECT_FALSE(Patch()) << "the damaged bundle does not open";
-    EXPECT_EQ(CachedFiles().size(), 1u) << "and leaves the cache";
-    manager->Release(true);
-    ASSERT_TRUE(Patch());
-    EXPECT_EQ(CachedFiles().size(), 2u);
+    ASSERT_TRUE(Patch()) << "the damaged bundle is fetched again in the same patch";
+    EXPECT_EQ(CachedFiles(), held);
+    const std::vector<std::string> paths = ServedPaths();
+    EXPECT_NE(std::find(paths.begin() + static_cast<std::ptrdiff_t>(served), paths.end(), "/aos/cards"),
+              paths.end());
+    EXPECT_TRUE(manager->IsBundleLoaded("cards"));
 }
 
 TEST_F(ContentPatchTest, AManifestThatIsNotOneOrNamesAFileOutsideItsFolderIsRetriedAndWritesNothing) {

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
@@ -159,6 +161,36 @@ TEST_F(SdlWindowHostTest, EndFrameDrawsTheFramesDrawListIntoTheWindow) {
     EXPECT_EQ(picture->GetPixel(16, 16), (Color{1, 0, 0, 1}));
     EXPECT_EQ(picture->GetPixel(40, 40), (Color{0, 0, 1, 1}));
     EXPECT_EQ(host.GetPresentedFrames(), 1);
+}
+
+TEST_F(SdlWindowHostTest, AnUnchangedFrameIsNotDrawnAgainUntilSomethingMoves) {
+    SdlWindowHost& host = StartEngine(64, 48);
+    GameObject::Create("camera").AddComponent<Camera>();
+    testing::QuadDrawSource source;
+    auto picture = std::make_shared<Texture>("picture", 2, 2);
+    source.AddSprite({8, 8, 16, 16}, picture, Color::White(), DrawSortKey{});
+    engine->RunFrames(5);
+    EXPECT_EQ(host.GetPresentedFrames(), 1) << "the same frame four more times";
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"a new quad",
+         [&] {
+             source.AddRect({30, 30, 4, 4}, Color{1, 0, 0, 1}, DrawSortKey{});
+         }},
+        {"a texture's pixels", [&] { picture->MarkChanged(); }},
+        {"the window uncovered", [] { Push(WindowEvent(SDL_WINDOWEVENT_EXPOSED)); }},
+    };
+    std::int64_t presented = host.GetPresentedFrames();
+    for (const Change& change : changes) {
+        change.apply();
+        engine->RunFrames(3);
+        EXPECT_EQ(host.GetPresentedFrames(), presented + 1) << change.what;
+        presented = host.GetPresentedFrames();
+    }
 }
 
 TEST_F(SdlWindowHostTest, MissingVideoDriverFailsWithAClearReason) {

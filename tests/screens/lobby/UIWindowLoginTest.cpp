@@ -201,4 +201,25 @@ TEST_F(UIWindowLoginTest, TheFormsFieldsFeedTheSignInAndAReopenEmptiesThePasswor
     EXPECT_EQ(password.GetValue(), "") << "the password does not";
 }
 
+TEST_F(UIWindowLoginTest, SignedInTheFormGivesWayToTheWayIn) {
+    RegisterLobbyWindowTemplates();
+    engine::GameObject* root = engine::Instantiate(UIWindowLogin::kTemplatePath);
+    ASSERT_NE(root, nullptr);
+    auto& window = *root->GetComponent<UIWindowLogin>();
+    window.SetHost(&mHost);
+    window.SetInfo(nullptr);
+    const auto shown = [root](const char* name) {
+        return root->GetTransform().Find(name)->GetGameObject().IsActiveSelf();
+    };
+    EXPECT_TRUE(shown("InputID") && shown("InputPassword") && shown("SignIn"));
+    EXPECT_FALSE(shown("Enter"));
+
+    window.SetInputID("tester01");
+    window.SetInputPassword("secret");
+    window.OnAccountLoginClick();
+    mHost.AnswerLogin(AuthErrorCode::SUCCESS);
+    EXPECT_FALSE(shown("InputID") || shown("InputPassword") || shown("SignIn"));
+    EXPECT_TRUE(shown("Enter"));
+}
+
 }  // namespace

@@ -83,12 +83,12 @@ describe('sign-in and account requests', () => {
     const withoutPassword = loginBody('tester01', 'x');
     delete withoutPassword.password;
     const cases = [
-      ['wrong password', encodeBody(loginBody('tester01', 'tester02-pass')), code.NOT_VERIFIED_ACCOUNT],
-      ['empty password', encodeBody(loginBody('tester01', '')), code.NOT_VERIFIED_ACCOUNT],
+      ['wrong password', encodeBody(loginBody('tester01', 'tester02-pass')), code.USER_NOT_FOUND],
+      ['empty password', encodeBody(loginBody('tester01', '')), code.USER_NOT_FOUND],
       ['unknown account', encodeBody(loginBody('nobody', 'tester01-pass')), code.USER_NOT_FOUND],
       ['account id of another case', encodeBody(loginBody('TESTER01', 'tester01-pass')), code.USER_NOT_FOUND],
       ['blocked account', encodeBody(loginBody('blocked01', 'blocked01-pass')), code.ACCOUNT_BLOCKED],
-      ['blocked account, wrong password', encodeBody(loginBody('blocked01', 'x')), code.NOT_VERIFIED_ACCOUNT],
+      ['blocked account, wrong password', encodeBody(loginBody('blocked01', 'x')), code.USER_NOT_FOUND],
       ['version not served', encodeBody(loginBody('tester01', 'tester01-pass', { version: '9.9.9' })),
         code.VERSION_WRONG],
       ['password field missing', encodeBody(withoutPassword), code.SYSTEM_ERROR],

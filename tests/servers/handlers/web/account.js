@@ -18,11 +18,9 @@ const LOGIN_FIELDS = {
 
 // Why an account may not sign in, as a result code; NONE when it may.
 function signInRefusal(state, account, password) {
-  if (!account) {
+  // A wrong password answers as an unknown id does, so that the answer does not tell which ids exist.
+  if (!account || !state.accounts.passwordMatches(account, password)) {
     return ResponseError.USER_NOT_FOUND;
-  }
-  if (!state.accounts.passwordMatches(account, password)) {
-    return ResponseError.NOT_VERIFIED_ACCOUNT;
   }
   if (account.withdrawn) {
     return ResponseError.ACCOUNT_WITHDRAW;
