@@ -58,6 +58,15 @@ void RegisterAtlas() {
         {"login_bg", 16, 16, {}},
         {"lobby_frame", 16, 16, {}},
         {"badge", 16, 16, {}},
+        {"button_off", 32, 32, {8, 8, 8, 8}},
+        {"check", 16, 16, {}},
+        {"coin", 16, 16, {}},
+        {"quest_done", 16, 16, {}},
+        {"icon_password", 16, 16, {}},
+        {"icon_password_on", 16, 16, {}},
+        {"tier_bronze", 16, 16, {}},
+        {"tier_silver", 16, 16, {}},
+        {"tier_gold", 16, 16, {}},
     };
     engine::ui::Atlas::Register(engine::ui::Atlas::Build(kAtlas, records));
 }

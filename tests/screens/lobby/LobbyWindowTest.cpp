@@ -235,8 +235,8 @@ TEST_F(LobbyWindowTest, ThePlayerSignsInByTheFormReachesTheLobbyAndStaysThere) {
     ui = &UIManager::Instance();
     RunPacedFrames(5);
 
-    auto& idField = *Part(*login, "InputID").GetComponent<engine::ui::TextInput>();
-    auto& passwordField = *Part(*login, "InputPassword").GetComponent<engine::ui::TextInput>();
+    auto& idField = *Part(*login, "LoginPanel/InputID").GetComponent<engine::ui::TextInput>();
+    auto& passwordField = *Part(*login, "LoginPanel/InputPassword").GetComponent<engine::ui::TextInput>();
     Click(idField.GetGameObject());
     Type(kTestId);
     Click(passwordField.GetGameObject());
@@ -262,7 +262,7 @@ TEST_F(LobbyWindowTest, ThePlayerSignsInByTheFormReachesTheLobbyAndStaysThere) {
         }
     }
 
-    Click(Part(*login, "SignIn"));
+    Click(Part(*login, "LoginPanel/SignIn"));
     ASSERT_TRUE(RunUntil([&] { return login->IsSuccessLogin(); }))
         << "the sign-in did not succeed" << LogTail();
     Click(Part(*login, "Enter"));
