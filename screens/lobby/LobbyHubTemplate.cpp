@@ -134,14 +134,14 @@ void BuildLobbyWindow(engine::GameObject& root) {
 
     const engine::Vector2 linkSize{300, 88};
     AddTextButton(
-        root, "Discord", kDiscordText, {-340, -320}, [&window] { window.OnClickDiscode(); }, linkSize);
+        root, "Discord", kDiscordText, {-340, -500}, [&window] { window.OnClickDiscode(); }, linkSize);
     AddTextButton(
-        root, "Twitter", kTwitterText, {0, -320}, [&window] { window.OnClickTwitter(); }, linkSize);
+        root, "Twitter", kTwitterText, {0, -500}, [&window] { window.OnClickTwitter(); }, linkSize);
     AddTextButton(
-        root, "Medium", kMediumText, {340, -320}, [&window] { window.OnClickMedium(); }, linkSize);
-    parts.TempReloadCSVBtn = &AddTextButton(root, "ReloadCSV", kReloadTablesText, {-260, -480}, [&window] {
+        root, "Medium", kMediumText, {340, -500}, [&window] { window.OnClickMedium(); }, linkSize);
+    parts.TempReloadCSVBtn = &AddTextButton(root, "ReloadCSV", kReloadTablesText, {-260, -700}, [&window] {
                                   window.OnClickReloadCSV();
                               }).GetGameObject();
-    AddTextButton(root, "SignOut", kSignOutText, {260, -480}, [&window] { window.OnChangeLoginScene(); });
+    AddTextButton(root, "SignOut", kSignOutText, {260, -700}, [&window] { window.OnChangeLoginScene(); });
     window.SetParts(std::move(parts));
 }

@@ -59,7 +59,8 @@ void BuildSettingPopup(engine::GameObject& root) {
              {960, 1300});
 
     UIWindowSettingPopup::Parts parts;
-    engine::GameObject& tableObject = AddChild(root, "Table", {0, 420});
+    // Rows hang from the frame's inner top-left corner.
+    engine::GameObject& tableObject = AddChild(root, "Table", {-320, 420});
     auto& table = tableObject.AddComponent<engine::ui::Table>();
     table.SetColumns(1);
     table.SetPadding({0, 24});
