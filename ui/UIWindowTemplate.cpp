@@ -9,8 +9,9 @@
 #include "engine/core/Transform.h"
 #include "engine/media/WebView.h"
 #include "engine/ui/Atlas.h"
-#include "engine/ui/ProgressBar.h"
 #include "engine/ui/Grid.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/TweenAlpha.h"
 #include "ui/UIIndicator.h"
 #include "ui/UIMovieScreen.h"
@@ -265,18 +266,23 @@ void BuildDialogPay(engine::GameObject& root) {
 }
 
 // A bar filled from the left over its dimmed background.
-engine::ui::ProgressBar& AddBar(engine::GameObject& parent, std::string name, engine::Vector2 size,
-                                engine::Vector2 position) {
+template <class Bar>
+Bar& AddBarOf(engine::GameObject& parent, std::string name, engine::Vector2 size, engine::Vector2 position) {
     engine::GameObject& object = AddChild(parent, std::move(name), position);
     auto& background = AddSprite(object, "Background", "progress_bar", size);
     background.SetAlpha(0.3f);
     auto& foreground = AddSprite(object, "Foreground", "progress_bar", size);
     foreground.SetDepth(background.GetDepth() + 1);
-    auto& bar = object.AddComponent<engine::ui::ProgressBar>();
+    auto& bar = object.AddComponent<Bar>();
     bar.SetBackground(&background);
     bar.SetForeground(&foreground);
     bar.SetValue(0);
     return bar;
+}
+
+engine::ui::ProgressBar& AddBar(engine::GameObject& parent, std::string name, engine::Vector2 size,
+                                engine::Vector2 position) {
+    return AddBarOf<engine::ui::ProgressBar>(parent, std::move(name), size, position);
 }
 
 void BuildLoading(engine::GameObject& root) {
@@ -343,4 +349,11 @@ void RegisterUIWindowTemplates() {
     Resources::RegisterTemplate(UIWindowDialogPay::kTemplatePath, &BuildDialogPay);
     Resources::RegisterTemplate(UIIndicator::kTemplatePath, &BuildIndicator);
     Resources::RegisterTemplate(UIMovieScreen::kTemplatePath, &BuildMovieScreen);
+}
+
+engine::ui::Slider& UIWindowTemplate::AddSlider(engine::GameObject& parent, std::string name,
+                                                engine::Vector2 size, engine::Vector2 position) {
+    auto& slider = AddBarOf<engine::ui::Slider>(parent, std::move(name), size, position);
+    slider.GetGameObject().AddComponent<engine::BoxCollider2D>().SetSize(size);
+    return slider;
 }

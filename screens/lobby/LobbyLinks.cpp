@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "tables/GameTableManager.h"
+
 namespace {
 
 engine::media::UrlOpener::Launcher& Launcher() {
@@ -17,4 +19,20 @@ bool LobbyLinks::Open(const std::string& url) {
 
 void LobbyLinks::SetLauncher(engine::media::UrlOpener::Launcher launcher) {
     Launcher() = launcher ? std::move(launcher) : &engine::media::UrlOpener::LaunchSystemBrowser;
+}
+
+bool LobbyLinks::OpenContentsLink(std::string FEConfiguration::*link) {
+    if (!GameTableManager::IsInstance()) {
+        return false;
+    }
+    const std::optional<FEConfiguration>& conf = GameTableManager::Instance().ContentsConf();
+    return conf && Open(*conf.*link);
+}
+
+bool LobbyLinks::OpenBuiltInLink(std::string BuiltInConfiguration::*link) {
+    if (!GameTableManager::IsInstance()) {
+        return false;
+    }
+    const std::optional<BuiltInConfiguration>& conf = GameTableManager::Instance().BuiltInConf();
+    return conf && Open(*conf.*link);
 }

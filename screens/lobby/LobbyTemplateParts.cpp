@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/BoxCollider2D.h"
 #include "tables/GameTableManager.h"
 
 namespace LobbyTemplateParts {
@@ -46,20 +45,6 @@ UIOnOff AddChoice(engine::GameObject& parent, std::string name, int32_t textId, 
         (lit ? faces.on : faces.off) = &object;
     }
     return faces;
-}
-
-engine::ui::Slider& AddSlider(engine::GameObject& parent, std::string name, engine::Vector2 size,
-                              engine::Vector2 position) {
-    engine::GameObject& object = AddChild(parent, std::move(name), position);
-    object.AddComponent<engine::BoxCollider2D>().SetSize(size);
-    auto& background = AddSprite(object, "Background", "progress_bar", size);
-    background.SetAlpha(0.3f);
-    auto& foreground = AddSprite(object, "Foreground", "progress_bar", size);
-    foreground.SetDepth(background.GetDepth() + 1);
-    auto& slider = object.AddComponent<engine::ui::Slider>();
-    slider.SetBackground(&background);
-    slider.SetForeground(&foreground);
-    return slider;
 }
 
 }  // namespace LobbyTemplateParts

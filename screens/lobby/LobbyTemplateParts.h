@@ -5,12 +5,11 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Slider.h"
 #include "ui/UIOnOff.h"
 #include "ui/UIWindowTemplate.h"
 
 // The parts the lobby screens' templates share beyond the framework's: buttons captioned from the text
-// table, two-faced choices and volume sliders.
+// table, and two-faced choices.
 namespace LobbyTemplateParts {
 
 // A button with the text of `textId` as its caption, running onClick.
@@ -22,9 +21,6 @@ engine::ui::Button& AddTextButton(engine::GameObject& parent, std::string name, 
 UIOnOff AddChoice(engine::GameObject& parent, std::string name, int32_t textId, engine::Vector2 position,
                   std::function<void(const engine::GameObject&)> onPress,
                   engine::Vector2 size = UIWindowTemplate::kButtonSize);
-// A slider set by pressing or dragging along it.
-engine::ui::Slider& AddSlider(engine::GameObject& parent, std::string name, engine::Vector2 size,
-                              engine::Vector2 position);
 
 }  // namespace LobbyTemplateParts
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/BoxCollider2D.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/TextureSprite.h"
 #include "engine/ui/Toggle.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyTemplateParts.h"
@@ -73,12 +74,27 @@ void BuildLoginForm(engine::GameObject& panel, UIWindowLogin& window, UIWindowLo
                   [&window] { window.OnClickFindPassword(); }, {360, 80});
 }
 
+// The intro movie over the background, once its first picture is there.
+void AddIntro(engine::GameObject& root, UIWindowLogin::Parts& parts) {
+    auto& player = AddChild(root, "Intro").AddComponent<engine::VideoPlayer>();
+    auto& picture = AddChild(root, "IntroPicture").AddComponent<engine::ui::TextureSprite>();
+    picture.SetSize({1080, 1920});
+    picture.SetDepth(1);  // over the background
+    picture.GetGameObject().SetActive(false);
+    player.prepareCompleted = [&picture](engine::VideoPlayer& prepared) {
+        picture.SetTexture(prepared.GetTexture());
+        picture.GetGameObject().SetActive(true);
+    };
+    parts.intro = &player;
+}
+
 void BuildLogin(engine::GameObject& root) {
     auto& window = AddWindow<UIWindowLogin>(root, SortingLayerType::Default);
     AddSprite(root, "BG", "login_bg", {1080, 1920});
+    UIWindowLogin::Parts parts;
+    AddIntro(root, parts);
     AddFrame(root, GameTableManager::GetText(kSignInText), nullptr, {900, 1000});  // nowhere to go back to
 
-    UIWindowLogin::Parts parts;
     engine::GameObject& panel = AddChild(root, "LoginPanel");
     BuildLoginForm(panel, window, parts);
     parts.mLoginPanel = &panel;

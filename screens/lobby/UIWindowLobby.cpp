@@ -7,6 +7,7 @@
 #include "foundation/Text.h"
 #include "screens/lobby/LobbyLinks.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/OnOffFaces.h"
 #include "screens/lobby/UIWindowAchievement.h"
 #include "screens/lobby/UIWindowDailyQuest.h"
 #include "screens/lobby/UIWindowProfile.h"
@@ -41,23 +42,6 @@ constexpr const char* kCardPackWindow = "UIWindowGacha";
 constexpr float kSignOutFadeSeconds = 0.5f;
 constexpr float kSignOutHoldSeconds = 0.5f;
 
-void ShowFace(const UIOnOff& faces, bool on) {
-    if (engine::GameObject* face = faces.on.Get()) {
-        face->SetActive(on);
-    }
-    if (engine::GameObject* face = faces.off.Get()) {
-        face->SetActive(!on);
-    }
-}
-
-void HideFaces(const UIOnOff& faces) {
-    for (const engine::Ref<engine::GameObject>& face : {faces.on, faces.off}) {
-        if (engine::GameObject* shown = face.Get()) {
-            shown->SetActive(false);
-        }
-    }
-}
-
 bool HasArenaRecord(const ArenaData& arena) {
     return arena.mSeasonID > 0;
 }
@@ -81,20 +65,6 @@ ArenaSeasonStateType SeasonStateAt(const ArenaData& arena, int64_t now) {
 
 std::string Countdown(int64_t seconds) {
     return UIUtils::GetTimeString(seconds, TimeStringType::LongTimePattern4);
-}
-
-const FEConfiguration* ContentsConf() {
-    if (!GameTableManager::IsInstance()) {
-        return nullptr;
-    }
-    const std::optional<FEConfiguration>& conf = GameTableManager::Instance().ContentsConf();
-    return conf ? &*conf : nullptr;
-}
-
-void OpenContentsLink(std::string FEConfiguration::*link) {
-    if (const FEConfiguration* conf = ContentsConf()) {
-        LobbyLinks::Open(conf->*link);
-    }
 }
 
 }  // namespace
@@ -151,12 +121,12 @@ void UIWindowLobby::SetInfo(std::unique_ptr<IUIInfoData> record) {
 }
 
 void UIWindowLobby::DrawFeatureFaces() {
-    ShowFace(mParts.daliyQuestBtn, UIContentsSwitch::IsOpen(ContentsType::mission));
-    ShowFace(mParts.rankingBtn, UIContentsSwitch::IsOpen(ContentsType::ranking));
-    ShowFace(mParts.battleLogBtn, UIContentsSwitch::IsOpen(ContentsType::battleLog));
+    OnOffFaces::Show(mParts.daliyQuestBtn, UIContentsSwitch::IsOpen(ContentsType::mission));
+    OnOffFaces::Show(mParts.rankingBtn, UIContentsSwitch::IsOpen(ContentsType::ranking));
+    OnOffFaces::Show(mParts.battleLogBtn, UIContentsSwitch::IsOpen(ContentsType::battleLog));
     // The achievement switch is read, but the button stays out of sight whatever it says.
     static_cast<void>(UIContentsSwitch::IsOpen(ContentsType::achievement));
-    HideFaces(mParts.achievementBtn);
+    OnOffFaces::Hide(mParts.achievementBtn);
 }
 
 void UIWindowLobby::DrawUI() {
@@ -197,7 +167,7 @@ void UIWindowLobby::DrawMainQuest() {
             count->SetText(Text::Format("({0}/{1})", quest->mQuestValue, row->require));
         }
     }
-    ShowFace(faces, !inProgress);
+    OnOffFaces::Show(faces, !inProgress);
 }
 
 void UIWindowLobby::DrawArena() {
@@ -403,15 +373,15 @@ void UIWindowLobby::OnClickReloadCSV() {
 }
 
 void UIWindowLobby::OnClickDiscode() {
-    OpenContentsLink(&FEConfiguration::discordURL);
+    LobbyLinks::OpenContentsLink(&FEConfiguration::discordURL);
 }
 
 void UIWindowLobby::OnClickTwitter() {
-    OpenContentsLink(&FEConfiguration::twitterURL);
+    LobbyLinks::OpenContentsLink(&FEConfiguration::twitterURL);
 }
 
 void UIWindowLobby::OnClickMedium() {
-    OpenContentsLink(&FEConfiguration::mediumURL);
+    LobbyLinks::OpenContentsLink(&FEConfiguration::mediumURL);
 }
 
 void UIWindowLobby::OnChangeLoginScene() {

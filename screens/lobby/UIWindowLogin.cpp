@@ -7,8 +7,10 @@
 #include "engine/core/Ref.h"
 #include "foundation/LocalPrefs.h"
 #include "screens/lobby/LobbyLinks.h"
+#include "screens/lobby/OnOffFaces.h"
 #include "screens/lobby/ShellLoginWindowHost.h"
 #include "services/LogManager.h"
+#include "services/MoviePlayerManager.h"
 #include "services/SoundManager.h"
 #include "shell/GameConfiguration.h"
 #include "tables/GameTableManager.h"
@@ -35,15 +37,6 @@ std::string_view DomainName(DomainType type) {
 
 bool StoredRememberID() {
     return LocalPrefs::GetIntFromKey(PrefsKey::PREFS_REMEMBER_ID, 0) > 0;
-}
-
-void OpenBuiltInLink(std::string BuiltInConfiguration::*link) {
-    if (!GameTableManager::IsInstance()) {
-        return;
-    }
-    if (const std::optional<BuiltInConfiguration>& conf = GameTableManager::Instance().BuiltInConf()) {
-        LobbyLinks::Open(*conf.*link);
-    }
 }
 
 }  // namespace
@@ -94,6 +87,9 @@ void UIWindowLogin::SetInfo(std::unique_ptr<IUIInfoData> record) {
     Host().OnTermsOfService();
     mIntroVolumeMute = LocalPrefs::GetBoolFromKey(PrefsKey::PREFS_INTRO_MUTE, false);
     UpdateIntroVolume();
+    if (engine::VideoPlayer* intro = mParts.intro.Get(); intro && !intro->IsPlaying()) {
+        MoviePlayerManager::Instance()->BundlePlayVideo(intro, kIntroVideo);  // none before the content
+    }
 
     std::optional<LoginWindowHost::Credentials> unattended = Host().GetUnattendedSignIn();
     mUnattended = unattended.has_value();
@@ -216,23 +212,18 @@ void UIWindowLogin::OnClickIntroVolume() {
 }
 
 void UIWindowLogin::UpdateIntroVolume() {
-    if (engine::GameObject* on = mParts.mIntroVolumeBtn.on.Get()) {
-        on->SetActive(!mIntroVolumeMute);
-    }
-    if (engine::GameObject* off = mParts.mIntroVolumeBtn.off.Get()) {
-        off->SetActive(mIntroVolumeMute);
-    }
+    OnOffFaces::Show(mParts.mIntroVolumeBtn, !mIntroVolumeMute);
     if (engine::VideoPlayer* intro = mParts.intro.Get()) {
         intro->SetVolume(mIntroVolumeMute ? 0.0f : 1.0f);
     }
 }
 
 void UIWindowLogin::OnClickJoin() {
-    OpenBuiltInLink(&BuiltInConfiguration::joinURL);
+    LobbyLinks::OpenBuiltInLink(&BuiltInConfiguration::joinURL);
 }
 
 void UIWindowLogin::OnClickFindPassword() {
-    OpenBuiltInLink(&BuiltInConfiguration::forgotPassURL);
+    LobbyLinks::OpenBuiltInLink(&BuiltInConfiguration::forgotPassURL);
 }
 
 void UIWindowLogin::OnClickEnterLogin() {

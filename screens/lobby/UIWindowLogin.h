@@ -28,6 +28,8 @@ public:
     static constexpr const char* kSuccessEvent = "Login_Success";
     static constexpr const char* kPasswordHiddenIcon = "icon_password";
     static constexpr const char* kPasswordShownIcon = "icon_password_on";
+    // The packaged movie looping behind the form.
+    static constexpr const char* kIntroVideo = "tutorial_intro";
 
     // The rest of the form the template hands the window; any part may be missing.
     struct Parts {

@@ -4,34 +4,13 @@
 
 #include "engine/media/Clipboard.h"
 #include "screens/lobby/LobbyLinks.h"
+#include "screens/lobby/OnOffFaces.h"
 #include "services/GameGraphicQualityManager.h"
 #include "services/SoundManager.h"
 #include "services/VibrationManager.h"
 #include "shell/UserManager.h"
 #include "tables/GameTableManager.h"
 #include "ui/UIWindowToastBase.h"
-
-namespace {
-
-void SetLit(const UIOnOff& faces, bool lit) {
-    if (engine::GameObject* on = faces.on.Get()) {
-        on->SetActive(lit);
-    }
-    if (engine::GameObject* off = faces.off.Get()) {
-        off->SetActive(!lit);
-    }
-}
-
-void OpenContentsLink(std::string FEConfiguration::*link) {
-    if (!GameTableManager::IsInstance()) {
-        return;
-    }
-    if (const std::optional<FEConfiguration>& conf = GameTableManager::Instance().ContentsConf()) {
-        LobbyLinks::Open(*conf.*link);
-    }
-}
-
-}  // namespace
 
 void UIWindowSettingPopup::SetInfo(std::unique_ptr<IUIInfoData> record) {
     DrawUI();
@@ -58,7 +37,7 @@ void UIWindowSettingPopup::DrawUI() {
 
 void UIWindowSettingPopup::DrawChoices(const std::vector<UIOnOff>& list, int32_t current) {
     for (int32_t index = 0; index < static_cast<int32_t>(list.size()); ++index) {
-        SetLit(list[static_cast<size_t>(index)], index == current);
+        OnOffFaces::Show(list[static_cast<size_t>(index)], index == current);
     }
 }
 
@@ -157,11 +136,11 @@ void UIWindowSettingPopup::OnBtnUpEffectVolume() {
 }
 
 void UIWindowSettingPopup::OnClickServiceCenter() {
-    OpenContentsLink(&FEConfiguration::customerURL);
+    LobbyLinks::OpenContentsLink(&FEConfiguration::customerURL);
 }
 
 void UIWindowSettingPopup::OnClickTerms() {
-    OpenContentsLink(&FEConfiguration::termsURL);
+    LobbyLinks::OpenContentsLink(&FEConfiguration::termsURL);
 }
 
 void UIWindowSettingPopup::OnClickCopyPlayerID() {
