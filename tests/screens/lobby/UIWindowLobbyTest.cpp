@@ -304,4 +304,39 @@ TEST_F(UIWindowLobbyTest, TheTopBarShowsTheMailBadgeAndOpensTheSettings) {
     EXPECT_TRUE(IsOpen(UIWindowLobby::kWindowName)) << "the top bar never closes the lobby";
 }
 
+TEST_F(UIWindowLobbyTest, TheMainQuestShowsItsProgressUntilItIsDone) {
+    // Quest 3 of the sample table asks for 3 summons.
+    struct Case {
+        const char* what;
+        std::optional<int32_t> progress;  // none: no quest record
+        int32_t questIndex;
+        bool done;
+    };
+    const Case cases[] = {
+        {"no quest", std::nullopt, 3, true},
+        {"in progress", 1, 3, false},
+        {"reached", 3, 3, true},
+        {"no quest row", 0, 999, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DailyQuestDatas& quests = UserManager::Instance().mUserData.mDailyQuestDatas;
+        quests.Datas.clear();
+        if (c.progress) {
+            auto quest = std::make_shared<DailyQuestData>();
+            quest->mQuestIndex = c.questIndex;
+            quest->mQuestValue = *c.progress;
+            quests.Datas[c.questIndex] = quest;
+        }
+        UIWindowLobby& lobby = OpenedLobby();
+        const UIOnOff& faces = lobby.GetParts().daliyMainQuestCompletOnOff;
+        EXPECT_EQ(faces.on->IsActiveSelf(), c.done);
+        EXPECT_EQ(faces.off->IsActiveSelf(), !c.done);
+        if (!c.done) {
+            EXPECT_EQ(lobby.GetParts().mMainQuestCountText->GetText(), "(1/3)");
+        }
+        lobby.Close();
+    }
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/TextInput.h"
 #include "foundation/LocalPrefs.h"
+#include "screens/lobby/LobbyLinks.h"
 #include "screens/lobby/LobbyWindowTemplates.h"
 #include "tables/GameTableManager.h"
 #include "tests/support/UIFixture.h"
@@ -230,6 +231,46 @@ TEST_F(UIWindowLoginTest, TheFormsFieldsFeedTheSignInAndAReopenShowsOnlyTheRemem
         EXPECT_EQ(bytes.find("secret"), std::string::npos) << entry.path();
     }
     EXPECT_FALSE(Log().Contains("secret"));
+}
+
+TEST_F(UIWindowLoginTest, TheFormsSmallControlsRevealThePasswordMuteTheIntroAndOpenTheAccountPages) {
+    RegisterLobbyWindowTemplates();
+    engine::GameObject* root = engine::Instantiate(UIWindowLogin::kTemplatePath);
+    ASSERT_NE(root, nullptr);
+    auto& window = *root->GetComponent<UIWindowLogin>();
+    window.SetHost(&mHost);
+    window.SetInfo(nullptr);
+    const UIWindowLogin::Parts& parts = window.GetParts();
+    EXPECT_EQ(parts.mVersionLabel->GetText(), UIWindowLogin::GetVersionText());
+    EXPECT_TRUE(UIWindowLogin::GetVersionText().ends_with("(develop)"))
+        << "the sample configuration's domain";
+
+    auto& password = *Field(*root, "LoginPanel/InputPassword");
+    window.OnClickViewPassword();
+    EXPECT_EQ(password.GetInputType(), engine::ui::TextInput::InputType::Standard);
+    EXPECT_EQ(parts.revealIcon->GetSpriteName(), UIWindowLogin::kPasswordShownIcon);
+    window.OnClickViewPassword();
+    EXPECT_EQ(password.GetInputType(), engine::ui::TextInput::InputType::Password);
+    EXPECT_EQ(parts.revealIcon->GetSpriteName(), UIWindowLogin::kPasswordHiddenIcon);
+
+    EXPECT_TRUE(parts.mIntroVolumeBtn.on->IsActiveSelf());
+    window.OnClickIntroVolume();
+    EXPECT_FALSE(parts.mIntroVolumeBtn.on->IsActiveSelf());
+    EXPECT_TRUE(parts.mIntroVolumeBtn.off->IsActiveSelf());
+    EXPECT_FLOAT_EQ(parts.intro->GetVolume(), 0.0f);
+    window.SetInfo(nullptr);
+    EXPECT_TRUE(parts.mIntroVolumeBtn.off->IsActiveSelf()) << "the mute is remembered";
+
+    std::vector<std::string> opened;
+    LobbyLinks::SetLauncher([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    window.OnClickJoin();
+    window.OnClickFindPassword();
+    LobbyLinks::SetLauncher(nullptr);
+    const BuiltInConfiguration& conf = *GameTableManager::Instance().BuiltInConf();
+    EXPECT_EQ(opened, (std::vector<std::string>{conf.joinURL, conf.forgotPassURL}));
 }
 
 }  // namespace
