@@ -51,9 +51,8 @@ void UIMenuTop::UpdateWorldPotAmount() {
 
 void UIMenuTop::OnClickMail() {
     LobbyRequest::AfterDailyReset([] {
-        LobbyRequest::Fetch(
-            [](WebManager& web, WebManager::ResponseCallback done) { web.RequestMailList(std::move(done)); },
-            [] { LobbyNavigation::Open(UIWindowPopupMail::kWindowName); });
+        LobbyRequest::Fetch(LobbyRequest::Of<&WebManager::RequestMailList>(),
+                            [] { LobbyNavigation::Open(UIWindowPopupMail::kWindowName); });
     });
 }
 
@@ -66,7 +65,6 @@ void UIMenuTop::OnClickOption() {
 }
 
 void UIMenuTop::OnClickPot() {
-    LobbyRequest::Fetch(
-        [](WebManager& web, WebManager::ResponseCallback done) { web.RequestGetAllPotData(std::move(done)); },
-        [] { LobbyNavigation::Open(UIWindowPot::kWindowName); });
+    LobbyRequest::Fetch(LobbyRequest::Of<&WebManager::RequestGetAllPotData>(),
+                        [] { LobbyNavigation::Open(UIWindowPot::kWindowName); });
 }

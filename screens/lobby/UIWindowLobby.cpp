@@ -277,13 +277,19 @@ void UIWindowLobby::CloseAndOpenAfterFetch(std::string_view windowClass, const L
     });
 }
 
-void UIWindowLobby::OnClickStart() {
+void UIWindowLobby::AfterDailyReset(std::function<void(UIWindowLobby&)> then) {
     const engine::Ref<UIWindowLobby> self(this);
-    LobbyRequest::AfterDailyReset([self] {
+    LobbyRequest::AfterDailyReset([self, then = std::move(then)] {
         if (UIWindowLobby* lobby = self.Get()) {
-            lobby->CloseMoveAndOpen(Lobby_BG_MoveType::DEFAULT, UIWindowReady::kWindowName,
-                                    std::make_unique<UIWindowCallBackData>(lobby->mChangeStageSceneCallback));
+            then(*lobby);
         }
+    });
+}
+
+void UIWindowLobby::OnClickStart() {
+    AfterDailyReset([](UIWindowLobby& lobby) {
+        lobby.CloseMoveAndOpen(Lobby_BG_MoveType::DEFAULT, UIWindowReady::kWindowName,
+                               std::make_unique<UIWindowCallBackData>(lobby.mChangeStageSceneCallback));
     });
 }
 
@@ -304,33 +310,21 @@ void UIWindowLobby::OnClickDailyQuest() {
     if (!UIContentsSwitch::CheckOpen(ContentsType::mission)) {
         return;
     }
-    const engine::Ref<UIWindowLobby> self(this);
     if (UserManager::Instance().CheckInitDailyDataExpireTime()) {
-        LobbyRequest::AfterDailyReset([self] {
-            if (UIWindowLobby* lobby = self.Get()) {
-                lobby->CloseAndOpen(UIWindowDailyQuest::kWindowName);
-            }
-        });
+        AfterDailyReset([](UIWindowLobby& lobby) { lobby.CloseAndOpen(UIWindowDailyQuest::kWindowName); });
         return;
     }
     CloseAndOpenAfterFetch(UIWindowDailyQuest::kWindowName,
-                           [](WebManager& web, WebManager::ResponseCallback done) {
-                               web.RequestGetAllDailyQuest(std::move(done));
-                           });
+                           LobbyRequest::Of<&WebManager::RequestGetAllDailyQuest>());
 }
 
 void UIWindowLobby::OnClickAchievement() {
     if (!UIContentsSwitch::CheckOpen(ContentsType::achievement)) {
         return;
     }
-    const engine::Ref<UIWindowLobby> self(this);
-    LobbyRequest::AfterDailyReset([self] {
-        if (UIWindowLobby* lobby = self.Get()) {
-            lobby->CloseAndOpenAfterFetch(UIWindowAchievement::kWindowName,
-                                          [](WebManager& web, WebManager::ResponseCallback done) {
-                                              web.RequestGetAllAchievementQuest(std::move(done));
-                                          });
-        }
+    AfterDailyReset([](UIWindowLobby& lobby) {
+        lobby.CloseAndOpenAfterFetch(UIWindowAchievement::kWindowName,
+                                     LobbyRequest::Of<&WebManager::RequestGetAllAchievementQuest>());
     });
 }
 
@@ -340,29 +334,20 @@ void UIWindowLobby::OnClickBuyCardPack() {
 
 void UIWindowLobby::OnClickProfile() {
     CloseAndOpenAfterFetch(UIWindowProfile::kWindowName,
-                           [](WebManager& web, WebManager::ResponseCallback done) {
-                               web.RequestGetAllProfile(std::move(done));
-                           });
+                           LobbyRequest::Of<&WebManager::RequestGetAllProfile>());
 }
 
 void UIWindowLobby::OnClickRank() {
     if (!UIContentsSwitch::CheckOpen(ContentsType::ranking)) {
         return;
     }
-    const engine::Ref<UIWindowLobby> self(this);
-    LobbyRequest::AfterDailyReset([self] {
-        UIWindowLobby* lobby = self.Get();
-        if (!lobby) {
-            return;
+    AfterDailyReset([](UIWindowLobby& lobby) {
+        if (UserManager::Instance().CheckRankTabRefresh()) {
+            lobby.CloseAndOpenAfterFetch(UIWindowRank::kWindowName,
+                                         LobbyRequest::Of<&WebManager::RequestGetRankTab>());
+        } else {
+            lobby.CloseAndOpen(UIWindowRank::kWindowName);
         }
-        if (!UserManager::Instance().CheckRankTabRefresh()) {
-            lobby->CloseAndOpen(UIWindowRank::kWindowName);
-            return;
-        }
-        lobby->CloseAndOpenAfterFetch(UIWindowRank::kWindowName,
-                                      [](WebManager& web, WebManager::ResponseCallback done) {
-                                          web.RequestGetRankTab(std::move(done));
-                                      });
     });
 }
 

@@ -104,6 +104,8 @@ private:
     // Fetches, then closes the lobby and opens the window.
     void CloseAndOpenAfterFetch(std::string_view windowClass, const LobbyRequest::Send& send);
     // The background move first, then the window; the lobby stays when the window cannot open.
+    // The daily reset check, then `then` on this lobby while it lives.
+    void AfterDailyReset(std::function<void(UIWindowLobby&)> then);
     void CloseMoveAndOpen(Lobby_BG_MoveType move, std::string_view windowClass,
                           std::unique_ptr<IUIInfoData> data = nullptr);
 
