@@ -12,6 +12,14 @@ public:
     // Reads the stored option; it equals itself, so nothing is applied at start-up.
     void Initialize();
     GameQualityOptionType GetQualityOption() const { return mQualityOption; }
+    // The stored choice, HIGH before the first.
+    GameQualityOptionType GetGameGraphicQuality() const;
+    // A defined option other than the stored one is stored as both the quality and the frame-rate choice;
+    // a defined option sets the target frame rate (30, 45 or 60 frames a second).
+    void SetGraphicQuaility(int32_t quality);
+
+    static constexpr int kBaseFrameRate = 30;
+    static constexpr int kFrameRateStep = 15;
 
 private:
     GameQualityOptionType mQualityOption = GameQualityOptionType::HIGH;

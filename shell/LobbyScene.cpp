@@ -71,3 +71,8 @@ void LobbyScene::ChangeStageScneneCallback() {
     if (GameSceneManager* root = GameSceneManager::FindRoot())
         root->ChangeScene(GameSceneType::StageScene, StageData{0, "login_bgm", "StageScene"}, false);
 }
+
+void LobbyScene::ChangeLoginSceneCallback() {
+    if (GameSceneManager* root = GameSceneManager::FindRoot())
+        root->ChangeScene(GameSceneType::LoginScene, StageData{1, "login_bgm", "LoginScene"}, false);
+}

@@ -23,6 +23,8 @@ public:
 
     // Starts the battle or replay the player state is set up for.
     static void ChangeStageScneneCallback();
+    // Signs out to the sign-in scene.
+    static void ChangeLoginSceneCallback();
 
 protected:
     engine::Routine LoadSceneBegin() override;

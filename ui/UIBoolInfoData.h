@@ -2,8 +2,10 @@
 
 #include "ui/IUIInfoData.h"
 
-// A window opening record of one flag.
+// A window's one switch, handed over when it opens.
 struct UIBoolInfoData : IUIInfoData {
+    UIBoolInfoData() = default;
     explicit UIBoolInfoData(bool value) : mValue(value) {}
+
     bool mValue = false;
 };

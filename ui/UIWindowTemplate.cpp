@@ -14,6 +14,7 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/TweenAlpha.h"
 #include "ui/UIIndicator.h"
 #include "ui/UIMovieScreen.h"
@@ -43,6 +44,21 @@ constexpr engine::Vector2 kCaptionPadding{24, 12};
 // Dark text reads on the placeholder atlas's light blocks.
 constexpr engine::Color kTextColor{0.1f, 0.1f, 0.15f, 1};
 
+// A bar filled from the left over its dimmed background.
+template <class Bar>
+Bar& AddBarOf(engine::GameObject& parent, std::string name, engine::Vector2 size, engine::Vector2 position) {
+    engine::GameObject& object = AddChild(parent, std::move(name), position);
+    auto& background = AddSprite(object, "Background", "progress_bar", size);
+    background.SetAlpha(0.3f);
+    auto& foreground = AddSprite(object, "Foreground", "progress_bar", size);
+    foreground.SetDepth(background.GetDepth() + 1);
+    auto& bar = object.AddComponent<Bar>();
+    bar.SetBackground(&background);
+    bar.SetForeground(&foreground);
+    bar.SetValue(0);
+    return bar;
+}
+
 }  // namespace
 
 void RegisterAtlas() {
@@ -62,6 +78,15 @@ void RegisterAtlas() {
         {"lobby_frame", 16, 16, {}},
         {"badge", 16, 16, {}},
         {"card_cell", 32, 32, {8, 8, 8, 8}},
+        {"button_off", 32, 32, {8, 8, 8, 8}},
+        {"check", 16, 16, {}},
+        {"coin", 16, 16, {}},
+        {"quest_done", 16, 16, {}},
+        {"icon_password", 16, 16, {}},
+        {"icon_password_on", 16, 16, {}},
+        {"tier_bronze", 16, 16, {}},
+        {"tier_silver", 16, 16, {}},
+        {"tier_gold", 16, 16, {}},
     };
     // Deck slots and card stars come in one look per card grade.
     for (const char* graded : {"slot_deck_", "slot_deck_light_", "star_on_", "star_off_"}) {
@@ -182,16 +207,14 @@ void AddFrame(engine::GameObject& root, std::string title, std::function<void()>
 
 engine::ui::ProgressBar& AddBar(engine::GameObject& parent, std::string name, engine::Vector2 size,
                                 engine::Vector2 position) {
-    engine::GameObject& object = AddChild(parent, std::move(name), position);
-    auto& background = AddSprite(object, "Background", "progress_bar", size);
-    background.SetAlpha(0.3f);
-    auto& foreground = AddSprite(object, "Foreground", "progress_bar", size);
-    foreground.SetDepth(background.GetDepth() + 1);
-    auto& bar = object.AddComponent<engine::ui::ProgressBar>();
-    bar.SetBackground(&background);
-    bar.SetForeground(&foreground);
-    bar.SetValue(0);
-    return bar;
+    return AddBarOf<engine::ui::ProgressBar>(parent, std::move(name), size, position);
+}
+
+engine::ui::Slider& AddSlider(engine::GameObject& parent, std::string name, engine::Vector2 size,
+                              engine::Vector2 position) {
+    auto& slider = AddBarOf<engine::ui::Slider>(parent, std::move(name), size, position);
+    slider.GetGameObject().AddComponent<engine::BoxCollider2D>().SetSize(size);
+    return slider;
 }
 
 }  // namespace UIWindowTemplate
@@ -360,3 +383,4 @@ void RegisterUIWindowTemplates() {
     Resources::RegisterTemplate(UIIndicator::kTemplatePath, &BuildIndicator);
     Resources::RegisterTemplate(UIMovieScreen::kTemplatePath, &BuildMovieScreen);
 }
+

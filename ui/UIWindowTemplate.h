@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
 #include "ui/UIBaseWindow.h"
 #include "ui/UILayerTypes.h"
@@ -68,6 +69,10 @@ UIListView& AddListView(UIBaseWindow& window, engine::GameObject& parent, std::s
 // A bar filled from the left over its dimmed background.
 engine::ui::ProgressBar& AddBar(engine::GameObject& parent, std::string name, engine::Vector2 size,
                                 engine::Vector2 position = {});
+
+// A bar the player sets by pressing or dragging along it, from 0 at its left end.
+engine::ui::Slider& AddSlider(engine::GameObject& parent, std::string name, engine::Vector2 size,
+                              engine::Vector2 position = {});
 
 inline constexpr engine::Vector2 kFrameSize{1000, 1600};
 // A sliced frame with its title at the top and, unless onClose is empty, a close button in its top-right

@@ -1,73 +1,135 @@
 #include "screens/lobby/LobbyWindowTemplates.h"
 
-#include <iterator>
 #include <string>
 
+#include "engine/core/BoxCollider2D.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/TextureSprite.h"
+#include "engine/ui/Toggle.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyTemplateParts.h"
+#include "screens/lobby/UIWindowAchievement.h"
 #include "screens/lobby/UIWindowBattleLog.h"
 #include "screens/lobby/UIWindowCheckWalletPopup.h"
+#include "screens/lobby/UIWindowDailyQuest.h"
 #include "screens/lobby/UIWindowLobby.h"
 #include "screens/lobby/UIWindowLogin.h"
 #include "screens/lobby/UIWindowNoticePopup.h"
+#include "screens/lobby/UIWindowPopupMail.h"
 #include "screens/lobby/UIWindowProfile.h"
 #include "screens/lobby/UIWindowReady.h"
+#include "screens/lobby/UIWindowSettingPopup.h"
 #include "tables/GameTableManager.h"
 #include "ui/UIWindowTemplate.h"
 
 namespace {
 
 using namespace UIWindowTemplate;
+using namespace LobbyTemplateParts;
 
-constexpr const char* kFeatureButtons[] = {"Battle",      "Deck",     "Upgrade", "Library", "DailyQuest",
-                                           "Achievement", "CardPack", "Profile", "Ranking"};
+// Caption texts of the sign-in form; the form shows before the content tables arrive.
+enum LoginText : int32_t {
+    kSignInText = 100001120,
+    kEnterText,
+    kRememberIdText,
+    kJoinText,
+    kForgotPasswordText,
+    kSoundText,
+};
 
-// Over the button's caption.
-
-void BuildLogin(engine::GameObject& root) {
+void BuildLoginForm(engine::GameObject& panel, UIWindowLogin& window, UIWindowLogin::Parts& parts) {
     using engine::ui::TextInput;
-    auto& window = AddWindow<UIWindowLogin>(root, SortingLayerType::Default);
-    AddSprite(root, "BG", "login_bg", {1080, 1920});
-    AddFrame(root, "Sign in", nullptr, {900, 900});  // nowhere to go back to from here
-    TextInput& id = AddTextInput(root, "InputID", GameTableManager::GetText(UIWindowLogin::kEmptyIdTextId),
+    TextInput& id = AddTextInput(panel, "InputID", GameTableManager::GetText(UIWindowLogin::kEmptyIdTextId),
                                  TextInput::InputType::Standard, {0, 180});
     TextInput& password =
-        AddTextInput(root, "InputPassword", GameTableManager::GetText(UIWindowLogin::kEmptyPasswordTextId),
-                     TextInput::InputType::Password, {0, 40});
+        AddTextInput(panel, "InputPassword", GameTableManager::GetText(UIWindowLogin::kEmptyPasswordTextId),
+                     TextInput::InputType::Password, {-60, 40}, {600, kInputSize.y});
     id.SetSelectOnTab(&password.GetGameObject());
     password.GetOnSubmit().push_back([&window] { window.OnAccountLoginClick(); });
     window.SetInputs(&id, &password);
-    engine::ui::Label* label = nullptr;
-    engine::ui::Button& signIn = AddButton(root, "SignIn", &label, {0, -120});
-    signIn.GetOnClick().push_back([&window] { window.OnAccountLoginClick(); });
-    label->SetText("Sign in");
-    engine::ui::Button& enter = AddButton(root, "Enter", &label, {0, -260});
-    enter.GetOnClick().push_back([&window] { window.OnClickEnterLogin(); });
-    label->SetText("Enter");
-    window.SetViews({&id.GetGameObject(), &password.GetGameObject(), &signIn.GetGameObject()},
-                    &enter.GetGameObject());
+
+    engine::ui::Button& reveal = AddButton(panel, "RevealPassword", nullptr, {300, 40}, {96, 96});
+    reveal.GetGameObject().GetTransform().Find("Label")->GetGameObject().SetActive(false);
+    parts.revealIcon =
+        &AddSprite(reveal.GetGameObject(), "Icon", UIWindowLogin::kPasswordHiddenIcon, {56, 56});
+    parts.revealIcon->SetDepth(4);
+    reveal.GetOnClick().push_back([&window] { window.OnClickViewPassword(); });
+
+    engine::GameObject& remember = AddChild(panel, "RememberID", {-180, -80});
+    remember.AddComponent<engine::BoxCollider2D>().SetSize({320, 72});
+    AddSprite(remember, "Box", "input", {56, 56}, {-130, 0});
+    auto& check = AddSprite(remember, "Check", "check", {36, 36}, {-130, 0});
+    check.SetDepth(4);
+    AddLabel(remember, "Label", GameTableManager::GetText(kRememberIdText), {40, 0});
+    auto& toggle = remember.AddComponent<engine::ui::Toggle>();
+    toggle.SetActiveSprite(&check);
+    toggle.GetOnChange().push_back([&window] { window.ChangeToggleRemember(); });
+    parts.mUIToggle = &toggle;
+
+    AddTextButton(panel, "SignIn", kSignInText, {0, -200}, [&window] { window.OnAccountLoginClick(); });
+    AddTextButton(panel, "Join", kJoinText, {-200, -330}, [&window] { window.OnClickJoin(); }, {360, 80});
+    AddTextButton(panel, "FindPassword", kForgotPasswordText, {200, -330},
+                  [&window] { window.OnClickFindPassword(); }, {360, 80});
 }
 
-void BuildLobby(engine::GameObject& root) {
-    auto& window = AddWindow<UIWindowLobby>(root, SortingLayerType::Default);
-    AddSprite(root, "Frame", "lobby_frame", {1080, 1920});
-    window.SetHeadLabels(&AddLabel(root, "UserName", {}, {-200, 820}),
-                         &AddLabel(root, "TierPoint", {}, {260, 820}));
-    engine::GameObject& menu = AddChild(root, "Menu");
-    // Three columns of feature buttons, inert until their screens exist.
-    constexpr int kColumns = 3;
-    for (int index = 0; index < static_cast<int>(std::size(kFeatureButtons)); ++index) {
-        const float x = static_cast<float>(index % kColumns - 1) * 340;
-        const float y = 300 - static_cast<float>(index / kColumns) * 160;
-        AddButton(menu, kFeatureButtons[index], nullptr, {x, y});
-    }
+// The intro movie over the background, once its first picture is there.
+void AddIntro(engine::GameObject& root, UIWindowLogin::Parts& parts) {
+    auto& player = AddChild(root, "Intro").AddComponent<engine::VideoPlayer>();
+    auto& picture = AddChild(root, "IntroPicture").AddComponent<engine::ui::TextureSprite>();
+    picture.SetSize({1080, 1920});
+    picture.SetDepth(1);  // over the background
+    picture.GetGameObject().SetActive(false);
+    player.prepareCompleted = [&picture](engine::VideoPlayer& prepared) {
+        picture.SetTexture(prepared.GetTexture());
+        picture.GetGameObject().SetActive(true);
+    };
+    parts.intro = &player;
 }
 
+void BuildLogin(engine::GameObject& root) {
+    auto& window = AddWindow<UIWindowLogin>(root, SortingLayerType::Default);
+    AddSprite(root, "BG", "login_bg", {1080, 1920});
+    UIWindowLogin::Parts parts;
+    AddIntro(root, parts);
+    AddFrame(root, GameTableManager::GetText(kSignInText), nullptr, {900, 1000});  // nowhere to go back to
+
+    engine::GameObject& panel = AddChild(root, "LoginPanel");
+    BuildLoginForm(panel, window, parts);
+    parts.mLoginPanel = &panel;
+    parts.mEnterTouchBtn = &AddTextButton(root, "Enter", kEnterText, {0, -200}, [&window] {
+                                window.OnClickEnterLogin();
+                            }).GetGameObject();
+
+    const UIOnOff sound =
+        AddChoice(root, "IntroVolume", kSoundText, {380, 880},
+                  [&window](const engine::GameObject&) { window.OnClickIntroVolume(); }, {240, 88});
+    parts.mIntroVolumeBtn = sound;
+    parts.mVersionLabel = &AddLabel(root, "Version", {}, {0, -900});
+    window.SetParts(std::move(parts));
+}
+
+// A window still to come: its frame, its title and a close button. Screens return to the lobby, popups close.
 // A title is player text from the text table, never the window's class name; none without a text id.
-template <class Window, int32_t kTitleTextId = 0>
+template <class Window, bool kReturnsToLobby, int32_t kTitleTextId = 0>
 void BuildLeast(engine::GameObject& root) {
-    auto& window = AddWindow<Window>(root, SortingLayerType::Default);
-    AddFrame(root, kTitleTextId != 0 ? GameTableManager::GetText(kTitleTextId) : std::string(),
-             [&window] { window.Close(); });
+    auto& window =
+        AddWindow<Window>(root, kReturnsToLobby ? SortingLayerType::Middle : SortingLayerType::Top);
+    AddFrame(root, kTitleTextId != 0 ? GameTableManager::GetText(kTitleTextId) : std::string(), [&window] {
+        window.Close();
+        if (kReturnsToLobby) {
+            LobbyNavigation::ReturnToLobby();
+        }
+    });
+}
+
+template <class Window>
+void RegisterLeastScreen() {
+    engine::Resources::RegisterTemplate(Window::kTemplatePath, &BuildLeast<Window, true>);
+}
+
+template <class Window, int32_t kTitleTextId = 0>
+void RegisterLeastPopup() {
+    engine::Resources::RegisterTemplate(Window::kTemplatePath, &BuildLeast<Window, false, kTitleTextId>);
 }
 
 constexpr int32_t kNoticeTitleTextId = 100000099;
@@ -77,12 +139,14 @@ constexpr int32_t kNoticeTitleTextId = 100000099;
 void RegisterLobbyWindowTemplates() {
     using engine::Resources;
     Resources::RegisterTemplate(UIWindowLogin::kTemplatePath, &BuildLogin);
-    Resources::RegisterTemplate(UIWindowLobby::kTemplatePath, &BuildLobby);
-    Resources::RegisterTemplate(UIWindowReady::kTemplatePath, &BuildLeast<UIWindowReady>);
-    Resources::RegisterTemplate(UIWindowProfile::kTemplatePath, &BuildLeast<UIWindowProfile>);
-    Resources::RegisterTemplate(UIWindowBattleLog::kTemplatePath, &BuildLeast<UIWindowBattleLog>);
-    Resources::RegisterTemplate(UIWindowNoticePopup::kTemplatePath,
-                                &BuildLeast<UIWindowNoticePopup, kNoticeTitleTextId>);
-    Resources::RegisterTemplate(UIWindowCheckWalletPopup::kTemplatePath,
-                                &BuildLeast<UIWindowCheckWalletPopup>);
+    Resources::RegisterTemplate(UIWindowLobby::kTemplatePath, &BuildLobbyWindow);
+    Resources::RegisterTemplate(UIWindowSettingPopup::kTemplatePath, &BuildSettingPopup);
+    Resources::RegisterTemplate(UIWindowReady::kTemplatePath, &BuildLeast<UIWindowReady, true>);
+    RegisterLeastScreen<UIWindowProfile>();
+    RegisterLeastScreen<UIWindowBattleLog>();
+    RegisterLeastScreen<UIWindowDailyQuest>();
+    RegisterLeastScreen<UIWindowAchievement>();
+    RegisterLeastPopup<UIWindowNoticePopup, kNoticeTitleTextId>();
+    RegisterLeastPopup<UIWindowCheckWalletPopup>();
+    RegisterLeastPopup<UIWindowPopupMail>();
 }

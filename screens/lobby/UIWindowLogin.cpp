@@ -2,9 +2,44 @@
 
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Ref.h"
+#include "foundation/LocalPrefs.h"
+#include "screens/lobby/LobbyLinks.h"
+#include "screens/lobby/OnOffFaces.h"
 #include "screens/lobby/ShellLoginWindowHost.h"
+#include "services/LogManager.h"
+#include "services/MoviePlayerManager.h"
+#include "services/SoundManager.h"
+#include "shell/GameConfiguration.h"
+#include "tables/GameTableManager.h"
+
+using GameCore::Utils::LocalPrefs;
+namespace PrefsKey = GameCore::Utils::PrefsKey;
+
+namespace {
+
+std::string_view DomainName(DomainType type) {
+    switch (type) {
+        case DomainType::Alpha:
+            return "alpha";
+        case DomainType::Beta:
+            return "beta";
+        case DomainType::Qa:
+            return "qa";
+        case DomainType::Production:
+            return "production";
+        default:
+            return "develop";
+    }
+}
+
+bool StoredRememberID() {
+    return LocalPrefs::GetIntFromKey(PrefsKey::PREFS_REMEMBER_ID, 0) > 0;
+}
+
+}  // namespace
 
 LoginWindowHost& UIWindowLogin::Host() {
     return mHost ? *mHost : ShellLoginWindowHost::Instance();
@@ -45,10 +80,16 @@ void UIWindowLogin::SetInputPassword(std::string password) {
 void UIWindowLogin::SetInfo(std::unique_ptr<IUIInfoData> record) {
     UIBaseWindow::SetInfo(std::move(record));
     UpdateSuccessLogin(false);
-    SetInputPassword({});
     mSigningIn = false;
     mEntering = false;
+    DrawInputUI();
+    UpdateVersion();
     Host().OnTermsOfService();
+    mIntroVolumeMute = LocalPrefs::GetBoolFromKey(PrefsKey::PREFS_INTRO_MUTE, false);
+    UpdateIntroVolume();
+    if (engine::VideoPlayer* intro = mParts.intro.Get(); intro && !intro->IsPlaying()) {
+        MoviePlayerManager::Instance()->BundlePlayVideo(intro, kIntroVideo);  // none before the content
+    }
 
     std::optional<LoginWindowHost::Credentials> unattended = Host().GetUnattendedSignIn();
     mUnattended = unattended.has_value();
@@ -96,23 +137,93 @@ void UIWindowLogin::OnAccountLoginClick() {
     });
 }
 
-void UIWindowLogin::SetViews(std::vector<engine::GameObject*> loginPanel, engine::GameObject* enterControl) {
-    mLoginPanel.assign(loginPanel.begin(), loginPanel.end());
-    mEnterTouchBtn = engine::Ref<engine::GameObject>(enterControl);
-    UpdateSuccessLogin(mSuccessLogin);
+void UIWindowLogin::DrawInputUI() {
+    SetInputID(LocalPrefs::GetStringFromKey(PrefsKey::PREFS_INPUT_ID));
+    SetInputPassword({});
+    if (engine::ui::Toggle* remember = mParts.mUIToggle.Get()) {
+        remember->Set(StoredRememberID());
+    }
+    if (engine::ui::TextInput* password = mPasswordField.Get()) {
+        password->SetInputType(engine::ui::TextInput::InputType::Password);
+        password->UpdateLabel();
+    }
+    if (engine::ui::AtlasSprite* icon = mParts.revealIcon.Get()) {
+        icon->SetSpriteName(kPasswordHiddenIcon);
+    }
+}
+
+std::string UIWindowLogin::GetVersionText() {
+    return engine::Application::GetVersion() + "(" +
+           std::string(DomainName(GameConfiguration::DomainType_Static())) + ")";
+}
+
+void UIWindowLogin::UpdateVersion() {
+    if (engine::ui::Label* version = mParts.mVersionLabel.Get()) {
+        version->SetText(GetVersionText());
+    }
 }
 
 void UIWindowLogin::UpdateSuccessLogin(bool bSuccessLogin) {
     mSuccessLogin = bSuccessLogin;
-    // Signed in, the form gives way to the way in, so the player sees that the sign-in took.
-    for (const engine::Ref<engine::GameObject>& part : mLoginPanel) {
-        if (engine::GameObject* object = part.Get()) {
-            object->SetActive(!bSuccessLogin);
-        }
+    if (engine::GameObject* form = mParts.mLoginPanel.Get()) {
+        form->SetActive(!bSuccessLogin);
     }
-    if (engine::GameObject* enter = mEnterTouchBtn.Get()) {
+    if (engine::GameObject* enter = mParts.mEnterTouchBtn.Get()) {
         enter->SetActive(bSuccessLogin);
     }
+    if (!bSuccessLogin) {
+        return;
+    }
+    LogManager::Instance().Send(kSuccessEvent);
+    LocalPrefs::SetStringFromKey(
+        PrefsKey::PREFS_INPUT_ID,
+        LocalPrefs::GetIntFromKey(PrefsKey::PREFS_REMEMBER_ID, 0) >= 1 ? mInputID : "");
+}
+
+void UIWindowLogin::ChangeToggleRemember() {
+    const engine::ui::Toggle* remember = mParts.mUIToggle.Get();
+    if (!remember) {
+        return;
+    }
+    if (StoredRememberID() != remember->GetValue()) {
+        SoundManager::Instance()->PlaySound(kRememberToggleSound, false);
+    }
+    LocalPrefs::SetIntFromKey(PrefsKey::PREFS_REMEMBER_ID, remember->GetValue() ? 1 : 0);
+}
+
+void UIWindowLogin::OnClickViewPassword() {
+    engine::ui::TextInput* password = mPasswordField.Get();
+    if (!password) {
+        return;
+    }
+    using InputType = engine::ui::TextInput::InputType;
+    const bool hidden = password->GetInputType() == InputType::Password;
+    password->SetInputType(hidden ? InputType::Standard : InputType::Password);
+    if (engine::ui::AtlasSprite* icon = mParts.revealIcon.Get()) {
+        icon->SetSpriteName(hidden ? kPasswordShownIcon : kPasswordHiddenIcon);
+    }
+    password->UpdateLabel();
+}
+
+void UIWindowLogin::OnClickIntroVolume() {
+    mIntroVolumeMute = !mIntroVolumeMute;
+    UpdateIntroVolume();
+    LocalPrefs::SetBoolFromKey(PrefsKey::PREFS_INTRO_MUTE, mIntroVolumeMute);
+}
+
+void UIWindowLogin::UpdateIntroVolume() {
+    OnOffFaces::Show(mParts.mIntroVolumeBtn, !mIntroVolumeMute);
+    if (engine::VideoPlayer* intro = mParts.intro.Get()) {
+        intro->SetVolume(mIntroVolumeMute ? 0.0f : 1.0f);
+    }
+}
+
+void UIWindowLogin::OnClickJoin() {
+    LobbyLinks::OpenBuiltInLink(&BuiltInConfiguration::joinURL);
+}
+
+void UIWindowLogin::OnClickFindPassword() {
+    LobbyLinks::OpenBuiltInLink(&BuiltInConfiguration::forgotPassURL);
 }
 
 void UIWindowLogin::OnClickEnterLogin() {

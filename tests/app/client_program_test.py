@@ -469,16 +469,18 @@ class ContentDownload(unittest.TestCase):
                     self.assertIn(developer_line, logged)
                     self.assertNotIn(developer_line, console)
             self.assertIn("GameSceneManager: scene LobbyScene", logged)
-            # The tables bundle is packaged with the same content: only the card models and the newer movie.
+            # The tables bundle is packaged with the same content: only the card models and the newer movie,
+            # under both its names.
             self.assertEqual(server.content_requests(),
-                             ["/aos/version.txt", "/video/version.txt", "/aos/cards", "/video/colours.mp4"])
+                             ["/aos/version.txt", "/video/version.txt", "/aos/cards", "/video/colours.mp4",
+                              "/video/tutorial_intro"])
             self.assertTrue(os.path.isfile(os.path.join(data, "video", "colours.mp4")))
             with open(os.path.join(BUILD, "content", "aos", "version.txt")) as manifest:
                 version = json.load(manifest)["mBundleVersion"]
             self.assertEqual(os.listdir(os.path.join(data, "caches", version)), ["cards"])
 
             self.run_to_lobby(server, data)
-            self.assertEqual(server.content_requests()[4:], ["/aos/version.txt", "/video/version.txt"])
+            self.assertEqual(server.content_requests()[5:], ["/aos/version.txt", "/video/version.txt"])
 
 
     def test_a_damaged_cached_bundle_is_fetched_again_and_the_lobby_reached(self):

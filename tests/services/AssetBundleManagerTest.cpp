@@ -152,10 +152,13 @@ TEST_F(AssetBundleManagerTest, WithoutAContentServerThePackagedContentIsPreloade
             completed = {patches, bundles};
         },
         [](int32_t) { ADD_FAILURE() << "no fallback"; })));
-    EXPECT_EQ(completed, (std::pair<int, int>{2, 3})) << "the tables and sounds bundles opened, and a movie";
+    EXPECT_EQ(completed, (std::pair<int, int>{2, 4}))
+        << "the tables and sounds bundles opened, and the sample movie under its two names";
     EXPECT_NE(manager->DataResourceLoad(AssetType::TextAsset, "tables/card.csv"), nullptr);
     EXPECT_EQ(manager->GetVideoURLFromCache("colours.mp4"),
               (BuiltDataDir() / "videoclips" / "colours.mp4").string());
+    EXPECT_EQ(manager->GetVideoURLFromCache("tutorial_intro"),
+              (BuiltDataDir() / "videoclips" / "tutorial_intro").string());
     EXPECT_EQ(manager->GetVideoURLFromCache("missing.mp4"), "");
 }
 

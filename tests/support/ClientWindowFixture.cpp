@@ -184,14 +184,14 @@ UIWindowLogin* ClientWindowFixture::WaitForLoginForm() {
 }
 
 void ClientWindowFixture::FillSignInForm(UIWindowLogin& login) {
-    Click(Part(login, "InputID"));
+    Click(Part(login, "LoginPanel/InputID"));
     Type(kTestId);
-    Click(Part(login, "InputPassword"));
+    Click(Part(login, "LoginPanel/InputPassword"));
     Type(kTestPassword);
 }
 
 bool ClientWindowFixture::SignInAndEnter(UIWindowLogin& login) {
-    Click(Part(login, "SignIn"));
+    Click(Part(login, "LoginPanel/SignIn"));
     if (!RunUntil([&] { return login.IsSuccessLogin(); }))
         return false;
     Click(Part(login, "Enter"));

@@ -29,8 +29,8 @@ TEST_F(LobbyWindowTest, ThePlayerSignsInByTheFormReachesTheLobbyAndStaysThere) {
     ASSERT_NE(login, nullptr) << "the sign-in form never showed" << LogTail();
     UIManager* ui = &UIManager::Instance();
     FillSignInForm(*login);
-    auto& idField = *Part(*login, "InputID").GetComponent<engine::ui::TextInput>();
-    auto& passwordField = *Part(*login, "InputPassword").GetComponent<engine::ui::TextInput>();
+    auto& idField = *Part(*login, "LoginPanel/InputID").GetComponent<engine::ui::TextInput>();
+    auto& passwordField = *Part(*login, "LoginPanel/InputPassword").GetComponent<engine::ui::TextInput>();
     EXPECT_EQ(idField.GetValue(), kTestId);
     EXPECT_EQ(passwordField.GetLabel()->GetText(), std::string(std::strlen(kTestPassword), '*'));
 

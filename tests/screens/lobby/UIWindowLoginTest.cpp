@@ -1,6 +1,9 @@
 #include "screens/lobby/UIWindowLogin.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +15,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/TextInput.h"
+#include "foundation/LocalPrefs.h"
+#include "screens/lobby/LobbyLinks.h"
 #include "screens/lobby/LobbyWindowTemplates.h"
 #include "tables/GameTableManager.h"
 #include "tests/support/UIFixture.h"
@@ -74,6 +79,10 @@ protected:
         mHost.AnswerLogin(AuthErrorCode::SUCCESS);
         mHost.calls.clear();
         return window;
+    }
+
+    static engine::ui::TextInput* Field(engine::GameObject& root, const char* path) {
+        return root.GetTransform().Find(path)->GetGameObject().GetComponent<engine::ui::TextInput>();
     }
 
     RecordingLoginHost mHost;
@@ -177,49 +186,91 @@ TEST_F(UIWindowLoginTest, AnAnswerAfterTheWindowWentIsIgnored) {
 
 namespace {
 
-TEST_F(UIWindowLoginTest, TheFormsFieldsFeedTheSignInAndAReopenEmptiesThePassword) {
+TEST_F(UIWindowLoginTest, TheFormsFieldsFeedTheSignInAndAReopenShowsOnlyTheRememberedId) {
     RegisterLobbyWindowTemplates();
-    engine::GameObject* root = engine::Instantiate(UIWindowLogin::kTemplatePath);
-    ASSERT_NE(root, nullptr);
-    auto& window = *root->GetComponent<UIWindowLogin>();
-    window.SetHost(&mHost);
-    window.SetInfo(nullptr);
-    auto& id = *root->GetTransform().Find("InputID")->GetGameObject().GetComponent<engine::ui::TextInput>();
-    auto& password =
-        *root->GetTransform().Find("InputPassword")->GetGameObject().GetComponent<engine::ui::TextInput>();
-    EXPECT_EQ(password.GetInputType(), engine::ui::TextInput::InputType::Password);
-    EXPECT_EQ(id.GetDefaultText(), GameTableManager::GetText(UIWindowLogin::kEmptyIdTextId));
+    struct Case {
+        bool remember;
+        const char* idAfterReopen;
+    };
+    for (const Case c : {Case{true, "tester01"}, Case{false, ""}}) {
+        SCOPED_TRACE(c.remember ? "remember on" : "remember off");
+        engine::GameObject* root = engine::Instantiate(UIWindowLogin::kTemplatePath);
+        ASSERT_NE(root, nullptr);
+        auto& window = *root->GetComponent<UIWindowLogin>();
+        window.SetHost(&mHost);
+        window.SetInfo(nullptr);
+        auto& id = *Field(*root, "LoginPanel/InputID");
+        auto& password = *Field(*root, "LoginPanel/InputPassword");
+        EXPECT_EQ(password.GetInputType(), engine::ui::TextInput::InputType::Password);
+        EXPECT_EQ(id.GetDefaultText(), GameTableManager::GetText(UIWindowLogin::kEmptyIdTextId));
+        window.GetParts().mUIToggle->Set(c.remember);
 
-    id.SetValue("tester01");
-    password.SetValue("secret");
-    window.OnAccountLoginClick();
-    EXPECT_EQ(mHost.calls[1], "input tester01/secret");
-    mHost.AnswerLogin(AuthErrorCode::NETWORK_ERROR);
+        id.SetValue("tester01");
+        password.SetValue("secret");
+        window.OnAccountLoginClick();
+        EXPECT_EQ(mHost.calls.back(), "login");
+        mHost.AnswerLogin(AuthErrorCode::SUCCESS);
+        EXPECT_FALSE(window.GetParts().mLoginPanel->IsActiveSelf());
+        EXPECT_TRUE(window.GetParts().mEnterTouchBtn->IsActiveSelf());
 
-    window.SetInfo(nullptr);
-    EXPECT_EQ(id.GetValue(), "tester01") << "the id stays for another try";
-    EXPECT_EQ(password.GetValue(), "") << "the password does not";
+        window.SetInfo(nullptr);
+        EXPECT_EQ(id.GetValue(), c.idAfterReopen);
+        EXPECT_EQ(password.GetValue(), "") << "the password is never kept";
+        EXPECT_TRUE(window.GetParts().mLoginPanel->IsActiveSelf());
+        EXPECT_EQ(GameCore::Utils::LocalPrefs::GetStringFromKey(GameCore::Utils::PrefsKey::PREFS_INPUT_ID),
+                  c.idAfterReopen);
+        engine::Destroy(root);
+    }
+    GameCore::Utils::LocalPrefs::CloseStore();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DataDir())) {
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes.find("secret"), std::string::npos) << entry.path();
+    }
+    EXPECT_FALSE(Log().Contains("secret"));
 }
 
-TEST_F(UIWindowLoginTest, SignedInTheFormGivesWayToTheWayIn) {
+TEST_F(UIWindowLoginTest, TheFormsSmallControlsRevealThePasswordMuteTheIntroAndOpenTheAccountPages) {
     RegisterLobbyWindowTemplates();
     engine::GameObject* root = engine::Instantiate(UIWindowLogin::kTemplatePath);
     ASSERT_NE(root, nullptr);
     auto& window = *root->GetComponent<UIWindowLogin>();
     window.SetHost(&mHost);
     window.SetInfo(nullptr);
-    const auto shown = [root](const char* name) {
-        return root->GetTransform().Find(name)->GetGameObject().IsActiveSelf();
-    };
-    EXPECT_TRUE(shown("InputID") && shown("InputPassword") && shown("SignIn"));
-    EXPECT_FALSE(shown("Enter"));
+    const UIWindowLogin::Parts& parts = window.GetParts();
+    EXPECT_EQ(parts.mVersionLabel->GetText(), UIWindowLogin::GetVersionText());
+    EXPECT_TRUE(UIWindowLogin::GetVersionText().ends_with("(develop)"))
+        << "the sample configuration's domain";
 
-    window.SetInputID("tester01");
-    window.SetInputPassword("secret");
-    window.OnAccountLoginClick();
-    mHost.AnswerLogin(AuthErrorCode::SUCCESS);
-    EXPECT_FALSE(shown("InputID") || shown("InputPassword") || shown("SignIn"));
-    EXPECT_TRUE(shown("Enter"));
+    auto& password = *Field(*root, "LoginPanel/InputPassword");
+    window.OnClickViewPassword();
+    EXPECT_EQ(password.GetInputType(), engine::ui::TextInput::InputType::Standard);
+    EXPECT_EQ(parts.revealIcon->GetSpriteName(), UIWindowLogin::kPasswordShownIcon);
+    window.OnClickViewPassword();
+    EXPECT_EQ(password.GetInputType(), engine::ui::TextInput::InputType::Password);
+    EXPECT_EQ(parts.revealIcon->GetSpriteName(), UIWindowLogin::kPasswordHiddenIcon);
+
+    EXPECT_TRUE(parts.mIntroVolumeBtn.on->IsActiveSelf());
+    window.OnClickIntroVolume();
+    EXPECT_FALSE(parts.mIntroVolumeBtn.on->IsActiveSelf());
+    EXPECT_TRUE(parts.mIntroVolumeBtn.off->IsActiveSelf());
+    EXPECT_FLOAT_EQ(parts.intro->GetVolume(), 0.0f);
+    window.SetInfo(nullptr);
+    EXPECT_TRUE(parts.mIntroVolumeBtn.off->IsActiveSelf()) << "the mute is remembered";
+
+    std::vector<std::string> opened;
+    LobbyLinks::SetLauncher([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    window.OnClickJoin();
+    window.OnClickFindPassword();
+    LobbyLinks::SetLauncher(nullptr);
+    const BuiltInConfiguration& conf = *GameTableManager::Instance().BuiltInConf();
+    EXPECT_EQ(opened, (std::vector<std::string>{conf.joinURL, conf.forgotPassURL}));
 }
 
 }  // namespace
