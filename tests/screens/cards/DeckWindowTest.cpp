@@ -52,11 +52,7 @@ TEST_F(DeckWindowTest, ACardAddedFromTheGridIsSavedAndComesBackFromTheServer) {
     ASSERT_NE(lobby, nullptr) << LogTail();
     ASSERT_EQ(Topmost(), lobby) << LogTail();
 
-    // The lobby's Deck button opens the deck screen by its class, as the lobby's button table has it.
-    engine::GameObject& deckButton = Part(*lobby, "Menu/Deck");
-    deckButton.GetComponent<engine::ui::Button>()->GetOnClick().push_back(
-        [] { UIManager::Instance().OpenModalWindow(UIWindowDeck::kWindowName); });
-    Click(deckButton);
+    Click(Part(*lobby, "Menu/Deck"));
     UIWindowDeck* deck = nullptr;
     ASSERT_TRUE(RunUntil([&] {
         deck = UIManager::Instance().FindUIWindow<UIWindowDeck>(true);
