@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/IPlayerView.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 class BattleHud;
@@ -34,8 +35,13 @@ public:
 
     void PlayMoveHandCardToBoard(const RuntimeCardPtr& card, const BoardSlot& slot, float seconds) override;
     void PlayUseCardAnimation(const RuntimeCardPtr& card, float seconds) override;
+    void PlayCardPresentation(const RuntimeCardPtr& card, const EffectDirectionTable& direction,
+                              const std::vector<UnitBase*>& targets, float secondsUntilHit) override;
 
 private:
+    // The played card's move to its destination and its landing effect there, or both in place.
+    void PlayCardMove(const RuntimeCardPtr& card, engine::Vector3 destination, float moveSeconds);
+
     engine::Ref<BattleSideView> mSide;
     engine::Ref<HandZoneView> mHand;
     engine::Ref<BattleHud> mHud;

@@ -39,6 +39,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
+#include "services/EffectManager.h"
 #include "tables/CardTable.h"
 #include "tables/GameTableManager.h"
 #include "tables/TableEnums.h"
@@ -139,6 +140,14 @@ void BattleScreen::BuildFeedback() {
     UIFXStageTextManager& texts =
         BoardShapes::AddObject("StageTexts", &GetGameObject()).AddComponent<UIFXStageTextManager>();
     mFeedback = std::make_unique<BattleFeedbackView>(*this, texts);
+    // The sink holds the texts weakly: once the screen goes it draws nothing until the next screen's.
+    EffectManager::Instance()->SetStageTextSink(
+        [held = engine::Ref<UIFXStageTextManager>(&texts)](UIFXAnimationType type, const std::string& text,
+                                                           engine::Vector3 position) {
+            if (UIFXStageTextManager* shown = held.Get()) {
+                shown->PlayTextAnimation(type, text, position);
+            }
+        });
     mPreviousFeedback = IBattleFeedback::Install(mFeedback.get());
     engine::GameObject& flash = BoardShapes::AddObject("ScreenDamage", &GetGameObject());
     ScreenDamageAnimation& damage = flash.AddComponent<ScreenDamageAnimation>();

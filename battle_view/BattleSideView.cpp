@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/BattleBoardLayout.h"
+#include "battle/UnitBase.h"
 #include "battle_view/BattleViewColors.h"
 #include "battle_view/BoardShapes.h"
 #include "battle_view/WorldText.h"
@@ -32,7 +33,7 @@ void BattleSideView::Init(bool bLocalTeam, std::int32_t configMaxMana) {
     // Under the hand, which the player must see whole.
     mGlow = &BoardShapes::AddBox(root, "Glow", avatar, {196, 136}, kPlayable, kUnitOrder);
     mGlow->SetEnabled(false);
-    BoardShapes::AddBox(root, "Avatar", avatar, {180, 120}, team, kUnitOrder + 1);
+    mAvatar = &BoardShapes::AddBox(root, "Avatar", avatar, {180, 120}, team, kUnitOrder + 1);
     mHp = &BoardShapes::AddText(root, "HP", avatar, 48, kText, kUnitOrder + 2);
 
     const engine::Vector3 mana =
@@ -54,6 +55,15 @@ void BattleSideView::Init(bool bLocalTeam, std::int32_t configMaxMana) {
 
 engine::Vector3 BattleSideView::DeckPosition(bool bLocalTeam) {
     return {-820, bLocalTeam ? -420.0f : 420.0f, 0};
+}
+
+const engine::Transform& BattleSideView::EffectAnchorOf(const UnitBase& unit) {
+    const BattleSideView* side = unit.GetComponent<BattleSideView>();
+    return side ? side->mAvatar->GetTransform() : unit.GetTransform();
+}
+
+engine::GameObject& BattleSideView::DeckAnchor() const {
+    return mDeckCount->GetGameObject();
 }
 
 void BattleSideView::ShowHp(std::int32_t hitPoints) {

@@ -9,8 +9,11 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class GameObject;
 class SpriteRenderer;
-}
+class Transform;
+}  // namespace engine
+class UnitBase;
 class WorldText;
 
 // One side's avatar and counters on the board: the avatar at the side's player area with its hit points and
@@ -33,6 +36,11 @@ public:
     void ShowDeckCount(std::int32_t count);
     void ShowHandCount(std::int32_t count);
 
+    // The object at the side's deck, where deck effects play.
+    engine::GameObject& DeckAnchor() const;
+    // Where effects at a unit play: a side's avatar, or the board unit itself.
+    static const engine::Transform& EffectAnchorOf(const UnitBase& unit);
+
     const ManaCrystalBar& GetManaBar() const { return *mMana; }
     std::int32_t GetRoundMaxMana() const { return mRoundMaxMana; }
 
@@ -44,6 +52,7 @@ private:
     std::int32_t mRoundMaxMana = 0;
     std::vector<engine::SpriteRenderer*> mCrystals;
     engine::SpriteRenderer* mGlow = nullptr;
+    engine::SpriteRenderer* mAvatar = nullptr;
     WorldText* mHp = nullptr;
     WorldText* mManaCount = nullptr;
     WorldText* mDeckCount = nullptr;
