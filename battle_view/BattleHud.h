@@ -47,6 +47,8 @@ public:
     void ShowToast(const std::string& text, float seconds);
 
     const std::string& GetBannerText() const;
+    const std::string& GetMyTurnText() const;
+    const std::string& GetEndTurnText() const;
     bool IsComputerTurn() const { return mComputerTurn; }
     std::int32_t GetTicksPlayed() const { return mTicks; }
 
@@ -58,6 +60,7 @@ private:
     WorldText* mBanner = nullptr;
     WorldText* mMyTurn = nullptr;
     WorldText* mToast = nullptr;
+    WorldText* mEndTurnLabel = nullptr;
     WorldText* mComputerFlag = nullptr;
     engine::SpriteRenderer* mEndTurn = nullptr;
     engine::SpriteRenderer* mTimerFill = nullptr;

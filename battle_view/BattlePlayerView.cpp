@@ -6,12 +6,15 @@
 #include "battle/BattleTables.h"
 #include "battle/BoardSlotRegistry.h"
 #include "battle/CardPlayTimings.h"
+#include "battle/Player.h"
 #include "battle_view/BattleHud.h"
+#include "battle_view/BattleScreen.h"
 #include "battle_view/BattleSideView.h"
 #include "battle_view/CardPresentation.h"
 #include "battle_view/HandCardView.h"
 #include "battle_view/HandZoneView.h"
 #include "battle_view/ScreenDamageAnimation.h"
+#include "battle_view/UIPlayer.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "services/EffectManager.h"
@@ -41,6 +44,10 @@ bool MovesBeforeLanding(const RuntimeCard& card, const std::optional<EffectDirec
 
 }  // namespace
 
+BattlePlayerView::BattlePlayerView(Duelframe::Player& player, BattleSideView& side, HandZoneView& hand,
+                                   engine::Ref<BattleHud> hud, engine::Ref<BattleScreen> screen)
+    : mPlayer(&player), mScreen(std::move(screen)), mSide(&side), mHand(&hand), mHud(std::move(hud)) {}
+
 void BattlePlayerView::SetHighlightingEnabled(bool enabled) {
     if (BattleSideView* side = mSide.Get()) {
         side->SetHighlighted(enabled);
@@ -48,8 +55,26 @@ void BattlePlayerView::SetHighlightingEnabled(bool enabled) {
 }
 
 void BattlePlayerView::ShowHp(std::int32_t hpWithShield) {
+    const Duelframe::Player* player = mPlayer.Get();
+    BattleSideView* side = mSide.Get();
+    if (side && player) {
+        // The side's player card is known by the time its hit points are first shown.
+        if (player->playerInfo) {
+            side->DrawAvatar(player->playerInfo->cardIndex);
+        }
+        side->ShowHp(hpWithShield, player->HpStat ? player->HpStat->maxValue : 0);
+    }
+}
+
+void BattlePlayerView::ShowShieldPanel(bool shown) {
     if (BattleSideView* side = mSide.Get()) {
-        side->ShowHp(hpWithShield);
+        side->ShowShieldPanel(shown);
+    }
+}
+
+void BattlePlayerView::SetLowHealthIdle(bool enabled) {
+    if (BattleSideView* side = mSide.Get()) {
+        side->GetAvatar().PlayAnimation(PlayerAniType::Idle_HpBase, enabled);
     }
 }
 
@@ -78,7 +103,16 @@ void BattlePlayerView::ShowHandCount(std::int32_t count) {
 }
 
 void BattlePlayerView::PlayDamageReaction() {
-    if (const HandZoneView* hand = mHand.Get(); hand && hand->IsLocalTeam()) {
+    BattleSideView* side = mSide.Get();
+    if (!side) {
+        return;
+    }
+    side->GetAvatar().PlayAnimation(PlayerAniType::PlayerDamage, false);
+    const BattleScreen* screen = mScreen.Get();
+    if (BattleSideView* other = screen ? screen->SideView(!side->IsLocalTeam()) : nullptr) {
+        other->GetAvatar().PlayAnimation(PlayerAniType::PlayerAttack, false);
+    }
+    if (side->IsLocalTeam()) {
         ScreenDamageAnimation::ShowScreenDamageAnimation();
     }
 }

@@ -5,6 +5,10 @@
 #include "engine/core/Ref.h"
 
 class BattleHud;
+class BattleScreen;
+namespace Duelframe {
+class Player;
+}
 class BattleSideView;
 class HandZoneView;
 
@@ -12,16 +16,18 @@ class HandZoneView;
 // scene objects while they live and calls nothing back.
 class BattlePlayerView final : public IPlayerView {
 public:
-    BattlePlayerView(BattleSideView& side, HandZoneView& hand, engine::Ref<BattleHud> hud)
-        : mSide(&side), mHand(&hand), mHud(hud) {}
+    BattlePlayerView(Duelframe::Player& player, BattleSideView& side, HandZoneView& hand,
+                     engine::Ref<BattleHud> hud, engine::Ref<BattleScreen> screen);
 
     void SetHighlightingEnabled(bool enabled) override;
     void ShowHp(std::int32_t hpWithShield) override;
+    void ShowShieldPanel(bool shown) override;
+    void SetLowHealthIdle(bool enabled) override;
     void ShowMana(std::int32_t mana) override;
     void ShowRoundMaxMana(std::int32_t slots, bool bInitRoundMana) override;
     void ShowDeckCount(std::int32_t count) override;
     void ShowHandCount(std::int32_t count) override;
-    // The local side's hurt flashes the screen.
+    // The side's avatar is hurt and the other's attacks; the local side's hurt flashes the screen.
     void PlayDamageReaction() override;
 
     void AddCardToHand(const RuntimeCardPtr& card, bool bAni, std::int32_t layoutCount) override;
@@ -42,6 +48,8 @@ private:
     // The played card's move to its destination and its landing effect there, or both in place.
     void PlayCardMove(const RuntimeCardPtr& card, engine::Vector3 destination, float moveSeconds);
 
+    engine::Ref<Duelframe::Player> mPlayer;
+    engine::Ref<BattleScreen> mScreen;
     engine::Ref<BattleSideView> mSide;
     engine::Ref<HandZoneView> mHand;
     engine::Ref<BattleHud> mHud;

@@ -34,6 +34,7 @@
 #include "battle_view/TutorialPointer.h"
 #include "battle_view/UICardInfoTooltipManager.h"
 #include "battle_view/UIFXStageTextManager.h"
+#include "battle_view/UIPlayer.h"
 #include "engine/core/Animator.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -112,6 +113,7 @@ BattleScreen& BattleScreen::Build(BattleStageManager& driver, std::unique_ptr<Ba
 void BattleScreen::RegisterChipTemplates() {
     CardTemplates::RegisterAll();
     BattleEffects::RegisterTemplates();
+    UIPlayer::RegisterTemplates();
     const Table<CardTable>* cards = GameTableManager::Instance().FindTable<CardTable>();
     if (!cards) {
         return;
@@ -197,7 +199,8 @@ std::unique_ptr<IPlayerView> BattleScreen::AttachSide(Duelframe::Player& player,
         scene.side = engine::Ref<BattleSideView>(&side);
         mTouchInput->Init(std::move(scene));
     }
-    return std::make_unique<BattlePlayerView>(side, hand, engine::Ref<BattleHud>(mHud));
+    return std::make_unique<BattlePlayerView>(player, side, hand, engine::Ref<BattleHud>(mHud),
+                                              engine::Ref<BattleScreen>(this));
 }
 
 void BattleScreen::BuildSurfaces() {
