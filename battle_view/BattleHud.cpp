@@ -11,6 +11,7 @@
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "services/SoundManager.h"
 
 namespace {
 
@@ -130,6 +131,9 @@ void BattleHud::Update() {
     const float delta = engine::Time::DeltaTime();
     if (mCountdown->Advance(delta, mDriver && mDriver->GetNetworkErrorState())) {
         ++mTicks;
+        if (SoundManager* sounds = SoundManager::Instance()) {
+            sounds->PlaySound(kTickSound, false);
+        }
     }
     mTimerFill->SetEnabled(mCountdown->IsRunning());
     mTimerFill->SetSize({kTimerWidth * mCountdown->GetFill(), 14});

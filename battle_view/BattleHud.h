@@ -46,6 +46,9 @@ public:
     void StopTurnCountdown();
     void ShowToast(const std::string& text, float seconds);
 
+    // The last seconds of a turn tick.
+    static constexpr std::int32_t kTickSound = 10008;
+
     const std::string& GetBannerText() const;
     const std::string& GetMyTurnText() const;
     const std::string& GetEndTurnText() const;

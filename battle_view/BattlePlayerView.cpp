@@ -18,6 +18,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "services/EffectManager.h"
+#include "services/VibrationManager.h"
 #include "tables/EffectDirectionTable.h"
 #include "tables/GameTableManager.h"
 #include "tables/TableEnums.h"
@@ -114,6 +115,12 @@ void BattlePlayerView::PlayDamageReaction() {
     }
     if (side->IsLocalTeam()) {
         ScreenDamageAnimation::ShowScreenDamageAnimation();
+    }
+}
+
+void BattlePlayerView::Vibrate() {
+    if (VibrationManager* vibration = VibrationManager::Instance()) {
+        vibration->Vibrate();
     }
 }
 

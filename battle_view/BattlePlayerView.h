@@ -29,6 +29,8 @@ public:
     void ShowHandCount(std::int32_t count) override;
     // The side's avatar is hurt and the other's attacks; the local side's hurt flashes the screen.
     void PlayDamageReaction() override;
+    // Through the device's rumble, when the player's switch is on.
+    void Vibrate() override;
 
     void AddCardToHand(const RuntimeCardPtr& card, bool bAni, std::int32_t layoutCount) override;
     bool CreateHandCardbyMagic(const RuntimeCardPtr& card, bool bEnable, std::int32_t layoutCount) override;
