@@ -88,7 +88,8 @@ std::span<const GameSceneManager::ManagerStartStep> GameSceneManager::ManagerSta
         {"SystemManager", [] { SystemManager::Instance().Initialize(); }},
         {"ResourcesManager", [] { ResourcesManager::Instance().Initialize(); }},
         {"AssetBundleManager", [] { AssetBundleManager::Instance()->Initialize(); }},
-        // The bundle tables come from the open content bundles only: the packaged ones, then the patched ones.
+        // The bundle tables come from the open content bundles only: the packaged ones, then the patched
+        // ones.
         {"GameTableManager",
          [] { GameTableManager::Instance().SetBundleTextSource(AssetBundleManager::BundleTextSource()); }},
         {"UIManager",
@@ -103,7 +104,13 @@ std::span<const GameSceneManager::ManagerStartStep> GameSceneManager::ManagerSta
         {"WebManager", [] { WebManager::Instance()->Initialize(); }},
         {"UserManager", [] { UserManager::Instance().Initialize(); }},
         {"EffectManager", [] { EffectManager::Instance()->Initialize(); }},
-        {"LogManager", [] { LogManager::Instance().Initialize(); }},
+        {"LogManager",
+         [] {
+             const auto environment =
+                 GameConfiguration::AnalyticsEnvironmentOf(Instance()->Configuration().DomainType());
+             LogManager::Instance().Initialize(
+                 environment.value_or(AnalyticsServiceSender::kDefaultEnvironment));
+         }},
     };
     return kOrder;
 }
