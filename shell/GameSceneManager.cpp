@@ -23,6 +23,7 @@
 #include "services/TimeManager.h"
 #include "services/VibrationManager.h"
 #include "shell/LobbyScene.h"
+#include "shell/LocalNotification.h"
 #include "shell/LoginScene.h"
 #include "shell/PatchScene.h"
 #include "shell/ServerClientWiring.h"
@@ -100,7 +101,13 @@ std::span<const GameSceneManager::ManagerStartStep> GameSceneManager::ManagerSta
         {"SoundManager", [] { SoundManager::Instance()->Initialize(); }},
         {"VibrationManager", [] { VibrationManager::Instance()->Initialize(); }},
         {"GameGraphicQualityManager", [] { GameGraphicQualityManager::Instance()->Initialize(); }},
-        {"LocailManager", [] { LocailManager::Instance().Initialize(); }},
+        // One language for texts, fonts, sign-in and translation: the native code the sign-in sends.
+        {"LocailManager",
+         [] {
+             LocailManager& locail = LocailManager::Instance();
+             locail.SetApplicationLanguageHandler(&LocalNotification::SetApplicationLanguage);
+             locail.Initialize(LocalNotification::GetNativeLanaguage());
+         }},
         {"WebManager", [] { WebManager::Instance()->Initialize(); }},
         {"UserManager", [] { UserManager::Instance().Initialize(); }},
         {"EffectManager", [] { EffectManager::Instance()->Initialize(); }},
