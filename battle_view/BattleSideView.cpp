@@ -25,7 +25,7 @@ namespace {
 constexpr engine::Vector2 kAvatarSize{180, 120};
 constexpr float kHpBarHeight = 14;
 constexpr engine::Vector2 kDeckCardSize{90, 126};
-constexpr float kPileStep = 2;
+constexpr float kPileStep = 3;
 
 engine::Vector3 Anchor(InGameVFXTransformPointType local, InGameVFXTransformPointType other,
                        bool bLocalTeam) {
@@ -95,8 +95,9 @@ void BattleSideView::BuildDeckZone(engine::GameObject& root) {
         // Each card of the pile a little higher than the one under it.
         const float lift = static_cast<float>(k) * kPileStep;
         engine::GameObject& card = BoardShapes::AddObject("DeckCard" + std::to_string(k), &deck);
-        BoardShapes::AddBox(card, "Back", {lift, lift, 0}, kDeckCardSize, kCardBack, kHudOrder + k);
-        CardShapes::AddBorder(card, "Edge", {lift, lift, 0}, kDeckCardSize, 3, kBadge, kHudOrder + k);
+        // Under each back lies a dark edge a little wider: the pile reads as cards with one box each.
+        BoardShapes::AddBox(card, "Back", {lift, lift, 0}, kDeckCardSize, k % 2 ? kCardBack : kBadge,
+                            kHudOrder + k);
         mDeckZone->mDeckCardList.emplace_back(&card);
     }
     mDeckCount = &BoardShapes::AddText(deck, "CardDeckCountText", {0, 0, 0}, 34, kText,

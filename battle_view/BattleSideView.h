@@ -30,7 +30,7 @@ public:
     // Where the side's deck is shown.
     static engine::Vector3 DeckPosition(bool bLocalTeam);
 
-    static constexpr std::int32_t kDeckPileCards = 10;
+    static constexpr std::int32_t kDeckPileCards = 8;
     static constexpr float kHpBarWidth = 140;
 
     void Init(bool bLocalTeam, std::int32_t configMaxMana);
