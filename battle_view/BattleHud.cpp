@@ -1,6 +1,7 @@
 #include "battle_view/BattleHud.h"
 
 #include "battle/BattleStageManager.h"
+#include "battle_view/BattleHudTexts.h"
 #include "battle_view/BattleViewColors.h"
 #include "battle_view/BoardShapes.h"
 #include "battle_view/ReplayControls.h"
@@ -10,26 +11,27 @@
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "services/SoundManager.h"
 
 namespace {
 
 constexpr float kTimerWidth = 300;
 
-const char* BannerText(PassAniType type) {
+std::int32_t BannerText(PassAniType type) {
     switch (type) {
         case PassAniType::GameStartToPlayerTurn:
         case PassAniType::OtherTurnToPlayerTurn:
         case PassAniType::BattleTurnToPlayerTurn:
-            return "Your turn";
+            return BattleHudTexts::kYourTurn;
         case PassAniType::GameStartToOtherTurn:
         case PassAniType::PlayerTurnToOtherTurn:
         case PassAniType::BattleTurnToOtherTurn:
-            return "Opponent's turn";
+            return BattleHudTexts::kOpponentTurn;
         case PassAniType::PlayerTurnToBattleTurn:
         case PassAniType::OtherTurnToBattleTurn:
-            return "Battle";
+            return BattleHudTexts::kBattleTurn;
     }
-    return "";
+    return BattleHudTexts::kBattleTurn;
 }
 
 }  // namespace
@@ -45,8 +47,8 @@ void BattleHud::Init(std::int32_t turnOverSeconds, engine::Ref<BattleStageManage
     mComputerFlag = &BoardShapes::AddText(root, "ComputerTurn", {-820, 0, 0}, 26, kAttack, kHudOrder + 2);
     mEndTurn =
         &BoardShapes::AddBox(root, "EndTurnBtn", kEndTurnButton, kEndTurnButtonSize, kButtonOff, kHudOrder);
-    BoardShapes::AddText(root, "EndTurnLabel", kEndTurnButton, 30, kDarkText, kHudOrder + 1)
-        .SetText("End turn");
+    mEndTurnLabel = &BoardShapes::AddText(root, "EndTurnLabel", kEndTurnButton, 30, kDarkText, kHudOrder + 1);
+    mEndTurnLabel->SetText(BattleHudTexts::Get(BattleHudTexts::kEndTurn));
     BoardShapes::AddBox(root, "TimerBack", kEndTurnButton + engine::Vector3{0, -70, 0}, {kTimerWidth, 14},
                         kManaSpent, kHudOrder);
     mTimerFill = &BoardShapes::AddBox(root, "TimerFill", kEndTurnButton + engine::Vector3{0, -70, 0},
@@ -75,16 +77,16 @@ void BattleHud::SetPlayerTurnUI(const PassTurnBanner::TurnChange& change) {
     const PassTurnBanner shown = PassTurnBanner::For(change);
     if (shown.computerTurn) {
         mComputerTurn = *shown.computerTurn;
-        mComputerFlag->SetText(mComputerTurn ? "Units attack" : "");
+        mComputerFlag->SetText(mComputerTurn ? BattleHudTexts::Get(BattleHudTexts::kUnitsAttack) : "");
     }
     if (shown.banner) {
-        mBanner->SetText(BannerText(*shown.banner));
+        mBanner->SetText(BattleHudTexts::Get(BannerText(*shown.banner)));
         mBannerLeft = kBannerSeconds;
     }
 }
 
 void BattleHud::SetActiveMyTurnUIObject(bool active, std::int32_t round) {
-    mMyTurn->SetText(active ? "Round " + std::to_string(round) : std::string());
+    mMyTurn->SetText(active ? BattleHudTexts::Format(BattleHudTexts::kRound, round) : std::string());
 }
 
 void BattleHud::SetEndTurnButtonEnabled(bool enabled) {
@@ -117,10 +119,21 @@ const std::string& BattleHud::GetBannerText() const {
     return mBanner->GetText();
 }
 
+const std::string& BattleHud::GetMyTurnText() const {
+    return mMyTurn->GetText();
+}
+
+const std::string& BattleHud::GetEndTurnText() const {
+    return mEndTurnLabel->GetText();
+}
+
 void BattleHud::Update() {
     const float delta = engine::Time::DeltaTime();
     if (mCountdown->Advance(delta, mDriver && mDriver->GetNetworkErrorState())) {
         ++mTicks;
+        if (SoundManager* sounds = SoundManager::Instance()) {
+            sounds->PlaySound(kTickSound, false);
+        }
     }
     mTimerFill->SetEnabled(mCountdown->IsRunning());
     mTimerFill->SetSize({kTimerWidth * mCountdown->GetFill(), 14});

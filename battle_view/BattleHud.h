@@ -46,7 +46,12 @@ public:
     void StopTurnCountdown();
     void ShowToast(const std::string& text, float seconds);
 
+    // The last seconds of a turn tick.
+    static constexpr std::int32_t kTickSound = 10008;
+
     const std::string& GetBannerText() const;
+    const std::string& GetMyTurnText() const;
+    const std::string& GetEndTurnText() const;
     bool IsComputerTurn() const { return mComputerTurn; }
     std::int32_t GetTicksPlayed() const { return mTicks; }
 
@@ -58,6 +63,7 @@ private:
     WorldText* mBanner = nullptr;
     WorldText* mMyTurn = nullptr;
     WorldText* mToast = nullptr;
+    WorldText* mEndTurnLabel = nullptr;
     WorldText* mComputerFlag = nullptr;
     engine::SpriteRenderer* mEndTurn = nullptr;
     engine::SpriteRenderer* mTimerFill = nullptr;

@@ -34,11 +34,13 @@
 #include "battle_view/TutorialPointer.h"
 #include "battle_view/UICardInfoTooltipManager.h"
 #include "battle_view/UIFXStageTextManager.h"
+#include "battle_view/UIPlayer.h"
 #include "engine/core/Animator.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
+#include "services/EffectManager.h"
 #include "tables/CardTable.h"
 #include "tables/GameTableManager.h"
 #include "tables/TableEnums.h"
@@ -111,6 +113,7 @@ BattleScreen& BattleScreen::Build(BattleStageManager& driver, std::unique_ptr<Ba
 void BattleScreen::RegisterChipTemplates() {
     CardTemplates::RegisterAll();
     BattleEffects::RegisterTemplates();
+    UIPlayer::RegisterTemplates();
     const Table<CardTable>* cards = GameTableManager::Instance().FindTable<CardTable>();
     if (!cards) {
         return;
@@ -139,6 +142,14 @@ void BattleScreen::BuildFeedback() {
     UIFXStageTextManager& texts =
         BoardShapes::AddObject("StageTexts", &GetGameObject()).AddComponent<UIFXStageTextManager>();
     mFeedback = std::make_unique<BattleFeedbackView>(*this, texts);
+    // The sink holds the texts weakly: once the screen goes it draws nothing until the next screen's.
+    EffectManager::Instance()->SetStageTextSink(
+        [held = engine::Ref<UIFXStageTextManager>(&texts)](UIFXAnimationType type, const std::string& text,
+                                                           engine::Vector3 position) {
+            if (UIFXStageTextManager* shown = held.Get()) {
+                shown->PlayTextAnimation(type, text, position);
+            }
+        });
     mPreviousFeedback = IBattleFeedback::Install(mFeedback.get());
     engine::GameObject& flash = BoardShapes::AddObject("ScreenDamage", &GetGameObject());
     ScreenDamageAnimation& damage = flash.AddComponent<ScreenDamageAnimation>();
@@ -188,7 +199,8 @@ std::unique_ptr<IPlayerView> BattleScreen::AttachSide(Duelframe::Player& player,
         scene.side = engine::Ref<BattleSideView>(&side);
         mTouchInput->Init(std::move(scene));
     }
-    return std::make_unique<BattlePlayerView>(side, hand, engine::Ref<BattleHud>(mHud));
+    return std::make_unique<BattlePlayerView>(player, side, hand, engine::Ref<BattleHud>(mHud),
+                                              engine::Ref<BattleScreen>(this));
 }
 
 void BattleScreen::BuildSurfaces() {

@@ -4,6 +4,7 @@
 #include "battle_view/BattleHud.h"
 #include "battle_view/BattleScreen.h"
 #include "battle_view/GameCameraManager.h"
+#include "services/SoundManager.h"
 
 void BattleStageView::Init() {
     BattleHud* hud = mHud.Get();
@@ -71,6 +72,12 @@ void BattleStageView::PlayCameraShake(InGameCameraShakeType type) {
 void BattleStageView::ShowToast(const std::string& text, float seconds) {
     if (BattleHud* hud = mHud.Get()) {
         hud->ShowToast(text, seconds);
+    }
+}
+
+void BattleStageView::PlaySound(std::int32_t soundId) {
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        sounds->PlaySound(soundId, false);
     }
 }
 

@@ -26,6 +26,7 @@ public:
     void MoveCameraTo(const UnitBase& turnUnit) override;
     void PlayCameraShake(InGameCameraShakeType type) override;
     void ShowToast(const std::string& text, float seconds) override;
+    void PlaySound(std::int32_t soundId) override;
     void AllDisbleTouchPoint() override;
     void ShowAttackRangePanel(const BoardUnitBase& attacker, bool bShow) override;
 

@@ -3,10 +3,14 @@
 #include <cmath>
 
 #include "battle/BattleStageManager.h"
+#include "battle/BattleTables.h"
+#include "battle/BoardUnitBase.h"
 #include "battle/LegalPlays.h"
 #include "battle/Player.h"
 #include "battle_view/BattleHud.h"
 #include "battle_view/BattleSideView.h"
+#include "battle_view/BoardShapes.h"
+#include "battle_view/BoardUnitChip.h"
 #include "battle_view/HandCardView.h"
 #include "battle_view/HandZoneView.h"
 #include "battle_view/ReplayControls.h"
@@ -14,14 +18,7 @@
 #include "battle_view/TouchSurfaceView.h"
 #include "battle_view/UICardInfoTooltipManager.h"
 #include "engine/core/Camera.h"
-#include "engine/core/Input.h"
 #include "engine/core/Transform.h"
-
-namespace {
-
-constexpr int kLeftButton = 0;
-
-}  // namespace
 
 Duelframe::Player* BattleTouchInput::LocalSide() const {
     BattleStageManager* driver = mScene.driver.Get();
@@ -48,16 +45,21 @@ void BattleTouchInput::Update() {
         ClosePreview();
         return;
     }
-    const engine::Vector2 screen = engine::Input::MousePosition();
-    const engine::Vector3 world = PointerInWorld(screen);
-    if (engine::Input::GetMouseButtonDown(kLeftButton)) {
-        OnPress(world);
-    } else if (engine::Input::GetMouseButton(kLeftButton)) {
-        OnHold(screen, world);
-    } else if (engine::Input::GetMouseButtonUp(kLeftButton)) {
-        OnRelease(world);
-    } else {
-        ClosePreview();
+    const BattlePointer::State pointer = mPointer.Read();
+    const engine::Vector3 world = PointerInWorld(pointer.screen);
+    switch (pointer.phase) {
+        case BattlePointer::Phase::Down:
+            OnPress(world);
+            break;
+        case BattlePointer::Phase::Held:
+            OnHold(pointer.screen, world);
+            break;
+        case BattlePointer::Phase::Up:
+            OnRelease(world);
+            break;
+        case BattlePointer::Phase::None:
+            ClosePreview();
+            break;
     }
 }
 
@@ -103,13 +105,17 @@ void BattleTouchInput::OnHold(engine::Vector2 screen, engine::Vector3 world) {
     }
     HandCardView* card = HandCardAt(world);
     if (!card) {
-        ClosePreview();
+        PreviewBoardUnitAt(world);
         return;
     }
     if (card != mPreview.Get()) {
         ClosePreview();
         mPreview = engine::Ref<HandCardView>(card);
         mPreviewStartY = screen.y;
+        // A card the tables do not know has nothing to show.
+        if (!BattleTables::FindCard(card->GetCard()->cardIndex)) {
+            return;
+        }
         if (BattleSideView* side = mScene.side.Get()) {
             side->SetCostHighlight(true, card->GetCard()->GetStatManager().GetCost());
         }
@@ -231,7 +237,54 @@ void BattleTouchInput::HideSurfaces() {
     }
 }
 
+void BattleTouchInput::PreviewBoardUnitAt(engine::Vector3 world) {
+    BoardUnitBase* unit = BoardUnitAt(world);
+    if (!unit) {
+        ClosePreview();
+        return;
+    }
+    if (unit == mPreviewUnit.Get()) {
+        return;
+    }
+    ClosePreview();
+    mPreviewUnit = engine::Ref<BoardUnitBase>(unit);
+    UICardInfoTooltipManager* tooltips = mScene.tooltips.Get();
+    if (tooltips && unit->runtimeCard && BattleTables::FindCard(unit->runtimeCard->cardIndex)) {
+        tooltips->ShowCardInfo(InGameCardInfoTooltipType::BoardUnit, nullptr, unit->runtimeCard);
+    }
+}
+
+BoardUnitBase* BattleTouchInput::BoardUnitAt(engine::Vector3 world) const {
+    const BattleStageManager* driver = mScene.driver.Get();
+    for (const bool team : {true, false}) {
+        const Duelframe::Player* side = driver ? driver->GetPlayerByTeam(team) : nullptr;
+        if (!side) {
+            continue;
+        }
+        for (const auto& held : side->playerBoardCards) {
+            BoardUnitBase* unit = held.Get();
+            if (unit && BoardShapes::BoxContains(unit->GetTransform().GetPosition(),
+                                                 {BoardUnitChip::kWidth, BoardUnitChip::kHeight}, world)) {
+                return unit;
+            }
+        }
+    }
+    return nullptr;
+}
+
 void BattleTouchInput::ClosePreview() {
+    UICardInfoTooltipManager* tooltips = mScene.tooltips.Get();
+    // The opponent's played card stays up: only its detail goes.
+    if (tooltips && tooltips->eTooltipType == InGameCardInfoTooltipType::OtherPlayer_UseCard) {
+        tooltips->HideOnlyDetailCardInfo();
+        return;
+    }
+    if (mPreviewUnit) {
+        mPreviewUnit = {};
+        if (tooltips) {
+            tooltips->HideCardInfo(false);
+        }
+    }
     if (!mPreview) {
         return;
     }

@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "battle_view/BattlePointer.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 class BattleHud;
+class BoardUnitBase;
 class BattleSideView;
 class BattleStageManager;
 class HandCardView;
@@ -55,6 +57,9 @@ private:
     void OnHold(engine::Vector2 screen, engine::Vector3 world);
     void OnRelease(engine::Vector3 world);
     HandCardView* HandCardAt(engine::Vector3 world) const;
+    // Resting on a board unit, own or enemy, shows its tooltip.
+    void PreviewBoardUnitAt(engine::Vector3 world);
+    BoardUnitBase* BoardUnitAt(engine::Vector3 world) const;
     TouchSurfaceView* LeftmostSurfaceAt(engine::Vector3 world) const;
     void Select(HandCardView& view);
     void CancelSelection();
@@ -63,7 +68,9 @@ private:
 
     Scene mScene;
     std::vector<engine::Ref<TouchSurfaceView>> mSurfaces;
+    BattlePointer mPointer;
     engine::Ref<HandCardView> mPreview;
+    engine::Ref<BoardUnitBase> mPreviewUnit;
     engine::Ref<HandCardView> mLifted;
     float mPreviewStartY = 0;
 };

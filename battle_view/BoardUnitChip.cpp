@@ -361,8 +361,34 @@ void BoardUnitChip::FlashDamage() {
     mTintElapsed = 0;
 }
 
+void BoardUnitChip::FlyAway(engine::Vector3 to, float delay, float seconds) {
+    mLunge.reset();
+    mFlight = Flight{GetTransform().GetPosition(), to, delay, seconds};
+}
+
+void BoardUnitChip::AdvanceFlight(float deltaSeconds) {
+    Flight& flight = *mFlight;
+    flight.elapsed += deltaSeconds;
+    if (flight.elapsed < flight.delay) {
+        return;
+    }
+    if (!flight.started) {
+        // It leaves from wherever it stands when the move begins.
+        flight.started = true;
+        flight.from = GetTransform().GetPosition();
+    }
+    const float t =
+        flight.seconds > 0 ? engine::Mathf::Clamp01((flight.elapsed - flight.delay) / flight.seconds) : 1.0f;
+    // Out-sine: fast away from the slot, slow into the point.
+    const float eased = std::sin(t * std::numbers::pi_v<float> / 2);
+    GetTransform().SetPosition(flight.from + (flight.to - flight.from) * eased);
+}
+
 void BoardUnitChip::Update() {
     const float delta = engine::Time::DeltaTime();
+    if (mFlight) {
+        AdvanceFlight(delta);
+    }
     if (mLunge) {
         AdvanceLunge(delta);
     }
@@ -387,7 +413,7 @@ void BoardUnitChip::PlaceOnSlot() {
     if (!unit || unit->fieldSlotIndex <= 0) {
         return;
     }
-    if (!mLunge) {
+    if (!mLunge && !mFlight) {
         const BattleBoardLayout layout(BattleTables::GetSystemConf().slotMax);
         GetTransform().SetPosition(layout.UnitSlotPosition(unit->isMyteam, unit->fieldSlotIndex));
     }

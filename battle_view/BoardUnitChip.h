@@ -52,6 +52,9 @@ public:
     void PlayLunge(const UnitBase& target, std::string_view trigger, std::int32_t hitEffect);
     // The target's tint while it is struck: red and back, 0.125 s each.
     void FlashDamage();
+    // Leaves its slot for good after the delay: flies to the point in the seconds, easing out.
+    void FlyAway(engine::Vector3 to, float delay, float seconds);
+    bool IsFlyingAway() const { return mFlight.has_value(); }
 
     const std::string& GetStatsText() const { return mStatsText; }
     UICardImage* GetArt() const;
@@ -80,6 +83,16 @@ private:
         engine::Ref<BoardUnitChip> target;
     };
 
+    struct Flight {
+        engine::Vector3 from;
+        engine::Vector3 to;
+        float delay = 0;
+        float seconds = 0;
+        float elapsed = 0;
+        bool started = false;
+    };
+
+    void AdvanceFlight(float deltaSeconds);
     void BuildBadges(engine::GameObject& root);
     void BuildMarkers(engine::GameObject& root);
     void BuildBuffRow(engine::GameObject& root);
@@ -112,6 +125,7 @@ private:
     std::optional<std::int32_t> mShownAtk;
     std::optional<std::int32_t> mShownHp;
     std::optional<Lunge> mLunge;
+    std::optional<Flight> mFlight;
     float mTintElapsed = -1;
     bool mCardDrawn = false;
     bool mSleeping = false;

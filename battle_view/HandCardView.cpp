@@ -15,6 +15,7 @@
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "services/SoundManager.h"
 
 void HandCardView::Awake() {
     using namespace BattleViewColors;
@@ -109,6 +110,7 @@ void HandCardView::Lift(engine::Vector3 movePos) {
         mInitial = mTarget;
         mLifted = true;
         mBand->SetBase(BattleViewColors::kLiftedCardOrder);
+        PlayOneSound(kLiftSound);
     }
     MoveTo({movePos, 0}, kLiftSeconds);
 }
@@ -122,6 +124,13 @@ void HandCardView::ResetToInitialPosition() {
     mMoveSeconds = 0;
     mTarget = mInitial;
     ApplyPose(mInitial);
+    PlayOneSound(kResetSound);
+}
+
+void HandCardView::PlayOneSound(std::int32_t soundId) {
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        sounds->PlaySound(soundId, false);
+    }
 }
 
 bool HandCardView::Contains(engine::Vector3 world) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "battle/RuntimeCard.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -19,6 +21,8 @@ public:
     static constexpr float kWidth = 150;
     static constexpr float kHeight = 210;
     static constexpr float kLiftSeconds = 0.3f;
+    static constexpr std::int32_t kLiftSound = 10006;
+    static constexpr std::int32_t kResetSound = 10002;
 
     struct Pose {
         engine::Vector3 position;
@@ -52,6 +56,7 @@ public:
     void Update() override;
 
 private:
+    static void PlayOneSound(std::int32_t soundId);
     void ApplyPose(Pose pose);
 
     RuntimeCardPtr mCard;

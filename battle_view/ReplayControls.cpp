@@ -1,5 +1,6 @@
 #include "battle_view/ReplayControls.h"
 
+#include "battle_view/BattleHudTexts.h"
 #include "battle_view/BattleViewColors.h"
 #include "battle_view/BoardShapes.h"
 #include "battle_view/WorldText.h"
@@ -59,7 +60,8 @@ void ReplayControls::Build() {
     BoardShapes::AddText(*mPanel, "CloseLabel", CloseButtonPosition(), 26, kDarkText, kHudOrder + 1)
         .SetText("X");
     mPauseNotice = &BoardShapes::AddObject("PauseTextPanel", mPanel);
-    BoardShapes::AddText(*mPauseNotice, "PauseText", {0, 0, 0}, 48, kText, kHudOrder + 5).SetText("Paused");
+    BoardShapes::AddText(*mPauseNotice, "PauseText", {0, 0, 0}, 48, kText, kHudOrder + 5)
+        .SetText(BattleHudTexts::Get(BattleHudTexts::kPaused));
 }
 
 void ReplayControls::OnClickReplaySpeed(std::optional<std::size_t> button) {

@@ -1,6 +1,6 @@
 // Costs of the battle screen: a frame's drawing with a full board (ten units with buffs, a full hand, a
-// unit's tooltip) on the null backend, its software render at 540 x 960, and making a hand card's view from
-// its templates.
+// unit's tooltip, both avatars, 20 bullets in flight) on the null backend, its software render at 540 x 960,
+// and making a hand card's view from its templates.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -16,15 +16,19 @@
 #include "battle_view/BattleScreen.h"
 #include "battle_view/BattleTouchInput.h"
 #include "battle_view/HandZoneView.h"
+#include "battle_view/LaunchObject.h"
 #include "battle_view/TouchSurfaceView.h"
 #include "battle_view/UICardInfoTooltipManager.h"
 #include "bench/SoftwareFrameLoop.h"
 #include "engine/core/Debug.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RenderPipeline.h"
 #include "engine/core/Screen.h"
 #include "engine/render/SoftwareRenderTarget.h"
+#include "foundation/AutoKillPooled.h"
+#include "services/EffectManager.h"
 #include "tables/GameTableManager.h"
 #include "tests/support/SampleTables.h"
 
@@ -77,6 +81,7 @@ struct FullBoard {
             local.GetZone(CardZoneType::Hand)->AddCard(NewCard(local, kUnitCard), false);
         }
         AddBuffs();
+        LaunchBullets();
         engine->RunFrames(2);
         const Duelframe::Player& other = *driver->GetPlayerByTeam(false);
         if (UICardInfoTooltipManager* tooltips = screen->GetTouchInput().GetScene().tooltips.Get();
@@ -102,7 +107,29 @@ struct FullBoard {
         }
         driver->DrawAllUnitBuffUI();
     }
+    // Bolts flying across the board for longer than any measure lasts.
+    void LaunchBullets() {
+        constexpr std::int32_t kBoltEffect = 6;
+        constexpr float kFlightSeconds = 1e6f;
+        EffectManager& effects = *EffectManager::Instance();
+        for (int i = 0; i < kBulletsInFlight; ++i) {
+            const float x = -600.0f + 60.0f * static_cast<float>(i);
+            engine::GameObject* bullet =
+                effects.ShowEffect(kBoltEffect, engine::Vector3{x, -300, 0}, nullptr);
+            LaunchObject* launch = bullet ? bullet->GetComponent<LaunchObject>() : nullptr;
+            if (!launch) {
+                continue;
+            }
+            bullet->GetOrAddComponent<AutoKillPooled>().time = 2 * kFlightSeconds;
+            launch->Init(kFlightSeconds);
+            launch->Launch({-x, 300, 0}, kFlightSeconds, nullptr);
+            ++bulletsInFlight;
+        }
+    }
     ~FullBoard() { GameTableManager::DestroyInstanceForTests(); }
+
+    static constexpr int kBulletsInFlight = 20;
+    int bulletsInFlight = 0;
 };
 
 void BM_FullBoardFrame(benchmark::State& state) {
@@ -114,6 +141,7 @@ void BM_FullBoardFrame(benchmark::State& state) {
     }
     state.counters["units"] = static_cast<double>(units);
     state.counters["handCards"] = static_cast<double>(board.screen->HandView(true)->Cards().size());
+    state.counters["bulletsInFlight"] = static_cast<double>(board.bulletsInFlight);
     engine::DrawList frame;
     for (auto _ : state) {
         board.engine->RunFrames(1);

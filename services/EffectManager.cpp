@@ -2,17 +2,103 @@
 
 #include <vector>
 
+#include "battle/BattleTables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "foundation/AutoKillPooled.h"
 #include "services/EffectPool.h"
+#include "services/FxFixedPostion.h"
 #include "services/SoundManager.h"
 #include "tables/EffectTable.h"
 #include "tables/GameTableManager.h"
+#include "tables/SystemEffectTable.h"
 
 void EffectManager::Initialize() {}
+
+std::optional<std::int32_t> EffectManager::StageTextOf(int effectIndex) {
+    switch (effectIndex) {
+        case 100401:
+            return 9830;
+        case 100403:
+            return 9850;
+        case 100404:
+            return 9860;
+        default:
+            return std::nullopt;
+    }
+}
+
+engine::GameObject* EffectManager::ShowEffect(int effectIndex, const engine::Transform& anchor,
+                                              engine::GameObject* parent, bool stageText) {
+    if (effectIndex <= 0) {
+        return nullptr;
+    }
+    engine::GameObject* effect = ShowEffect(effectIndex, anchor.GetPosition(), parent);
+    if (effect) {
+        effect->GetTransform().SetRotation(anchor.GetRotation());
+    }
+    const std::optional<std::int32_t> textId = stageText ? StageTextOf(effectIndex) : std::nullopt;
+    if (textId && mStageTextSink) {
+        mStageTextSink(UIFXAnimationType::TriggerBuff, BattleTables::GetText(*textId), anchor.GetPosition());
+    }
+    return effect;
+}
+
+engine::GameObject* EffectManager::ShowEffect(int effectIndex, engine::Vector3 position,
+                                              engine::GameObject* parent) {
+    if (effectIndex <= 0) {
+        return nullptr;
+    }
+    engine::GameObject* effect = GetPoolOrInstanceObject(effectIndex, nullptr);
+    if (!effect) {
+        return nullptr;
+    }
+    engine::Transform& transform = effect->GetTransform();
+    if (const FxFixedPostion* fixed = effect->GetComponent<FxFixedPostion>()) {
+        position.y = fixed->fiexdPostion.y;
+    }
+    transform.SetPosition(position);
+    if (parent) {
+        transform.SetParent(&parent->GetTransform(), false);
+        transform.SetLocalPosition({});
+        transform.SetLocalRotation({});
+        transform.SetLocalScale({1, 1, 1});
+    }
+    effect->SetActive(true);
+    return effect;
+}
+
+engine::GameObject* EffectManager::ShowBuffIconEffect(int systemEffectIndex, const engine::Transform& anchor,
+                                                      engine::GameObject* parent) {
+    const auto row = GameTableManager::GetNullableData<SystemEffectTable>(systemEffectIndex);
+    if (!row || row->vfxId <= 0) {
+        return nullptr;
+    }
+    return ShowEffect(row->vfxId, anchor, parent, false);
+}
+
+void EffectManager::DelayShowEffect(float delay, int effectIndex, engine::Ref<engine::GameObject> anchor,
+                                    engine::Ref<engine::GameObject> parent, bool applyRotation) {
+    StartCoroutine(DelayShow(delay, effectIndex, std::move(anchor), std::move(parent), applyRotation));
+}
+
+engine::Routine EffectManager::DelayShow(float delay, int effectIndex, engine::Ref<engine::GameObject> anchor,
+                                         engine::Ref<engine::GameObject> parent, bool applyRotation) {
+    if (delay > 0) {
+        co_await engine::WaitForSeconds{delay};
+    }
+    const engine::GameObject* at = anchor.Get();
+    if (!at) {
+        co_return;
+    }
+    if (applyRotation) {
+        ShowEffect(effectIndex, at->GetTransform(), parent.Get(), true);
+    } else {
+        ShowEffect(effectIndex, at->GetTransform().GetPosition(), parent.Get());
+    }
+}
 
 std::optional<std::string> EffectManager::GetResource(int effectIndex) {
     if (effectIndex == 0) {

@@ -6,21 +6,20 @@
 
 enum class GameQualityOptionType : int32_t { LOW = 0, MEDIUM = 1, HIGH = 2 };
 
-// Graphics quality and frame-rate options.
+// The stored graphic quality option, which sets the engine's quality level and target frame rate.
 class GameGraphicQualityManager : public GameCore::Pattern::MonoSingleton<GameGraphicQualityManager> {
 public:
     // Reads the stored option; it equals itself, so nothing is applied at start-up.
     void Initialize();
     GameQualityOptionType GetQualityOption() const { return mQualityOption; }
-    // The stored choice, HIGH before the first.
-    GameQualityOptionType GetGameGraphicQuality() const;
-    // A defined option other than the stored one is stored as both the quality and the frame-rate choice;
-    // a defined option sets the target frame rate (30, 45 or 60 frames a second).
-    void SetGraphicQuaility(int32_t quality);
-
-    static constexpr int kBaseFrameRate = 30;
-    static constexpr int kFrameRateStep = 15;
+    GameQualityOptionType GetGameGraphicQuality() const { return mQualityOption; }
+    // Stores a new option as the quality and the frame-rate option, then applies both: 30 + 15 x option
+    // frames per second and the engine level of that index. An undefined or unchanged option does nothing.
+    void SetGraphicQuaility(int32_t option);
 
 private:
+    static void ApplyFrameRate();
+    void ApplyQuality() const;
+
     GameQualityOptionType mQualityOption = GameQualityOptionType::HIGH;
 };

@@ -1,12 +1,15 @@
 #include "services/LocailManager.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "foundation/DLogger.h"
+#include "foundation/LocalPrefs.h"
 #include "services/AssetBundleManager.h"
 #include "services/ResourcesManager.h"
 #include "tables/GameTableManager.h"
@@ -19,18 +22,59 @@ constexpr std::string_view kNoFont = "none";
 
 }  // namespace
 
-void LocailManager::Initialize() {
+void LocailManager::Initialize(std::string_view nativeLanguageCode) {
     mCurrentLanguage = engine::SystemLanguage::Unknown;
-    const engine::SystemLanguage deviceLanguage = engine::Application::GetSystemLanguage();
+    const engine::SystemLanguage language = GetLanguage(nativeLanguageCode);
     // Every first start takes the device's language; worth a line only when diagnosing.
     GameCore::Utils::DLogger::Log("not found prefs language type setting from native [{0}].",
-                                  static_cast<int>(deviceLanguage));
-    SetLanguage(deviceLanguage);
+                                  static_cast<int>(language));
+    ChangeLanguage(language, false);
 }
 
-void LocailManager::SetLanguage(engine::SystemLanguage language) {
-    mCurrentLanguage = language;
-    mCountryCode = language == engine::SystemLanguage::Korean ? "kr" : "en";
+engine::SystemLanguage LocailManager::GetLanguage(std::string_view deviceCode) {
+    using engine::SystemLanguage;
+    std::string code(deviceCode);
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::tolower(c); });
+    const auto is = [&code](std::string_view bare) {
+        return code == bare || code.find(std::string(bare) + "-") != std::string::npos;
+    };
+    if (code == "ko-kr" || is("ko")) {
+        return SystemLanguage::Korean;
+    }
+    if (code == "ja-jp" || is("ja")) {
+        return SystemLanguage::Japanese;
+    }
+    if (is("zh")) {
+        const bool simplified =
+            code.find("zh-cn") != std::string::npos || code.find("zh-hans") != std::string::npos;
+        return simplified ? SystemLanguage::ChineseSimplified : SystemLanguage::ChineseTraditional;
+    }
+    static constexpr std::pair<std::string_view, SystemLanguage> kOthers[] = {
+        {"es", SystemLanguage::Spanish}, {"pt", SystemLanguage::Portuguese}, {"fr", SystemLanguage::French},
+        {"de", SystemLanguage::German},  {"it", SystemLanguage::Italian},    {"tr", SystemLanguage::Turkish},
+        {"pl", SystemLanguage::Polish},  {"nl", SystemLanguage::Dutch},      {"ru", SystemLanguage::Russian}};
+    for (const auto& [bare, language] : kOthers) {
+        if (is(bare)) {
+            return language;
+        }
+    }
+    return SystemLanguage::English;
+}
+
+void LocailManager::ChangeLanguage(engine::SystemLanguage type, bool isSetPrefs) {
+    mCurrentLanguage = type;
+    if (isSetPrefs) {
+        GameCore::Utils::LocalPrefs::SetIntFromKey(GameCore::Utils::PrefsKey::PREFS_SETTING_LANGUAGE_TYPE2,
+                                                   static_cast<int>(type));
+    }
+    mCountryCode = TargetLanguageTypeToCountryCode(type);
+    if (mSetApplicationLanguage) {
+        mSetApplicationLanguage(mCountryCode);
+    }
+}
+
+std::string LocailManager::TargetLanguageTypeToCountryCode(engine::SystemLanguage language) {
+    return language == engine::SystemLanguage::Korean ? "kr" : "en";
 }
 
 void LocailManager::LoadResourceFont() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,18 @@ public:
     static constexpr std::string_view kSystemFontName = "Roboto";
     static constexpr int kSystemFontSize = 30;
 
-    void Initialize();
+    // The start language is the native language code's (the one code sign-in and translation send too).
+    void Initialize(std::string_view nativeLanguageCode = "en");
+    // The language number of a device language code, by its first matching form; English for the rest.
+    static engine::SystemLanguage GetLanguage(std::string_view deviceCode);
+    // Takes the language and its country code and hands the code to the platform; with isSetPrefs the
+    // choice is stored. Texts and fonts are read again by their loads, not here.
+    void ChangeLanguage(engine::SystemLanguage type, bool isSetPrefs);
+    static std::string TargetLanguageTypeToCountryCode(engine::SystemLanguage language);
+    // Where the country code goes on each change (the platform's application language).
+    void SetApplicationLanguageHandler(std::function<void(const std::string&)> handler) {
+        mSetApplicationLanguage = std::move(handler);
+    }
 
     // Opens the device's "tables" and "fonts" bundles, reads the font table, then LoadFont(true).
     void LoadResourceFont();
@@ -39,11 +51,11 @@ public:
     std::string mCountryCode = "en";
 
 private:
-    void SetLanguage(engine::SystemLanguage language);
     static std::optional<LocailFont> LoadFontByName(const std::string& name);
 
     engine::SystemLanguage mCurrentLanguage = engine::SystemLanguage::Unknown;
     std::optional<LocailFont> mCurrentTitleFont;
     std::optional<LocailFont> mCurrentDecriptionFont;
     std::optional<LocailFont> mCurrentNumberFont;
+    std::function<void(const std::string&)> mSetApplicationLanguage;
 };

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -75,8 +76,14 @@ void SoundManager::Initialize() {
 
 AudioInfo* SoundManager::PlaySound(int32_t soundId, bool loop) {
     const std::unique_ptr<SoundInfoData> row = FindSoundRow(soundId);
-    if (!row)
+    if (!row) {
+        // Data names a sound the tables lack: said once, then quiet, so a repeated cue does not flood the
+        // log.
+        if (mWarnedMissingSounds.insert(soundId).second)
+            engine::Debug::LogWarning("[Sound] no sound row " + std::to_string(soundId) +
+                                      "; it plays nothing");
         return nullptr;
+    }
     const bool music = row->SoundType() == SoundType::BGM;
     // The music already playing counts against its own limit, yet asking for it again keeps it going.
     if (music && IsBGMPlaying(ClipNameOf(row->Name())))

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -72,6 +73,7 @@ private:
     engine::Ref<engine::GameObject> mEffectParent;
     GameCore::Generic::PoolList<engine::Ref<AudioInfo>> mEffectSoundPoolSource;
     std::map<std::string, int> mPlaySoundList;
+    std::set<int32_t> mWarnedMissingSounds;
     engine::RoutineHandle mBgmFade;
     bool mIsBGMSoundMute = false;
     bool mIsFXSoundMute = false;

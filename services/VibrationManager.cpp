@@ -19,7 +19,11 @@ void VibrationManager::SetVibrate(bool isVibrate) {
 }
 
 void VibrationManager::Vibrate() {
-    if (mHaptics && IsVibrate())
+    if (!IsVibrate())
+        return;
+    if (mRumble)
+        mRumble();
+    else if (mHaptics)
         mHaptics->Vibrate();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/media/Haptics.h"
@@ -16,11 +17,15 @@ public:
     void SetVibrate(bool isVibrate);
     // One default rumble while the switch is on.
     void Vibrate();
-    bool HasHaptics() const { return mHaptics != nullptr; }
+    bool HasHaptics() const { return mHaptics != nullptr || mRumble != nullptr; }
+    // A rumble in place of the device's, for a device the platform layer does not open itself; null goes
+    // back to the device's.
+    void SetRumble(std::function<void()> rumble) { mRumble = std::move(rumble); }
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     std::unique_ptr<engine::Haptics> mHaptics;
+    std::function<void()> mRumble;
 };

@@ -220,6 +220,13 @@ bool GameConfiguration::IsProductionEnv() {
     return type == ::DomainType::Production || type == ::DomainType::Beta;
 }
 
+std::optional<std::string> GameConfiguration::AnalyticsEnvironmentOf(::DomainType type) {
+    if (type == ::DomainType::Production || type == ::DomainType::Beta) {
+        return std::nullopt;
+    }
+    return std::string(ToString(type));
+}
+
 std::vector<std::string> GameConfiguration::SubtitlesPath() const {
     std::vector<std::string> folders;
     std::string_view rest = mSubtitlesPath;

@@ -54,6 +54,9 @@ public:
     ::DomainType DomainType() const { return mConnectDomainType; }
     static ::DomainType DomainType_Static();
     static bool IsProductionEnv();
+    // The analytics environment of a domain: its name for the test domains, none (the service's default)
+    // for Beta and Production.
+    static std::optional<std::string> AnalyticsEnvironmentOf(::DomainType type);
 
     std::vector<std::string> SubtitlesPath() const;
     const std::string& SubtitlesOpening() const { return mSubtitlesOpening; }

@@ -23,6 +23,7 @@
 #include "services/TimeManager.h"
 #include "services/VibrationManager.h"
 #include "shell/LobbyScene.h"
+#include "shell/LocalNotification.h"
 #include "shell/LoginScene.h"
 #include "shell/PatchScene.h"
 #include "shell/ServerClientWiring.h"
@@ -88,7 +89,8 @@ std::span<const GameSceneManager::ManagerStartStep> GameSceneManager::ManagerSta
         {"SystemManager", [] { SystemManager::Instance().Initialize(); }},
         {"ResourcesManager", [] { ResourcesManager::Instance().Initialize(); }},
         {"AssetBundleManager", [] { AssetBundleManager::Instance()->Initialize(); }},
-        // The bundle tables come from the open content bundles only: the packaged ones, then the patched ones.
+        // The bundle tables come from the open content bundles only: the packaged ones, then the patched
+        // ones.
         {"GameTableManager",
          [] { GameTableManager::Instance().SetBundleTextSource(AssetBundleManager::BundleTextSource()); }},
         {"UIManager",
@@ -99,11 +101,23 @@ std::span<const GameSceneManager::ManagerStartStep> GameSceneManager::ManagerSta
         {"SoundManager", [] { SoundManager::Instance()->Initialize(); }},
         {"VibrationManager", [] { VibrationManager::Instance()->Initialize(); }},
         {"GameGraphicQualityManager", [] { GameGraphicQualityManager::Instance()->Initialize(); }},
-        {"LocailManager", [] { LocailManager::Instance().Initialize(); }},
+        // One language for texts, fonts, sign-in and translation: the native code the sign-in sends.
+        {"LocailManager",
+         [] {
+             LocailManager& locail = LocailManager::Instance();
+             locail.SetApplicationLanguageHandler(&LocalNotification::SetApplicationLanguage);
+             locail.Initialize(LocalNotification::GetNativeLanaguage());
+         }},
         {"WebManager", [] { WebManager::Instance()->Initialize(); }},
         {"UserManager", [] { UserManager::Instance().Initialize(); }},
         {"EffectManager", [] { EffectManager::Instance()->Initialize(); }},
-        {"LogManager", [] { LogManager::Instance().Initialize(); }},
+        {"LogManager",
+         [] {
+             const auto environment =
+                 GameConfiguration::AnalyticsEnvironmentOf(Instance()->Configuration().DomainType());
+             LogManager::Instance().Initialize(
+                 environment.value_or(AnalyticsServiceSender::kDefaultEnvironment));
+         }},
     };
     return kOrder;
 }

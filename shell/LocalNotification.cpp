@@ -17,3 +17,20 @@ std::string LocalNotification::GetNativeCountry() {
 std::string LocalNotification::GetNativeTimeZone() {
     return DeviceLocale::GetNativeTimeZone();
 }
+
+namespace {
+
+std::string& ApplicationLanguage() {
+    static std::string language;
+    return language;
+}
+
+}  // namespace
+
+void LocalNotification::SetApplicationLanguage(const std::string& language) {
+    ApplicationLanguage() = language;
+}
+
+const std::string& LocalNotification::GetApplicationLanguage() {
+    return ApplicationLanguage();
+}

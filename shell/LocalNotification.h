@@ -10,4 +10,7 @@ public:
     static std::string GetNativeLanaguage();
     static std::string GetNativeCountry();
     static std::string GetNativeTimeZone();
+    // The language the client runs in, handed to the platform; a desktop keeps it for the process.
+    static void SetApplicationLanguage(const std::string& language);
+    static const std::string& GetApplicationLanguage();
 };

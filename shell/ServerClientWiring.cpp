@@ -10,6 +10,9 @@
 #include "foundation/Text.h"
 #include "net/ResponseError.h"
 #include "net/WebManager.h"
+#include "services/QuestManager.h"
+#include "services/TimeManager.h"
+#include "shell/GameAccountManager.h"
 #include "shell/GameSceneManager.h"
 #include "shell/ShellPacketContext.h"
 #include "shell/ShellSignInHost.h"
@@ -66,6 +69,9 @@ void ServerClientWiring::Awake() {
     web->SetBattleDriver(&mBattleDriver);
     web->SetGamePlayState(&mGamePlayState);
     web->SetQuestCounters(&mQuestCounters);
+    QuestManager::Instance().SetPlayerState(&mQuestPlayerState);
+    // Signed out, the server clock reads 0: nothing may be timed on a session that is gone.
+    TimeManager::Instance()->SetLogoutCheck(&GameAccountManager::IsLogout);
     web->SetServerInfoSource([this](int32_t timeOut, ServerConnection::ServerInfoCompletion done) {
         const GameConfiguration* configuration = mConfiguration();
         RequestServerInfoURL(configuration ? configuration->ServerInfoURL() : std::string(), std::move(done),
@@ -91,6 +97,8 @@ void ServerClientWiring::OnDestroy() {
 
 void ServerClientWiring::Detach() {
     mHttp.CancelAll();
+    // The quest service must not read a state that goes with this object.
+    QuestManager::Instance().SetPlayerState(nullptr);
     WebManager* web = mWeb.Get();
     if (!web) {
         return;

@@ -15,6 +15,7 @@
 #include "net/WebYieldInstruction.h"
 #include "shell/ShellGamePlayState.h"
 #include "shell/ShellQuestCounters.h"
+#include "shell/ShellQuestPlayerState.h"
 #include "shell/StageNetworkDriver.h"
 #include "shell/UILobbyReplyView.h"
 #include "shell/UINetworkPresenter.h"
@@ -64,6 +65,7 @@ private:
     StageNetworkDriver mBattleDriver;
     ShellGamePlayState mGamePlayState;
     ShellQuestCounters mQuestCounters;
+    ShellQuestPlayerState mQuestPlayerState;
     std::unique_ptr<SignInHost> mSignInHost;
     std::unique_ptr<PacketContext> mPacketContext;
     engine::HttpClient mHttp;

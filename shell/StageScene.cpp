@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "net/WebManager.h"
 #include "services/EffectManager.h"
+#include "services/QuestManager.h"
 #include "services/SoundManager.h"
 #include "shell/GameSceneManager.h"
 #include "shell/TutorialManager.h"
@@ -24,6 +25,8 @@ engine::Routine StageScene::EnterScene(std::optional<StageData> stageData) {
     const float loadingStart = engine::Time::GameTime();
     UIWindowSceneLoading::Show();
     EffectManager::Instance()->Clear();
+    // The battle counts its quests from nothing, against the player's daily quests of this moment.
+    QuestManager::Instance().Init();
     co_await engine::WaitForSeconds{kLoadingWindowLeadSeconds};
     co_await GameScene::EnterScene(std::move(stageData));
     // A network game closes the loading window once both players are ready.

@@ -146,6 +146,11 @@ void GameTableManager::LoadTextTables(const std::string& languageCode) {
     AddTable<TextTable>("text_server_" + code + ".csv");
 }
 
+void GameTableManager::ReloadTextTables(const std::string& languageCode) {
+    RemoveTable<TextTable>();
+    LoadTextTables(languageCode);
+}
+
 void GameTableManager::LoadLocalilFontTable() {
     AddTable<ResourceFontTable>("font.csv");
 }

@@ -114,6 +114,9 @@ public:
 
     void LoadBuiltInTextTable(const std::string& languageCode = "en");
     void LoadTextTables(const std::string& languageCode = "en");
+    // Drops the texts of the language read before and reads that language's: across files the first read
+    // wins, so a change of language must start from an empty text table.
+    void ReloadTextTables(const std::string& languageCode);
     void LoadLocalilFontTable();
     void LoadFilterTables();
     void LoadLocailTable(const std::string& languageCode = "en");

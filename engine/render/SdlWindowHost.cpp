@@ -9,6 +9,7 @@
 #include "engine/core/InputState.h"
 #include "engine/core/RenderPipeline.h"
 #include "engine/core/Screen.h"
+#include "engine/core/ScreenMode.h"
 #include "engine/core/Texture.h"
 #include "engine/core/Time.h"
 #include "engine/render/SdlDrawListRenderer.h"
@@ -82,10 +83,24 @@ std::unique_ptr<SdlWindowHost> SdlWindowHost::Open(const WindowOptions& options,
     host->mInput.SetWindowSize(width, height);
     Screen::SetSize(width, height);
     InputDevice::SetTouchSupported(SDL_GetNumTouchDevices() > 0);
+    // The settings' screen mode and resolution reach this window; its size events resize the screen.
+    ScreenMode::SetHandler([window = host->mWindow.get()](int w, int h, FullScreenMode mode) {
+        const Uint32 flags = mode == FullScreenMode::ExclusiveFullScreen ? SDL_WINDOW_FULLSCREEN
+                             : mode == FullScreenMode::FullScreenWindow  ? SDL_WINDOW_FULLSCREEN_DESKTOP
+                                                                         : 0;
+        SDL_SetWindowFullscreen(window, flags);
+        if (flags == 0) {
+            SDL_SetWindowSize(window, w, h);
+            if (mode == FullScreenMode::MaximizedWindow) {
+                SDL_MaximizeWindow(window);
+            }
+        }
+    });
     return host;
 }
 
 SdlWindowHost::~SdlWindowHost() {
+    ScreenMode::SetHandler(nullptr);
     mDrawing.reset();
     mRenderer.reset();
     mWindow.reset();

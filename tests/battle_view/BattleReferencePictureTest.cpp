@@ -9,10 +9,13 @@
 #include "battle/BattleTables.h"
 #include "battle/Player.h"
 #include "battle/Stat.h"
+#include "battle/StatManager.h"
 #include "battle_view/BattleTouchInput.h"
 #include "battle_view/HandCardView.h"
 #include "battle_view/HandZoneView.h"
+#include "battle_view/LaunchObject.h"
 #include "battle_view/TouchSurfaceView.h"
+#include "engine/core/Object.h"
 #include "engine/core/Texture.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/PngWriter.h"
@@ -134,6 +137,27 @@ TEST_F(BattleReferencePictureTest, AnArrowAimedAtAnEnemyUnit) {
     MoveTo(BattleBoardLayout(BattleTables::GetSystemConf().slotMax).UnitSlotPosition(false, 4));
     StepSeconds(0.5);
     ExpectLooksLikeReference("aimed-arrow");
+}
+
+// A bolt halfway to its target and the frame it lands, the local avatar shielded and the enemy hurt.
+TEST_F(BattleReferencePictureTest, ABoltInFlightAndItsHit) {
+    EnterLocalTurnOnScreen();
+    Local().playerInfo->statManager.AddPlayerShiledHP(4);
+    Computer().playerInfo->statManager.AddHP(nullptr, -5, SystemEffectType::none);
+    PlaceUnit(Computer(), kShieldBearer, 4);
+    const RuntimeCardPtr bolt = AddToHand(Local(), kFireBolt);
+    StepSeconds(1);
+    Play(Local(), bolt, Slot(InGameTouchPointAreaType::Unit_Slot, false, 4));
+    const LaunchObject* bullet = nullptr;
+    for (int frame = 0; frame < 5 * 60 && !bullet; ++frame) {
+        StepFrames(1);
+        bullet = engine::FindObjectOfType<LaunchObject>();
+    }
+    ASSERT_NE(bullet, nullptr);
+    StepFrames(9);
+    ExpectLooksLikeReference("bolt-flight");
+    StepFrames(9);
+    ExpectLooksLikeReference("bolt-hit");
 }
 
 // A unit's lunge at the moment of its hit, and the struck unit's death after it.

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "foundation/AutoKillPooled.h"
 #include "services/EffectPool.h"
+#include "services/FxFixedPostion.h"
 #include "tests/services/EffectRows.h"
 #include "tests/support/EngineFixture.h"
 
@@ -63,6 +65,84 @@ TEST_F(EffectManagerTest, APooledEffectComesFromItsPoolAndClearEmptiesEverything
     StepFrames(1);
     EXPECT_EQ(effects.FindEffectPool(kPooledEffect), nullptr);
     EXPECT_EQ(effects.GetGameObject().GetChildCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class EffectPlacementTest : public EffectManagerTest {
+protected:
+    // The effects hang under the manager.
+    static GameObject* FindShown(std::string_view name) {
+        GameObject& manager = EffectManager::Instance()->GetGameObject();
+        for (int i = 0; i < manager.GetChildCount(); ++i) {
+            if (manager.GetChild(i)->GetName() == name) {
+                return manager.GetChild(i);
+            }
+        }
+        return nullptr;
+    }
+
+    void SetUp() override {
+        EffectManagerTest::SetUp();
+        engine::Resources::RegisterTemplate("fx/ground", [](GameObject& root) {
+            root.AddComponent<FxFixedPostion>().fiexdPostion = {0, -5, 0};
+        });
+        ASSERT_TRUE(
+            services_test::UseEffectRows("41,fx/spark,1.5,0,0,0,0,0\n"
+                                         "44,fx/ground,0,0,0,0,0,0\n"));
+    }
+};
+
+// By position: where asked, at the marker's height for a fixed-height effect, at a parent's origin when
+// one is given; at an anchor: also its rotation.
+TEST_F(EffectPlacementTest, EffectsStandWhereTheyAreAsked) {
+    EffectManager& effects = *EffectManager::Instance();
+    EXPECT_EQ(effects.ShowEffect(0, engine::Vector3{1, 2, 3}, nullptr), nullptr);
+    EXPECT_EQ(effects.ShowEffect(-1, engine::Vector3{1, 2, 3}, nullptr), nullptr);
+
+    GameObject* free = effects.ShowEffect(kTimedEffect, engine::Vector3{1, 2, 3}, nullptr);
+    ASSERT_NE(free, nullptr);
+    EXPECT_EQ(free->GetTransform().GetPosition(), (engine::Vector3{1, 2, 3}));
+    GameObject* fixed = effects.ShowEffect(44, engine::Vector3{1, 2, 3}, nullptr);
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_EQ(fixed->GetTransform().GetPosition(), (engine::Vector3{1, -5, 3}));
+
+    GameObject& parent = GameObject::Create("parent");
+    parent.GetTransform().SetPosition({7, 8, 0});
+    GameObject* attached = effects.ShowEffect(kTimedEffect, engine::Vector3{1, 2, 3}, &parent);
+    ASSERT_NE(attached, nullptr);
+    EXPECT_EQ(attached->GetParent(), &parent);
+    EXPECT_EQ(attached->GetTransform().GetPosition(), (engine::Vector3{7, 8, 0}));
+
+    GameObject& anchor = GameObject::Create("anchor");
+    anchor.GetTransform().SetPosition({4, 5, 6});
+    anchor.GetTransform().SetRotation(engine::Quaternion::Euler({0, 0, 90}));
+    GameObject* turned = effects.ShowEffect(kTimedEffect, anchor.GetTransform(), nullptr, false);
+    ASSERT_NE(turned, nullptr);
+    EXPECT_EQ(turned->GetTransform().GetPosition(), (engine::Vector3{4, 5, 6}));
+    EXPECT_NEAR(turned->GetTransform().GetRotation().z, anchor.GetTransform().GetRotation().z, 1e-5);
+}
+
+// A delayed effect shows after its scaled delay at where its anchor is then; none once the anchor is gone.
+TEST_F(EffectPlacementTest, ADelayedEffectFollowsItsAnchorUntilItShows) {
+    EffectManager& effects = *EffectManager::Instance();
+    GameObject& anchor = GameObject::Create("anchor");
+    effects.DelayShowEffect(0.5f, kTimedEffect, engine::Ref<GameObject>(&anchor), {}, false);
+    anchor.GetTransform().SetPosition({9, 0, 0});
+    StepFrames(28);
+    EXPECT_EQ(FindShown("spark"), nullptr);
+    StepFrames(3);
+    GameObject* shown = FindShown("spark");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetTransform().GetPosition(), (engine::Vector3{9, 0, 0}));
+
+    GameObject& gone = GameObject::Create("gone");
+    effects.DelayShowEffect(0.2f, 44, engine::Ref<GameObject>(&gone), {}, true);
+    engine::Destroy(&gone);
+    StepSeconds(0.5);
+    EXPECT_EQ(FindShown("ground"), nullptr);
 }
 
 }  // namespace

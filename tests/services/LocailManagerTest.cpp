@@ -2,12 +2,15 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "foundation/LocalPrefs.h"
 #include "tables/GameTableManager.h"
 #include "tables/ResourceFontTable.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SampleTables.h"
 #include "ui/UIEvent.h"
 
 namespace {
@@ -74,6 +77,68 @@ TEST_F(LocailManagerTest, ALanguageWithoutARowHasNoFonts) {
     EXPECT_FALSE(locail.GetTitleFont());
     EXPECT_FALSE(locail.GetDecriptionFont());
     EXPECT_FALSE(locail.GetNumberFont());
+}
+
+}  // namespace
+
+namespace {
+
+// Device codes map by their first matching form; only Korean reads the Korean texts.
+TEST(LocailLanguageTest, DeviceCodesMapToLanguages) {
+    const struct {
+        const char* code;
+        SystemLanguage language;
+    } cases[] = {{"ko", SystemLanguage::Korean},
+                 {"ko-KR", SystemLanguage::Korean},
+                 {"ja", SystemLanguage::Japanese},
+                 {"zh", SystemLanguage::ChineseTraditional},
+                 {"zh-TW", SystemLanguage::ChineseTraditional},
+                 {"zh-cn", SystemLanguage::ChineseSimplified},
+                 {"zh-Hans", SystemLanguage::ChineseSimplified},
+                 {"zh-Hans-CN", SystemLanguage::ChineseSimplified},
+                 {"pt-BR", SystemLanguage::Portuguese},
+                 {"ru", SystemLanguage::Russian},
+                 {"en-US", SystemLanguage::English},
+                 {"", SystemLanguage::English}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(LocailManager::GetLanguage(c.code), c.language) << c.code;
+    }
+    EXPECT_EQ(LocailManager::TargetLanguageTypeToCountryCode(SystemLanguage::Korean), "kr");
+    EXPECT_EQ(LocailManager::TargetLanguageTypeToCountryCode(SystemLanguage::Japanese), "en");
+}
+
+// A change of language takes its country code, hands it to the platform, and is stored only when asked;
+// the text tables and fonts read again by it are Korean.
+TEST_F(LocailManagerTest, ChangingTheLanguageRereadsTextsAndFonts) {
+    engine::testing::LoadSampleBundleTables();
+    GameTableManager::Instance().LoadLocalilFontTable();
+    LocailManager& locail = LocailManager::Instance();
+    std::vector<std::string> handedOver;
+    locail.SetApplicationLanguageHandler([&](const std::string& code) { handedOver.push_back(code); });
+    locail.Initialize("en");
+    EXPECT_EQ(GameTableManager::GetText(1015040), "Your turn");
+
+    locail.ChangeLanguage(SystemLanguage::Korean, false);
+    EXPECT_EQ(GameCore::Utils::LocalPrefs::GetIntFromKey(
+                  GameCore::Utils::PrefsKey::PREFS_SETTING_LANGUAGE_TYPE2, 0),
+              0);
+    locail.ChangeLanguage(SystemLanguage::Korean, true);
+    EXPECT_EQ(GameCore::Utils::LocalPrefs::GetIntFromKey(
+                  GameCore::Utils::PrefsKey::PREFS_SETTING_LANGUAGE_TYPE2, 0),
+              static_cast<int>(SystemLanguage::Korean));
+    EXPECT_EQ(locail.mCountryCode, "kr");
+    EXPECT_EQ(handedOver, (std::vector<std::string>{"en", "kr", "kr"}));
+
+    GameTableManager::Instance().ReloadTextTables(locail.mCountryCode);
+    EXPECT_EQ(GameTableManager::GetText(1015040), "내 턴");
+    // The Korean row of the font table is read; its assets come with the fonts bundle, absent here.
+    ASSERT_TRUE(GameTableManager::GetNullableData<ResourceFontTable>(
+        *LocailManager::GetFontTableKey(locail.GetCurrentLanguage())));
+    int changes = 0;
+    const UIEvent::Subscription subscription =
+        UIEvent::AddEvent<EventLangueChange>([&changes](const IEvent*) { ++changes; });
+    locail.LoadFont(true);
+    EXPECT_EQ(changes, 1);
 }
 
 }  // namespace

@@ -185,3 +185,22 @@ TEST_F(GameConfigurationTest, BuiltInAssetLoadsAndDevelopmentPointsAtLoopback) {
 }
 
 }  // namespace
+
+namespace {
+
+// Test builds report under their domain's name; Beta and Production builds under the service's default.
+TEST(AnalyticsEnvironmentTest, FollowsTheBuildsDomain) {
+    const struct {
+        DomainType domain;
+        std::optional<std::string> environment;
+    } cases[] = {{DomainType::Dev, "Dev"},
+                 {DomainType::Alpha, "Alpha"},
+                 {DomainType::Qa, "Qa"},
+                 {DomainType::Beta, std::nullopt},
+                 {DomainType::Production, std::nullopt}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(GameConfiguration::AnalyticsEnvironmentOf(c.domain), c.environment) << ToString(c.domain);
+    }
+}
+
+}  // namespace

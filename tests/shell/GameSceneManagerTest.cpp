@@ -135,11 +135,12 @@ TEST_F(GameSceneManagerTest, MessagesPostedWhileLoadingAreDispatchedAfterLoadCom
     MessageExtention::Post(std::make_unique<LoginPlayMsg>(1, "second", LoginReplyAt(200)));
 
     ASSERT_TRUE(StepUntilFrame([&] {
-        EXPECT_EQ(TimeManager::Instance()->GetRealServerTimeLong(), 0) << "dispatched while loading";
+        EXPECT_EQ(TimeManager::Instance()->GetRealServerTimeLongNotCheckLoggedIn(), 0)
+            << "dispatched while loading";
         return !root.GetCurScene()->IsLoading();
     }));
     StepFrames(1);
-    EXPECT_EQ(TimeManager::Instance()->GetRealServerTimeLong(), 200);
+    EXPECT_EQ(TimeManager::Instance()->GetRealServerTimeLongNotCheckLoggedIn(), 200);
 }
 
 TEST_F(GameSceneManagerTest, ChangeToTheCurrentSceneNeedsForceAndThenRunsExitAndEnter) {

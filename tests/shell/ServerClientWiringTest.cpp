@@ -10,8 +10,14 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "net/WebManager.h"
+#include "services/QuestManager.h"
+#include "services/TimeManager.h"
+#include "shell/GameAccountManager.h"
 #include "shell/GameConfiguration.h"
+#include "shell/ShellQuestPlayerState.h"
+#include "shell/UserManager.h"
 #include "tables/GameTableManager.h"
+#include "tests/support/SampleTables.h"
 #include "tests/support/UIFixture.h"
 #include "tests/support/net/NodeServer.h"
 #include "ui/UIManager.h"
@@ -129,6 +135,45 @@ TEST_F(ServerClientWiringTest, WithoutTheWiringNothingIsFetched) {
     engine::Destroy(mWiring);
     StepFrames(1);
     EXPECT_EQ(RequestServerInfo(), ResponseError::DONT_CONNECT);
+}
+
+}  // namespace
+
+namespace {
+
+// The wiring hands the quest service the signed-in player's state: a ranked battle's events fill the
+// counters that the game result carries, and the play mode gates them.
+TEST_F(ServerClientWiringTest, QuestCountsReadThePlayersStateAndRankedModeOnly) {
+    engine::testing::LoadSampleBundleTables();
+    UserManager& user = UserManager::Instance();
+    user.SetDailyQuestData(0, 0, 0, {WebDailyQuestData{2, 0, false}});
+    QuestManager& quests = QuestManager::Instance();
+    for (const StageModeType mode : {StageModeType::PVP, StageModeType::PVE}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        user.mUserData.mLastSelectStageMode = mode;
+        quests.Init();
+        // In the battle scene's absence the mode is not looked at; counting happens in battle.
+        ShellQuestPlayerState state;
+        EXPECT_TRUE(state.CountsQuests());
+        quests.UpdateQuestCompleteCountData(QuestSubType::useCard, 2, 1, 1);
+        std::vector<WebQuestCompleteCountData> daily;
+        std::vector<WebQuestCompleteCountData> achievement;
+        std::vector<WebQuestCompleteCountData> profile;
+        quests.CopyQuestCompleteCountDatas(daily, achievement, profile);
+        ASSERT_EQ(daily.size(), 1u) << "the player's daily quest 2 counts a card played";
+        EXPECT_EQ(daily[0].mQuestKey, 2);
+        EXPECT_EQ(daily[0].mCompleteCount, 1);
+    }
+    quests.ClearAllQuestCompleteCount();
+}
+
+// Signed out, the server clock reads 0 whatever time the server last told.
+TEST_F(ServerClientWiringTest, TheServerClockReadsZeroWhenSignedOut) {
+    TimeManager& time = *TimeManager::Instance();
+    time.SetRealServerTime(1'800'000'000);
+    EXPECT_GT(time.GetRealServerTimeLongNotCheckLoggedIn(), 0);
+    EXPECT_TRUE(GameAccountManager::IsLogout());
+    EXPECT_EQ(time.GetRealServerTimeLong(), 0);
 }
 
 }  // namespace
