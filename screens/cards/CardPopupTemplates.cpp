@@ -19,7 +19,7 @@ using namespace CardShopTemplateParts;
 
 constexpr engine::Vector2 kPopupSize{1000, 1500};
 // The detail panel is laid out at board sizes; a popup shows it this much larger.
-constexpr float kDetailScale = 2.4f;
+constexpr float kDetailScale = 2.0f;
 constexpr engine::Vector2 kSlotSize{172, 172};
 
 void BuildCardInfoPopup(engine::GameObject& root) {
@@ -27,7 +27,7 @@ void BuildCardInfoPopup(engine::GameObject& root) {
     AddFrame(
         root, GameTableManager::GetText(CardShopTexts::kCard), [&window] { window.OnClickClose(); },
         kPopupSize);
-    window.mDetail = &AddCardDetail(root, {0, 100}, kDetailScale);
+    window.mDetail = &AddCardDetail(root, {60, 100}, kDetailScale);
     window.composeOnOffBtn = AddOnOffButton(
         root, "Compose", CardShopTexts::kCompose, {-220, -600}, [&window] { window.OnClickCompose(); },
         [&window] { window.OnClickCloseMessage(); });
@@ -43,6 +43,7 @@ void BuildDeckInfoSlot(engine::GameObject& root) {
     auto& slot = root.AddComponent<UIScrollItemDeckInfoPopupSlot>();
     AddRowRoot(root, kSlotSize, [&slot] { slot.OnClickSlot(); });
     slot.frameBG = &AddSprite(root, "FrameBG", "frame", {164, 164});
+    slot.frameBG->SetDepth(kBehindCardDepth);
     slot.mCardItem = AddThumbnail(root, {0, 10}, 1.2f);
     slot.selectUI = &AddSprite(root, "Select", "badge", {40, 40}, {60, 60}).GetGameObject();
     slot.manaCostText = &AddLabel(root, "Cost", {}, {-60, 60});

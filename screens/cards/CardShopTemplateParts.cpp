@@ -26,15 +26,13 @@ namespace {
 // The disabled look of a two-look button.
 constexpr engine::Color kOffTint{0.55f, 0.55f, 0.55f, 1};
 
+// Card views go under a holder of their own that carries the place and the size, as the detail panel's do.
 engine::GameObject* PlaceScaled(engine::GameObject& parent, const char* path, engine::Vector2 position,
                                 float scale) {
     EnsureCardViews();
-    engine::GameObject* view = CardArtDrawing::InstantiateUnder(parent, path);
-    if (view) {
-        view->GetTransform().SetLocalPosition({position.x, position.y, 0});
-        view->GetTransform().SetLocalScale({scale, scale, 1});
-    }
-    return view;
+    engine::GameObject& holder = UIWindowTemplate::AddChild(parent, "CardView", position);
+    holder.GetTransform().SetLocalScale({scale, scale, 1});
+    return CardArtDrawing::InstantiateUnder(holder, path);
 }
 
 }  // namespace

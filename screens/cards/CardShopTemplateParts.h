@@ -31,6 +31,10 @@ engine::ui::AtlasSprite& AddShopSprite(engine::GameObject& parent, std::string n
                                        std::string_view spriteName, engine::Vector2 size,
                                        engine::Vector2 position = {});
 
+// Depths of a cell's own sprites around the card view it holds: behind all of the card, over all of it.
+inline constexpr int kBehindCardDepth = -50;
+inline constexpr int kOverCardDepth = 100;
+
 // The card views' templates, registered the first time a window needs them (they need the card table).
 void EnsureCardViews();
 

@@ -42,12 +42,12 @@ engine::ui::Grid& AddGrid(engine::GameObject& parent, std::string name, engine::
 void BuildPackCell(engine::GameObject& root) {
     auto& cell = root.AddComponent<UICardGachaItem>();
     AddSprite(root, "CellBG", "frame", kPackCellSize);
-    cell.cardPackImage = &AddShopSprite(root, "PackImage", "pack_starter", {200, 240}, {-320, 0});
+    cell.cardPackImage = &AddShopSprite(root, "PackImage", "pack_starter", {170, 200}, {-320, 25});
     cell.packNameText = &AddLabel(root, "PackName", {}, {20, 90});
     cell.quantityText = &AddLabel(root, "Quantity", {}, {20, 20});
     cell.priceText = &AddLabel(root, "Price", {}, {260, -90});
     cell.discountpriceText = &AddLabel(root, "DiscountPrice", {}, {260, -40});
-    cell.Custom_TimeText = &AddLabel(root, "Custom_Time", {}, {-320, -130});
+    cell.Custom_TimeText = &AddLabel(root, "Custom_Time", {}, {-320, -110});
     cell.eventIconPanel = &AddSprite(root, "EventIcon", "badge", {48, 48}, {-420, 120}).GetGameObject();
     AddTextButton(root, "Buy", CardShopTexts::kBuy, {0, -90}, [&cell] { cell.OnClickBuy(); }, {220, 80});
 }
@@ -70,15 +70,18 @@ void BuildOpenCell(engine::GameObject& root) {
     auto& cell = root.AddComponent<UICardGachaOpenEffectItem>();
     AddRowRoot(root, kOpenCellSize, [&cell] { cell.OnClickOpen(); });
     for (int grade = 0; grade < kGradeGlows; ++grade) {
-        engine::GameObject& glow =
-            AddSprite(root, "Glow" + std::to_string(grade), "badge", kOpenCellSize + engine::Vector2{20, 20})
-                .GetGameObject();
+        engine::ui::AtlasSprite& glowSprite =
+            AddSprite(root, "Glow" + std::to_string(grade), "badge", kOpenCellSize + engine::Vector2{20, 20});
+        glowSprite.SetDepth(kBehindCardDepth);
+        engine::GameObject& glow = glowSprite.GetGameObject();
         glow.SetActive(false);
         cell.lGradeGlow.emplace_back(&glow);
     }
     cell.mCardItem = AddFullCard(root, {}, 1.1f);
     // The face-down cover; either turn lifts it.
-    engine::GameObject& back = AddSprite(root, "Back", "button", kOpenCellSize).GetGameObject();
+    engine::ui::AtlasSprite& backSprite = AddSprite(root, "Back", "button", kOpenCellSize);
+    backSprite.SetDepth(kOverCardDepth);
+    engine::GameObject& back = backSprite.GetGameObject();
     auto& animator = root.AddComponent<engine::Animator>();
     animator.AddTransition("", "Open",
                            Condition{Condition::Kind::Trigger, UICardGachaOpenEffectItem::kOpenTrigger});
@@ -96,6 +99,7 @@ void BuildResultCell(engine::GameObject& root) {
     auto& cell = root.AddComponent<UICardGachaResultItem>();
     AddRowRoot(root, kResultCellSize, [&cell] { cell.OnClickInfo(); });
     cell.frameBG = &AddSprite(root, "FrameBG", "frame", kResultCellSize);
+    cell.frameBG->SetDepth(kBehindCardDepth);
     cell.mCardItem = AddThumbnail(root, {}, 1.1f);
 }
 

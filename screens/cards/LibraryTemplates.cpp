@@ -61,6 +61,7 @@ void BuildCodexRow(engine::GameObject& root) {
     auto& row = root.AddComponent<UIScrollItemCodex>();
     AddRowRoot(root, kCodexRowSize, [&row] { row.OnClickCodex(); });
     row.frameBG = &AddSprite(root, "FrameBG", "frame", kCodexRowSize - engine::Vector2{8, 8});
+    row.frameBG->SetDepth(kBehindCardDepth);
     row.mCardItem = AddThumbnail(root, {}, 1.3f);
     row.selectUI = &AddSprite(root, "Select", "badge", {40, 40}, {62, 62}).GetGameObject();
     row.mDisableMaterial = DisabledMaterial();
@@ -69,7 +70,7 @@ void BuildCodexRow(engine::GameObject& root) {
 void BuildCollectionRow(engine::GameObject& root) {
     auto& row = root.AddComponent<UIScrollItemCollection>();
     AddRowRoot(root, kCollectionRowSize);
-    AddSprite(root, "RowBG", "frame", kCollectionRowSize - engine::Vector2{8, 8});
+    AddSprite(root, "RowBG", "frame", kCollectionRowSize - engine::Vector2{8, 8}).SetDepth(kBehindCardDepth);
     row.mNameText = &AddLabel(root, "Name", {}, {-200, 75});
     for (int j = 0; j < kCollectionIcons; ++j) {
         const float x = -360 + 130 * static_cast<float>(j);

@@ -1,13 +1,12 @@
 #include "screens/cards/UIScrollItemCollection.h"
 
-#include "screens/cards/UIWindowLibrary_Collection.h"
-
 #include <cstddef>
 #include <utility>
 
 #include "battle_view/TemplateParts.h"
 #include "battle_view/UICardIcons.h"
 #include "foundation/Text.h"
+#include "screens/cards/UIWindowLibrary_Collection.h"
 #include "shell/UIUtils.h"
 #include "shell/UserManager.h"
 #include "tables/CollectionTable.h"

@@ -8,9 +8,9 @@
 #include "foundation/Text.h"
 #include "screens/cards/UICardGachaOpenEffectItem.h"
 #include "screens/cards/UICardGachaResultItem.h"
-#include "services/SoundManager.h"
 #include "ui/UIBoolInfoData.h"
 #include "ui/UIGachaCardData.h"
+#include "ui/UIHost.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -81,8 +81,7 @@ void UIWindowGachaResult::drawOpenCard() {
         drawResult();
         return;
     }
-    if (SoundManager::IsInstance())
-        SoundManager::Instance()->PlaySound(kPageSound, false);
+    UIHost::Get().PlaySound(kPageSound);
     for (const auto& cell : mOpenCardItemList)
         SetShown(cell, false);
     for (std::size_t i = 0; i < mOpenCardItemList.size() && mOpenIndex < count; ++i) {
