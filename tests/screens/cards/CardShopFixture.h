@@ -86,9 +86,8 @@ protected:
 
     // Presses and releases the left button over the object's centre on screen.
     void Click(const engine::GameObject& object) {
-        engine::ui::ScreenMapper mapper(Camera());
-        const engine::Vector2 at = mapper.For(object.GetTransform())({0, 0, 0});
-        engine::Input::InjectMousePosition(at);
+        const engine::Vector3 at = Camera().WorldToScreenPoint(object.GetTransform().GetPosition());
+        engine::Input::InjectMousePosition({at.x, at.y});
         engine::Input::InjectMouseButton(0, true);
         StepFrames(1);
         engine::Input::InjectMouseButton(0, false);
