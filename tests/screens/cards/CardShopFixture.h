@@ -42,9 +42,8 @@ protected:
         UIPointerFixture::SetUp();
         UserManager::DestroyInstanceForTests();
         RegisterCardScreens();
-        auto clock = std::make_unique<engine::testing::ManualClock>(std::chrono::sys_days{std::chrono::year{2026} /
-                                                                                          12 / 30} +
-                                                                     std::chrono::hours{12});
+        auto clock = std::make_unique<engine::testing::ManualClock>(
+            std::chrono::sys_days{std::chrono::year{2026} / 12 / 30} + std::chrono::hours{12});
         mClock = clock.get();
         engine::Application::SetClock(std::move(clock));
         CardPageLinks::SetLauncher([this](const std::string& url) {
@@ -77,8 +76,10 @@ protected:
         const auto map = mapper.For(transform);
         const engine::Vector2 a = map({-size.x / 2, -size.y / 2, 0});
         const engine::Vector2 b = map({size.x / 2, size.y / 2, 0});
-        return {static_cast<int>(std::floor(std::min(a.x, b.x))), static_cast<int>(std::floor(std::min(a.y, b.y))),
-                static_cast<int>(std::ceil(std::max(a.x, b.x))), static_cast<int>(std::ceil(std::max(a.y, b.y)))};
+        return {static_cast<int>(std::floor(std::min(a.x, b.x))),
+                static_cast<int>(std::floor(std::min(a.y, b.y))),
+                static_cast<int>(std::ceil(std::max(a.x, b.x))),
+                static_cast<int>(std::ceil(std::max(a.y, b.y)))};
     }
     static PixelRect RectOf(const engine::ui::Widget& widget) {
         return RectOf(widget.GetGameObject().GetTransform(), widget.GetSize());

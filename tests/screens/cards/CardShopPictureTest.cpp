@@ -3,8 +3,8 @@
 #include "battle_view/UICardDetailInfo.h"
 #include "battle_view/UICardIcons.h"
 #include "battle_view/UICardItem3D.h"
-#include "engine/render/TtfFontBackend.h"
 #include "engine/core/FontBackend.h"
+#include "engine/render/TtfFontBackend.h"
 #include "screens/cards/UICardGachaItem.h"
 #include "screens/cards/UICardGachaOpenEffectItem.h"
 #include "screens/cards/UICardGachaResultItem.h"
@@ -35,7 +35,8 @@ protected:
 
     std::shared_ptr<engine::Texture> Render(const char* name) {
         StepFrames(3);
-        return engine::testing::RenderSoftwarePicture(engine::Screen::Width(), engine::Screen::Height(), name);
+        return engine::testing::RenderSoftwarePicture(engine::Screen::Width(), engine::Screen::Height(),
+                                                      name);
     }
 
     static std::vector<CardData> NewCards(std::initializer_list<int64_t> indices) {

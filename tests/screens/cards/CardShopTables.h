@@ -10,8 +10,8 @@ namespace cardshoptest {
 
 // A card row made from another row's line with a new index, next grade and grade; the row's line must have
 // no quoted field.
-inline std::string CardRowLike(const std::string& table, std::string_view sourceIndex, int index, int nextGrade,
-                               int grade) {
+inline std::string CardRowLike(const std::string& table, std::string_view sourceIndex, int index,
+                               int nextGrade, int grade) {
     std::istringstream lines(table);
     std::string line;
     while (std::getline(lines, line)) {

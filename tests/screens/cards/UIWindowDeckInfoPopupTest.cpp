@@ -37,9 +37,9 @@ protected:
 TEST_F(UIWindowDeckInfoPopupTest, CardsListByCostThenGradeDownThenIndexThenStatsDownWithUnknownCardsLast) {
     UserDeckInfoData deck;
     deck.mDeckName = "Mine";
-    // 2002 and 2003 cost 2 (grades 1 and 2); 2001 costs 1; 3002 costs 1 too, at a higher index. 9999 has no row,
-    // index 0 is an empty place.
-    deck.lCardDatas = {{9999, 1, 1}, {2002, 1, 1}, {0, 0, 0}, {2003, 2, 2}, {3002, 0, 0},
+    // 2002 and 2003 cost 2 (grades 1 and 2); 2001 costs 1; 3002 costs 1 too, at a higher index. 9999 has no
+    // row, index 0 is an empty place.
+    deck.lCardDatas = {{9999, 1, 1}, {2002, 1, 1}, {0, 0, 0},    {2003, 2, 2}, {3002, 0, 0},
                        {2001, 1, 2}, {2001, 3, 1}, {2001, 3, 4}, {9998, 0, 0}};
     UIWindowDeckInfoPopup* popup = OpenDeck(deck);
     ASSERT_NE(popup, nullptr);

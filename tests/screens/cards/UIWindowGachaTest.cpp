@@ -66,12 +66,13 @@ TEST_F(UIWindowGachaTest, AFreePacksLimitCountsItsBuysAndAnsweredWithTheLimitToa
         const char* label;
         bool limited;
     };
-    for (const Case c : {Case{3, 0, "3/3 left", false}, Case{3, 3, "0/3 left", true}, Case{3, 5, "0/3 left", true},
-                         Case{0, 4, "0/0 left", false}}) {
+    for (const Case c : {Case{3, 0, "3/3 left", false}, Case{3, 3, "0/3 left", true},
+                         Case{3, 5, "0/3 left", true}, Case{0, 4, "0/0 left", false}}) {
         ReloadTables([&c](std::string_view path, std::string text) {
             if (path.ends_with("shop.csv")) {
                 const std::string row = "103,Day,99,1,1,0,3,";
-                text.replace(text.find(row), row.size(), "103,Day,99,1,1,0," + std::to_string(c.limitCount) + ",");
+                text.replace(text.find(row), row.size(),
+                             "103,Day,99,1,1,0," + std::to_string(c.limitCount) + ",");
             }
             return text;
         });

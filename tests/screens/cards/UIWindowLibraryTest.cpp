@@ -74,8 +74,9 @@ TEST_F(UIWindowLibraryTest, TheGradeWalkWrapsBetweenTheFamilysLowestAndHighestGr
 TEST_F(UIWindowLibraryTest, AFamilyShorterThanItsGradeGivesNoCardThereAndKeepsThePane) {
     ReloadTables([](std::string_view path, std::string text) {
         // One card of grade 4 at the list's first place: the walk asks for place 4.
-        return path.ends_with("codex.csv") ? std::string("index,sort,on,type,cardList\n1,1,1,unit,\"{2012}\"\n")
-                                           : text;
+        return path.ends_with("codex.csv")
+                   ? std::string("index,sort,on,type,cardList\n1,1,1,unit,\"{2012}\"\n")
+                   : text;
     });
     UIWindowLibrary* library = OpenLibrary();
     UIWindowLibrary_Codex& codex = Codex(*library);
@@ -113,7 +114,8 @@ TEST_F(UIWindowLibraryTest, ASetShowsOffUntilCollectedThenOnAndAClaimedSetComple
     Click(*library->lTabBtnList[2].off);
     StepFrames(3);
     UIWindowLibrary_Collection& page = Collections(*library);
-    std::vector<UIScrollItemCollection*> rows = ShownRows<UIScrollItemCollection>(*library->lTabOpenPageList[2]);
+    std::vector<UIScrollItemCollection*> rows =
+        ShownRows<UIScrollItemCollection>(*library->lTabOpenPageList[2]);
     ASSERT_EQ(rows.size(), 1u);
     UIScrollItemCollection& set = *rows.front();
     EXPECT_EQ(set.GetState(), CollectionQuestSlotStateType::Off);
