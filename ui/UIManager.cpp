@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
+#include "engine/core/SortingLayers.h"
 #include "engine/core/Transform.h"
 #include "tables/GameTableManager.h"
 #include "tables/UIPrefabTable.h"
@@ -44,6 +45,11 @@ void UIManager::Initialize() {
             AttachUnder(*parent, root->GetGameObject());
         engine::DontDestroyOnLoad(parent);
     }
+    // The windows' layers draw in their order, so a popup on the top layer covers the windows below it.
+    std::vector<std::string> layers;
+    for (const SortingLayerType layer : kSortingLayers)
+        layers.emplace_back(LayerName(layer));
+    engine::SortingLayers::SetLayers(std::move(layers));
     RegisterUIWindowTemplates();
     if (!mEscape.IsActive())
         mEscape =

@@ -43,7 +43,6 @@ void BuildDeckInfoSlot(engine::GameObject& root) {
     auto& slot = root.AddComponent<UIScrollItemDeckInfoPopupSlot>();
     AddRowRoot(root, kSlotSize, [&slot] { slot.OnClickSlot(); });
     slot.frameBG = &AddSprite(root, "FrameBG", "frame", {164, 164});
-    slot.frameBG->SetDepth(kBehindCardDepth);
     slot.mCardItem = AddThumbnail(root, {0, 10}, 1.2f);
     slot.selectUI = &AddSprite(root, "Select", "badge", {40, 40}, {60, 60}).GetGameObject();
     slot.manaCostText = &AddLabel(root, "Cost", {}, {-60, 60});
@@ -61,8 +60,8 @@ void BuildDeckInfoPopup(engine::GameObject& root) {
     window.mNameText = &AddLabel(root, "Name", {}, {0, 560});
     window.tierIcon = &AddSprite(root, "TierIcon", "badge", {64, 64}, {-300, 560});
     window.mDetail = &AddCardDetail(root, {0, 250}, 1.6f);
-    window.mCardSlotListView =
-        &AddListView(root, "SlotList", {0, -380}, {900, 560}, UIScrollItemDeckInfoPopupSlot::kTemplatePath);
+    window.mCardSlotListView = &AddListView(window, root, "SlotList", {0, -380}, {900, 560},
+                                            UIScrollItemDeckInfoPopupSlot::kTemplatePath);
 }
 
 }  // namespace

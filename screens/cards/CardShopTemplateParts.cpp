@@ -7,6 +7,7 @@
 #include "battle_view/CardArtDrawing.h"
 #include "battle_view/CardTemplates.h"
 #include "battle_view/CardTooltipTemplates.h"
+#include "battle_view/SortingBand.h"
 #include "battle_view/UICardDetailInfo.h"
 #include "battle_view/UICardIcons.h"
 #include "battle_view/UICardItem3D.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
+#include "screens/cards/CardViewSorting.h"
 #include "tables/GameTableManager.h"
 #include "ui/UIWindowTemplate.h"
 
@@ -30,12 +32,19 @@ constexpr engine::Color kOffTint{0.55f, 0.55f, 0.55f, 1};
 engine::GameObject* PlaceScaled(engine::GameObject& parent, const char* path, engine::Vector2 position,
                                 float scale) {
     EnsureCardViews();
-    engine::GameObject& holder = UIWindowTemplate::AddChild(parent, "CardView", position);
-    holder.GetTransform().SetLocalScale({scale, scale, 1});
+    engine::GameObject& holder = AddCardHolder(parent, position, scale);
     return CardArtDrawing::InstantiateUnder(holder, path);
 }
 
 }  // namespace
+
+engine::GameObject& AddCardHolder(engine::GameObject& parent, engine::Vector2 position, float scale) {
+    engine::GameObject& holder = UIWindowTemplate::AddChild(parent, "CardView", position);
+    holder.GetTransform().SetLocalScale({scale, scale, 1});
+    holder.AddComponent<SortingBand>();
+    holder.AddComponent<CardViewSorting>();
+    return holder;
+}
 
 void RegisterAtlas() {
     std::vector<engine::ui::AtlasSpriteRecord> records = {
@@ -74,9 +83,7 @@ UICardItem2D_Icon* AddThumbnail(engine::GameObject& parent, engine::Vector2 posi
 
 UICardDetailInfo& AddCardDetail(engine::GameObject& parent, engine::Vector2 position, float scale) {
     EnsureCardViews();
-    engine::GameObject& holder = UIWindowTemplate::AddChild(parent, "CardDetail", position);
-    holder.GetTransform().SetLocalScale({scale, scale, 1});
-    return CardTooltipTemplates::AddDetailPanel(holder);
+    return CardTooltipTemplates::AddDetailPanel(AddCardHolder(parent, position, scale));
 }
 
 engine::ui::Label& AddCaption(engine::GameObject& parent, std::string name, std::int32_t textId,
@@ -109,12 +116,19 @@ UIOnOff AddOnOffButton(engine::GameObject& parent, std::string name, std::int32_
     return pair;
 }
 
-UIListView& AddListView(engine::GameObject& parent, std::string name, engine::Vector2 position,
-                        engine::Vector2 size, std::string rowTemplate) {
+UIListView& AddListView(UIBaseWindow& window, engine::GameObject& parent, std::string name,
+                        engine::Vector2 position, engine::Vector2 size, std::string rowTemplate) {
     engine::GameObject& object = UIWindowTemplate::AddChild(parent, std::move(name), position);
     auto& panel = object.AddComponent<engine::ui::Panel>();
     panel.SetClipping(engine::ui::Panel::Clipping::Hard);
     panel.SetClipRegion({0, 0}, size);
+    panel.SetUseSortingOrder(true);
+    std::vector<engine::ui::Panel*> children = window.GetPanels();
+    engine::ui::Panel* main = children.empty() ? nullptr : children.front();
+    if (!children.empty())
+        children.erase(children.begin());
+    children.push_back(&panel);
+    window.SetPanels(main, std::move(children));
     auto& scroll = object.AddComponent<engine::ui::ScrollView>();
     scroll.SetMovement(UIListView::Movement::Vertical);
     auto& list = object.AddComponent<UIListView>();

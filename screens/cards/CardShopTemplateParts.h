@@ -10,6 +10,7 @@
 #include "engine/ui/AtlasSprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "ui/UIBaseWindow.h"
 #include "ui/UIListView.h"
 #include "ui/UIOnOff.h"
 
@@ -31,12 +32,12 @@ engine::ui::AtlasSprite& AddShopSprite(engine::GameObject& parent, std::string n
                                        std::string_view spriteName, engine::Vector2 size,
                                        engine::Vector2 position = {});
 
-// Depths of a cell's own sprites around the card view it holds: behind all of the card, over all of it.
-inline constexpr int kBehindCardDepth = -50;
-inline constexpr int kOverCardDepth = 100;
-
 // The card views' templates, registered the first time a window needs them (they need the card table).
 void EnsureCardViews();
+
+// Where card views go: a child at the position, drawing its content `scale` times its size and over the
+// window's sprites.
+engine::GameObject& AddCardHolder(engine::GameObject& parent, engine::Vector2 position, float scale);
 
 // Card views under the parent at the position, drawn `scale` times their board size; null without their
 // template.
@@ -55,9 +56,10 @@ UIOnOff AddOnOffButton(engine::GameObject& parent, std::string name, std::int32_
                        engine::Vector2 position, std::function<void()> onClick,
                        std::function<void()> onClickOff = {}, engine::Vector2 size = {320, 96});
 
-// A vertical recycling list clipped to `size`, building its rows from the template.
-UIListView& AddListView(engine::GameObject& parent, std::string name, engine::Vector2 position,
-                        engine::Vector2 size, std::string rowTemplate);
+// A vertical recycling list clipped to `size`, building its rows from the template; its clip panel is one of
+// the window's panels, so it draws on the window's layer and in its band.
+UIListView& AddListView(UIBaseWindow& window, engine::GameObject& parent, std::string name,
+                        engine::Vector2 position, engine::Vector2 size, std::string rowTemplate);
 // A row template's root: its size for the list, and a touch box running onClick when it is given.
 void AddRowRoot(engine::GameObject& root, engine::Vector2 size, std::function<void()> onClick = {});
 

@@ -1,9 +1,12 @@
 #include <string>
 
+#include "battle_view/BoardShapes.h"
+#include "battle_view/CardTemplates.h"
 #include "battle_view/UICardIcons.h"
 #include "battle_view/UICardItem3D.h"
 #include "engine/core/Animator.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SpriteRenderer.h"
 #include "engine/ui/Grid.h"
 #include "screens/cards/CardShopTemplateParts.h"
 #include "screens/cards/CardShopTemplates.h"
@@ -13,6 +16,7 @@
 #include "screens/cards/UICardGachaResultItem.h"
 #include "screens/cards/UIWindowGacha.h"
 #include "screens/cards/UIWindowGachaResult.h"
+#include "shell/UIUtils.h"
 #include "tables/GameTableManager.h"
 #include "ui/UIWindowTemplate.h"
 
@@ -21,6 +25,7 @@ namespace {
 using namespace UIWindowTemplate;
 using namespace CardShopTemplateParts;
 using Condition = engine::Animator::Condition;
+using GameCore::Utils::UIUtils;
 
 constexpr int kShopCells = 4;
 constexpr engine::Vector2 kPackCellSize{900, 300};
@@ -28,6 +33,12 @@ constexpr engine::Vector2 kOpenCellSize{180, 260};
 constexpr engine::Vector2 kResultCellSize{150, 150};
 // The glows of grades 0 to 6, behind the card.
 constexpr int kGradeGlows = 7;
+constexpr float kGlowAlpha = 0.8f;
+constexpr float kOpenCardScale = 1.1f;
+// Orders in the card's band: the card's own parts lie between them.
+constexpr int kGlowOrder = -5;
+constexpr int kCoverOrder = 60;
+constexpr engine::Color kCoverColor{0.2f, 0.22f, 0.4f, 1};
 
 engine::ui::Grid& AddGrid(engine::GameObject& parent, std::string name, engine::Vector2 position,
                           engine::Vector2 cell, int perLine) {
@@ -69,19 +80,23 @@ void BuildShop(engine::GameObject& root) {
 void BuildOpenCell(engine::GameObject& root) {
     auto& cell = root.AddComponent<UICardGachaOpenEffectItem>();
     AddRowRoot(root, kOpenCellSize, [&cell] { cell.OnClickOpen(); });
+    cell.mCardItem = AddFullCard(root, {}, kOpenCardScale);
+    if (!cell.mCardItem)
+        return;
+    // The glows and the face-down cover share the card's band: the glows just behind it, the cover over it.
+    engine::GameObject& holder = *cell.mCardItem->GetGameObject().GetParent();
+    const engine::Vector2 card{CardTemplates::kCardWidth, CardTemplates::kCardHeight};
     for (int grade = 0; grade < kGradeGlows; ++grade) {
-        engine::ui::AtlasSprite& glowSprite =
-            AddSprite(root, "Glow" + std::to_string(grade), "badge", kOpenCellSize + engine::Vector2{20, 20});
-        glowSprite.SetDepth(kBehindCardDepth);
-        engine::GameObject& glow = glowSprite.GetGameObject();
-        glow.SetActive(false);
-        cell.lGradeGlow.emplace_back(&glow);
+        engine::Color glow = UIUtils::GetCardGradeFrameColor(grade);
+        glow.a = kGlowAlpha;
+        engine::GameObject& object = BoardShapes::AddBox(holder, "Glow" + std::to_string(grade), {},
+                                                         card + engine::Vector2{24, 24}, glow, kGlowOrder)
+                                         .GetGameObject();
+        object.SetActive(false);
+        cell.lGradeGlow.emplace_back(&object);
     }
-    cell.mCardItem = AddFullCard(root, {}, 1.1f);
-    // The face-down cover; either turn lifts it.
-    engine::ui::AtlasSprite& backSprite = AddSprite(root, "Back", "button", kOpenCellSize);
-    backSprite.SetDepth(kOverCardDepth);
-    engine::GameObject& back = backSprite.GetGameObject();
+    engine::GameObject& back =
+        BoardShapes::AddBox(holder, "Back", {}, card, kCoverColor, kCoverOrder).GetGameObject();
     auto& animator = root.AddComponent<engine::Animator>();
     animator.AddTransition("", "Open",
                            Condition{Condition::Kind::Trigger, UICardGachaOpenEffectItem::kOpenTrigger});
@@ -99,7 +114,6 @@ void BuildResultCell(engine::GameObject& root) {
     auto& cell = root.AddComponent<UICardGachaResultItem>();
     AddRowRoot(root, kResultCellSize, [&cell] { cell.OnClickInfo(); });
     cell.frameBG = &AddSprite(root, "FrameBG", "frame", kResultCellSize);
-    cell.frameBG->SetDepth(kBehindCardDepth);
     cell.mCardItem = AddThumbnail(root, {}, 1.1f);
 }
 

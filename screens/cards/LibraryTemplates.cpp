@@ -61,7 +61,6 @@ void BuildCodexRow(engine::GameObject& root) {
     auto& row = root.AddComponent<UIScrollItemCodex>();
     AddRowRoot(root, kCodexRowSize, [&row] { row.OnClickCodex(); });
     row.frameBG = &AddSprite(root, "FrameBG", "frame", kCodexRowSize - engine::Vector2{8, 8});
-    row.frameBG->SetDepth(kBehindCardDepth);
     row.mCardItem = AddThumbnail(root, {}, 1.3f);
     row.selectUI = &AddSprite(root, "Select", "badge", {40, 40}, {62, 62}).GetGameObject();
     row.mDisableMaterial = DisabledMaterial();
@@ -70,7 +69,7 @@ void BuildCodexRow(engine::GameObject& root) {
 void BuildCollectionRow(engine::GameObject& root) {
     auto& row = root.AddComponent<UIScrollItemCollection>();
     AddRowRoot(root, kCollectionRowSize);
-    AddSprite(root, "RowBG", "frame", kCollectionRowSize - engine::Vector2{8, 8}).SetDepth(kBehindCardDepth);
+    AddSprite(root, "RowBG", "frame", kCollectionRowSize - engine::Vector2{8, 8});
     row.mNameText = &AddLabel(root, "Name", {}, {-200, 75});
     for (int j = 0; j < kCollectionIcons; ++j) {
         const float x = -360 + 130 * static_cast<float>(j);
@@ -92,7 +91,7 @@ UIWindowLibrary_Codex& BuildCodexPage(engine::GameObject& page, UIWindowLibrary&
     auto& codex = page.AddComponent<UIWindowLibrary_Codex>();
     codex.mUIWindowLibrary = &window;
     codex.mCodexSlotListView =
-        &AddListView(page, "CodexList", {-380, -80}, {200, 1300}, UIScrollItemCodex::kTemplatePath);
+        &AddListView(window, page, "CodexList", {-380, -80}, {200, 1300}, UIScrollItemCodex::kTemplatePath);
     codex.mDetail = &AddCardDetail(page, {150, 300}, 1.8f);
     codex.mCostText = &AddLabel(page, "Cost", {}, {-160, 560});
     codex.starBG = &AddShopSprite(page, "StarBG", "star_off_0", {224, 32}, {0, 620});
@@ -107,7 +106,7 @@ UIWindowLibrary_Codex& BuildCodexPage(engine::GameObject& page, UIWindowLibrary&
     return codex;
 }
 
-void BuildCollectionPage(engine::GameObject& page) {
+void BuildCollectionPage(engine::GameObject& page, UIWindowLibrary& window) {
     auto& collection = page.AddComponent<UIWindowLibrary_Collection>();
     const auto onClickTab = [&collection](const engine::GameObject* object) {
         collection.onClickTab(object);
@@ -123,8 +122,8 @@ void BuildCollectionPage(engine::GameObject& page) {
             &offCount;
         collection.lTabBtnList.push_back(tab);
     }
-    collection.mCollectionSlotListView =
-        &AddListView(page, "CollectionList", {0, -160}, {920, 1100}, UIScrollItemCollection::kTemplatePath);
+    collection.mCollectionSlotListView = &AddListView(window, page, "CollectionList", {0, -160}, {920, 1100},
+                                                      UIScrollItemCollection::kTemplatePath);
 }
 
 void BuildLibrary(engine::GameObject& root) {
@@ -142,7 +141,7 @@ void BuildLibrary(engine::GameObject& root) {
     engine::GameObject& codexPage = AddChild(root, "CodexPage", {0, -60});
     BuildCodexPage(codexPage, window);
     engine::GameObject& collectionPage = AddChild(root, "CollectionPage", {0, -60});
-    BuildCollectionPage(collectionPage);
+    BuildCollectionPage(collectionPage, window);
     window.lTabOpenPageList = {&codexPage, &codexPage, &collectionPage};
 }
 
