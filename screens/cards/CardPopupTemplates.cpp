@@ -21,6 +21,8 @@ constexpr engine::Vector2 kPopupSize{1000, 1500};
 // The detail panel is laid out at board sizes; a popup shows it this much larger.
 constexpr float kDetailScale = 2.0f;
 constexpr engine::Vector2 kSlotSize{172, 172};
+constexpr float kSlotThumbnailScale = 0.85f;
+constexpr int kSlotFontSize = 26;
 
 void BuildCardInfoPopup(engine::GameObject& root) {
     auto& window = AddWindow<UIWindowCardInfoPopup>(root, SortingLayerType::Top);
@@ -39,17 +41,24 @@ void BuildCardInfoPopup(engine::GameObject& root) {
     window.mNFT = &AddSprite(root, "NFT", "badge", {64, 64}, {-420, 600}).GetGameObject();
 }
 
+// A slot's small figures, clear of its thumbnail.
+engine::ui::Label& AddSlotLabel(engine::GameObject& parent, std::string name, engine::Vector2 position) {
+    engine::ui::Label& label = AddLabel(parent, std::move(name), {}, position);
+    label.SetFontSize(kSlotFontSize);
+    return label;
+}
+
 void BuildDeckInfoSlot(engine::GameObject& root) {
     auto& slot = root.AddComponent<UIScrollItemDeckInfoPopupSlot>();
     AddRowRoot(root, kSlotSize, [&slot] { slot.OnClickSlot(); });
     slot.frameBG = &AddSprite(root, "FrameBG", "frame", {164, 164});
-    slot.mCardItem = AddThumbnail(root, {0, 10}, 1.2f);
-    slot.selectUI = &AddSprite(root, "Select", "badge", {40, 40}, {60, 60}).GetGameObject();
-    slot.manaCostText = &AddLabel(root, "Cost", {}, {-60, 60});
-    engine::GameObject& stats = AddChild(root, "UnitStat", {0, -60});
+    slot.mCardItem = AddThumbnail(root, {0, 14}, kSlotThumbnailScale);
+    slot.selectUI = &AddSprite(root, "Select", "badge", {32, 32}, {66, 66}).GetGameObject();
+    slot.manaCostText = &AddSlotLabel(root, "Cost", {-66, 66});
+    engine::GameObject& stats = AddChild(root, "UnitStat", {0, -64});
     slot.unitStatPanel = &stats;
-    slot.atkText = &AddLabel(stats, "Atk", {}, {-45, 0});
-    slot.hpText = &AddLabel(stats, "Hp", {}, {45, 0});
+    slot.atkText = &AddSlotLabel(stats, "Atk", {-45, 0});
+    slot.hpText = &AddSlotLabel(stats, "Hp", {45, 0});
 }
 
 void BuildDeckInfoPopup(engine::GameObject& root) {
