@@ -2,10 +2,8 @@
 
 #include "ui/IUIInfoData.h"
 
-// A window's one switch, handed over when it opens.
+// A window opening record of one flag, whose meaning is the window's.
 struct UIBoolInfoData : IUIInfoData {
-    UIBoolInfoData() = default;
-    explicit UIBoolInfoData(bool value) : mValue(value) {}
-
-    bool mValue = false;
+    explicit UIBoolInfoData(bool value = false) : mboolVal(value) {}
+    bool mboolVal = false;
 };

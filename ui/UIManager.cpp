@@ -51,6 +51,11 @@ void UIManager::Initialize() {
             AttachUnder(*parent, root->GetGameObject());
         engine::DontDestroyOnLoad(parent);
     }
+    // The windows' layers draw in their order, so a popup on the top layer covers the windows below it.
+    std::vector<std::string> layers;
+    for (const SortingLayerType layer : kSortingLayers)
+        layers.emplace_back(LayerName(layer));
+    engine::SortingLayers::SetLayers(std::move(layers));
     RegisterUIWindowTemplates();
     if (!mEscape.IsActive())
         mEscape =

@@ -8,7 +8,7 @@
 
 void UIWindowRankRewardPopup::SetInfo(std::unique_ptr<IUIInfoData> record) {
     if (const auto* flag = dynamic_cast<const UIBoolInfoData*>(record.get())) {
-        mCurrentSeasonTab = flag->mValue;
+        mCurrentSeasonTab = flag->mboolVal;
         const RankTabData& data = UserManager::Instance().mRankTabData;
         const std::int32_t season = mCurrentSeasonTab ? data.mSeasonID : data.mPrevSeasonID;
         if (seasonNumberText)

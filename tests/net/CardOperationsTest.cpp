@@ -120,7 +120,7 @@ TEST_F(CardOperationsTest, SuccessfulUpgradeReplacesTheCardRemovesResourcesAndRe
     ASSERT_NE(result->GetBody<RSCardUpgradPacketBody>(), nullptr);
     const auto upgraded = mState.ownedCards.GetData(kOwnedSerial);
     ASSERT_NE(upgraded, nullptr);
-    EXPECT_EQ(upgraded->mIndex, 3001);
+    EXPECT_EQ(upgraded->mIndex, 2003) << "card 2001 turns into its next grade";
     for (const int64_t resource : resources) {
         EXPECT_EQ(mState.ownedCards.GetData(resource), nullptr);
         EXPECT_EQ(mState.deckSet.FindDeckCard(resource), 0);

@@ -1,38 +1,7 @@
 'use strict';
 // What the game server reads from the client's tables bundle: each stage's mode, opening hand sizes and the
 // second mover's extra card, the card stats of that card, and the mulligan time of the battle settings.
-const fs = require('fs');
-const path = require('path');
-
-const TABLES = path.join(__dirname, '..', '..', '..', 'data', 'bundles', 'tables');
-
-// One CSV line into its fields; a quoted field may hold commas.
-function splitCsvLine(line) {
-  const fields = [];
-  let field = '';
-  let quoted = false;
-  for (const character of line) {
-    if (character === '"') {
-      quoted = !quoted;
-    } else if (character === ',' && !quoted) {
-      fields.push(field);
-      field = '';
-    } else {
-      field += character;
-    }
-  }
-  fields.push(field);
-  return fields;
-}
-
-function readTable(name) {
-  const lines = fs.readFileSync(path.join(TABLES, name), 'utf8').split(/\r?\n/).filter((line) => line.length > 0);
-  const header = splitCsvLine(lines[0]);
-  return lines.slice(1).map((line) => {
-    const fields = splitCsvLine(line);
-    return Object.fromEntries(header.map((key, index) => [key, fields[index]]));
-  });
-}
+const { readTable, splitCsvLine } = require('./bundle_tables');
 
 // A settings value is written "{30}".
 function settingValue(rows, key) {

@@ -4,6 +4,7 @@
 const { ResponseError, encodeReplyEnvelope } = require('../../lib/envelope');
 const { AccountRecords } = require('./support/account_store');
 const { onSignedIn, onBare, ok, fail, versionAdmitted } = require('./support/lobby');
+const { PackShop } = require('./support/pack_shop');
 
 const KICK_REASON_OVERLAP_LOGIN = 99;
 const FIND_FIELDS = { udid: 'string', version: 'string', finds: [{ loginType: 'short', uid: 'string' }] };
@@ -64,7 +65,7 @@ function loginReply(state, account, sessionId, previousLoginTime, isJoin) {
     collCompletes: account.collCompletes,
     tutorials: account.tutorials,
     upgradeCardProbabilityDatas: state.accounts.upgradeCardProbabilityDatas,
-    purchaseApiDatas: [],
+    purchaseApiDatas: PackShop.records(account),
     totalPotAmount: state.accounts.totalPotAmount,
     madeWallet: account.madeWallet,
     // Set by the game server when a match of the account ended in a sync error.

@@ -5,11 +5,14 @@ const fs = require('fs');
 const path = require('path');
 const { AccountRecords, GOLD_ITEM } = require('./support/account_store');
 const { onSignedIn, ok, fail } = require('./support/lobby');
+const { packShop, PackShop } = require('./support/pack_shop');
 
 const LOBBY_FIXTURE = path.join(__dirname, '..', '..', 'fixtures', 'lobby.json');
 const MAIL_EXPIRED = 4000;
 const GOLD_NOTENOUGH = 10005;
 const NOT_OWNED = 12009011;
+const LIMIT_REACHED = 5000;
+const NO_NEXT_GRADE = 7000;
 
 // The lobby fixture of one server run, and each account's own copy of the mails.
 function lobbyOf(state, account) {
@@ -25,19 +28,34 @@ function lobbyOf(state, account) {
 const cardRecord = (card) => ({ mNFT: false, mPrice: 0, mLimitedTime: 0, mCardLock: false, mOnSale: false, ...card });
 const owned = (account, serial) => account.cards.find((card) => card.mCardSN === serial);
 
+// A pack's cards without a serial of their own take the run's next serial at every buy; a Metal pack costs
+// its shop price in gold, a free pack counts against its limit until the limit's reset day.
 function packBuy({ account, body, state }) {
-  const pack = lobbyOf(state, account).packs.find((entry) => entry.shopID === body.shopID);
+  const lobby = lobbyOf(state, account);
+  const pack = lobby.packs.find((entry) => entry.shopID === body.shopID);
   if (!pack) {
     return fail(12000001);
   }
-  const bought = pack.cards.map(cardRecord);
+  const shop = packShop();
+  const now = state.nowSeconds();
+  const price = shop.goldPrice(body.shopID);
+  if (account.gold < price) {
+    return fail(GOLD_NOTENOUGH);
+  }
+  if (!shop.allowsBuy(account, body.shopID, now)) {
+    return fail(LIMIT_REACHED);
+  }
+  account.gold -= price;
+  lobby.nextPackSerial = lobby.nextPackSerial || lobby.packSerialStart;
+  const bought = pack.cards.map((card) =>
+    cardRecord(card.mCardSN === undefined ? { ...card, mCardSN: lobby.nextPackSerial++ } : card));
   for (const card of bought) {
     if (card.mCardSN > 0 && !owned(account, card.mCardSN)) {
       account.cards.push(card);
     }
   }
-  const purchase = { productId: body.shopID, buyCount: 1, limitCount: 0, lastBuyTime: state.nowSeconds() };
-  return ok({ purchaseApiDatas: [purchase], buyCardDatas: bought });
+  shop.recordBuy(account, body.shopID, now);
+  return ok({ purchaseApiDatas: PackShop.records(account), buyCardDatas: bought });
 }
 
 function cardLock({ account, body }) {
@@ -73,16 +91,21 @@ function deckSave({ account, body }) {
   return ok({ deckSlot: body.deckSlot, deckName: body.deckName });
 }
 
-// Every serial must be owned; the upgraded card takes a fresh serial and the resources leave every deck.
+// Every serial must be owned and the card must have a next grade, which it turns into; the resources leave
+// every deck.
 function upgrade({ account, body, state }) {
   const rules = lobbyOf(state, account).upgrade;
   const serials = [body.upgradCardSN, ...body.mResourceCardSNList];
   if (!serials.every((serial) => owned(account, serial))) {
     return fail(NOT_OWNED);
   }
-  account.gold = Math.max(0, account.gold - rules.cost);
   const base = owned(account, body.upgradCardSN);
-  const result = cardRecord({ ...base, mCardSN: body.upgradCardSN, mIndex: base.mIndex + rules.resultIndexOffset });
+  const nextGrade = packShop().nextGrade(base.mIndex);
+  if (nextGrade <= 0) {
+    return fail(NO_NEXT_GRADE);
+  }
+  account.gold = Math.max(0, account.gold - rules.cost);
+  const result = cardRecord({ ...base, mCardSN: body.upgradCardSN, mIndex: nextGrade });
   const gone = new Set(body.mResourceCardSNList);
   account.cards = account.cards.filter((card) => !gone.has(card.mCardSN)).map((card) =>
     (card.mCardSN === result.mCardSN ? result : card));

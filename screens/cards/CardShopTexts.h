@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+// The captions of the card popups, the pack shop and the library, by their text ids.
+namespace CardShopTexts {
+
+inline constexpr std::int32_t kCompose = 1027101;
+inline constexpr std::int32_t kRecycle = 1027102;
+inline constexpr std::int32_t kNext = 1027103;
+inline constexpr std::int32_t kSkipAll = 1027104;
+inline constexpr std::int32_t kBuy = 1027105;
+inline constexpr std::int32_t kCardPacks = 1027106;
+inline constexpr std::int32_t kCard = 1027107;
+inline constexpr std::int32_t kDeck = 1027108;
+inline constexpr std::int32_t kLibrary = 1027109;
+inline constexpr std::int32_t kUnits = 1027110;
+inline constexpr std::int32_t kMagic = 1027111;
+inline constexpr std::int32_t kCollections = 1027112;
+inline constexpr std::int32_t kClaim = 1027113;
+inline constexpr std::int32_t kWhereToGet = 1027114;
+inline constexpr std::int32_t kClaimed = 1027115;
+inline constexpr std::int32_t kNotComplete = 1027116;
+inline constexpr std::int32_t kClose = 1027117;
+
+}  // namespace CardShopTexts
