@@ -1,37 +1,34 @@
 #include "screens/cards/DeckInfoCardOrder.h"
 
-#include <algorithm>
 #include <cstddef>
-#include <tuple>
 
+#include "screens/cards/CardListOrder.h"
 #include "tables/GameTableManager.h"
-
-namespace {
-
-struct Keyed {
-    const CardTable* row = nullptr;
-    BattleLogCardData entry;
-};
-
-bool Before(const Keyed& x, const Keyed& y) {
-    if (!x.row || !y.row)
-        return x.row && !y.row;
-    // Cost up, grade down, index up, ATK down, HP down: the descending keys swap sides.
-    return std::tie(x.row->cost, y.row->grade, x.entry.mIndex, y.entry.mAtk, y.entry.mHP) <
-           std::tie(y.row->cost, x.row->grade, y.entry.mIndex, x.entry.mAtk, x.entry.mHP);
-}
-
-}  // namespace
 
 void SortDeckInfoCards(std::vector<BattleLogCardData>& cards) {
     const GameTableManager& tables = GameTableManager::Instance();
-    std::vector<Keyed> keyed;
-    keyed.reserve(cards.size());
-    for (const BattleLogCardData& entry : cards) {
+    // The edit list's order over the entries, each keyed once by its position in the list.
+    std::vector<CardOrderKey> keys;
+    std::vector<BattleLogCardData> withoutRow;
+    keys.reserve(cards.size());
+    for (std::size_t position = 0; position < cards.size(); ++position) {
+        const BattleLogCardData& entry = cards[position];
         const CardWappingTable* row = tables.GetCardWappingTable(entry.mIndex);
-        keyed.push_back({row ? &row->table : nullptr, entry});
+        if (!row) {
+            withoutRow.push_back(entry);
+            continue;
+        }
+        CardData card;
+        card.mCardSN = static_cast<int64_t>(position);
+        card.mIndex = entry.mIndex;
+        card.mAtk = entry.mAtk;
+        card.mHP = entry.mHP;
+        keys.push_back(CardOrderKey::Of(card, row->table));
     }
-    std::stable_sort(keyed.begin(), keyed.end(), &Before);
-    for (std::size_t i = 0; i < keyed.size(); ++i)
-        cards[i] = keyed[i].entry;
+    std::vector<BattleLogCardData> sorted;
+    sorted.reserve(cards.size());
+    for (const int64_t position : CardListOrder::SortEditDeck(keys))
+        sorted.push_back(cards[static_cast<std::size_t>(position)]);
+    sorted.insert(sorted.end(), withoutRow.begin(), withoutRow.end());
+    cards = std::move(sorted);
 }
