@@ -3,7 +3,15 @@
 #include "battle/BattleStageManager.h"
 #include "battle_view/BattleHud.h"
 #include "battle_view/BattleScreen.h"
+#include "battle_view/BattleWindows.h"
 #include "battle_view/GameCameraManager.h"
+#include "battle_view/IBattleDisconnectPopup.h"
+#include "battle_view/UIMulliganWindowData.h"
+#include "net/GameNetworkView.h"
+#include "ui/UIInfoRecord.h"
+#include "ui/UIManager.h"
+#include "ui/UIWindowCallBackData.h"
+#include "ui/UIWindowToastBase.h"
 
 void BattleStageView::Init() {
     BattleHud* hud = mHud.Get();
@@ -84,4 +92,48 @@ void BattleStageView::ShowAttackRangePanel(const BoardUnitBase& attacker, bool b
     if (BattleScreen* screen = mScreen.Get()) {
         screen->ShowAttackRangePanel(attacker, bShow);
     }
+}
+
+void BattleStageView::OpenMulligan(const UIMulliganPopupData& data, MulliganDone onComplete) {
+    auto record = std::make_unique<UIMulliganWindowData>(data, onComplete);
+    const UIMulliganWindowData fallback = *record;
+    // Without the window the battle must still start: the deck goes back as it was.
+    if (!BattleWindows::OpenOrRedraw(BattleWindows::kMulligan, std::move(record))) {
+        fallback.Complete(data.lMulliganCardData);
+    }
+}
+
+void BattleStageView::OpenGameResult(std::int32_t stageIndex, GameResultType result) {
+    UIGameReultData data;
+    data.stageIndex = stageIndex;
+    data.mResult = result;
+    BattleWindows::OpenOrRedraw(BattleWindows::kGameResult,
+                                std::make_unique<UIInfoRecord<UIGameReultData>>(data));
+}
+
+void BattleStageView::OnClickSetting() {
+    UIManager::Instance().OpenModalWindow(BattleWindows::kSettingPopup,
+                                          std::make_unique<UIWindowCallBackData>());
+}
+
+bool BattleStageView::IsBattlePopupOpen() const {
+    return BattleWindows::IsOpen(BattleWindows::kSettingPopup) ||
+           BattleWindows::IsOpen(BattleWindows::kDialog) ||
+           BattleWindows::IsOpen(BattleWindows::kDisconnectPopup);
+}
+
+void BattleStageView::OpenDisconnectPopup(const UIInfoDisconnectMessageData& data) {
+    BattleWindows::OpenOrRedraw(BattleWindows::kDisconnectPopup,
+                                std::make_unique<UIInfoRecord<UIInfoDisconnectMessageData>>(data));
+}
+
+void BattleStageView::CloseDisconnectPopup(PVPDisconnectMessageType type) {
+    if (auto* popup =
+            dynamic_cast<IBattleDisconnectPopup*>(BattleWindows::FindOpen(BattleWindows::kDisconnectPopup))) {
+        popup->CloseIfShowing(type);
+    }
+}
+
+void BattleStageView::ShowSystemToast(const std::string& text, float startDelay, float seconds) {
+    UIWindowSystemToast::Open(text, startDelay, seconds);
 }

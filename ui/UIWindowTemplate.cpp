@@ -9,8 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/media/WebView.h"
 #include "engine/ui/Atlas.h"
-#include "engine/ui/ProgressBar.h"
 #include "engine/ui/Grid.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/TweenAlpha.h"
 #include "ui/UIIndicator.h"
 #include "ui/UIMovieScreen.h"
@@ -154,6 +154,20 @@ void AddFrame(engine::GameObject& root, std::string title, std::function<void()>
     close.GetOnClick().push_back(std::move(onClose));
 }
 
+engine::ui::ProgressBar& AddBar(engine::GameObject& parent, std::string name, engine::Vector2 size,
+                                engine::Vector2 position) {
+    engine::GameObject& object = AddChild(parent, std::move(name), position);
+    auto& background = AddSprite(object, "Background", "progress_bar", size);
+    background.SetAlpha(0.3f);
+    auto& foreground = AddSprite(object, "Foreground", "progress_bar", size);
+    foreground.SetDepth(background.GetDepth() + 1);
+    auto& bar = object.AddComponent<engine::ui::ProgressBar>();
+    bar.SetBackground(&background);
+    bar.SetForeground(&foreground);
+    bar.SetValue(0);
+    return bar;
+}
+
 }  // namespace UIWindowTemplate
 
 namespace {
@@ -253,21 +267,6 @@ void BuildDialogPay(engine::GameObject& root) {
     auto& dialog = BuildCommonDialog<UIWindowDialogPay>(root);
     dialog.SetSubConfirmLabel(&AddLabel(root, "SubConfirm", {}, {0, -120}));
     AddShowAnimator(dialog);
-}
-
-// A bar filled from the left over its dimmed background.
-engine::ui::ProgressBar& AddBar(engine::GameObject& parent, std::string name, engine::Vector2 size,
-                                engine::Vector2 position) {
-    engine::GameObject& object = AddChild(parent, std::move(name), position);
-    auto& background = AddSprite(object, "Background", "progress_bar", size);
-    background.SetAlpha(0.3f);
-    auto& foreground = AddSprite(object, "Foreground", "progress_bar", size);
-    foreground.SetDepth(background.GetDepth() + 1);
-    auto& bar = object.AddComponent<engine::ui::ProgressBar>();
-    bar.SetBackground(&background);
-    bar.SetForeground(&foreground);
-    bar.SetValue(0);
-    return bar;
 }
 
 void BuildLoading(engine::GameObject& root) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/TextInput.h"
 #include "ui/UIBaseWindow.h"
 #include "ui/UILayerTypes.h"
@@ -57,6 +58,10 @@ inline constexpr engine::Vector2 kInputSize{720, 96};
 engine::ui::TextInput& AddTextInput(engine::GameObject& parent, std::string name, std::string placeholder,
                                     engine::ui::TextInput::InputType type, engine::Vector2 position = {},
                                     engine::Vector2 size = kInputSize);
+
+// A bar filled from the left over its dimmed background, at 0.
+engine::ui::ProgressBar& AddBar(engine::GameObject& parent, std::string name, engine::Vector2 size,
+                                engine::Vector2 position = {});
 
 inline constexpr engine::Vector2 kFrameSize{1000, 1600};
 // A sliced frame with its title at the top and, unless onClose is empty, a close button in its top-right

@@ -10,7 +10,6 @@
 #include "screens/lobby/UIWindowLogin.h"
 #include "screens/lobby/UIWindowNoticePopup.h"
 #include "screens/lobby/UIWindowProfile.h"
-#include "screens/lobby/UIWindowReady.h"
 #include "tables/GameTableManager.h"
 #include "ui/UIWindowTemplate.h"
 
@@ -74,7 +73,6 @@ void RegisterLobbyWindowTemplates() {
     using engine::Resources;
     Resources::RegisterTemplate(UIWindowLogin::kTemplatePath, &BuildLogin);
     Resources::RegisterTemplate(UIWindowLobby::kTemplatePath, &BuildLobby);
-    Resources::RegisterTemplate(UIWindowReady::kTemplatePath, &BuildLeast<UIWindowReady>);
     Resources::RegisterTemplate(UIWindowProfile::kTemplatePath, &BuildLeast<UIWindowProfile>);
     Resources::RegisterTemplate(UIWindowBattleLog::kTemplatePath, &BuildLeast<UIWindowBattleLog>);
     Resources::RegisterTemplate(UIWindowNoticePopup::kTemplatePath, &BuildLeast<UIWindowNoticePopup>);

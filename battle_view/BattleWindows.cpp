@@ -1,0 +1,26 @@
+#include "battle_view/BattleWindows.h"
+
+#include <utility>
+
+#include "ui/UIBaseWindow.h"
+#include "ui/UIManager.h"
+
+namespace BattleWindows {
+
+UIBaseWindow* FindOpen(std::string_view windowClass) {
+    return UIManager::Instance().FindUIWindow(windowClass, true);
+}
+
+bool IsOpen(std::string_view windowClass) {
+    return FindOpen(windowClass) != nullptr;
+}
+
+UIBaseWindow* OpenOrRedraw(std::string_view windowClass, std::unique_ptr<IUIInfoData> record) {
+    if (UIBaseWindow* open = FindOpen(windowClass)) {
+        open->SetInfo(std::move(record));
+        return open;
+    }
+    return UIManager::Instance().OpenModalWindow(windowClass, std::move(record));
+}
+
+}  // namespace BattleWindows

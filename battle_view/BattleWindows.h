@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "ui/IUIInfoData.h"
+
+class UIBaseWindow;
+
+// The windows over the battle, opened by their registered class names: the screens build them, the
+// battle only names them.
+namespace BattleWindows {
+
+inline constexpr const char* kMulligan = "UIWindowStageMulligan";
+inline constexpr const char* kGameResult = "UIWindowGameResult";
+inline constexpr const char* kSettingPopup = "UIWindowStageSettingPopup";
+inline constexpr const char* kDisconnectPopup = "UIWindowStageDisconnectPopup";
+inline constexpr const char* kDialog = "UIWindowDialogCommon";
+
+// The open window takes the record; a closed one opens modally with it.
+UIBaseWindow* OpenOrRedraw(std::string_view windowClass, std::unique_ptr<IUIInfoData> record);
+UIBaseWindow* FindOpen(std::string_view windowClass);
+bool IsOpen(std::string_view windowClass);
+
+}  // namespace BattleWindows
