@@ -36,8 +36,9 @@ void BuildCell(engine::GameObject& root) {
         &AddMark(root, "SelectComplete", kCompleteMarkColor, kCellSize + engine::Vector2{12, 12}, {});
     parts.selectNoComplete =
         &AddMark(root, "SelectNoComplete", kIncompleteMarkColor, kCellSize + engine::Vector2{12, 12}, {});
-    engine::ui::Button& select = AddButton(root, "Select", nullptr, {}, kCellSize);
-    select.GetGameObject().GetComponentInChildren<engine::ui::Label>()->SetText({});
+    engine::ui::Label* selectLabel = nullptr;
+    engine::ui::Button& select = AddButton(root, "Select", &selectLabel, {}, kCellSize);
+    selectLabel->SetText({});
     select.GetOnClick().push_back([&item] { item.OnClickSelect(); });
     parts.deckName = &AddLabel(root, "DeckName", {}, {-250, 70});
     parts.slotNumber = &AddLabel(root, "DeckSlotNumber", {}, {-390, 70});
