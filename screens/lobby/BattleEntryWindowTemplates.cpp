@@ -183,7 +183,7 @@ void BuildMatching(engine::GameObject& root) {
 }
 
 void BuildMulligan(engine::GameObject& root) {
-    constexpr int kCells = 4;
+    constexpr int kCells = 6;  // the battle configuration's offer
     auto& window = AddWindow<UIWindowStageMulligan>(root, SortingLayerType::Middle);
     AddSprite(root, "Dim", "black", {1080, 1920}).SetAlpha(0.6f);
     UIWindowStageMulligan::Parts parts;
@@ -222,19 +222,19 @@ void BuildMulligan(engine::GameObject& root) {
         parts.cells.push_back(
             &cell(root, "Card" + std::to_string(i), {static_cast<float>(i) * 250 - 375, 150}));
     }
-    parts.lastTeamAdvantagecard = &cell(root, "ExtraCard", {0, 500});
+    parts.lastTeamAdvantagecard = &cell(root, "ExtraCard", {-380, 620});
     parts.remainTimeText = &AddLabel(root, "RemainTime", {}, {380, 700});
     parts.remainTimeText->SetColor(engine::Color::White());
-    parts.selectRemoveCountText = &AddLabel(root, "SelectRemoveCount", {}, {0, -200});
+    parts.selectRemoveCountText = &AddLabel(root, "SelectRemoveCount", {}, {0, -380});
     parts.selectRemoveCountText->SetColor(engine::Color::White());
-    parts.onMulliganBtnPanel = &AddChild(root, "MulliganBtnPanel", {0, -400});
+    parts.onMulliganBtnPanel = &AddChild(root, "MulliganBtnPanel", {0, -520});
     engine::GameObject& faces = *parts.onMulliganBtnPanel;
     const UIOnOff confirm = AddOnOff(faces, "ConfirmFace", {}, {400, 110});
     parts.onMulliganCompletePanel = confirm.on.Get();
     parts.offMulliganCompletePanel = confirm.off.Get();
     AddCaptionButton(faces, "Confirm", {}, [&window] { window.OnClickMulliganComplete(); }, {400, 110})
         .SetText("OK");
-    parts.mulliganCompleteTextPanel = &AddChild(root, "CompleteText", {0, -400});
+    parts.mulliganCompleteTextPanel = &AddChild(root, "CompleteText", {0, -520});
     AddLabel(*parts.mulliganCompleteTextPanel, "Text", "...").SetColor(engine::Color::White());
     window.SetParts(parts);
 }
