@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Animator.h"
 #include "net/PacketBody.h"
 #include "net/RSCallBackData.h"
 #include "screens/cards/CardScreens.h"
@@ -118,6 +119,18 @@ protected:
     static std::string DialogText() {
         const auto* dialog = UIManager::Instance().FindUIWindow<UIWindowDialogCommon>(true);
         return dialog ? dialog->GetDescription() : std::string{};
+    }
+
+    // A hide animation that keeps the window shown for a minute after its Close.
+    static void HoldHideAnimation(UIBaseWindow& window) {
+        using Condition = engine::Animator::Condition;
+        auto& hide = window.GetGameObject().AddComponent<engine::Animator>();
+        hide.AddTransition("", "Show",
+                           Condition{Condition::Kind::BoolIs, UIBaseWindow::kAnimatorOnParameter, 1});
+        hide.AddTransition("", "Hide",
+                           Condition{Condition::Kind::BoolIs, UIBaseWindow::kAnimatorOnParameter, 0});
+        hide.AddEvent("Hide", UIBaseWindow::kInActiveMessage, 60);
+        window.SetEnableAni(&hide);
     }
 
     std::vector<SentRequest> mSent;

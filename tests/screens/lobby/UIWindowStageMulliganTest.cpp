@@ -6,7 +6,6 @@
 
 #include "battle_view/BattleWindows.h"
 #include "battle_view/UIMulliganWindowData.h"
-#include "engine/core/Animator.h"
 #include "tests/screens/lobby/BattleEntryFixture.h"
 
 namespace {
@@ -120,12 +119,7 @@ TEST_F(UIWindowStageMulliganTest, TheSecondPlayersExtraCardComesFirstAndAnUnshuf
 // A hide animation keeps a closed window shown; the deadline must not end the selection a second time.
 TEST_F(UIWindowStageMulliganTest, AConfirmJustBeforeTheDeadlineEndsTheSelectionOnce) {
     UIWindowStageMulligan& window = Open(kPracticeStage, true);
-    using Condition = engine::Animator::Condition;
-    auto& hide = window.GetGameObject().AddComponent<engine::Animator>();
-    hide.AddTransition("", "Show", Condition{Condition::Kind::BoolIs, UIBaseWindow::kAnimatorOnParameter, 1});
-    hide.AddTransition("", "Hide", Condition{Condition::Kind::BoolIs, UIBaseWindow::kAnimatorOnParameter, 0});
-    hide.AddEvent("Hide", UIBaseWindow::kInActiveMessage, 60);
-    window.SetEnableAni(&hide);
+    HoldHideAnimation(window);
     Mark(window, {3, 4, 5});
     StepSeconds(kDeadlineSeconds - 0.5);
     window.OnClickMulliganComplete();
