@@ -40,8 +40,8 @@ void BuildCell(engine::GameObject& root) {
     engine::ui::Button& select = AddButton(root, "Select", &selectLabel, {}, kCellSize);
     selectLabel->SetText({});
     select.GetOnClick().push_back([&item] { item.OnClickSelect(); });
-    parts.deckName = &AddLabel(root, "DeckName", {}, {-250, 70});
-    parts.slotNumber = &AddLabel(root, "DeckSlotNumber", {}, {-390, 70});
+    parts.deckName = &AddLabel(root, "DeckName", {}, {-150, 70});
+    parts.slotNumber = &AddLabel(root, "DeckSlotNumber", {}, {-370, 70});
     parts.unitCount = &AddLabel(root, "UnitCount", {}, {-330, 10});
     parts.magicCount = &AddLabel(root, "MagicCount", {}, {-330, -60});
     parts.unitSlider = &AddBar(root, "UnitSlider", {160, 20}, {-150, 10});

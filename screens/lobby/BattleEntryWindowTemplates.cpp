@@ -30,6 +30,7 @@ constexpr engine::Vector2 kPopupSize{860, 560};
 constexpr engine::Color kLitColor{1.0f, 0.85f, 0.35f, 1};
 constexpr engine::Color kRedText{0.85f, 0.15f, 0.15f, 1};
 constexpr engine::Color kBlueText{0.15f, 0.35f, 0.85f, 1};
+constexpr engine::Color kDimColor{0.55f, 0.55f, 0.6f, 1};
 constexpr engine::Color kMarkColor{0.85f, 0.2f, 0.2f, 0.55f};
 
 // A button whose caption is set later by the window; its label is returned.
@@ -40,18 +41,40 @@ engine::ui::Label& AddCaptionButton(engine::GameObject& parent, std::string name
     return *label;
 }
 
-// The two looks of a button: the lit one tinted over the plain one.
-UIOnOff AddOnOff(engine::GameObject& parent, std::string name, engine::Vector2 position,
-                 engine::Vector2 size) {
-    engine::GameObject& object = AddChild(parent, std::move(name), position);
+// A button with two looks, the lit one tinted, drawn over its background and under its caption.
+UIOnOff AddOnOffButton(engine::GameObject& parent, std::string name, engine::Vector2 position,
+                       engine::Vector2 size, std::function<void()> onClick,
+                       engine::ui::Label** caption = nullptr) {
+    engine::ui::Label* label = nullptr;
+    engine::ui::Button& button = AddButton(parent, std::move(name), &label, position, size);
+    if (onClick) {
+        button.GetOnClick().push_back(std::move(onClick));
+    }
+    if (caption) {
+        *caption = label;
+    }
     UIOnOff faces;
-    auto& on = AddSprite(object, "On", "button", size);
+    auto& on = AddSprite(button.GetGameObject(), "On", "button", size);
     on.SetColor(kLitColor);
+    on.SetDepth(label->GetDepth() - 1);
     faces.on = &on.GetGameObject();
-    auto& off = AddSprite(object, "Off", "button", size);
-    off.SetAlpha(0.5f);
+    auto& off = AddSprite(button.GetGameObject(), "Off", "button", size);
+    off.SetColor(kDimColor);
+    off.SetDepth(label->GetDepth() - 1);
     faces.off = &off.GetGameObject();
     return faces;
+}
+
+// The clipped lists' panels are numbered with the window's, so they draw in its band, above its frame.
+void AdoptChildPanels(UIBaseWindow& window) {
+    std::vector<engine::ui::Panel*> children;
+    for (engine::ui::Panel* panel : window.GetGameObject().GetComponentsInChildren<engine::ui::Panel>(true)) {
+        if (panel != window.GetPanel()) {
+            panel->SetUseSortingOrder(true);
+            children.push_back(panel);
+        }
+    }
+    window.SetPanels(window.GetPanel(), std::move(children));
 }
 
 void BuildStageRow(engine::GameObject& root) {
@@ -95,22 +118,26 @@ void BuildReady(engine::GameObject& root) {
 
     // The mode panel opens over the window; its three modes close it.
     engine::GameObject& modePanel = AddChild(root, "SelectModePanel", {0, 480});
+    parts.selectModePanel = &modePanel;
     parts.selectModePanelAni = &modePanel.AddComponent<engine::Animator>();
-    parts.selectPVPModeBtn = AddOnOff(modePanel, "PVPModeFace", {-310, 0}, {280, 90});
-    parts.selectPVEModeBtn = AddOnOff(modePanel, "PVEModeFace", {0, 0}, {280, 90});
-    parts.selectTutorialModeBtn = AddOnOff(modePanel, "TutorialModeFace", {310, 0}, {280, 90});
     const GameTableManager* tables = GameTableManager::IsInstance() ? &GameTableManager::Instance() : nullptr;
     const auto modeTitle = [tables](StageModeType mode) {
         const auto row = tables ? tables->GetStageModeTable(static_cast<int32_t>(mode)) : std::nullopt;
         return row ? GameTableManager::GetText(row->title) : std::string{};
     };
-    AddCaptionButton(modePanel, "PVPMode", {-310, 0}, [&window] { window.OnClickPVPMode(); }, {280, 90})
-        .SetText(modeTitle(StageModeType::PVP));
-    AddCaptionButton(modePanel, "PVEMode", {0, 0}, [&window] { window.OnClickPVEMode(); }, {280, 90})
-        .SetText(modeTitle(StageModeType::PVE));
-    AddCaptionButton(modePanel, "TutorialMode", {310, 0}, [&window] { window.OnClickTutorialMode(); },
-                     {280, 90})
-        .SetText(modeTitle(StageModeType::Tutorial));
+    const auto modeButton = [&](const char* name, float x, StageModeType mode,
+                                std::function<void()> onClick) {
+        engine::ui::Label* caption = nullptr;
+        UIOnOff faces = AddOnOffButton(modePanel, name, {x, 0}, {280, 90}, std::move(onClick), &caption);
+        caption->SetText(modeTitle(mode));
+        return faces;
+    };
+    parts.selectPVPModeBtn =
+        modeButton("PVPMode", -310, StageModeType::PVP, [&window] { window.OnClickPVPMode(); });
+    parts.selectPVEModeBtn =
+        modeButton("PVEMode", 0, StageModeType::PVE, [&window] { window.OnClickPVEMode(); });
+    parts.selectTutorialModeBtn =
+        modeButton("TutorialMode", 310, StageModeType::Tutorial, [&window] { window.OnClickTutorialMode(); });
 
     // Stage panes above, the deck pane below.
     engine::GameObject& pve = AddChild(root, "PVEStage", {0, 200});
@@ -154,12 +181,13 @@ void BuildReady(engine::GameObject& root) {
     parts.passwordInput =
         &AddTextInput(*parts.passwordPanel, "PasswordInput", {}, engine::ui::TextInput::InputType::Standard);
 
-    parts.startBtn = AddOnOff(root, "StartFace", {0, -780}, {480, 120});
-    engine::ui::Label& startText =
-        AddCaptionButton(root, "Start", {0, -780}, [&window] { window.OnClickStart(); }, {480, 120});
-    parts.startBtnText = &startText;
-    parts.offStartBtnText = &startText;
+    engine::ui::Label* startText = nullptr;
+    parts.startBtn = AddOnOffButton(
+        root, "Start", {0, -780}, {480, 120}, [&window] { window.OnClickStart(); }, &startText);
+    parts.startBtnText = startText;
+    parts.offStartBtnText = startText;
     window.SetParts(parts);
+    AdoptChildPanels(window);
 }
 
 void BuildMatching(engine::GameObject& root) {
@@ -229,11 +257,12 @@ void BuildMulligan(engine::GameObject& root) {
     parts.selectRemoveCountText->SetColor(engine::Color::White());
     parts.onMulliganBtnPanel = &AddChild(root, "MulliganBtnPanel", {0, -520});
     engine::GameObject& faces = *parts.onMulliganBtnPanel;
-    const UIOnOff confirm = AddOnOff(faces, "ConfirmFace", {}, {400, 110});
+    engine::ui::Label* confirmText = nullptr;
+    const UIOnOff confirm = AddOnOffButton(
+        faces, "Confirm", {}, {400, 110}, [&window] { window.OnClickMulliganComplete(); }, &confirmText);
+    confirmText->SetText("OK");
     parts.onMulliganCompletePanel = confirm.on.Get();
     parts.offMulliganCompletePanel = confirm.off.Get();
-    AddCaptionButton(faces, "Confirm", {}, [&window] { window.OnClickMulliganComplete(); }, {400, 110})
-        .SetText("OK");
     parts.mulliganCompleteTextPanel = &AddChild(root, "CompleteText", {0, -520});
     AddLabel(*parts.mulliganCompleteTextPanel, "Text", "...").SetColor(engine::Color::White());
     window.SetParts(parts);

@@ -92,6 +92,10 @@ void UIWindowGameResult::Trigger(const std::string& name) {
 }
 
 void UIWindowGameResult::ResultUI(bool win) {
+    // A pooled window is drawn again: nothing of the last battle's points may stay.
+    LabelParts::SetText(GetTierPointLabel, {});
+    LabelParts::SetText(currentTierPointText, {});
+    LabelParts::SetText(currentSliderTierPointText, {});
     const StageTable* stage = GameTableManager::GetRow<StageTable>(mResultData.stageIndex);
     if (!stage || !resultAnimator) {
         return;

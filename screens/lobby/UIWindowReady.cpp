@@ -59,7 +59,9 @@ void SetOnOff(const UIOnOff& button, bool on) {
 }  // namespace
 
 void UIWindowReady::SetParts(const Parts& parts) {
+    mSelectModePanel = parts.selectModePanel;
     mSelectModePanelAni = parts.selectModePanelAni;
+    TemplateParts::SetShown(mSelectModePanel, false);
     mModeText = parts.modeText;
     mHeadTitleText = parts.headTitleText;
     mStartBtnText = parts.startBtnText;
@@ -216,10 +218,7 @@ void UIWindowReady::OnClickSelectMode() {
     SetOnOff(mSelectPVPModeBtn, mode == StageModeType::PVP);
     SetOnOff(mSelectPVEModeBtn, mode == StageModeType::PVE || mode == StageModeType::FRIEND);
     SetOnOff(mSelectTutorialModeBtn, mode == StageModeType::Tutorial);
-    if (engine::Animator* animator = mSelectModePanelAni.Get()) {
-        animator->SetBool("_on", true);
-        animator->SetBool("_off", false);
-    }
+    ShowModePanel(true, false);
 }
 
 void UIWindowReady::OnClickPVPMode() {
@@ -248,18 +247,21 @@ void UIWindowReady::ChangeMode(StageModeType mode) {
 
 void UIWindowReady::OnClickCloseSelectMode() {
     UIHost::Get().PlaySound(kModePanelCloseSound);
-    if (engine::Animator* animator = mSelectModePanelAni.Get()) {
-        animator->SetBool("_on", false);
-        animator->SetBool("_off", false);
-    }
+    ShowModePanel(false, false);
 }
 
 void UIWindowReady::OnClickCloseChangeSelectMode() {
     UIHost::Get().PlaySound(kModePanelCloseSound);
+    ShowModePanel(false, true);
+}
+
+// The panel's animation plays the bools; without its states the panel shows while "_on" holds.
+void UIWindowReady::ShowModePanel(bool on, bool off) {
     if (engine::Animator* animator = mSelectModePanelAni.Get()) {
-        animator->SetBool("_on", false);
-        animator->SetBool("_off", true);
+        animator->SetBool("_on", on);
+        animator->SetBool("_off", off);
     }
+    TemplateParts::SetShown(mSelectModePanel, on);
 }
 
 void UIWindowReady::OnClickStart() {

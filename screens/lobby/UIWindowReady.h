@@ -49,6 +49,7 @@ public:
     static constexpr float kAutoRetrySeconds = 5.0f;
 
     struct Parts {
+        engine::GameObject* selectModePanel = nullptr;
         engine::Animator* selectModePanelAni = nullptr;
         engine::ui::Label* modeText = nullptr;
         engine::ui::Label* headTitleText = nullptr;
@@ -116,6 +117,9 @@ private:
     void SetPasswordValue(const std::string& value);
 
     std::function<void()> mChangeStageSceneCallback;
+    void ShowModePanel(bool on, bool off);
+
+    engine::Ref<engine::GameObject> mSelectModePanel;
     engine::Ref<engine::Animator> mSelectModePanelAni;
     engine::Ref<engine::ui::Label> mModeText;
     engine::Ref<engine::ui::Label> mHeadTitleText;
