@@ -6,8 +6,7 @@
 #include "shell/PlayerStateHost.h"
 
 // What the player state reaches in the lobby: the badge and goods events, the lobby window and its popups,
-// the system message, the board sound, and the badge, daily-data and crash-result requests of the server
-// client.
+// the system message, the board sound, and the badge, daily-data and crash-result requests of the server client.
 class LobbyPlayerStateHost final : public PlayerStateHost {
 public:
     void RaiseEventBadge() override;
