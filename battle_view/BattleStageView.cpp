@@ -112,8 +112,9 @@ void BattleStageView::OpenGameResult(std::int32_t stageIndex, GameResultType res
 }
 
 void BattleStageView::OnClickSetting() {
-    UIManager::Instance().OpenModalWindow(BattleWindows::kSettingPopup,
-                                          std::make_unique<UIWindowCallBackData>());
+    if (BattleHud* hud = mHud.Get()) {
+        hud->OnClickSetting();
+    }
 }
 
 bool BattleStageView::IsBattlePopupOpen() const {
