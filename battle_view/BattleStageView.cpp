@@ -6,8 +6,11 @@
 #include "battle_view/BattleWindows.h"
 #include "battle_view/GameCameraManager.h"
 #include "battle_view/IBattleDisconnectPopup.h"
+#include "battle_view/IBattleTutorialWindow.h"
 #include "battle_view/UIMulliganWindowData.h"
+#include "battle_view/UIWindowStageTutorialData.h"
 #include "net/GameNetworkView.h"
+#include "shell/TutorialManager.h"
 #include "ui/UIInfoRecord.h"
 #include "ui/UIManager.h"
 #include "ui/UIWindowCallBackData.h"
@@ -137,4 +140,42 @@ void BattleStageView::CloseDisconnectPopup(PVPDisconnectMessageType type) {
 
 void BattleStageView::ShowSystemToast(const std::string& text, float startDelay, float seconds) {
     UIWindowSystemToast::Open(text, startDelay, seconds);
+}
+
+std::optional<IBattleStageView::TutorialStep> BattleStageView::OpenTutorialStep(
+    bool bMyTeam, std::int32_t stageIndex, std::int32_t currentRound, std::int32_t cndType,
+    const RuntimeCardPtr& card, engine::Transform* anchor) {
+    if (!card) {
+        return std::nullopt;
+    }
+    const std::optional<TutorialBETable> row =
+        TutorialManager::Instance().GetTutorialBeData(bMyTeam, stageIndex, currentRound, cndType, *card);
+    if (!row) {
+        return std::nullopt;
+    }
+    auto record = std::make_unique<UIWindowStageTutorialData>();
+    record->mTutorialIndex = row->index;
+    record->mRuntimeCard = card;
+    record->mPosTranfrom = anchor;
+    if (!BattleWindows::OpenOrRedraw(BattleWindows::kTutorial, std::move(record))) {
+        return std::nullopt;
+    }
+    return TutorialStep{row->touchBlock != 0, row->duration};
+}
+
+bool BattleStageView::IsTutorialStepShown() const {
+    return BattleWindows::IsOpen(BattleWindows::kTutorial);
+}
+
+bool BattleStageView::IsTutorialTouchBlock() const {
+    const auto* window =
+        dynamic_cast<const IBattleTutorialWindow*>(BattleWindows::FindOpen(BattleWindows::kTutorial));
+    return window && window->IsTouchBlock();
+}
+
+void BattleStageView::AfterUseCardCloseTutorial() {
+    if (auto* window =
+            dynamic_cast<IBattleTutorialWindow*>(BattleWindows::FindOpen(BattleWindows::kTutorial))) {
+        window->OnCardUsed();
+    }
 }

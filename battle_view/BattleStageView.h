@@ -37,6 +37,13 @@ public:
     void OpenDisconnectPopup(const UIInfoDisconnectMessageData& data) override;
     void CloseDisconnectPopup(PVPDisconnectMessageType type) override;
     void ShowSystemToast(const std::string& text, float startDelay, float seconds) override;
+    std::optional<TutorialStep> OpenTutorialStep(bool bMyTeam, std::int32_t stageIndex,
+                                                 std::int32_t currentRound, std::int32_t cndType,
+                                                 const RuntimeCardPtr& card,
+                                                 engine::Transform* anchor) override;
+    bool IsTutorialStepShown() const override;
+    bool IsTutorialTouchBlock() const override;
+    void AfterUseCardCloseTutorial() override;
 
 private:
     engine::Ref<BattleScreen> mScreen;

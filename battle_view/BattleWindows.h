@@ -16,6 +16,7 @@ inline constexpr const char* kGameResult = "UIWindowGameResult";
 inline constexpr const char* kSettingPopup = "UIWindowStageSettingPopup";
 inline constexpr const char* kDisconnectPopup = "UIWindowStageDisconnectPopup";
 inline constexpr const char* kDialog = "UIWindowDialogCommon";
+inline constexpr const char* kTutorial = "UIWindowStageTutorial";
 
 // The open window takes the record; a closed one opens modally with it.
 UIBaseWindow* OpenOrRedraw(std::string_view windowClass, std::unique_ptr<IUIInfoData> record);

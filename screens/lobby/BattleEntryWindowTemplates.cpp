@@ -17,6 +17,7 @@
 #include "screens/lobby/UIWindowStageDisconnectPopup.h"
 #include "screens/lobby/UIWindowStageMulligan.h"
 #include "screens/lobby/UIWindowStageSettingPopup.h"
+#include "screens/lobby/UIWindowStageTutorial.h"
 #include "tables/GameTableManager.h"
 #include "ui/UIWindowTemplate.h"
 
@@ -291,6 +292,22 @@ void BuildSettingPopup(engine::GameObject& root) {
     }).SetText(GameTableManager::GetText(kEscapeButtonText));
 }
 
+void BuildStageTutorial(engine::GameObject& root) {
+    auto& window = AddWindow<UIWindowStageTutorial>(root, SortingLayerType::Top);
+    UIWindowStageTutorial::Parts parts;
+    parts.rootPanel = &AddChild(root, "RootPanel");
+    // The touch catcher covers the board while a step blocks it.
+    engine::ui::AtlasSprite& screen = AddSprite(*parts.rootPanel, "ScreenBtn", "black", {1080, 1920});
+    screen.SetAlpha(0.35f);
+    screen.GetGameObject().AddComponent<engine::BoxCollider2D>().SetSize({1080, 1920});
+    parts.screenBtn = &screen.GetGameObject();
+    parts.frameBtn =
+        &AddSprite(*parts.rootPanel, "FrameBtn", "dialog", {860, 220}, {0, -560}).GetGameObject();
+    parts.messageText = &AddLabel(*parts.rootPanel, "MessageText", {}, {0, -560});
+    parts.buffIcon = &AddSprite(*parts.rootPanel, "BuffIcon", "badge", {80, 80}, {-360, -560});
+    window.SetParts(parts);
+}
+
 void BuildGameResult(engine::GameObject& root) {
     constexpr int kPlacementSlots = 5;
     constexpr int kPips = 10;
@@ -354,4 +371,5 @@ void RegisterBattleEntryWindowTemplates() {
     Resources::RegisterTemplate(UIWindowStageDisconnectPopup::kTemplatePath, &BuildDisconnectPopup);
     Resources::RegisterTemplate(UIWindowStageSettingPopup::kTemplatePath, &BuildSettingPopup);
     Resources::RegisterTemplate(UIWindowGameResult::kTemplatePath, &BuildGameResult);
+    Resources::RegisterTemplate(UIWindowStageTutorial::kTemplatePath, &BuildStageTutorial);
 }
