@@ -5,10 +5,12 @@
 #include "battle/BoardSlotRegistry.h"
 #include "battle_view/BattleHud.h"
 #include "battle_view/BattleSideView.h"
+#include "battle_view/BattleWindows.h"
 #include "battle_view/HandCardView.h"
 #include "battle_view/HandZoneView.h"
 #include "battle_view/ScreenDamageAnimation.h"
 #include "engine/core/Debug.h"
+#include "foundation/Text.h"
 #include "tables/EffectDirectionTable.h"
 #include "tables/GameTableManager.h"
 #include "tables/TableEnums.h"
@@ -148,5 +150,13 @@ void BattlePlayerView::StartTurnCountdown(std::int32_t seconds) {
 void BattlePlayerView::StopTurnCountdown() {
     if (BattleHud* hud = mHud.Get()) {
         hud->StopTurnCountdown();
+    }
+}
+
+void BattlePlayerView::ShowStageToast(std::int32_t textId, std::int32_t value, float startDelay,
+                                      float duration) {
+    if (const BattleSideView* side = mSide.Get()) {
+        BattleWindows::OpenStageToast(GameCore::Utils::Text::Format(GameTableManager::GetText(textId), value),
+                                      side->IsLocalTeam(), startDelay, duration);
     }
 }

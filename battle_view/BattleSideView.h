@@ -24,6 +24,7 @@ public:
     static engine::Vector3 DeckPosition(bool bLocalTeam);
 
     void Init(bool bLocalTeam, std::int32_t configMaxMana);
+    bool IsLocalTeam() const { return mLocalTeam; }
 
     void ShowHp(std::int32_t hitPoints);
     void ShowMana(std::int32_t mana, bool bMagicEffect);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle_view/UIWindowStageToastData.h"
 #include "ui/UIBaseWindow.h"
 #include "ui/UIManager.h"
 
@@ -21,6 +22,15 @@ UIBaseWindow* OpenOrRedraw(std::string_view windowClass, std::unique_ptr<IUIInfo
         return open;
     }
     return UIManager::Instance().OpenModalWindow(windowClass, std::move(record));
+}
+
+void OpenStageToast(std::string message, bool bIsMyTeam, float startDelay, float duration) {
+    auto record = std::make_unique<UIWindowStageToastData>();
+    record->mMessageS = std::move(message);
+    record->mStartDelay = startDelay;
+    record->mDuration = duration;
+    record->mPositionType = bIsMyTeam ? InGameToastPositionType::Center : InGameToastPositionType::Top;
+    OpenOrRedraw(kStageToast, std::move(record));
 }
 
 }  // namespace BattleWindows

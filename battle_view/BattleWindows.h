@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "ui/IUIInfoData.h"
@@ -17,10 +18,13 @@ inline constexpr const char* kSettingPopup = "UIWindowStageSettingPopup";
 inline constexpr const char* kDisconnectPopup = "UIWindowStageDisconnectPopup";
 inline constexpr const char* kDialog = "UIWindowDialogCommon";
 inline constexpr const char* kTutorial = "UIWindowStageTutorial";
+inline constexpr const char* kStageToast = "UIWindowStageToast";
 
 // The open window takes the record; a closed one opens modally with it.
 UIBaseWindow* OpenOrRedraw(std::string_view windowClass, std::unique_ptr<IUIInfoData> record);
 UIBaseWindow* FindOpen(std::string_view windowClass);
 bool IsOpen(std::string_view windowClass);
+// A stage toast of the side: a start delay, then the message for its duration.
+void OpenStageToast(std::string message, bool bIsMyTeam, float startDelay, float duration);
 
 }  // namespace BattleWindows

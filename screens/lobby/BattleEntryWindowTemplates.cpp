@@ -5,6 +5,7 @@
 #include "engine/core/BoxCollider2D.h"
 #include "engine/core/Resources.h"
 #include "engine/media/VideoPlayer.h"
+#include "engine/ui/TweenAlpha.h"
 #include "engine/ui/Widget.h"
 #include "screens/cards/ListViewTemplate.h"
 #include "screens/cards/ReadyDeckPaneTemplate.h"
@@ -17,6 +18,7 @@
 #include "screens/lobby/UIWindowStageDisconnectPopup.h"
 #include "screens/lobby/UIWindowStageMulligan.h"
 #include "screens/lobby/UIWindowStageSettingPopup.h"
+#include "screens/lobby/UIWindowStageToast.h"
 #include "screens/lobby/UIWindowStageTutorial.h"
 #include "tables/GameTableManager.h"
 #include "ui/UIWindowTemplate.h"
@@ -308,6 +310,32 @@ void BuildStageTutorial(engine::GameObject& root) {
     window.SetParts(parts);
 }
 
+void BuildStageToast(engine::GameObject& root) {
+    constexpr int kItems = 4;
+    auto& window = AddWindow<UIWindowStageToast>(root, SortingLayerType::Top);
+    engine::GameObject& list = AddChild(root, "ToastListPanel");
+    engine::GameObject& center = AddChild(root, "Center", {0, 0});
+    engine::GameObject& top = AddChild(root, "Top", {0, 560});
+    std::vector<UIStageToast*> items;
+    for (int i = 0; i < kItems; ++i) {
+        engine::GameObject& object = AddChild(list, "Toast" + std::to_string(i));
+        AddSprite(object, "BG", "toast", {640, 90});
+        engine::ui::Label& label = AddLabel(object, "Message");
+        label.SetColor(engine::Color::White());
+        // Shown whole, fading out over the last fifth of its time.
+        auto& fade = object.AddComponent<engine::ui::TweenAlpha>();
+        fade.from = 1;
+        fade.to = 0;
+        fade.SetAnimationCurve([](float t) { return t < 0.8f ? 0.0f : (t - 0.8f) / 0.2f; });
+        fade.SetEnabled(false);
+        auto& item = object.AddComponent<UIStageToast>();
+        item.SetParts(&label, {&fade});
+        object.SetActive(false);
+        items.push_back(&item);
+    }
+    window.SetParts(std::move(items), &center.GetTransform(), &top.GetTransform());
+}
+
 void BuildGameResult(engine::GameObject& root) {
     constexpr int kPlacementSlots = 5;
     constexpr int kPips = 10;
@@ -372,4 +400,5 @@ void RegisterBattleEntryWindowTemplates() {
     Resources::RegisterTemplate(UIWindowStageSettingPopup::kTemplatePath, &BuildSettingPopup);
     Resources::RegisterTemplate(UIWindowGameResult::kTemplatePath, &BuildGameResult);
     Resources::RegisterTemplate(UIWindowStageTutorial::kTemplatePath, &BuildStageTutorial);
+    Resources::RegisterTemplate(UIWindowStageToast::kTemplatePath, &BuildStageToast);
 }
