@@ -11,7 +11,6 @@
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "ui/UIManager.h"
 #include "ui/UIWindowCallBackData.h"
 
 namespace {
@@ -85,8 +84,7 @@ void BattleHud::OnClickSetting() {
     if (driver && driver->GetGameOver()) {
         return;
     }
-    UIManager::Instance().OpenModalWindow(BattleWindows::kSettingPopup,
-                                          std::make_unique<UIWindowCallBackData>());
+    BattleWindows::Open(BattleWindows::kSettingPopup, std::make_unique<UIWindowCallBackData>());
 }
 
 void BattleHud::SetMainLightIntensity(bool /*bBlack*/) {

@@ -12,7 +12,6 @@
 #include "net/GameNetworkView.h"
 #include "shell/TutorialManager.h"
 #include "ui/UIInfoRecord.h"
-#include "ui/UIManager.h"
 #include "ui/UIWindowCallBackData.h"
 #include "ui/UIWindowToastBase.h"
 

@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "battle_view/UIWindowStageToastData.h"
+#include "engine/core/Resources.h"
 #include "ui/UIBaseWindow.h"
 #include "ui/UIManager.h"
+#include "ui/UIResource.h"
 
 namespace BattleWindows {
 
@@ -16,12 +18,22 @@ bool IsOpen(std::string_view windowClass) {
     return FindOpen(windowClass) != nullptr;
 }
 
+bool IsBuilt(std::string_view windowClass) {
+    const std::shared_ptr<const iUIPrefab> row = UIResource::GetPrefabData(windowClass);
+    return row && engine::Resources::HasTemplate(row->GetPath());
+}
+
+UIBaseWindow* Open(std::string_view windowClass, std::unique_ptr<IUIInfoData> record) {
+    return IsBuilt(windowClass) ? UIManager::Instance().OpenModalWindow(windowClass, std::move(record))
+                                : nullptr;
+}
+
 UIBaseWindow* OpenOrRedraw(std::string_view windowClass, std::unique_ptr<IUIInfoData> record) {
     if (UIBaseWindow* open = FindOpen(windowClass)) {
         open->SetInfo(std::move(record));
         return open;
     }
-    return UIManager::Instance().OpenModalWindow(windowClass, std::move(record));
+    return Open(windowClass, std::move(record));
 }
 
 void OpenStageToast(std::string message, bool bIsMyTeam, float startDelay, float duration) {

@@ -20,6 +20,11 @@ inline constexpr const char* kDialog = "UIWindowDialogCommon";
 inline constexpr const char* kTutorial = "UIWindowStageTutorial";
 inline constexpr const char* kStageToast = "UIWindowStageToast";
 
+// Whether the window's template is there: a run without the screens (a headless battle, the battle's own
+// tests) opens none of these windows and keeps the battle's silent defaults.
+bool IsBuilt(std::string_view windowClass);
+// Opens the window modally with the record; null when it is not built.
+UIBaseWindow* Open(std::string_view windowClass, std::unique_ptr<IUIInfoData> record);
 // The open window takes the record; a closed one opens modally with it.
 UIBaseWindow* OpenOrRedraw(std::string_view windowClass, std::unique_ptr<IUIInfoData> record);
 UIBaseWindow* FindOpen(std::string_view windowClass);
