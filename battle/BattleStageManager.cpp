@@ -421,6 +421,17 @@ engine::Routine BattleStageManager::BoardUnitTurnStart(engine::Ref<BoardUnitBase
     if (!sUnit || m_bGameOver) {
         co_return;
     }
+    if (GetCurrentPlayStageMode() == StageModeType::Tutorial && sUnit->runtimeCard) {
+        const auto step =
+            mView->OpenTutorialStep(sUnit->isMyteam, GetCurrentPlayStageIndex(), currentRound,
+                                    kTutorialTurnStart, sUnit->runtimeCard, &sUnit->GetTransform());
+        if (step && step->touchBlock) {
+            co_await engine::WaitWhile{[this] { return mView->IsTutorialStepShown(); }};
+        }
+        if (!sUnit || m_bGameOver) {
+            co_return;
+        }
+    }
     StatManager& stats = *sUnit->statManager;
     const RuntimeCard* ownCard = sUnit->runtimeCard.get();
     if (const std::int32_t growth = stats.GetStatValue(StatType::Growth); growth > 0) {
@@ -520,6 +531,19 @@ engine::Routine BattleStageManager::PlayerTurnStart(engine::Ref<Player> sSide, b
     CheckEndGame(true);
     if (m_bGameOver || !sSide) {
         co_return;
+    }
+    if (GetCurrentPlayStageMode() == StageModeType::Tutorial && sSide->playerInfo) {
+        // A side's step is asked with the side's own card, made from its avatar row.
+        const RuntimeCardPtr sideCard = RuntimeCard::Create();
+        sideCard->SetInfo(sSide->playerInfo->cardIndex, sSide->playerInfo->instanceId, sSide->playerInfo);
+        if (mView->OpenTutorialStep(sSide->isMyteam, GetCurrentPlayStageIndex(), currentRound,
+                                    kTutorialTurnStart, sideCard, &sSide->GetTransform())) {
+            co_await engine::WaitWhile(
+                [this] { return mView->IsTutorialStepShown() && mView->IsTutorialTouchBlock(); });
+        }
+        if (m_bGameOver || !sSide) {
+            co_return;
+        }
     }
     SetGamePlayStatus(GamePlayStutas::Play, 0, false);
     turnCoroutine = StartCoroutine(PlayerRunTurn());
@@ -888,6 +912,9 @@ bool BattleStageManager::ExecutePlayCardAction(const GamePlayActionData& sAction
         played = side->UseMagicCard(card, target);
     }
     RecordAction(sActionData, syncBefore, played);
+    if (played) {
+        mView->AfterUseCardCloseTutorial();
+    }
     if (played && side->isMyteam) {
         IBattleFeedback& feedback = IBattleFeedback::Current();
         const std::int32_t cost = card->GetStatManager().GetCost();
@@ -914,6 +941,9 @@ bool BattleStageManager::UseMagicCard(Player& side, const RuntimeCardPtr& card, 
     const EffectStepScheduler::InputHold hold(mEffectClock.Get());
     const bool played = side.UseMagicCard(card, sTarget);
     RecordAction(action, syncBefore, played);
+    if (played) {
+        mView->AfterUseCardCloseTutorial();
+    }
     return played;
 }
 

@@ -58,6 +58,8 @@ public:
     static constexpr std::int32_t kStartSoundCount = 4;
     static constexpr std::int32_t kLocalInstanceId = 1000;
     static constexpr std::int32_t kOtherInstanceId = 2000;
+    // The battle tutorial's condition kind of a turn's start.
+    static constexpr std::int32_t kTutorialTurnStart = 1;
     static constexpr std::int32_t kNextActorAttempts = 3;
     static constexpr std::int32_t kSessionExpiredCode = 12001120;
     // Effects shown on a unit at its turn start.

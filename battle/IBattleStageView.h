@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/InGameCameraShakeType.h"
+#include "battle/RuntimeCard.h"
 #include "battle/UIInfoDisconnectMessageData.h"
 #include "battle/UIMulliganPopupData.h"
 #include "net/CardData.h"
@@ -13,6 +15,9 @@
 
 class BoardUnitBase;
 class UnitBase;
+namespace engine {
+class Transform;
+}
 
 // What the battle driver shows: the battle screen, the camera, sounds and the battle's windows. The battle
 // screen implements it; a headless battle keeps these silent defaults, which keep the mulligan hand and
@@ -67,6 +72,26 @@ public:
     virtual void OpenMulligan(const UIMulliganPopupData& data, MulliganDone onComplete) {
         onComplete(data.lMulliganCardData);
     }
+    // The battle tutorial's step window. The step of that condition (turn start 1, card use 2) for the card,
+    // opened when there is one, answers what it holds the battle with; a battle without windows has none,
+    // so headless battles and replays keep their timeline.
+    struct TutorialStep {
+        bool touchBlock = false;
+        float duration = 0;
+    };
+    virtual std::optional<TutorialStep> OpenTutorialStep(bool /*bMyTeam*/, std::int32_t /*stageIndex*/,
+                                                         std::int32_t /*currentRound*/,
+                                                         std::int32_t /*cndType*/,
+                                                         const RuntimeCardPtr& /*card*/,
+                                                         engine::Transform* /*anchor*/) {
+        return std::nullopt;
+    }
+    virtual bool IsTutorialStepShown() const { return false; }
+    // The shown step blocks the board's touches.
+    virtual bool IsTutorialTouchBlock() const { return false; }
+    // A card was used: a step waiting for one closes.
+    virtual void AfterUseCardCloseTutorial() {}
+
     // A failed result: the error popup of the code, then onClose.
     virtual void ShowResultErrorPopup(std::int32_t /*code*/, std::function<void()> onClose) { onClose(); }
     // The sign-in session ran out while sending the result: retry (true) or leave (false).

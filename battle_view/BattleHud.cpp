@@ -3,6 +3,7 @@
 #include "battle/BattleStageManager.h"
 #include "battle_view/BattleHudTexts.h"
 #include "battle_view/BattleViewColors.h"
+#include "battle_view/BattleWindows.h"
 #include "battle_view/BoardShapes.h"
 #include "battle_view/ReplayControls.h"
 #include "battle_view/WorldText.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "services/SoundManager.h"
+#include "ui/UIWindowCallBackData.h"
 
 namespace {
 
@@ -54,6 +56,10 @@ void BattleHud::Init(std::int32_t turnOverSeconds, engine::Ref<BattleStageManage
     mTimerFill = &BoardShapes::AddBox(root, "TimerFill", kEndTurnButton + engine::Vector3{0, -70, 0},
                                       {kTimerWidth, 14}, kAttack, kHudOrder + 1);
     mTimerFill->SetEnabled(false);
+    mSettingButton =
+        &BoardShapes::AddBox(root, "SettingBtn", kSettingButton, kSettingButtonSize, kButton, kHudOrder)
+             .GetGameObject();
+    BoardShapes::AddText(*mSettingButton, "SettingLabel", {}, 30, kDarkText, kHudOrder + 1).SetText("...");
     mMainLight = &BoardShapes::AddObject("MainLight", &root).AddComponent<engine::Light>();
     mReplayControls = &BoardShapes::AddObject("ReplayControls", &root).AddComponent<ReplayControls>();
     mReplayControls->Init(false);
@@ -67,6 +73,20 @@ void BattleHud::Init(std::int32_t turnOverSeconds, engine::Ref<BattleStageManage
 
 void BattleHud::SetUpForBattle(bool bReplay) {
     mReplayControls->Init(bReplay);
+    mSettingButton->SetActive(!bReplay);
+}
+
+bool BattleHud::SettingButtonContains(engine::Vector3 world) const {
+    return mSettingButton->IsActiveSelf() &&
+           BoardShapes::BoxContains(kSettingButton, kSettingButtonSize, world);
+}
+
+void BattleHud::OnClickSetting() {
+    const BattleStageManager* driver = mDriver.Get();
+    if (driver && driver->GetGameOver()) {
+        return;
+    }
+    BattleWindows::Open(BattleWindows::kSettingPopup, std::make_unique<UIWindowCallBackData>());
 }
 
 void BattleHud::SetMainLightIntensity(bool /*bBlack*/) {

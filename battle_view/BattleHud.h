@@ -26,6 +26,8 @@ public:
     static constexpr float kBannerSeconds = 1.2f;
     static constexpr engine::Vector3 kEndTurnButton{820, 0, 0};
     static constexpr engine::Vector2 kEndTurnButtonSize{200, 80};
+    static constexpr engine::Vector3 kSettingButton{820, 440, 0};
+    static constexpr engine::Vector2 kSettingButtonSize{120, 80};
 
     // The driver is read for its time limit and network-error state only.
     void Init(std::int32_t turnOverSeconds, engine::Ref<BattleStageManager> driver);
@@ -42,6 +44,10 @@ public:
     void SetEndTurnButtonEnabled(bool enabled);
     bool IsEndTurnButtonEnabled() const { return mEndTurnEnabled; }
     bool EndTurnButtonContains(engine::Vector3 world) const;
+    // The settings button shows except in a replay.
+    bool SettingButtonContains(engine::Vector3 world) const;
+    // Opens the battle's settings popup, unless the battle is over.
+    void OnClickSetting();
     void StartTurnCountdown(std::int32_t seconds);
     void StopTurnCountdown();
     void ShowToast(const std::string& text, float seconds);
@@ -66,6 +72,7 @@ private:
     WorldText* mEndTurnLabel = nullptr;
     WorldText* mComputerFlag = nullptr;
     engine::SpriteRenderer* mEndTurn = nullptr;
+    engine::GameObject* mSettingButton = nullptr;
     engine::SpriteRenderer* mTimerFill = nullptr;
     engine::Light* mMainLight = nullptr;
     ReplayControls* mReplayControls = nullptr;

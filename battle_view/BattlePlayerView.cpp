@@ -11,6 +11,7 @@
 #include "battle_view/BattleScreen.h"
 #include "battle_view/BattleSideView.h"
 #include "battle_view/CardPresentation.h"
+#include "battle_view/BattleWindows.h"
 #include "battle_view/HandCardView.h"
 #include "battle_view/HandZoneView.h"
 #include "battle_view/ScreenDamageAnimation.h"
@@ -19,6 +20,7 @@
 #include "engine/core/Transform.h"
 #include "services/EffectManager.h"
 #include "services/VibrationManager.h"
+#include "foundation/Text.h"
 #include "tables/EffectDirectionTable.h"
 #include "tables/GameTableManager.h"
 #include "tables/TableEnums.h"
@@ -225,5 +227,13 @@ void BattlePlayerView::StartTurnCountdown(std::int32_t seconds) {
 void BattlePlayerView::StopTurnCountdown() {
     if (BattleHud* hud = mHud.Get()) {
         hud->StopTurnCountdown();
+    }
+}
+
+void BattlePlayerView::ShowStageToast(std::int32_t textId, std::int32_t value, float startDelay,
+                                      float duration) {
+    if (const BattleSideView* side = mSide.Get()) {
+        BattleWindows::OpenStageToast(GameCore::Utils::Text::Format(GameTableManager::GetText(textId), value),
+                                      side->IsLocalTeam(), startDelay, duration);
     }
 }

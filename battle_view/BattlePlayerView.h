@@ -24,6 +24,7 @@ public:
     void ShowShieldPanel(bool shown) override;
     void SetLowHealthIdle(bool enabled) override;
     void ShowMana(std::int32_t mana) override;
+    void ShowStageToast(std::int32_t textId, std::int32_t value, float startDelay, float duration) override;
     void ShowRoundMaxMana(std::int32_t slots, bool bInitRoundMana) override;
     void ShowDeckCount(std::int32_t count) override;
     void ShowHandCount(std::int32_t count) override;

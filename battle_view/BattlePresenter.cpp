@@ -8,6 +8,7 @@
 #include "battle_view/BattleHud.h"
 #include "battle_view/BattleScreen.h"
 #include "battle_view/BattleSideView.h"
+#include "battle_view/BattleWindows.h"
 #include "battle_view/BoardUnitChip.h"
 #include "battle_view/HandCardView.h"
 #include "battle_view/HandZoneView.h"
@@ -99,8 +100,12 @@ void BattlePresenter::SetPlayerMana(bool bMyteam, std::int32_t mana, bool bMagic
     }
 }
 
-void BattlePresenter::OpenStageToast(const std::string& text, bool /*isMyteam*/, float startDelay,
+void BattlePresenter::OpenStageToast(const std::string& text, bool isMyteam, float startDelay,
                                      float duration) {
+    // The battle's toast window where the screens built it; the HUD's own line otherwise.
+    if (BattleWindows::OpenStageToast(text, isMyteam, startDelay, duration)) {
+        return;
+    }
     BattleScreen* screen = mScreen.Get();
     if (!screen) {
         return;

@@ -30,6 +30,22 @@ public:
     void AllDisbleTouchPoint() override;
     void ShowAttackRangePanel(const BoardUnitBase& attacker, bool bShow) override;
 
+    // The battle's windows, opened by class name.
+    void OpenMulligan(const UIMulliganPopupData& data, MulliganDone onComplete) override;
+    void OpenGameResult(std::int32_t stageIndex, GameResultType result) override;
+    void OnClickSetting() override;
+    bool IsBattlePopupOpen() const override;
+    void OpenDisconnectPopup(const UIInfoDisconnectMessageData& data) override;
+    void CloseDisconnectPopup(PVPDisconnectMessageType type) override;
+    void ShowSystemToast(const std::string& text, float startDelay, float seconds) override;
+    std::optional<TutorialStep> OpenTutorialStep(bool bMyTeam, std::int32_t stageIndex,
+                                                 std::int32_t currentRound, std::int32_t cndType,
+                                                 const RuntimeCardPtr& card,
+                                                 engine::Transform* anchor) override;
+    bool IsTutorialStepShown() const override;
+    bool IsTutorialTouchBlock() const override;
+    void AfterUseCardCloseTutorial() override;
+
 private:
     engine::Ref<BattleScreen> mScreen;
     engine::Ref<BattleHud> mHud;

@@ -19,6 +19,7 @@
 #include "battle_view/UICardInfoTooltipManager.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Transform.h"
+#include "shell/TutorialManager.h"
 
 Duelframe::Player* BattleTouchInput::LocalSide() const {
     BattleStageManager* driver = mScene.driver.Get();
@@ -68,13 +69,18 @@ void BattleTouchInput::OnPress(engine::Vector3 world) {
     if (hud && hud->GetReplayControls().OnClick(world)) {
         return;
     }
+    if (hud && hud->SettingButtonContains(world)) {
+        hud->OnClickSetting();
+        return;
+    }
     // A new touch starts from nothing held and nothing previewed.
     CancelSelection();
     ClosePreview();
     BattleStageManager& driver = *mScene.driver.Get();
     Duelframe::Player& local = *LocalSide();
+    // A tutorial step may hold the pass-turn button.
     if (hud && hud->IsEndTurnButtonEnabled() && hud->EndTurnButtonContains(world) && local.isActivePlayer &&
-        driver.CheckValidGamePlayStatus()) {
+        driver.CheckValidGamePlayStatus() && !TutorialManager::Instance().mLockPassTurn) {
         driver.SendTurnEnd(&local);
     }
 }

@@ -1,4 +1,5 @@
 #include "screens/cards/CardScreens.h"
+#include "screens/cards/ListViewTemplate.h"
 
 #include <functional>
 #include <string>
@@ -52,22 +53,6 @@ UIOnOff AddOnOffButton(GameObject& parent, std::string name, std::string caption
         &AddSprite(button.GetGameObject(), "On", "badge", {size.x, 8}, {0, -size.y / 2 + 4}).GetGameObject();
     pair.off = &AddChild(button.GetGameObject(), "Off");
     return pair;
-}
-
-// A recycling list under a clipped panel of that size.
-UIListView& AddListView(GameObject& parent, std::string name, Vector2 size, Vector2 position,
-                        const std::string& rowTemplate) {
-    GameObject& object = AddChild(parent, std::move(name), position);
-    auto& panel = object.AddComponent<engine::ui::Panel>();
-    panel.SetUseSortingOrder(true);
-    panel.SetClipping(engine::ui::Panel::Clipping::Hard);
-    panel.SetClipRegion({0, 0}, size);
-    auto& scroll = object.AddComponent<engine::ui::ScrollView>();
-    scroll.SetMovement(UIListView::Movement::Vertical);
-    auto& list = object.AddComponent<UIListView>();
-    list.SetScrollView(&scroll);
-    list.SetItemTemplate(rowTemplate);
-    return list;
 }
 
 constexpr int kSmallFont = 28;
@@ -143,7 +128,7 @@ UICardDeck_Card_List& AddCardGrid(GameObject& parent, CardListType page, Vector2
     GameObject& object = AddChild(parent, "CardList", position);
     auto& grid = object.AddComponent<UICardDeck_Card_List>();
     grid.mCardListType = page;
-    grid.mCardListView = &AddListView(object, "Cards", size, {0, 0}, kCellTemplate);
+    grid.mCardListView = &ListViewTemplate::AddListView(object, "Cards", size, kCellTemplate);
     const float top = size.y / 2 + 40;
     auto& tabs = AddChild(object, "Tabs", {0, top + 90}).AddComponent<UICardDeck_Tab_UI>();
     const char* tabCaptions[] = {"*", "U", "M"};
@@ -229,7 +214,7 @@ void BuildDeck(GameObject& root) {
 
     GameObject& pane = AddChild(root, "EditDeck", {-280, -120});
     auto& edit = pane.AddComponent<UIScrollEditDeckList>();
-    edit.mEditSlotListView = &AddListView(pane, "EditList", {460, 1000}, {0, 0}, kEditRowTemplate);
+    edit.mEditSlotListView = &ListViewTemplate::AddListView(pane, "EditList", {460, 1000}, kEditRowTemplate);
     edit.mEditUnitCardCountText = &AddLabel(pane, "UnitCount", {}, {-110, 560});
     edit.mEditMagicCardCountText = &AddLabel(pane, "MagicCount", {}, {110, 560});
     OnClick(AddButton(pane, "Save", nullptr, {-120, -580}, {200, 80}), [&window] { window.OnClickSave(); });

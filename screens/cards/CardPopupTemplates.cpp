@@ -69,8 +69,8 @@ void BuildDeckInfoPopup(engine::GameObject& root) {
     window.mNameText = &AddLabel(root, "Name", {}, {0, 560});
     window.tierIcon = &AddSprite(root, "TierIcon", "badge", {64, 64}, {-300, 560});
     window.mDetail = &AddCardDetail(root, {0, 250}, 1.6f);
-    window.mCardSlotListView = &AddListView(window, root, "SlotList", {0, -380}, {900, 560},
-                                            UIScrollItemDeckInfoPopupSlot::kTemplatePath);
+    window.mCardSlotListView = &UIWindowTemplate::AddListView(
+        window, root, "SlotList", {900, 560}, UIScrollItemDeckInfoPopupSlot::kTemplatePath, {0, -380});
 }
 
 }  // namespace

@@ -116,27 +116,6 @@ UIOnOff AddOnOffButton(engine::GameObject& parent, std::string name, std::int32_
     return pair;
 }
 
-UIListView& AddListView(UIBaseWindow& window, engine::GameObject& parent, std::string name,
-                        engine::Vector2 position, engine::Vector2 size, std::string rowTemplate) {
-    engine::GameObject& object = UIWindowTemplate::AddChild(parent, std::move(name), position);
-    auto& panel = object.AddComponent<engine::ui::Panel>();
-    panel.SetClipping(engine::ui::Panel::Clipping::Hard);
-    panel.SetClipRegion({0, 0}, size);
-    panel.SetUseSortingOrder(true);
-    std::vector<engine::ui::Panel*> children = window.GetPanels();
-    engine::ui::Panel* main = children.empty() ? nullptr : children.front();
-    if (!children.empty())
-        children.erase(children.begin());
-    children.push_back(&panel);
-    window.SetPanels(main, std::move(children));
-    auto& scroll = object.AddComponent<engine::ui::ScrollView>();
-    scroll.SetMovement(UIListView::Movement::Vertical);
-    auto& list = object.AddComponent<UIListView>();
-    list.SetScrollView(&scroll);
-    list.SetItemTemplate(std::move(rowTemplate));
-    return list;
-}
-
 void AddRowRoot(engine::GameObject& root, engine::Vector2 size, std::function<void()> onClick) {
     root.AddComponent<engine::ui::Widget>().SetSize(size);
     if (!onClick)

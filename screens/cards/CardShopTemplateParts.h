@@ -56,10 +56,6 @@ UIOnOff AddOnOffButton(engine::GameObject& parent, std::string name, std::int32_
                        engine::Vector2 position, std::function<void()> onClick,
                        std::function<void()> onClickOff = {}, engine::Vector2 size = {320, 96});
 
-// A vertical recycling list clipped to `size`, building its rows from the template; its clip panel is one of
-// the window's panels, so it draws on the window's layer and in its band.
-UIListView& AddListView(UIBaseWindow& window, engine::GameObject& parent, std::string name,
-                        engine::Vector2 position, engine::Vector2 size, std::string rowTemplate);
 // A row template's root: its size for the list, and a touch box running onClick when it is given.
 void AddRowRoot(engine::GameObject& root, engine::Vector2 size, std::function<void()> onClick = {});
 

@@ -90,8 +90,8 @@ void BuildCollectionRow(engine::GameObject& root) {
 UIWindowLibrary_Codex& BuildCodexPage(engine::GameObject& page, UIWindowLibrary& window) {
     auto& codex = page.AddComponent<UIWindowLibrary_Codex>();
     codex.mUIWindowLibrary = &window;
-    codex.mCodexSlotListView =
-        &AddListView(window, page, "CodexList", {-380, -80}, {200, 1300}, UIScrollItemCodex::kTemplatePath);
+    codex.mCodexSlotListView = &UIWindowTemplate::AddListView(window, page, "CodexList", {200, 1300},
+                                                              UIScrollItemCodex::kTemplatePath, {-380, -80});
     codex.mDetail = &AddCardDetail(page, {150, 300}, 1.8f);
     codex.mCostText = &AddLabel(page, "Cost", {}, {-160, 560});
     codex.starBG = &AddShopSprite(page, "StarBG", "star_off_0", {224, 32}, {0, 620});
@@ -122,8 +122,8 @@ void BuildCollectionPage(engine::GameObject& page, UIWindowLibrary& window) {
             &offCount;
         collection.lTabBtnList.push_back(tab);
     }
-    collection.mCollectionSlotListView = &AddListView(window, page, "CollectionList", {0, -160}, {920, 1100},
-                                                      UIScrollItemCollection::kTemplatePath);
+    collection.mCollectionSlotListView = &UIWindowTemplate::AddListView(
+        window, page, "CollectionList", {920, 1100}, UIScrollItemCollection::kTemplatePath, {0, -160});
 }
 
 void BuildLibrary(engine::GameObject& root) {

@@ -17,7 +17,6 @@
 #include "screens/lobby/UIWindowNoticePopup.h"
 #include "screens/lobby/UIWindowPopupMail.h"
 #include "screens/lobby/UIWindowProfile.h"
-#include "screens/lobby/UIWindowReady.h"
 #include "screens/lobby/UIWindowSettingPopup.h"
 #include "tables/GameTableManager.h"
 #include "ui/UIWindowTemplate.h"
@@ -141,7 +140,6 @@ void RegisterLobbyWindowTemplates() {
     Resources::RegisterTemplate(UIWindowLogin::kTemplatePath, &BuildLogin);
     Resources::RegisterTemplate(UIWindowLobby::kTemplatePath, &BuildLobbyWindow);
     Resources::RegisterTemplate(UIWindowSettingPopup::kTemplatePath, &BuildSettingPopup);
-    Resources::RegisterTemplate(UIWindowReady::kTemplatePath, &BuildLeast<UIWindowReady, true>);
     RegisterLeastScreen<UIWindowProfile>();
     RegisterLeastScreen<UIWindowBattleLog>();
     RegisterLeastScreen<UIWindowDailyQuest>();

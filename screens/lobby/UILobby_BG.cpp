@@ -55,8 +55,8 @@ engine::Routine UILobby_BG::CallWhenSettled(std::function<void()> onFinishCall) 
 }
 
 void UILobby_BG::DrawPlayer(int64_t nPlayerCardIndex) {
-    const CardWappingTable* card =
-        GameTableManager::IsInstance() ? GameTableManager::Instance().GetCardWappingTable(nPlayerCardIndex)
+    const CardWappingTable* card = GameTableManager::IsInstance()
+                                       ? GameTableManager::Instance().GetCardWappingTable(nPlayerCardIndex)
                                        : nullptr;
     if (!card) {
         return;
@@ -67,7 +67,8 @@ void UILobby_BG::DrawPlayer(int64_t nPlayerCardIndex) {
     mDrawPlayer = nPlayerCardIndex;
     mModel = {};
     // The card models come with the content bundles; without them the background shows none.
-    const std::optional<std::string> modelTemplate = ResourcesManager::Instance().LoadBundle(card->table.frameUi, true);
+    const std::optional<std::string> modelTemplate =
+        ResourcesManager::Instance().LoadBundle(card->table.frameUi, true);
     if (!modelTemplate) {
         GameCore::Utils::DLogger::Log("UILobby_BG: no model template for card {0}", nPlayerCardIndex);
         return;

@@ -12,6 +12,7 @@
 #include "battle_view/TouchPointHints.h"
 #include "battle_view/TouchSurfaceView.h"
 #include "engine/core/Transform.h"
+#include "shell/TutorialManager.h"
 #include "tests/battle/TestTurnObjects.h"
 #include "tests/battle_view/BattleViewFixture.h"
 
@@ -149,6 +150,21 @@ TEST_F(BattleTouchInputTest, TheEndTurnButtonEndsOnlyTheLocalTurn) {
     Release();
     StepSeconds(5);
     EXPECT_GT(driver->GetCurrentRound(), startsBefore);
+}
+
+TEST_F(BattleTouchInputTest, ATutorialStepsPassLockHoldsTheEndTurnButton) {
+    EnterLocalTurnOnScreen();
+    const int roundBefore = driver->GetCurrentRound();
+    TutorialManager::Instance().SetPassBtnLock(true);
+    Press(BattleHud::kEndTurnButton);
+    Release();
+    StepSeconds(5);
+    EXPECT_EQ(driver->GetCurrentRound(), roundBefore);
+    TutorialManager::Instance().SetPassBtnLock(false);
+    Press(BattleHud::kEndTurnButton);
+    Release();
+    StepSeconds(5);
+    EXPECT_GT(driver->GetCurrentRound(), roundBefore);
 }
 
 // Holding a unit card over own slot 1: no slot left of the opposite slot 1, an empty one across, an enemy

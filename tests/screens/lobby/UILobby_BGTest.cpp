@@ -125,8 +125,8 @@ TEST_F(UILobby_BGTest, TheCardsModelComesFromTheContentBundles) {
     GameTableManager::Instance().SetBundleTextSource(engine::testing::SampleBundleTables());
     GameTableManager::Instance().LoadBundleTablesNow("en");
     const auto& cards = GameTableManager::Instance().CardWappingTables();
-    const auto withModel = std::find_if(cards.begin(), cards.end(),
-                                        [](const auto& entry) { return !entry.second.table.frameUi.empty(); });
+    const auto withModel = std::find_if(
+        cards.begin(), cards.end(), [](const auto& entry) { return !entry.second.table.frameUi.empty(); });
     ASSERT_NE(withModel, cards.end());
     std::string assetPath = "assets/datas/" + withModel->second.table.frameUi + ".prefab";
     std::transform(assetPath.begin(), assetPath.end(), assetPath.begin(),

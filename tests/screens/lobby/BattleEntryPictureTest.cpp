@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "battle_view/BattleWindows.h"
+#include "battle_view/UIMulliganWindowData.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Texture.h"
+#include "engine/render/TtfFontBackend.h"
+#include "screens/lobby/UIInfoMatchingResultData.h"
+#include "screens/lobby/UIReady_StageList.h"
+#include "screens/lobby/UIScrollItemStage.h"
+#include "screens/lobby/UIWindowGameResult.h"
+#include "screens/lobby/UIWindowMatching.h"
+#include "screens/lobby/UIWindowReady.h"
+#include "screens/lobby/UIWindowStageDisconnectPopup.h"
+#include "screens/lobby/UIWindowStageMulligan.h"
+#include "tests/screens/lobby/BattleEntryFixture.h"
+#include "tests/support/TestPictures.h"
+#include "ui/UIInfoRecord.h"
+#include "ui/UIWindowCallBackData.h"
+
+namespace {
+
+using testing_decks::CompleteDeck;
+using testing_decks::GiveDeck;
+
+constexpr engine::Color kBackground{0.3f, 0.3f, 0.3f, 1};
+
+bool Near(engine::Color actual, engine::Color expected, float tolerance = 6.0f / 255) {
+    return std::fabs(actual.r - expected.r) <= tolerance && std::fabs(actual.g - expected.g) <= tolerance &&
+           std::fabs(actual.b - expected.b) <= tolerance;
+}
+
+// The battle-entry windows drawn by the software renderer on the portrait screen, a world unit a pixel.
+class BattleEntryPictureTest : public battle_entry_testing::BattleEntryFixture {
+protected:
+    void SetUp() override {
+        BattleEntryFixture::SetUp();
+        engine::Fonts::SetBackend(std::make_unique<engine::TtfFontBackend>());
+        auto& camera = engine::GameObject::Create("UICamera").AddComponent<engine::Camera>();
+        camera.SetOrthographicSize(static_cast<float>(engine::Screen::Height()) / 2);
+        camera.SetClearFlags(engine::CameraClearFlags::SolidColor);
+        camera.SetBackgroundColor(kBackground);
+    }
+    void TearDown() override {
+        BattleEntryFixture::TearDown();
+        engine::Fonts::SetBackend(nullptr);
+    }
+
+    std::shared_ptr<engine::Texture> Render(const char* name) {
+        StepFrames(1);
+        return engine::testing::RenderSoftwarePicture(engine::Screen::Width(), engine::Screen::Height(),
+                                                      name);
+    }
+    // The pixel of a world point, y up from the screen's centre.
+    static engine::Color At(const engine::Texture& picture, engine::Vector3 world) {
+        return picture.GetPixel(engine::Screen::Width() / 2 + static_cast<int>(world.x),
+                                engine::Screen::Height() / 2 - static_cast<int>(world.y));
+    }
+    // Some pixel of the label's box differs from the box's corner: its glyphs were drawn.
+    static bool HasGlyphs(const engine::Texture& picture, const engine::ui::Label& label) {
+        const engine::Vector3 centre = label.GetTransform().GetPosition();
+        const engine::Vector2 size = label.GetSize();
+        const engine::Color corner = At(picture, {centre.x - size.x / 2, centre.y + size.y / 2, 0});
+        for (float dx = -size.x / 2; dx < size.x / 2; dx += 2) {
+            if (!Near(At(picture, {centre.x + dx, centre.y, 0}), corner, 0.2f)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    static const engine::ui::Label* FindLabel(const UIBaseWindow& window, std::string_view path) {
+        const engine::Transform* found = window.GetTransform().Find(path);
+        return found ? found->GetGameObject().GetComponent<engine::ui::Label>() : nullptr;
+    }
+};
+
+TEST_F(BattleEntryPictureTest, TheReadyWindowShowsAPracticeStageWithItsDifficultyAndALitStart) {
+    GiveDeck(1, CompleteDeck());
+    UserData& data = UserManager::Instance().mUserData;
+    data.mLastSelectStageMode = StageModeType::PVE;
+    data.mLastSelectStageIndex = 101;
+    auto* ready =
+        UIManager::Instance().OpenModalWindow<UIWindowReady>(std::make_unique<UIWindowCallBackData>([] {}));
+    ASSERT_NE(ready, nullptr);
+    StepFrames(3);
+    const auto picture = Render("ready-practice");
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(ready->IsStartLit());
+    const engine::Transform* start = ready->GetTransform().Find("Start");
+    ASSERT_NE(start, nullptr);
+    const engine::Vector3 edge = start->GetPosition() + engine::Vector3{-220, 0, 0};
+    const engine::Color lit = At(*picture, edge);
+    EXPECT_GT(lit.r, lit.b + 0.2f) << "the lit start face is the warm one";
+    const engine::ui::Label* startText = FindLabel(*ready, "Start/Label");
+    ASSERT_NE(startText, nullptr);
+    EXPECT_TRUE(HasGlyphs(*picture, *startText));
+
+    // The chosen practice row: its difficulty bar in the difficulty row's colour.
+    UIListView* list = ready->GetPVEStage()->GetListView();
+    ASSERT_NE(list, nullptr);
+    engine::GameObject* row = list->GetItemObject(0);
+    ASSERT_NE(row, nullptr);
+    const auto* stage = row->GetComponent<UIScrollItemStage>();
+    ASSERT_TRUE(stage->IsLitFaceShown());
+    ASSERT_GE(stage->ShownBarCount(true), 1);
+    const engine::Transform* bar = row->GetTransform().Find("On/Difficulty/Bar0");
+    ASSERT_NE(bar, nullptr);
+    // The sample deck is far weaker than the stage's computer: the green row.
+    const engine::Color shown = At(*picture, bar->GetPosition());
+    const engine::Color row_colour = stage->GetBarColor(0);
+    EXPECT_GT(row_colour.g, row_colour.r);
+    EXPECT_GT(shown.g, shown.r + 0.1f);
+    EXPECT_GT(shown.g, shown.b + 0.1f);
+}
+
+TEST_F(BattleEntryPictureTest, TheMatchingMulliganAndDisconnectWindowsDrawTheirTexts) {
+    UserManager::Instance().mUserData.mLastSelectStageIndex = 201;
+    auto record = std::make_unique<UIInfoMatchingResultData>();
+    record->waitSec = 20;
+    auto* matching = UIManager::Instance().OpenModalWindow<UIWindowMatching>(std::move(record));
+    ASSERT_NE(matching, nullptr);
+    auto picture = Render("matching");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(HasGlyphs(*picture, *FindLabel(*matching, "RemainPanel/RemainTime")));
+    EXPECT_TRUE(HasGlyphs(*picture, *FindLabel(*matching, "PlayerSlot/UserName")));
+    matching->Close();
+
+    UserManager::Instance().SetCurrentPlayStage(101);
+    UIMulliganPopupData data;
+    for (int serial = 1; serial <= 30; ++serial) {
+        CardData card;
+        card.mCardSN = serial;
+        card.mIndex = serial % 2 ? 2001 : 3002;
+        data.lMulliganCardData.push_back(card);
+    }
+    data.firstAttackTeam = true;
+    data.mulliganTime = kNow + 30;
+    auto* mulligan = dynamic_cast<UIWindowStageMulligan*>(BattleWindows::OpenOrRedraw(
+        BattleWindows::kMulligan,
+        std::make_unique<UIMulliganWindowData>(data, [](std::vector<CardData>) {})));
+    ASSERT_NE(mulligan, nullptr);
+    mulligan->Cells()[0]->OnClickCard();
+    mulligan->Cells()[4]->OnClickCard();
+    picture = Render("mulligan-two-marks");
+    ASSERT_TRUE(picture);
+    const engine::Vector3 marked =
+        mulligan->Cells()[0]->GetTransform().GetPosition() + engine::Vector3{0, -60, 0};
+    const engine::Vector3 plain =
+        mulligan->Cells()[1]->GetTransform().GetPosition() + engine::Vector3{0, -60, 0};
+    EXPECT_FALSE(Near(At(*picture, marked), At(*picture, plain), 0.05f)) << "the mark tints a marked card";
+    EXPECT_TRUE(HasGlyphs(*picture, *FindLabel(*mulligan, "Card0/CardName")));
+    mulligan->Close();
+
+    UserManager::Instance().mUserData.mInfo.mUserKey = 7;
+    auto* popup = UIWindowStageDisconnectPopup::Open({PVPDisconnectMessageType::My_Disconnect, 7, 20});
+    ASSERT_NE(popup, nullptr);
+    picture = Render("disconnect-own");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(HasGlyphs(*picture, *FindLabel(*popup, "TwolinePanel/TopText")));
+}
+
+TEST_F(BattleEntryPictureTest, TheResultShowsARankedWinWithRankUpAndAPlainLoss) {
+    ArenaData& arena = UserManager::Instance().mUserData.mArenaData;
+    arena.mWinCount = 10;
+    arena.mCurrentTierPoint = 205;
+    UIGameReultData data;
+    data.stageIndex = 201;
+    data.mResult = GameResultType::WIN;
+    data.prevTierPoint = 190;
+    auto* result = UIManager::Instance().OpenModalWindow<UIWindowGameResult>(
+        std::make_unique<UIInfoRecord<UIGameReultData>>(data));
+    ASSERT_NE(result, nullptr);
+    StepSeconds(UIWindowGameResult::kWinCountDelay + 1);
+    auto picture = Render("result-ranked-win-rank-up");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(result->GetCurrentTierPointText(), "205");
+    EXPECT_TRUE(HasGlyphs(*picture, *FindLabel(*result, "GetTierPoint")));
+    EXPECT_TRUE(HasGlyphs(*picture, *FindLabel(*result, "CurrentTierPoint")));
+    result->Close();
+
+    data.stageIndex = 101;
+    data.mResult = GameResultType::LOSE;
+    result = UIManager::Instance().OpenModalWindow<UIWindowGameResult>(
+        std::make_unique<UIInfoRecord<UIGameReultData>>(data));
+    ASSERT_NE(result, nullptr);
+    picture = Render("result-plain-loss");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(result->GetTierPointText(), "");
+}
+
+}  // namespace
