@@ -34,7 +34,6 @@ public:
     static constexpr float kHpBarWidth = 140;
 
     void Init(bool bLocalTeam, std::int32_t configMaxMana);
-    bool IsLocalTeam() const { return mLocalTeam; }
     // The avatar of the side's player card; drawn again only for another card.
     void DrawAvatar(std::int64_t playerCardIndex);
 
