@@ -227,6 +227,9 @@ public:
     GameServerOperations* GetGameServerOperations() { return mGameServer.get(); }
     GameNoticeRouter* GetGameNoticeRouter() { return mGameNotices.get(); }
 
+    // Whether the lobby operations are wired, without a complaint when they are not.
+    bool HasLobbyOperations() const { return mLogin != nullptr; }
+
 private:
     void RegisterLobbyHandlers();
     bool IsLobbyInstalled(const char* operation) const;

@@ -31,7 +31,8 @@ void AttachUnder(engine::GameObject& object, engine::GameObject& parent) {
 
 void UIManager::Initialize() {
     UIRootDontDestory* root = UIRootDontDestory::GetRoot();
-    // The renderer draws the window layers in this order; unnamed, they would all sort as the first.
+    // The renderer draws the window layers in this order, so a popup on the top layer covers the windows
+    // below it; unnamed, they would all sort as the first.
     std::vector<std::string> layerNames;
     for (SortingLayerType layer : kSortingLayers)
         layerNames.emplace_back(LayerName(layer));
@@ -51,11 +52,6 @@ void UIManager::Initialize() {
             AttachUnder(*parent, root->GetGameObject());
         engine::DontDestroyOnLoad(parent);
     }
-    // The windows' layers draw in their order, so a popup on the top layer covers the windows below it.
-    std::vector<std::string> layers;
-    for (const SortingLayerType layer : kSortingLayers)
-        layers.emplace_back(LayerName(layer));
-    engine::SortingLayers::SetLayers(std::move(layers));
     RegisterUIWindowTemplates();
     if (!mEscape.IsActive())
         mEscape =

@@ -14,6 +14,8 @@ UIListView& AddListView(engine::GameObject& parent, std::string name, engine::Ve
     auto& panel = object.AddComponent<engine::ui::Panel>();
     panel.SetClipping(engine::ui::Panel::Clipping::Hard);
     panel.SetClipRegion({0, 0}, clipSize);
+    // Numbered by its window's band once the window takes it among its panels.
+    panel.SetUseSortingOrder(true);
     auto& scroll = object.AddComponent<engine::ui::ScrollView>();
     scroll.SetMovement(UIListView::Movement::Vertical);
     auto& list = object.AddComponent<UIListView>();

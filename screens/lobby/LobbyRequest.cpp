@@ -17,7 +17,7 @@ void LobbyRequest::AfterDailyReset(std::function<void()> then) {
 
 void LobbyRequest::Fetch(const Send& send, std::function<void()> onSuccess) {
     WebManager* web = engine::FindObjectOfType<WebManager>();
-    if (!web) {
+    if (!web || !web->HasLobbyOperations()) {
         engine::Debug::LogWarning("LobbyRequest: no server client to ask");
         return;
     }

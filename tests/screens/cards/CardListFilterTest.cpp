@@ -125,7 +125,7 @@ TEST_F(CardListFilterTest, TheUpgradePageListsUpgradableCardsThenTheTargetsGrade
     Add(2, 2006);  // grade 3, upgradable
     Add(3, 2008);  // grade 3, upgradable
     Add(4, 2011);  // grade 3, no next grade
-    Add(5, 2002);  // grade 1, no next grade
+    Add(5, 2005);  // grade 2, no next grade
     std::vector<int64_t> shown = Shown(CardListType::CardGradeUp_Page);
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, (std::vector<int64_t>{1, 2, 3})) << "without a choice record, only upgradable cards";

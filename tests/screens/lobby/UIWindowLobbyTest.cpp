@@ -9,17 +9,21 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "screens/cards/CardScreens.h"
+#include "screens/cards/UIWindowDeck.h"
+#include "screens/cards/UIWindowGacha.h"
+#include "screens/cards/UIWindowLibrary.h"
+#include "screens/cards/UIWindowUpgradeCard.h"
 #include "screens/lobby/LobbyLinks.h"
 #include "screens/lobby/LobbyScreens.h"
-#include "screens/progression/ProgressionScreens.h"
 #include "screens/lobby/UIWindowBattleLog.h"
 #include "screens/lobby/UIWindowCheckWalletPopup.h"
 #include "screens/lobby/UIWindowLogin.h"
 #include "screens/lobby/UIWindowNoticePopup.h"
 #include "screens/lobby/UIWindowProfile.h"
-#include "screens/progression/UIWindowRank.h"
 #include "screens/lobby/UIWindowReady.h"
 #include "screens/lobby/UIWindowSettingPopup.h"
+#include "screens/progression/ProgressionScreens.h"
+#include "screens/progression/UIWindowRank.h"
 #include "services/TimeManager.h"
 #include "shell/UIUtils.h"
 #include "shell/UserDeviceMemory.h"
@@ -237,10 +241,10 @@ TEST_F(UIWindowLobbyTest, EachHandOverClosesTheLobbyOnlyWhenItsWindowOpens) {
     };
     const Case cases[] = {
         {"Menu/Battle", UIWindowReady::kWindowName},
-        {"Menu/Deck", nullptr},  // the card screens are not part of this run
-        {"Menu/Upgrade", nullptr},
-        {"Menu/Library", nullptr},
-        {"Menu/CardPack", nullptr},
+        {"Menu/Deck", UIWindowDeck::kWindowName},
+        {"Menu/Upgrade", UIWindowUpgradeCard::kWindowName},
+        {"Menu/Library", UIWindowLibrary::kWindowName},
+        {"Menu/CardPack", UIWindowGacha::kWindowName},
         {"Menu/Profile", nullptr},  // no server client to fetch the profiles from
     };
     for (const Case& c : cases) {
@@ -254,7 +258,8 @@ TEST_F(UIWindowLobbyTest, EachHandOverClosesTheLobbyOnlyWhenItsWindowOpens) {
         }
         UIManager::Instance().InActiveWindow(SortingLayerType::Default, SortingLayerType::Top);
     }
-    EXPECT_EQ(Log().Count(engine::LogType::Error), 0u);
+    for (const engine::LogEntry& entry : Log().Entries())
+        EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
 }
 
 TEST_F(UIWindowLobbyTest, BattleHandsTheReadyWindowTheWayIntoTheBattle) {
