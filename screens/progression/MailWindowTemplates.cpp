@@ -61,8 +61,8 @@ void BuildNoticeRow(engine::GameObject& root) {
     texture.SetSize({kNoticeRowSize.x - 16, kNoticeRowSize.y - 16});
     texture.SetDepth(2);
     row.mTexture = &texture;
-    AddSprite(root, "TimeBG", "dialog", {320, 64}, {250, -110}).SetDepth(3);
-    row.mTimeLabel = &AddLabel(root, "TimeLabel", {}, {250, -110});
+    AddSprite(root, "TimeBG", "dialog", {320, 64}, {250, -100}).SetDepth(3);
+    row.mTimeLabel = &AddLabel(root, "TimeLabel", {}, {250, -100});
     row.mTimeLabel->SetDepth(4);
 }
 
