@@ -51,7 +51,14 @@ ServerClientWiring::ServerClientWiring(ConfigurationSource configuration, WebMan
       mSignInHost(std::move(signInHost)),
       mPacketContext(std::move(packetContext)),
       mWebRequests(mHttp, &ConfiguredWebRequestTimeOut, &web.GetRequestIndicator()),
-      mServerInfo(mWebRequests, *this) {}
+      mServerInfo(mWebRequests, *this),
+      mPictures(
+          mWebRequests, ImageCache::InDataFolder(engine::Application::GetPersistentDataPath()),
+          [this] { return mWeb && mWeb->IsConnectInternet(); },
+          [this] {
+              const GameConfiguration* configuration = mConfiguration();
+              return configuration ? configuration->GetResourcePatchUrl("img") : std::string();
+          }) {}
 
 ServerClientWiring::~ServerClientWiring() = default;
 
@@ -66,6 +73,7 @@ void ServerClientWiring::Awake() {
     web->SetBattleDriver(&mBattleDriver);
     web->SetGamePlayState(&mGamePlayState);
     web->SetQuestCounters(&mQuestCounters);
+    web->SetTextureRequest(&mPictures);
     web->SetServerInfoSource([this](int32_t timeOut, ServerConnection::ServerInfoCompletion done) {
         const GameConfiguration* configuration = mConfiguration();
         RequestServerInfoURL(configuration ? configuration->ServerInfoURL() : std::string(), std::move(done),
@@ -101,6 +109,7 @@ void ServerClientWiring::Detach() {
     web->SetBattleDriver(nullptr);
     web->SetGamePlayState(nullptr);
     web->SetQuestCounters(nullptr);
+    web->SetTextureRequest(nullptr);
     web->SetServerInfoSource({});
     web->SetStoreOpener({});
 }

@@ -4,6 +4,7 @@
 
 #include "engine/render/ImageDecoder.h"
 #include "net/TextureRequest.h"
+#include "net/WebManager.h"
 #include "screens/progression/BannerLanguage.h"
 #include "services/TimeManager.h"
 #include "shell/UIUtils.h"
@@ -40,20 +41,23 @@ void UIScrollItemNotice::RequestPicture() {
     if (!mTexture)
         return;
     mTexture->GetGameObject().SetActive(false);
-    TextureRequest* pictures = Pictures();
     const std::string name = GetImageURL();
-    if (!pictures || name.empty())
+    if (name.empty())
         return;
-    pictures->RequestTextureURL(
-        name, [self = engine::Ref<UIScrollItemNotice>(this), request](std::optional<DownloadedImage> image) {
-            if (!self || !image || request != self->mPictureRequest || !self->mTexture)
-                return;
-            if (std::shared_ptr<engine::Texture> texture =
-                    engine::ImageDecoder::Decode(image->bytes, image->fileName)) {
-                self->mTexture->SetTexture(std::move(texture));
-                self->mTexture->GetGameObject().SetActive(true);
-            }
-        });
+    TextureRequest::Callback shown = [self = engine::Ref<UIScrollItemNotice>(this),
+                                      request](std::optional<DownloadedImage> image) {
+        if (!self || !image || request != self->mPictureRequest || !self->mTexture)
+            return;
+        if (std::shared_ptr<engine::Texture> texture =
+                engine::ImageDecoder::Decode(image->bytes, image->fileName)) {
+            self->mTexture->SetTexture(std::move(texture));
+            self->mTexture->GetGameObject().SetActive(true);
+        }
+    };
+    if (TextureRequest* pictures = Pictures())
+        pictures->RequestTextureURL(name, std::move(shown));
+    else if (WebManager::IsInstance())
+        WebManager::Instance()->RequestTextureURL(name, std::move(shown));
 }
 
 std::string UIScrollItemNotice::GetImageURL() const {

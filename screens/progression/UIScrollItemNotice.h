@@ -21,7 +21,8 @@ public:
 
     using ClickAction = std::function<void(const BannerData&)>;
 
-    // Where banner pictures come from; without one, rows show without their picture.
+    // Where banner pictures come from in place of the network client's; with neither, rows show without
+    // their picture.
     static void SetTextureRequest(TextureRequest* request);
 
     void SetInfo(std::optional<BannerData> data, ClickAction clickAction);

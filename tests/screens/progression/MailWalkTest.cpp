@@ -8,7 +8,9 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "net/WebManager.h"
+#include "screens/progression/MailWindowTemplates.h"
 #include "screens/progression/UIScrollItemMail.h"
+#include "screens/progression/UIWindowNoticePopup.h"
 #include "screens/progression/UIWindowPopupMail.h"
 #include "screens/progression/UIWindowRewardPopup.h"
 #include "shell/UserManager.h"
@@ -23,6 +25,12 @@ constexpr std::int64_t kMailCard = 30000001;
 
 class MailWalkTest : public engine::testing::LobbyWalkFixture {
 protected:
+    void SetUp() override {
+        LobbyWalkFixture::SetUp();
+        // The lobby still registers stand-in boards under the same names; these are the real ones.
+        RegisterMailWindowTemplates();
+    }
+
     UIWindowPopupMail* OpenMailBox() {
         bool fetched = false;
         WebManager::Instance()->RequestMailList(
@@ -96,6 +104,19 @@ TEST_F(MailWalkTest, TheGoldMailPaysWithAPopupAndTheCardMailHandsOverItsCard) {
         << "a card pays no gold";
     for (const engine::LogEntry& entry : Log().Entries())
         EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
+}
+
+TEST_F(MailWalkTest, TheNoticeBoardShowsTheLoginBannersInTimeInTheirOrder) {
+    GameSceneManager& root = StartClient("tester01", "tester01-pass");
+    ASSERT_TRUE(StepUntilLobby(root)) << ::testing::PrintToString(ScenesEntered());
+    auto* board = UIManager::Instance().OpenModalWindow<UIWindowNoticePopup>();
+    ASSERT_NE(board, nullptr);
+    StepFrames(3);
+    std::vector<std::string> names;
+    for (const BannerData& banner : board->GetBannerData())
+        names.push_back(banner.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"welcome", "event_page", "store_page", "closing",
+                                               "closing_too", "script_link", "bn_coupon"}));
 }
 
 }  // namespace

@@ -137,8 +137,9 @@ TEST_F(UIWindowNoticePopupTest, EachActionOpensItsPageClosesTheBoardOrDoesNothin
         StepFrames(2);
         const std::string* page = WebViewPage();
         EXPECT_EQ(page != nullptr, c.webView != nullptr);
-        if (page && c.webView)
+        if (page && c.webView) {
             EXPECT_EQ(*page, c.webView);
+        }
         EXPECT_EQ(mOpened.size(), c.browser ? 1u : 0u);
         EXPECT_EQ(IsOpen(window), c.staysOpen);
         CloseAll();
