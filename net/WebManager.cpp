@@ -81,6 +81,14 @@ void WebManager::SetServerInfoSource(ServerConnection::ServerInfoSource source) 
     mServerInfoSource = std::move(source);
 }
 
+void WebManager::RequestTextureURL(std::string_view fileName, TextureRequest::Callback callBack) {
+    if (!mPictures) {
+        callBack(std::nullopt);
+        return;
+    }
+    mPictures->RequestTextureURL(fileName, std::move(callBack));
+}
+
 void WebManager::SetInternetReachability(std::function<bool()> isReachable) {
     mConnection.SetInternetReachability(std::move(isReachable));
 }

@@ -21,6 +21,7 @@
 #include "net/NetworkPresenterProxy.h"
 #include "net/PipelineRequestIndicator.h"
 #include "net/ServerConnection.h"
+#include "net/TextureRequest.h"
 #include "net/UserCardDeckData.h"
 #include "net/WebRequestPipeline.h"
 
@@ -84,6 +85,9 @@ public:
     void SetGameView(GameNetworkView* view) { mGameSeams.view.SetTarget(view); }
     void SetGamePlayState(GamePlayState* play) { mGameSeams.play.SetTarget(play); }
     void SetQuestCounters(QuestCounterSource* quests) { mGameSeams.quests.SetTarget(quests); }
+    // Where banner and notice pictures come from; none answers every picture with none.
+    void SetTextureRequest(TextureRequest* pictures) { mPictures = pictures; }
+    void RequestTextureURL(std::string_view fileName, TextureRequest::Callback callBack);
 
     // --- state ---
     bool IsConnected() const { return mConnection.IsConnected(); }
@@ -249,6 +253,7 @@ private:
     std::unique_ptr<ProgressionOperations> mProgression;
     std::unique_ptr<MailOperations> mMail;
     GameSeams mGameSeams;
+    TextureRequest* mPictures = nullptr;
     GameServerSession mGameSession;
     std::unique_ptr<ActionSyncWaits> mActionSyncWaits;
     std::unique_ptr<MatchOperations> mMatch;

@@ -54,7 +54,14 @@ ServerClientWiring::ServerClientWiring(ConfigurationSource configuration, WebMan
       mSignInHost(std::move(signInHost)),
       mPacketContext(std::move(packetContext)),
       mWebRequests(mHttp, &ConfiguredWebRequestTimeOut, &web.GetRequestIndicator()),
-      mServerInfo(mWebRequests, *this) {}
+      mServerInfo(mWebRequests, *this),
+      mPictures(
+          mWebRequests, ImageCache::InDataFolder(engine::Application::GetPersistentDataPath()),
+          [this] { return mWeb && mWeb->IsConnectInternet(); },
+          [this] {
+              const GameConfiguration* configuration = mConfiguration();
+              return configuration ? configuration->GetResourcePatchUrl("img") : std::string();
+          }) {}
 
 ServerClientWiring::~ServerClientWiring() = default;
 
@@ -72,6 +79,7 @@ void ServerClientWiring::Awake() {
     QuestManager::Instance().SetPlayerState(&mQuestPlayerState);
     // Signed out, the server clock reads 0: nothing may be timed on a session that is gone.
     TimeManager::Instance()->SetLogoutCheck(&GameAccountManager::IsLogout);
+    web->SetTextureRequest(&mPictures);
     web->SetServerInfoSource([this](int32_t timeOut, ServerConnection::ServerInfoCompletion done) {
         const GameConfiguration* configuration = mConfiguration();
         RequestServerInfoURL(configuration ? configuration->ServerInfoURL() : std::string(), std::move(done),
@@ -109,6 +117,7 @@ void ServerClientWiring::Detach() {
     web->SetBattleDriver(nullptr);
     web->SetGamePlayState(nullptr);
     web->SetQuestCounters(nullptr);
+    web->SetTextureRequest(nullptr);
     web->SetServerInfoSource({});
     web->SetStoreOpener({});
 }

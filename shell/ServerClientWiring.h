@@ -12,6 +12,7 @@
 #include "net/ServerConnection.h"
 #include "net/ServerInfoRequest.h"
 #include "net/SignInHost.h"
+#include "net/TextureRequest.h"
 #include "net/WebYieldInstruction.h"
 #include "shell/ShellGamePlayState.h"
 #include "shell/ShellQuestCounters.h"
@@ -71,6 +72,8 @@ private:
     engine::HttpClient mHttp;
     WebYieldInstruction mWebRequests;
     ServerInfoRequest mServerInfo;
+    // Banner pictures, cached in the data folder.
+    TextureRequest mPictures;
 };
 
 // Puts the wiring on the network client. Called once at start-up, after the managers are initialised.

@@ -4,9 +4,9 @@
 
 #include "engine/core/Object.h"
 #include "net/WebManager.h"
-#include "screens/lobby/UIWindowCheckWalletPopup.h"
+#include "screens/progression/UIWindowCheckWalletPopup.h"
 #include "screens/lobby/UIWindowLobby.h"
-#include "screens/lobby/UIWindowNoticePopup.h"
+#include "screens/progression/UIWindowNoticePopup.h"
 #include "services/SoundManager.h"
 #include "tables/GameTableManager.h"
 #include "ui/UIEvent.h"

@@ -10,12 +10,9 @@
 #include "screens/lobby/LobbyTemplateParts.h"
 #include "screens/lobby/UIWindowAchievement.h"
 #include "screens/lobby/UIWindowBattleLog.h"
-#include "screens/lobby/UIWindowCheckWalletPopup.h"
 #include "screens/lobby/UIWindowDailyQuest.h"
 #include "screens/lobby/UIWindowLobby.h"
 #include "screens/lobby/UIWindowLogin.h"
-#include "screens/lobby/UIWindowNoticePopup.h"
-#include "screens/lobby/UIWindowPopupMail.h"
 #include "screens/lobby/UIWindowProfile.h"
 #include "screens/lobby/UIWindowSettingPopup.h"
 #include "tables/GameTableManager.h"
@@ -107,31 +104,21 @@ void BuildLogin(engine::GameObject& root) {
     window.SetParts(std::move(parts));
 }
 
-// A window still to come: its frame, its title and a close button. Screens return to the lobby, popups close.
-// A title is player text from the text table, never the window's class name; none without a text id.
-template <class Window, bool kReturnsToLobby, int32_t kTitleTextId = 0>
+// A screen still to come: its frame and a close button back to the lobby. It shows no title rather than its
+// class name.
+template <class Window>
 void BuildLeast(engine::GameObject& root) {
-    auto& window =
-        AddWindow<Window>(root, kReturnsToLobby ? SortingLayerType::Middle : SortingLayerType::Top);
-    AddFrame(root, kTitleTextId != 0 ? GameTableManager::GetText(kTitleTextId) : std::string(), [&window] {
+    auto& window = AddWindow<Window>(root, SortingLayerType::Middle);
+    AddFrame(root, std::string(), [&window] {
         window.Close();
-        if (kReturnsToLobby) {
-            LobbyNavigation::ReturnToLobby();
-        }
+        LobbyNavigation::ReturnToLobby();
     });
 }
 
 template <class Window>
 void RegisterLeastScreen() {
-    engine::Resources::RegisterTemplate(Window::kTemplatePath, &BuildLeast<Window, true>);
+    engine::Resources::RegisterTemplate(Window::kTemplatePath, &BuildLeast<Window>);
 }
-
-template <class Window, int32_t kTitleTextId = 0>
-void RegisterLeastPopup() {
-    engine::Resources::RegisterTemplate(Window::kTemplatePath, &BuildLeast<Window, false, kTitleTextId>);
-}
-
-constexpr int32_t kNoticeTitleTextId = 100000099;
 
 }  // namespace
 
@@ -144,7 +131,4 @@ void RegisterLobbyWindowTemplates() {
     RegisterLeastScreen<UIWindowBattleLog>();
     RegisterLeastScreen<UIWindowDailyQuest>();
     RegisterLeastScreen<UIWindowAchievement>();
-    RegisterLeastPopup<UIWindowNoticePopup, kNoticeTitleTextId>();
-    RegisterLeastPopup<UIWindowCheckWalletPopup>();
-    RegisterLeastPopup<UIWindowPopupMail>();
 }

@@ -4,8 +4,8 @@
 
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyRequest.h"
-#include "screens/lobby/UIWindowNoticePopup.h"
-#include "screens/lobby/UIWindowPopupMail.h"
+#include "screens/progression/UIWindowNoticePopup.h"
+#include "screens/progression/UIWindowPopupMail.h"
 #include "screens/progression/UIWindowPot.h"
 #include "screens/lobby/UIWindowSettingPopup.h"
 #include "shell/UserManager.h"

@@ -46,7 +46,7 @@ TEST_F(LoginOperationsTest, SignInFillsThePlayersStateBeforeTheCallerHearsOfIt) 
     EXPECT_EQ(mState.tutorials, (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(mState.upgradePrices, 4u);
     EXPECT_EQ(mState.potAmount, 50000);
-    EXPECT_EQ(mState.banners, 1u);
+    EXPECT_EQ(mState.banners, 9u);
     EXPECT_GT(mState.collections, 0u);
     ASSERT_FALSE(mState.writes.empty());
     EXPECT_EQ(mState.writes.front(), "SetUserkey");

@@ -31,17 +31,18 @@ protected:
     static constexpr int64_t kGoldMail = 9001;
     static constexpr int64_t kCardMailWithoutCard = 9002;
     static constexpr int64_t kExpiredMail = 9003;
+    static constexpr int64_t kCardMail = 9004;
 };
 
 TEST_F(MailOperationsTest, GoldMailAddsAndShowsItsGold) {
-    ASSERT_EQ(mState.mails.size(), 3u);
+    ASSERT_EQ(mState.mails.size(), 7u);
     const int64_t goldBefore = mState.gold;
     const auto result = Open(kGoldMail);
     ASSERT_TRUE(result && result->success);
     EXPECT_EQ(mState.gold, goldBefore + 500);
     ASSERT_EQ(mView.rewards.size(), 1u);
     EXPECT_EQ(mView.rewards[0].mCount, 500);
-    EXPECT_EQ(mState.mails.size(), 2u);
+    EXPECT_EQ(mState.mails.size(), 6u);
     EXPECT_TRUE(mState.mailBadge);
     EXPECT_EQ(mState.goodsChanges, 1);
 }
@@ -52,6 +53,14 @@ TEST_F(MailOperationsTest, CardEntryWithoutCardDataAddsNothing) {
     ASSERT_TRUE(result && result->success);
     EXPECT_EQ(mState.ownedCards.Datas.size(), owned);
     EXPECT_TRUE(mView.shown.empty());
+}
+
+TEST_F(MailOperationsTest, CardMailStoresItsCardAndShowsIt) {
+    const auto result = Open(kCardMail);
+    ASSERT_TRUE(result && result->success);
+    EXPECT_NE(mState.ownedCards.GetData(30000001), nullptr);
+    EXPECT_EQ(mView.shown.size(), 1u);
+    EXPECT_TRUE(mView.rewards.empty());
 }
 
 TEST_F(MailOperationsTest, OpeningTheLastMailClearsTheBadge) {

@@ -118,7 +118,7 @@ function upgrade({ account, body, state }) {
 
 function mailList({ account, state }) {
   lobbyOf(state, account);
-  return ok({ mails: account.mails.map(({ rewardItems, expired, ...mail }) => mail) });
+  return ok({ mails: account.mails.map(({ rewardItems, rewardCard, expired, ...mail }) => mail) });
 }
 
 function mailOpen({ account, body, state }) {
@@ -136,7 +136,15 @@ function mailOpen({ account, body, state }) {
       account.gold += item.mCount;
     }
   }
-  return ok({ openMailid: mail.id, rewardItems: mail.rewardItems });
+  // A card mail that carries its card hands it over with the answer.
+  if (!mail.rewardCard) {
+    return ok({ openMailid: mail.id, rewardItems: mail.rewardItems });
+  }
+  const card = cardRecord(mail.rewardCard);
+  if (!owned(account, card.mCardSN)) {
+    account.cards.push(card);
+  }
+  return ok({ openMailid: mail.id, rewardItems: mail.rewardItems, rewardCardData: card });
 }
 
 function dailyReward({ account, body, state }) {
