@@ -72,10 +72,9 @@ protected:
         UIFixture::TearDown();
     }
 
-    // As a device in that language would start.
+    // The player's language, as the language change sets it.
     static void SelectLanguage(engine::SystemLanguage language) {
-        engine::detail::CurrentEngine().GetApplication().systemLanguage = language;
-        LocailManager::Instance().Initialize();
+        LocailManager::Instance().ChangeLanguage(language, false);
     }
 
     static void SetBanners(std::vector<BannerData> banners) {
