@@ -1,6 +1,7 @@
 #include "screens/progression/UIScrollItemMyRewardHistory.h"
 
 #include "net/WebManager.h"
+#include "screens/progression/WindowReply.h"
 #include "shell/UIUtils.h"
 #include "tables/GameTableManager.h"
 
@@ -27,8 +28,5 @@ void UIScrollItemMyRewardHistory::OnClickDetailData() {
         return;
     // The reply opens the detail popup; a refusal only needs telling.
     WebManager::Instance()->RequestGetPotRewardHistoryDetailData(
-        mMyPotRewardHistoryData.date, [](const RSCallBackData& reply) {
-            if (!reply.success && WebManager::IsInstance())
-                WebManager::Instance()->ShowErrorPopup(reply.code);
-        });
+        mMyPotRewardHistoryData.date, WindowReply<UIScrollItemMyRewardHistory>(*this, nullptr));
 }

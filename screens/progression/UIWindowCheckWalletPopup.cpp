@@ -1,6 +1,7 @@
 #include "screens/progression/UIWindowCheckWalletPopup.h"
 
 #include <utility>
+#include "screens/progression/WindowReply.h"
 
 #include "net/WebManager.h"
 #include "screens/progression/SystemBrowser.h"
@@ -36,17 +37,7 @@ void UIWindowCheckWalletPopup::OnClickReward() {
 void UIWindowCheckWalletPopup::OnClickRefresh() {
     if (!WebManager::IsInstance())
         return;
-    WebManager::Instance()->RequestGetWalletData(
-        [self = engine::Ref<UIWindowCheckWalletPopup>(this)](const RSCallBackData& reply) {
-            if (!self)
-                return;
-            if (!reply.success) {
-                if (WebManager::IsInstance())
-                    WebManager::Instance()->ShowErrorPopup(reply.code);
-                return;
-            }
-            self->DrawUI();
-        });
+    WebManager::Instance()->RequestGetWalletData(WindowReply(*this, &UIWindowCheckWalletPopup::DrawUI));
 }
 
 void UIWindowCheckWalletPopup::OnClose() {

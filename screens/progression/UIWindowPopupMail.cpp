@@ -1,6 +1,7 @@
 #include "screens/progression/UIWindowPopupMail.h"
 
 #include <utility>
+#include "screens/progression/WindowReply.h"
 
 #include "net/WebManager.h"
 #include "screens/progression/UIScrollItemMail.h"
@@ -38,17 +39,7 @@ void UIWindowPopupMail::BindRow(int index, engine::GameObject& row) {
 void UIWindowPopupMail::OnClickReward(std::int64_t mailID) {
     if (!WebManager::IsInstance())
         return;
-    WebManager::Instance()->RequestMailOpen(
-        mailID, [self = engine::Ref<UIWindowPopupMail>(this)](const RSCallBackData& reply) {
-            if (!self)
-                return;
-            if (!reply.success) {
-                if (WebManager::IsInstance())
-                    WebManager::Instance()->ShowErrorPopup(reply.code);
-                return;
-            }
-            self->MakeList();
-        });
+    WebManager::Instance()->RequestMailOpen(mailID, WindowReply(*this, &UIWindowPopupMail::MakeList));
 }
 
 bool UIWindowPopupMail::OnKeyEscapeExcute() {

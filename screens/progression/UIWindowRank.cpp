@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include "screens/progression/WindowReply.h"
 
 #include "foundation/Text.h"
 #include "net/WebManager.h"
@@ -176,18 +177,12 @@ void UIWindowRank::sendPacketSelectPage(bool bCurrentSeason, int nPage) {
     WebManager* web = WebManager::IsInstance() ? WebManager::Instance() : nullptr;
     if (!web)
         return;
-    web->RequestGetSelectRankPage(bCurrentSeason, nPage,
-                                  [self = engine::Ref<UIWindowRank>(this)](const RSCallBackData& reply) {
-                                      if (!self)
-                                          return;
-                                      if (!reply.success) {
-                                          if (WebManager::IsInstance())
-                                              WebManager::Instance()->ShowErrorPopup(reply.code);
-                                          return;
-                                      }
-                                      self->DrawUI();
-                                      self->ListReset();
-                                  });
+    web->RequestGetSelectRankPage(bCurrentSeason, nPage, WindowReply(*this, &UIWindowRank::Redraw));
+}
+
+void UIWindowRank::Redraw() {
+    DrawUI();
+    ListReset();
 }
 
 void UIWindowRank::OnClickFirstRankPage() {

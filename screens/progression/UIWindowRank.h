@@ -85,6 +85,8 @@ private:
     void DrawRankInfo();
     void DrawRankPage();
     void sendPacketSelectPage(bool bCurrentSeason, int nPage);
+    // A new page: the window and its list drawn again.
+    void Redraw();
     void ListReset();
     void BindRow(int index, engine::GameObject& row);
 

@@ -213,10 +213,12 @@ TEST_F(UIWindowPotTest, TheDetailPopupTellsWhatBecameOfTheRewardInLocalTime) {
         EXPECT_EQ(popup->mClaimedText->GetGameObject().IsActiveSelf(), shown == "claimed") << c.receive;
         EXPECT_EQ(popup->mDeleteText->GetGameObject().IsActiveSelf(), shown == "deleted") << c.receive;
         EXPECT_EQ(popup->mInMailBoxText->GetGameObject().IsActiveSelf(), shown == "mailbox") << c.receive;
-        if (shown == "claimed")
+        if (shown == "claimed") {
             EXPECT_EQ(popup->mClaimedText->GetText(), c.text);
-        if (shown == "deleted")
+        }
+        if (shown == "deleted") {
             EXPECT_EQ(popup->mDeleteText->GetText(), c.text);
+        }
         popup->Close();
         StepFrames(1);
     }
