@@ -8,8 +8,6 @@
 #include "screens/lobby/LobbyLinks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/OnOffFaces.h"
-#include "screens/lobby/UIWindowAchievement.h"
-#include "screens/lobby/UIWindowDailyQuest.h"
 #include "screens/lobby/UIWindowProfile.h"
 #include "screens/progression/UIWindowRank.h"
 #include "screens/lobby/UIWindowReady.h"
@@ -38,6 +36,9 @@ constexpr const char* kDeckWindow = "UIWindowDeck";
 constexpr const char* kUpgradeWindow = "UIWindowUpgradeCard";
 constexpr const char* kLibraryWindow = "UIWindowLibrary";
 constexpr const char* kCardPackWindow = "UIWindowGacha";
+// So are the progression screens.
+constexpr const char* kDailyQuestWindow = "UIWindowDailyQuest";
+constexpr const char* kAchievementWindow = "UIWindowAchievement";
 
 constexpr float kSignOutFadeSeconds = 0.5f;
 constexpr float kSignOutHoldSeconds = 0.5f;
@@ -311,11 +312,10 @@ void UIWindowLobby::OnClickDailyQuest() {
         return;
     }
     if (UserManager::Instance().CheckInitDailyDataExpireTime()) {
-        AfterDailyReset([](UIWindowLobby& lobby) { lobby.CloseAndOpen(UIWindowDailyQuest::kWindowName); });
+        AfterDailyReset([](UIWindowLobby& lobby) { lobby.CloseAndOpen(kDailyQuestWindow); });
         return;
     }
-    CloseAndOpenAfterFetch(UIWindowDailyQuest::kWindowName,
-                           LobbyRequest::Of<&WebManager::RequestGetAllDailyQuest>());
+    CloseAndOpenAfterFetch(kDailyQuestWindow, LobbyRequest::Of<&WebManager::RequestGetAllDailyQuest>());
 }
 
 void UIWindowLobby::OnClickAchievement() {
@@ -323,7 +323,7 @@ void UIWindowLobby::OnClickAchievement() {
         return;
     }
     AfterDailyReset([](UIWindowLobby& lobby) {
-        lobby.CloseAndOpenAfterFetch(UIWindowAchievement::kWindowName,
+        lobby.CloseAndOpenAfterFetch(kAchievementWindow,
                                      LobbyRequest::Of<&WebManager::RequestGetAllAchievementQuest>());
     });
 }
