@@ -9,8 +9,10 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/OnOffFaces.h"
 #include "screens/lobby/UIWindowProfile.h"
-#include "screens/progression/UIWindowRank.h"
 #include "screens/lobby/UIWindowReady.h"
+#include "screens/progression/UIWindowAchievement.h"
+#include "screens/progression/UIWindowDailyQuest.h"
+#include "screens/progression/UIWindowRank.h"
 #include "services/TimeManager.h"
 #include "shell/GameConfiguration.h"
 #include "shell/GameSceneManager.h"
@@ -36,9 +38,6 @@ constexpr const char* kDeckWindow = "UIWindowDeck";
 constexpr const char* kUpgradeWindow = "UIWindowUpgradeCard";
 constexpr const char* kLibraryWindow = "UIWindowLibrary";
 constexpr const char* kCardPackWindow = "UIWindowGacha";
-// So are the progression screens.
-constexpr const char* kDailyQuestWindow = "UIWindowDailyQuest";
-constexpr const char* kAchievementWindow = "UIWindowAchievement";
 
 constexpr float kSignOutFadeSeconds = 0.5f;
 constexpr float kSignOutHoldSeconds = 0.5f;
@@ -312,10 +311,11 @@ void UIWindowLobby::OnClickDailyQuest() {
         return;
     }
     if (UserManager::Instance().CheckInitDailyDataExpireTime()) {
-        AfterDailyReset([](UIWindowLobby& lobby) { lobby.CloseAndOpen(kDailyQuestWindow); });
+        AfterDailyReset([](UIWindowLobby& lobby) { lobby.CloseAndOpen(UIWindowDailyQuest::kWindowName); });
         return;
     }
-    CloseAndOpenAfterFetch(kDailyQuestWindow, LobbyRequest::Of<&WebManager::RequestGetAllDailyQuest>());
+    CloseAndOpenAfterFetch(UIWindowDailyQuest::kWindowName,
+                           LobbyRequest::Of<&WebManager::RequestGetAllDailyQuest>());
 }
 
 void UIWindowLobby::OnClickAchievement() {
@@ -323,7 +323,7 @@ void UIWindowLobby::OnClickAchievement() {
         return;
     }
     AfterDailyReset([](UIWindowLobby& lobby) {
-        lobby.CloseAndOpenAfterFetch(kAchievementWindow,
+        lobby.CloseAndOpenAfterFetch(UIWindowAchievement::kWindowName,
                                      LobbyRequest::Of<&WebManager::RequestGetAllAchievementQuest>());
     });
 }

@@ -8,9 +8,12 @@
 #include "engine/ui/Button.h"
 #include "screens/progression/ProgressionTemplateParts.h"
 #include "screens/progression/UIScrollItemAchievement.h"
+#include "screens/progression/UIScrollItemDailyQuest.h"
 #include "screens/progression/UIScrollItemDailyQuestBonus.h"
 #include "screens/progression/UIScrollItemReward.h"
+#include "screens/progression/UITierInfomation.h"
 #include "screens/progression/UIWindowAchievement.h"
+#include "screens/progression/UIWindowDailyQuest.h"
 #include "screens/progression/UIWindowDailyQuestBonus.h"
 #include "tables/GameTableManager.h"
 #include "ui/UIWindowTemplate.h"
@@ -29,6 +32,9 @@ constexpr std::int32_t kDailyRewardText = 1002018;
 constexpr engine::Vector2 kQuestRowSize{880, 200};
 constexpr engine::Vector2 kBonusRowSize{860, 140};
 constexpr engine::Vector2 kRewardRowSize{860, 140};
+constexpr engine::Vector2 kPotPanelSize{900, 200};
+constexpr engine::Vector2 kPotPanelPosition{0, -230};
+constexpr float kWinIconStep = 110;
 constexpr engine::Color kSelectColor{0.2f, 0.45f, 0.9f, 1};
 constexpr engine::Vector2 kClaimButtonSize{200, 90};
 constexpr engine::Vector2 kClaimButtonPosition{320, -30};
@@ -106,6 +112,71 @@ void BuildAchievementWindow(engine::GameObject& root) {
                                                UIScrollItemAchievement::kTemplatePath, {0, -130});
 }
 
+void BuildDailyQuestRow(engine::GameObject& root) {
+    root.AddComponent<engine::ui::Widget>().SetSize(kQuestRowSize);
+    auto& row = root.AddComponent<UIScrollItemDailyQuest>();
+    AddSprite(root, "BG", "button", kQuestRowSize);
+    row.mQuestNameText = &AddLabel(root, "QuestName", {}, {-100, 55});
+    row.mProgressBar = &AddBar(root, "Progress", {420, 28}, {-100, 0});
+    row.mProgressText = &AddLabel(root, "ProgressText", {}, {-100, -55});
+    AddSprite(root, "RewardIcon", "coin", {48, 48}, {200, 55});
+    row.mRewardCountText = &AddLabel(root, "RewardCount", {}, {270, 55});
+    row.mOriginalRewardCountText = &AddLabel(root, "OriginalRewardCount", {}, {360, 55});
+    row.mRewardTierText = &AddLabel(root, "RewardTier", {}, {200, -55});
+    const UIOnOff claim = AddClaimButton(root, [&row] { row.OnClickReward(); });
+    row.mButtonOn = claim.on;
+    row.mButtonOff = claim.off;
+    row.mCompletePanel = &AddCompleteVeil(root);
+    row.mButtonComplete = &AddClaimedLook(root);
+}
+
+// The pot panels share one place under the main quest; only one shows.
+engine::GameObject& AddPotPanel(engine::GameObject& parent, std::string name, std::int32_t text) {
+    engine::GameObject& panel = AddChild(parent, std::move(name), kPotPanelPosition);
+    AddSprite(panel, "BG", "dialog", kPotPanelSize);
+    if (text > 0)
+        AddLabel(panel, "Text", GameTableManager::GetText(text));
+    return panel;
+}
+
+void BuildDailyQuestWindow(engine::GameObject& root) {
+    auto& window = AddWindow<UIWindowDailyQuest>(root, SortingLayerType::Middle);
+    AddFrame(root, GameTableManager::GetText(UIWindowDailyQuest::kTitleText),
+             [&window] { window.OnClickClose(); }, {1000, 1700});
+    window.uiTierInfomation = &AddTierInfomation(root, {0, 520});
+    engine::ui::Label* label = nullptr;
+    AddButton(root, "TierInfo", &label, {400, 330}, {72, 72}).GetOnClick().push_back([&window] {
+        window.OnClickTierInfo();
+    });
+    label->SetText("?");
+    window.remainTimeText = &AddLabel(root, "RemainTime", {}, {0, 330});
+
+    engine::GameObject& main = AddChild(root, "MainQuest", {0, 80});
+    AddSprite(main, "BG", "dialog", {900, 300});
+    AddLabel(main, "Title", GameTableManager::GetText(UIWindowDailyQuest::kMainQuestText), {0, 100});
+    window.mainQuestNameText = &AddLabel(main, "QuestName", {}, {0, 30});
+    for (int i = 0; i < UIWindowDailyQuest::kWinIconCount; ++i) {
+        const float x =
+            (static_cast<float>(i) - (UIWindowDailyQuest::kWinIconCount - 1) / 2.0f) * kWinIconStep;
+        AddSprite(main, "WinSlot" + std::to_string(i), "frame", {88, 88}, {x, -70});
+        window.mWinIconList.emplace_back(
+            &AddSprite(main, "WinIcon" + std::to_string(i), "badge", {64, 64}, {x, -70}).GetGameObject());
+    }
+
+    window.unRankPotPanel = &AddPotPanel(root, "UnRankPotPanel", UIWindowDailyQuest::kUnrankedPotText);
+    window.offPotPanel = &AddPotPanel(root, "OffPotPanel", UIWindowDailyQuest::kOffPotText);
+    engine::GameObject& on = AddPotPanel(root, "OnPotPanel", 0);
+    window.onPotPanel = &on;
+    window.potTierIcon = &AddSprite(on, "PotTierIcon", "badge", {96, 96}, {-300, 0});
+    window.potTierText = &AddLabel(on, "PotTierText", {}, {-120, 0});
+    AddSprite(on, "PowerIcon", "coin", {48, 48}, {120, 0});
+    window.potPowerText = &AddLabel(on, "PotPowerText", {}, {240, 0});
+    AddButton(root, "PotInfo", &label, {380, -230}, {72, 72}).GetOnClick().push_back([&window] {
+        window.OnClickPotInfo();
+    });
+    label->SetText("?");
+}
+
 void BuildBonusRow(engine::GameObject& root) {
     root.AddComponent<engine::ui::Widget>().SetSize(kBonusRowSize);
     auto& row = root.AddComponent<UIScrollItemDailyQuestBonus>();
@@ -143,6 +214,8 @@ void RegisterQuestWindowTemplates() {
     using engine::Resources;
     Resources::RegisterTemplate(UIWindowAchievement::kTemplatePath, &BuildAchievementWindow);
     Resources::RegisterTemplate(UIScrollItemAchievement::kTemplatePath, &BuildAchievementRow);
+    Resources::RegisterTemplate(UIWindowDailyQuest::kTemplatePath, &BuildDailyQuestWindow);
+    Resources::RegisterTemplate(UIScrollItemDailyQuest::kTemplatePath, &BuildDailyQuestRow);
     Resources::RegisterTemplate(UIWindowDailyQuestBonus::kTemplatePath, &BuildBonusWindow);
     Resources::RegisterTemplate(UIScrollItemDailyQuestBonus::kTemplatePath, &BuildBonusRow);
     Resources::RegisterTemplate(UIScrollItemReward::kTemplatePath, &BuildRewardRow);
