@@ -15,6 +15,8 @@
 #include "tests/screens/progression/GlyphInk.h"
 #include "tests/support/UIFixture.h"
 #include "ui/UIManager.h"
+#include "ui/UIWindowDialogCommon.h"
+#include "ui/UIWindowToastBase.h"
 
 namespace {
 
@@ -185,6 +187,50 @@ TEST_F(UIWindowDailyQuestTest, ADailyRowShowsTheTiersBonusOnlyAboveTheLowestTier
     EXPECT_FALSE(Shown(row->mButtonOn));
     EXPECT_EQ(row->mProgressText->GetText(), "1/1");
     EXPECT_EQ(UIScrollItemDailyQuest::BonusReward(150, 0), 150) << "never below the quest's own count";
+}
+
+TEST_F(UIWindowDailyQuestTest, ADailyClaimIsTurnedAwayAfterTheResetBeforePlacementAndAtTheLowestTier) {
+    struct Case {
+        const char* name;
+        std::int32_t games, point;
+        std::int64_t expire;
+        const char* dialog;  // null: none
+        const char* toast;   // null: none
+    };
+    const Case cases[] = {
+        {"the day has passed", kRankedGames, 150, kNow - 1, "Your daily data was renewed.", nullptr},
+        {"placement games left", 2, 150, kNow + 60, nullptr, "Play 3 more placement games first"},
+        {"bronze earns nothing", kRankedGames, 50, kNow + 60, nullptr, "Next tier: Silver"},
+        {"silver asks the server, which is not there", kRankedGames, 150, kNow + 60, nullptr, nullptr},
+    };
+    UIWindowDailyQuest& window = Open();
+    engine::GameObject* object = engine::Instantiate(UIScrollItemDailyQuest::kTemplatePath);
+    ASSERT_NE(object, nullptr);
+    auto* row = object->GetComponent<UIScrollItemDailyQuest>();
+    row->uiWindowDailyQuest = &window;
+    for (const Case& c : cases) {
+        UIManager::Instance().RemoveUI(SortingLayerType::Top, SortingLayerType::Top);
+        StepFrames(2);
+        SetArena(c.games, c.point);
+        row->SetInfo(DailyQuestData{1, 1, false}, c.expire);
+        row->OnClickReward();
+        StepFrames(2);
+        const auto* dialog = UIManager::Instance().FindUIWindow<UIWindowDialogCommon>(true);
+        EXPECT_EQ(dialog ? dialog->GetDescription() : std::string{}, c.dialog ? c.dialog : "") << c.name;
+        const auto* toast = UIManager::Instance().FindUIWindow<UIWindowToast>(true);
+        EXPECT_EQ(toast ? toast->GetLabel()->GetText() : std::string{}, c.toast ? c.toast : "") << c.name;
+    }
+}
+
+TEST_F(UIWindowDailyQuestTest, ThePotInfoExplainsThePot) {
+    UIWindowDailyQuest& window = Open();
+    window.OnClickPotInfo();
+    StepFrames(2);
+    const auto* dialog = UIManager::Instance().FindUIWindow<UIWindowDialogCommon>(true);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetTitle(), GameTableManager::GetText(UIWindowDailyQuest::kPotTitleText));
+    EXPECT_EQ(dialog->GetDescription(), GameTableManager::GetText(UIWindowDailyQuest::kPotInfoText));
+    EXPECT_EQ(dialog->GetButtonOption(), DialogButtonOptionType::ButtonOne);
 }
 
 }  // namespace
