@@ -2,12 +2,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
 #include "screens/progression/ProgressionScreens.h"
 #include "screens/progression/UIScrollItemDailyQuest.h"
+#include "screens/progression/UIScrollItemDailyQuestBonus.h"
+#include "screens/progression/UIScrollItemReward.h"
+#include "screens/progression/UIWindowDailyQuestBonus.h"
 #include "services/TimeManager.h"
 #include "shell/PlayerStateHost.h"
 #include "shell/UserManager.h"
@@ -231,6 +235,34 @@ TEST_F(UIWindowDailyQuestTest, ThePotInfoExplainsThePot) {
     EXPECT_EQ(dialog->GetTitle(), GameTableManager::GetText(UIWindowDailyQuest::kPotTitleText));
     EXPECT_EQ(dialog->GetDescription(), GameTableManager::GetText(UIWindowDailyQuest::kPotInfoText));
     EXPECT_EQ(dialog->GetButtonOption(), DialogButtonOptionType::ButtonOne);
+}
+
+TEST_F(UIWindowDailyQuestTest, TheTierBonusListRunsFromTheHighestTierAndMarksThePlayers) {
+    SetArena(kRankedGames, 150);
+    auto* window = UIManager::Instance().OpenModalWindow<UIWindowDailyQuestBonus>();
+    ASSERT_NE(window, nullptr);
+    StepFrames(3);
+    EXPECT_EQ(window->GetTierIndexes(), (std::vector<std::int32_t>{3, 2, 1}));
+    EXPECT_EQ(window->GetCurrentIndex(), 1);
+    for (int i = 0; i < 3; ++i) {
+        const auto* row =
+            window->mTierListView->GetItemObject(i)->GetComponent<UIScrollItemDailyQuestBonus>();
+        EXPECT_EQ(row->mSelectPanel->IsActiveSelf(), i == 1) << i;
+    }
+    const auto* silver = window->mTierListView->GetItemObject(1)->GetComponent<UIScrollItemDailyQuestBonus>();
+    EXPECT_EQ(silver->mPointText->GetText(), "From 100 points");
+    EXPECT_EQ(silver->mRateText->GetText(), "Reward rate 2");
+    EXPECT_FLOAT_EQ(silver->mHeadBG->GetColor().r, 110.0f / 255);
+}
+
+TEST_F(UIWindowDailyQuestTest, ARewardRowNamesItsItemAndCountOrSaysTheItemIsUnknown) {
+    engine::GameObject* object = engine::Instantiate(UIScrollItemReward::kTemplatePath);
+    ASSERT_NE(object, nullptr);
+    auto* row = object->GetComponent<UIScrollItemReward>();
+    row->SetInfo(10, 250);
+    EXPECT_EQ(row->mDescText->GetText(), GameTableManager::GetText(3400601) + "x250");
+    row->SetInfo(777, 1);
+    EXPECT_EQ(row->mDescText->GetText(), UIScrollItemReward::kUnknownItemText);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // the run: pack buys, upgrades, slot opens, mail opens and claims change it.
 const fs = require('fs');
 const path = require('path');
-const { AccountRecords, GOLD_ITEM } = require('./support/account_store');
+const { AccountRecords, GOLD_ITEM, nextDayStart } = require('./support/account_store');
 const { onSignedIn, ok, fail } = require('./support/lobby');
 const { packShop, PackShop } = require('./support/pack_shop');
 const { questRules } = require('../../lib/quest_rules');
@@ -297,7 +297,8 @@ module.exports = function registerLobbyOperationHandlers(router) {
   on('GetUserDeckBattleLogDataPacketBody', { logSN: 'long', userKey: 'long' }, userDeckBattleLog);
   on('CardUpgradCompletePacketBody', { completeSlot: 'int' }, upgradeComplete);
   on('CollectionRewardPacketBody', { collectionIndex: 'int' }, collectionReward);
-  on('GetAllDailyQuestDataPacketBody', {}, ({ account }) => ok({ expireTime: 0, lDailyQuestDatas: account.daily.quests,
+  on('GetAllDailyQuestDataPacketBody', {}, ({ account, state }) => ok({ expireTime: nextDayStart(state.nowSeconds()),
+    lDailyQuestDatas: account.daily.quests,
     dailyBestTierPoint: account.daily.bestTierPoint, dailyMyTotalPower: account.daily.myTotalPower }));
   on('GetAllAchievementQuestDataPacketBody', {}, ({ account }) => ok({ lAchievementQuestDatas: account.achievementQuests }));
   on('GetAllProfilePacketBody', {}, ({ account }) => ok({ currentSeasonProfileData: account.profile.current,

@@ -1,5 +1,5 @@
-// The achievement window against the web stand-in: a signed-in player opens it from the lobby and claims
-// the chain it has reached.
+// The daily quest and achievement windows against the web stand-in: a signed-in player opens them from the
+// lobby, and claims the achievement chain it has reached.
 #include <cstdint>
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include "screens/lobby/UIWindowLobby.h"
 #include "screens/progression/UIScrollItemAchievement.h"
 #include "screens/progression/UIWindowAchievement.h"
+#include "screens/progression/UIWindowDailyQuest.h"
 #include "screens/progression/UIWindowRewardPopup.h"
 #include "shell/UserManager.h"
 #include "tests/screens/LobbyWalkFixture.h"
@@ -19,7 +20,7 @@ constexpr std::int32_t kGoldChain = 3;
 constexpr std::int32_t kReachedStep = 41;
 constexpr std::int32_t kNextStep = 42;
 
-class AchievementWalkTest : public engine::testing::LobbyWalkFixture {
+class QuestWalkTest : public engine::testing::LobbyWalkFixture {
 protected:
     static UIScrollItemAchievement* RowOf(UIWindowAchievement& window, std::int32_t questIndex) {
         for (int i = 0; i < static_cast<int>(window.GetQuestIndexes().size()); ++i) {
@@ -32,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(AchievementWalkTest, TheGoldChainIsClaimedFromTheLobbyAndShowsItsNextStep) {
+TEST_F(QuestWalkTest, TheGoldChainIsClaimedFromTheLobbyAndShowsItsNextStep) {
     GameSceneManager& root = StartClient("tester01", "tester01-pass");
     ASSERT_TRUE(StepUntilLobby(root)) << ::testing::PrintToString(ScenesEntered());
     auto* lobby = UIManager::Instance().FindUIWindow<UIWindowLobby>(true);
@@ -68,6 +69,36 @@ TEST_F(AchievementWalkTest, TheGoldChainIsClaimedFromTheLobbyAndShowsItsNextStep
     const auto chain = UserManager::Instance().mUserData.mAchievementQuestDatas.GetData(kGoldChain);
     ASSERT_TRUE(chain);
     EXPECT_EQ(chain->mQuestCompleteIndex, kReachedStep);
+    for (const engine::LogEntry& entry : Log().Entries())
+        EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
+}
+
+TEST_F(QuestWalkTest, TheDailyQuestWindowShowsTheDaysMainQuestAndTheTimeToTheReset) {
+    GameSceneManager& root = StartClient("tester01", "tester01-pass");
+    ASSERT_TRUE(StepUntilLobby(root)) << ::testing::PrintToString(ScenesEntered());
+    auto* lobby = UIManager::Instance().FindUIWindow<UIWindowLobby>(true);
+    ASSERT_NE(lobby, nullptr);
+    lobby->OnClickDailyQuest();
+    UIWindowDailyQuest* window = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            window = UIManager::Instance().FindUIWindow<UIWindowDailyQuest>(true);
+            return window != nullptr;
+        },
+        kWalkDeadline));
+    StepFrames(3);
+    EXPECT_EQ(UIManager::Instance().FindUIWindow<UIWindowLobby>(true), nullptr) << "handed over";
+    // Tester01's main quest asks one win and has none yet: ranked, the pot waits for it.
+    EXPECT_EQ(window->mainQuestNameText->GetText(), "Win 1 battles.");
+    EXPECT_TRUE(window->offPotPanel->IsActiveSelf());
+    EXPECT_FALSE(window->onPotPanel->IsActiveSelf());
+    EXPECT_TRUE(window->uiTierInfomation->normalPanel->IsActiveSelf());
+    EXPECT_NE(window->remainTimeText->GetText(), "Resets in 0");
+
+    window->OnClickClose();
+    ASSERT_TRUE(StepUntil([] { return UIManager::Instance().FindUIWindow<UIWindowLobby>(true) != nullptr; },
+                          kWalkDeadline))
+        << "back to the lobby";
     for (const engine::LogEntry& entry : Log().Entries())
         EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
 }
