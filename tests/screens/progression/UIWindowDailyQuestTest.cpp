@@ -14,6 +14,7 @@
 #include "screens/progression/UIWindowDailyQuestBonus.h"
 #include "services/TimeManager.h"
 #include "shell/PlayerStateHost.h"
+#include "shell/UILobbyReplyView.h"
 #include "shell/UserManager.h"
 #include "tables/GameTableManager.h"
 #include "tests/screens/progression/GlyphInk.h"
@@ -141,6 +142,15 @@ TEST_F(UIWindowDailyQuestTest, TheCountdownRunsEachSecondAndAfterTheResetAsksFor
     window.GetGameObject().SetActive(false);
     StepSeconds(2);
     EXPECT_EQ(mHost->dailyInitRequests, asked + 2);
+}
+
+TEST_F(UIWindowDailyQuestTest, TheRepliesRedrawTheOpenWindow) {
+    UIWindowDailyQuest& window = Open();
+    EXPECT_TRUE(Shown(window.offPotPanel));
+    SetMainQuest(1);
+    UILobbyReplyView(nullptr).RedrawDailyQuest();
+    EXPECT_TRUE(Shown(window.onPotPanel));
+    EXPECT_TRUE(Shown(window.mWinIconList.front()));
 }
 
 TEST_F(UIWindowDailyQuestTest, TheBackKeyClosesTheWindow) {
