@@ -9,6 +9,7 @@
 #include "screens/progression/UIScrollItemAchievement.h"
 #include "screens/progression/UIWindowAchievement.h"
 #include "screens/progression/UIWindowDailyQuest.h"
+#include "screens/progression/UIWindowPot.h"
 #include "screens/progression/UIWindowRewardPopup.h"
 #include "shell/UserManager.h"
 #include "tests/screens/LobbyWalkFixture.h"
@@ -94,6 +95,24 @@ TEST_F(QuestWalkTest, TheDailyQuestWindowShowsTheDaysMainQuestAndTheTimeToTheRes
     EXPECT_FALSE(window->onPotPanel->IsActiveSelf());
     EXPECT_TRUE(window->uiTierInfomation->normalPanel->IsActiveSelf());
     EXPECT_NE(window->remainTimeText->GetText(), "Resets in 0");
+
+    // The tier information is the pot's tier table.
+    window->GetGameObject()
+        .GetTransform()
+        .Find("TierInfo")
+        ->GetGameObject()
+        .GetComponent<engine::ui::Button>()
+        ->Click();
+    UIWindowPot* pot = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            pot = UIManager::Instance().FindUIWindow<UIWindowPot>(true);
+            return pot != nullptr;
+        },
+        kWalkDeadline));
+    EXPECT_EQ(pot->GetSelectTab(), PotTabType::RankTable);
+    pot->Close();
+    StepFrames(30);
 
     window->OnClickClose();
     ASSERT_TRUE(StepUntil([] { return UIManager::Instance().FindUIWindow<UIWindowLobby>(true) != nullptr; },
