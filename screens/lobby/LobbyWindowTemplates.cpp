@@ -8,9 +8,7 @@
 #include "engine/ui/Toggle.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyTemplateParts.h"
-#include "screens/lobby/UIWindowAchievement.h"
 #include "screens/lobby/UIWindowBattleLog.h"
-#include "screens/lobby/UIWindowDailyQuest.h"
 #include "screens/lobby/UIWindowLobby.h"
 #include "screens/lobby/UIWindowLogin.h"
 #include "screens/lobby/UIWindowProfile.h"
@@ -129,6 +127,4 @@ void RegisterLobbyWindowTemplates() {
     Resources::RegisterTemplate(UIWindowSettingPopup::kTemplatePath, &BuildSettingPopup);
     RegisterLeastScreen<UIWindowProfile>();
     RegisterLeastScreen<UIWindowBattleLog>();
-    RegisterLeastScreen<UIWindowDailyQuest>();
-    RegisterLeastScreen<UIWindowAchievement>();
 }

@@ -4,15 +4,8 @@
 #include <vector>
 
 #include "foundation/Text.h"
+#include "screens/progression/TableColour.h"
 #include "tables/GameTableManager.h"
-
-namespace {
-// A table colour of 0..255 components; missing components read 0.
-engine::Color ColourOf(const std::vector<float>& rgb, float alpha) {
-    const auto component = [&rgb](std::size_t i) { return i < rgb.size() ? rgb[i] / 255.0f : 0.0f; };
-    return {component(0), component(1), component(2), alpha};
-}
-}  // namespace
 
 void UIScrollItemRankReward::SetInfo(const RankRewardTable& rankRewardTable) {
     mRankRewardTable = rankRewardTable;
@@ -27,7 +20,7 @@ void UIScrollItemRankReward::SetInfo(const RankRewardTable& rankRewardTable) {
     if (mRewardCountText)
         mRewardCountText->SetText(std::to_string(rankRewardTable.rewardCount));
     if (mRankHeadBG)
-        mRankHeadBG->SetColor(ColourOf(rankRewardTable.colorHead, 1));
+        mRankHeadBG->SetColor(TableColour(rankRewardTable.colorHead, 1));
     if (mRankBodyBG)
-        mRankBodyBG->SetColor(ColourOf(rankRewardTable.colorBody, mRankBodyBG->GetColor().a));
+        mRankBodyBG->SetColor(TableColour(rankRewardTable.colorBody, mRankBodyBG->GetColor().a));
 }

@@ -159,7 +159,8 @@ protected:
                 if (path == "tables/quest.csv") {
                     text +=
                         "\n51,52,1,5,1,Once,win,0,equal,0,equal,0,False,10,2,6,10,3400505\n"
-                        "52,0,2,5,1,Once,win,0,equal,0,equal,0,False,20,1,6,10,3400505\n";
+                        "52,0,2,5,1,Once,win,0,equal,0,equal,0,False,20,1,6,10,3400505\n"
+                        "61,0,1,6,1,Once,win,0,equal,0,equal,0,False,10,0,6,10,3400505\n";
                 }
                 return text;
             });
@@ -534,8 +535,8 @@ TEST_F(UserManagerTest, DailyQuestRewardNeedsARankedTierAndAReachedRequirement) 
 }
 
 TEST_F(UserManagerTest, AchievementStepFollowsTheLastClaimedOrTheGroupsFirst) {
-    // Group 5: 51 (10 wins, tier 2 from 100 points) -> 52 (20 wins, tier 1 from 0 points). Group 1's rows
-    // name tier 0, which has no row, so they never count.
+    // Group 5: 51 (10 wins, tier 2 from 100 points) -> 52 (20 wins, tier 1 from 0 points). Group 6's row
+    // names tier 0, which has no row, so it never counts.
     struct Case {
         const char* what;
         int32_t group, completeIndex, progress, point;
@@ -548,7 +549,7 @@ TEST_F(UserManagerTest, AchievementStepFollowsTheLastClaimedOrTheGroupsFirst) {
         {"next step reached", 5, 51, 20, 50, true},
         {"next step not reached", 5, 51, 19, 150, false},
         {"last step claimed", 5, 52, 5000, 150, false},
-        {"step without a tier row", 1, 0, 5000, 150, false},
+        {"step without a tier row", 6, 0, 5000, 150, false},
         {"unknown group", 9, 0, 5000, 150, false},
     };
     for (const Case& c : cases) {

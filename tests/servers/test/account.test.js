@@ -61,7 +61,7 @@ describe('sign-in and account requests', () => {
     assert.equal(data.code, code.NONE);
     assert.equal(data.syncId, '0');
     assert.deepEqual(data.body.dailyQuestDatas.map((quest) => quest.mQuestIndex), [1, 2, 3]);
-    assert.deepEqual(data.body.achievementQuestDatas.map((quest) => quest.mQuestGroupKey), [1, 2]);
+    assert.deepEqual(data.body.achievementQuestDatas.map((quest) => quest.mQuestGroupKey), [1, 2, 3]);
     assert.equal(data.body.indicateBadgeData.mDailyQuestBadge, true);
     assert.equal(data.body.arenaData.mCurrentTierPoint, 110);
     assert.ok(data.body.arenaData.mSeasonEndTime - data.body.arenaData.mSeasonCalculateTime * 60 > before,

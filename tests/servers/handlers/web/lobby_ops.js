@@ -3,9 +3,10 @@
 // the run: pack buys, upgrades, slot opens, mail opens and claims change it.
 const fs = require('fs');
 const path = require('path');
-const { AccountRecords, GOLD_ITEM } = require('./support/account_store');
+const { AccountRecords, GOLD_ITEM, nextDayStart } = require('./support/account_store');
 const { onSignedIn, ok, fail } = require('./support/lobby');
 const { packShop, PackShop } = require('./support/pack_shop');
+const { questRules } = require('../../lib/quest_rules');
 
 const LOBBY_FIXTURE = path.join(__dirname, '..', '..', 'fixtures', 'lobby.json');
 const MAIL_EXPIRED = 4000;
@@ -13,6 +14,7 @@ const GOLD_NOTENOUGH = 10005;
 const NOT_OWNED = 12009011;
 const LIMIT_REACHED = 5000;
 const NO_NEXT_GRADE = 7000;
+const NOT_CLAIMABLE = 12000005;
 
 // The lobby fixture of one server run, and each account's own copy of the mails.
 function lobbyOf(state, account) {
@@ -162,10 +164,26 @@ function dailyReward({ account, body, state }) {
   return ok({ dailyQuestDataCompleteData: quest, lRewardItemList: items });
 }
 
+// Claims the step each named chain is at (every claimable chain for -1), one step a chain, paying the
+// step's reward; a chain with nothing to claim refuses the request.
 function achievementReward({ account, body }) {
-  const claimed = body.questGroupKey === -1 ? account.achievementQuests
+  const rules = questRules();
+  const chains = body.questGroupKey === -1 ? account.achievementQuests
     : account.achievementQuests.filter((quest) => quest.mQuestGroupKey === body.questGroupKey);
-  return ok({ lAchievementQuestDataCompleteData: claimed, lRewardItemList: [] });
+  const claims = chains.map((quest) => ({ quest, step: rules.claimableStep(quest, account.arena) }))
+    .filter((claim) => claim.step);
+  if (claims.length === 0) {
+    return fail(NOT_CLAIMABLE);
+  }
+  const rewards = [];
+  for (const { quest, step } of claims) {
+    quest.mQuestCompleteIndex = step.index;
+    if (step.rewardId === GOLD_ITEM) {
+      account.gold += step.rewardcount;
+    }
+    rewards.push({ mIndex: step.rewardId, mCount: step.rewardcount, mExpire: 0 });
+  }
+  return ok({ lAchievementQuestDataCompleteData: claims.map((claim) => claim.quest), lRewardItemList: rewards });
 }
 
 function badgeNotice({ account, body, state }) {
@@ -279,7 +297,8 @@ module.exports = function registerLobbyOperationHandlers(router) {
   on('GetUserDeckBattleLogDataPacketBody', { logSN: 'long', userKey: 'long' }, userDeckBattleLog);
   on('CardUpgradCompletePacketBody', { completeSlot: 'int' }, upgradeComplete);
   on('CollectionRewardPacketBody', { collectionIndex: 'int' }, collectionReward);
-  on('GetAllDailyQuestDataPacketBody', {}, ({ account }) => ok({ expireTime: 0, lDailyQuestDatas: account.daily.quests,
+  on('GetAllDailyQuestDataPacketBody', {}, ({ account, state }) => ok({ expireTime: nextDayStart(state.nowSeconds()),
+    lDailyQuestDatas: account.daily.quests,
     dailyBestTierPoint: account.daily.bestTierPoint, dailyMyTotalPower: account.daily.myTotalPower }));
   on('GetAllAchievementQuestDataPacketBody', {}, ({ account }) => ok({ lAchievementQuestDatas: account.achievementQuests }));
   on('GetAllProfilePacketBody', {}, ({ account }) => ok({ currentSeasonProfileData: account.profile.current,

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
+#include "net/DailyQuestData.h"
+
+class UIWindowDailyQuest;
+
+// One daily quest: its description, the reward with the tier's bonus, the progress and one of the claim,
+// not-claimable and claimed looks. No screen places it.
+class UIScrollItemDailyQuest : public engine::Behaviour {
+public:
+    static constexpr const char* kTemplatePath = "UI/Item/UIScrollItemDailyQuest";
+    static constexpr std::int32_t kDataRenewedText = 1200075;
+    static constexpr std::int32_t kPlacementFirstText = 1002010;
+    static constexpr std::int32_t kNextTierText = 1002011;
+    static constexpr float kToastSeconds = 1;
+
+    void SetInfo(const DailyQuestData& questData, std::int64_t dailyDataExpireTime);
+    void DrawUI();
+    void OnClickReward();
+
+    // The reward of a quest at a tier's rate: never below the quest's own count.
+    static std::int32_t BonusReward(std::int32_t rewardCount, std::int32_t dailyRewardRate);
+
+    engine::Ref<UIWindowDailyQuest> uiWindowDailyQuest;
+    engine::Ref<engine::ui::ProgressBar> mProgressBar;
+    engine::Ref<engine::ui::Label> mQuestNameText;
+    engine::Ref<engine::ui::Label> mRewardCountText;
+    engine::Ref<engine::ui::Label> mOriginalRewardCountText;
+    engine::Ref<engine::ui::Label> mRewardTierText;
+    engine::Ref<engine::ui::Label> mProgressText;
+    engine::Ref<engine::GameObject> mCompletePanel;
+    engine::Ref<engine::GameObject> mButtonOn;
+    engine::Ref<engine::GameObject> mButtonOff;
+    engine::Ref<engine::GameObject> mButtonComplete;
+
+private:
+    void OnRewarded();
+
+    std::int32_t mQuestIndex = 0;
+    DailyQuestData mQuestdata;
+    std::int64_t mDailyDataExpireTime = 0;
+};

@@ -1,0 +1,125 @@
+// The daily quest and achievement windows against the web stand-in: a signed-in player opens them from the
+// lobby, and claims the achievement chain it has reached.
+#include <cstdint>
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "screens/lobby/UIWindowLobby.h"
+#include "screens/progression/UIScrollItemAchievement.h"
+#include "screens/progression/UIWindowAchievement.h"
+#include "screens/progression/UIWindowDailyQuest.h"
+#include "screens/progression/UIWindowPot.h"
+#include "screens/progression/UIWindowRewardPopup.h"
+#include "shell/UserManager.h"
+#include "tests/screens/LobbyWalkFixture.h"
+
+namespace {
+
+// Tester01's third chain: 12 wins of the first step's 10, paying 200 gold; its next step asks 30.
+constexpr std::int32_t kGoldChain = 3;
+constexpr std::int32_t kReachedStep = 41;
+constexpr std::int32_t kNextStep = 42;
+
+class QuestWalkTest : public engine::testing::LobbyWalkFixture {
+protected:
+    static UIScrollItemAchievement* RowOf(UIWindowAchievement& window, std::int32_t questIndex) {
+        for (int i = 0; i < static_cast<int>(window.GetQuestIndexes().size()); ++i) {
+            engine::GameObject* object = window.mAchievementListView->GetItemObject(i);
+            auto* row = object ? object->GetComponent<UIScrollItemAchievement>() : nullptr;
+            if (row && row->GetQuestIndex() == questIndex)
+                return row;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(QuestWalkTest, TheGoldChainIsClaimedFromTheLobbyAndShowsItsNextStep) {
+    GameSceneManager& root = StartClient("tester01", "tester01-pass");
+    ASSERT_TRUE(StepUntilLobby(root)) << ::testing::PrintToString(ScenesEntered());
+    auto* lobby = UIManager::Instance().FindUIWindow<UIWindowLobby>(true);
+    ASSERT_NE(lobby, nullptr);
+    // The lobby keeps its achievement button out of sight; its action is the way in.
+    lobby->OnClickAchievement();
+    UIWindowAchievement* window = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            window = UIManager::Instance().FindUIWindow<UIWindowAchievement>(true);
+            return window && RowOf(*window, kReachedStep);
+        },
+        kWalkDeadline));
+    EXPECT_EQ(window->GetRewardQuestCount(), 1);
+    UIScrollItemAchievement* row = RowOf(*window, kReachedStep);
+    ASSERT_TRUE(row->mButtonOn->IsActiveSelf());
+
+    const std::int64_t goldBefore = UserManager::Instance().GetGold();
+    row->mButtonOn->GetComponent<engine::ui::Button>()->Click();
+    ASSERT_TRUE(StepUntil([&] { return UserManager::Instance().GetGold() != goldBefore; }, kWalkDeadline));
+    StepFrames(3);
+    EXPECT_EQ(UserManager::Instance().GetGold(), goldBefore + 200);
+    auto* popup = UIManager::Instance().FindUIWindow<UIWindowRewardPopup>(true);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->mItemCount->GetText(), "200");
+
+    UIScrollItemAchievement* moved = RowOf(*window, kNextStep);
+    ASSERT_NE(moved, nullptr) << "the chain's row shows its next step";
+    EXPECT_EQ(moved->mProgressText->GetText(), "12/30");
+    EXPECT_TRUE(moved->mButtonOff->IsActiveSelf());
+    EXPECT_EQ(window->GetRewardQuestCount(), 0);
+    EXPECT_TRUE(window->mAllRewardBtnOff->IsActiveSelf());
+    const auto chain = UserManager::Instance().mUserData.mAchievementQuestDatas.GetData(kGoldChain);
+    ASSERT_TRUE(chain);
+    EXPECT_EQ(chain->mQuestCompleteIndex, kReachedStep);
+    for (const engine::LogEntry& entry : Log().Entries())
+        EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
+}
+
+TEST_F(QuestWalkTest, TheDailyQuestWindowShowsTheDaysMainQuestAndTheTimeToTheReset) {
+    GameSceneManager& root = StartClient("tester01", "tester01-pass");
+    ASSERT_TRUE(StepUntilLobby(root)) << ::testing::PrintToString(ScenesEntered());
+    auto* lobby = UIManager::Instance().FindUIWindow<UIWindowLobby>(true);
+    ASSERT_NE(lobby, nullptr);
+    lobby->OnClickDailyQuest();
+    UIWindowDailyQuest* window = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            window = UIManager::Instance().FindUIWindow<UIWindowDailyQuest>(true);
+            return window != nullptr;
+        },
+        kWalkDeadline));
+    StepFrames(3);
+    EXPECT_EQ(UIManager::Instance().FindUIWindow<UIWindowLobby>(true), nullptr) << "handed over";
+    // Tester01's main quest asks one win and has none yet: ranked, the pot waits for it.
+    EXPECT_EQ(window->mainQuestNameText->GetText(), "Win 1 battles.");
+    EXPECT_TRUE(window->offPotPanel->IsActiveSelf());
+    EXPECT_FALSE(window->onPotPanel->IsActiveSelf());
+    EXPECT_TRUE(window->uiTierInfomation->normalPanel->IsActiveSelf());
+    EXPECT_NE(window->remainTimeText->GetText(), "Resets in 0");
+
+    // The tier information is the pot's tier table.
+    window->GetGameObject()
+        .GetTransform()
+        .Find("TierInfo")
+        ->GetGameObject()
+        .GetComponent<engine::ui::Button>()
+        ->Click();
+    UIWindowPot* pot = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            pot = UIManager::Instance().FindUIWindow<UIWindowPot>(true);
+            return pot != nullptr;
+        },
+        kWalkDeadline));
+    EXPECT_EQ(pot->GetSelectTab(), PotTabType::RankTable);
+    pot->Close();
+    StepFrames(30);
+
+    window->OnClickClose();
+    ASSERT_TRUE(StepUntil([] { return UIManager::Instance().FindUIWindow<UIWindowLobby>(true) != nullptr; },
+                          kWalkDeadline))
+        << "back to the lobby";
+    for (const engine::LogEntry& entry : Log().Entries())
+        EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
+}
+
+}  // namespace
