@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BoneWeight.h"
 #include "engine/core/Math.h"
+#include "engine/core/Matrix4x4.h"
 
 namespace engine {
 
 // Triangles over vertices in an object's local space, with a texture coordinate (v down) and a colour per
-// vertex. Missing coordinates read as (0, 0) and missing colours as white.
+// vertex. Missing coordinates read as (0, 0) and missing colours as white. A skinned mesh also has bone
+// weights per vertex and a bind pose per bone.
 class Mesh {
 public:
     const std::string& GetName() const { return mName; }
@@ -25,6 +28,12 @@ public:
     const std::vector<std::uint32_t>& GetTriangles() const { return mTriangles; }
     void SetTriangles(std::vector<std::uint32_t> triangles) { mTriangles = std::move(triangles); }
 
+    const std::vector<BoneWeight>& GetBoneWeights() const { return mBoneWeights; }
+    void SetBoneWeights(std::vector<BoneWeight> weights) { mBoneWeights = std::move(weights); }
+    // Per bone: from the mesh's space into the bone's, as the bone stood when the mesh was bound to it.
+    const std::vector<Matrix4x4>& GetBindPoses() const { return mBindPoses; }
+    void SetBindPoses(std::vector<Matrix4x4> poses) { mBindPoses = std::move(poses); }
+
     Vector2 UvAt(std::size_t vertex) const { return vertex < mUv.size() ? mUv[vertex] : Vector2{0, 0}; }
     Color ColorAt(std::size_t vertex) const {
         return vertex < mColors.size() ? mColors[vertex] : Color::White();
@@ -36,6 +45,8 @@ private:
     std::vector<Vector2> mUv;
     std::vector<Color> mColors;
     std::vector<std::uint32_t> mTriangles;
+    std::vector<BoneWeight> mBoneWeights;
+    std::vector<Matrix4x4> mBindPoses;
 };
 
 }  // namespace engine

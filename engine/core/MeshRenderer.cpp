@@ -10,29 +10,16 @@ void MeshRenderer::Draw(const Camera& camera, DrawList& list) {
         return;
     }
     const auto& positions = mMesh->GetVertices();
-    mVertices.assign(positions.size(), DrawVertex{});
-    mVisible.assign(positions.size(), false);
+    mWorld.resize(positions.size());
     for (std::size_t i = 0; i < positions.size(); ++i) {
-        if (const auto point = ProjectInFront(camera, GetTransform().TransformPoint(positions[i]))) {
-            mVertices[i] = {*point, mMesh->UvAt(i), mMesh->ColorAt(i)};
-            mVisible[i] = true;
-        }
+        mWorld[i] = GetTransform().TransformPoint(positions[i]);
     }
-    mIndices.clear();
-    const auto& triangles = mMesh->GetTriangles();
-    for (std::size_t t = 0; t + 3 <= triangles.size(); t += 3) {
-        const auto visible = [&](std::uint32_t index) { return index < mVisible.size() && mVisible[index]; };
-        if (visible(triangles[t]) && visible(triangles[t + 1]) && visible(triangles[t + 2])) {
-            mIndices.insert(mIndices.end(), triangles.begin() + static_cast<std::ptrdiff_t>(t),
-                            triangles.begin() + static_cast<std::ptrdiff_t>(t + 3));
-        }
-    }
-    if (mIndices.empty()) {
+    if (!mBatch.Build(camera, &Renderer::ProjectInFront, *mMesh, mWorld)) {
         return;
     }
     const Material* material = GetSharedMaterial().get();
-    list.AddTriangles(mVertices, mIndices, TextureOf(material), ShaderOf(material), std::nullopt,
-                      MakeSortKey(material));
+    list.AddTriangles(mBatch.Vertices(), mBatch.Indices(), TextureOf(material), ShaderOf(material),
+                      std::nullopt, MakeSortKey(material));
 }
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Mesh.h"
+#include "engine/core/MeshBatch.h"
 #include "engine/core/Renderer.h"
 
 namespace engine {
@@ -20,10 +20,9 @@ protected:
 
 private:
     std::shared_ptr<const Mesh> mMesh;
-    // Scratch buffers kept between frames.
-    std::vector<DrawVertex> mVertices;
-    std::vector<bool> mVisible;
-    std::vector<std::uint32_t> mIndices;
+    // Kept between frames.
+    std::vector<Vector3> mWorld;
+    MeshBatch mBatch;
 };
 
 }  // namespace engine

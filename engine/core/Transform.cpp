@@ -114,6 +114,18 @@ Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
     return Divide(mLocalRotation.Inverse() * (inParent - mLocalPosition), mLocalScale);
 }
 
+Matrix4x4 Transform::GetLocalToWorldMatrix() const {
+    const Matrix4x4 inParent = Matrix4x4::TRS(mLocalPosition, mLocalRotation, mLocalScale);
+    return mParent ? mParent->GetLocalToWorldMatrix() * inParent : inParent;
+}
+
+Matrix4x4 Transform::GetWorldToLocalMatrix() const {
+    const Matrix4x4 fromParent = Matrix4x4::Scale(Divide(Vector3::One(), mLocalScale)) *
+                                 Matrix4x4::Rotate(mLocalRotation.Inverse()) *
+                                 Matrix4x4::Translate(-mLocalPosition);
+    return mParent ? fromParent * mParent->GetWorldToLocalMatrix() : fromParent;
+}
+
 Vector3 Transform::GetPosition() const {
     return mParent ? mParent->TransformPoint(mLocalPosition) : mLocalPosition;
 }

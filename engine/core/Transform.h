@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Matrix4x4.h"
 
 namespace engine {
 
@@ -36,6 +37,9 @@ public:
     Vector3 GetLossyScale() const;
     Vector3 TransformPoint(Vector3 localPoint) const;
     Vector3 InverseTransformPoint(Vector3 worldPoint) const;
+    // The same placements as matrices; a zero scale maps to zero, as InverseTransformPoint does.
+    Matrix4x4 GetLocalToWorldMatrix() const;
+    Matrix4x4 GetWorldToLocalMatrix() const;
 
 private:
     friend class SceneRegistry;

@@ -25,6 +25,8 @@ using Json = engine::codec::Json;
 using namespace std::chrono_literals;
 
 constexpr int kRankedStage = 201;
+// The sample daily quest "use cards", open for tester01.
+constexpr int kCardUseQuest = 2;
 // Both clients run the rules eight times faster than the wall clock; the whole run must fit ctest's limit.
 constexpr const char* kTimeScale = "8";
 constexpr auto kRunLimit = 165s;
@@ -172,6 +174,15 @@ TEST_F(MatchEndToEndTest, ARankedMatchIsPlayedToOneWinAndOneLossWithEveryActionR
         EXPECT_EQ(receivers, (std::multiset<std::int64_t>{100001, 100002})) << "action " << number;
     }
     ExpectInSync(recording);
+    // Tester01's daily quest of using cards is open: the shipped client counted the cards it played and sent
+    // the count with its result.
+    const Json firstCounts =
+        recording.GetMember("questCounts").value_or(Json()).GetMember("100001").value_or(Json());
+    int cardsCounted = 0;
+    for (const Json& count : firstCounts.GetMember("daily").value_or(Json()).GetItems()) {
+        cardsCounted += count.GetInt("mQuestKey") == kCardUseQuest ? count.GetInt("mCompleteCount") : 0;
+    }
+    EXPECT_GT(cardsCounted, 0) << "daily counts sent: " << firstCounts.Dump();
     // Leaving the game server after the result is no lost link.
     EXPECT_TRUE(recording.GetMember("networkErrors").value_or(Json()).GetItems().empty());
 

@@ -27,8 +27,10 @@
 #include "engine/render/SoftwareRenderTarget.h"
 #include "engine/storage/Files.h"
 #include "tables/CardTable.h"
+#include "tools/cardcapture/BakeMesh.h"
 #include "tools/cardcapture/CardAnimationShowcase.h"
 #include "tools/cardcapture/CardDescTable.h"
+#include "tools/cardcapture/SkinnedStrip.h"
 
 namespace {
 
@@ -136,6 +138,14 @@ bool SavePicture(const engine::Texture& picture, const std::filesystem::path& pa
     return true;
 }
 
+bool MakeFolder(const std::filesystem::path& folder, std::string& error) {
+    if (!Files::MakeFolders(folder)) {
+        error = "cannot make the folder " + folder.string();
+        return false;
+    }
+    return true;
+}
+
 struct Frame {
     std::unique_ptr<engine::SoftwareRenderTarget> target;
     int previousWidth = 0;
@@ -228,8 +238,7 @@ std::vector<CardCapturePass::Job> CardCapturePass::Plan(const Table<CardTable>& 
 bool CardCapturePass::Run(const Table<CardTable>& cards, Kind kind, const std::filesystem::path& outputRoot,
                           const std::function<void()>& stepFrame, std::string& error) {
     const std::filesystem::path folder = outputRoot / FolderOf(kind);
-    if (!Files::MakeFolders(folder)) {
-        error = "cannot make the folder " + folder.string();
+    if (!MakeFolder(folder, error)) {
         return false;
     }
     const Canvas canvas = CanvasOf(kind);
@@ -260,8 +269,7 @@ bool CardCapturePass::RecordShowcase(const Table<CardTable>& cards, const std::f
                                      float waitSeconds, const std::function<void()>& stepFrame,
                                      std::string& error) {
     const std::filesystem::path folder = outputRoot / "Showcase";
-    if (!Files::MakeFolders(folder)) {
-        error = "cannot make the folder " + folder.string();
+    if (!MakeFolder(folder, error)) {
         return false;
     }
     std::optional<Frame> frame = OpenFrame(CanvasOf(Kind::Card), error);
@@ -312,6 +320,42 @@ bool CardCapturePass::RecordShowcase(const Table<CardTable>& cards, const std::f
     ForEachShown(showcase, [](engine::GameObject& object) { engine::Destroy(&object); });
     root.SetActive(false);
     engine::Destroy(&root);
+    CloseFrame(*frame);
+    return ok;
+}
+
+bool CardCapturePass::RecordMeshBake(const std::filesystem::path& outputRoot,
+                                     const std::function<void()>& stepFrame, std::string& error) {
+    const std::filesystem::path folder = outputRoot / kMeshBakeFolder;
+    if (!MakeFolder(folder, error)) {
+        return false;
+    }
+    constexpr Canvas kCanvas{240, 240};
+    std::optional<Frame> frame = OpenFrame(kCanvas, error);
+    if (!frame) {
+        return false;
+    }
+    // The strip's straight half runs along the bottom and its bent half up the right, both inside the canvas.
+    engine::GameObject& strip = SkinnedStrip::Create({}, BoardShapes::kBattleLayer);
+    strip.GetTransform().SetPosition({-40, -40, 0});
+    const std::string name = strip.GetName();
+    stepFrame();
+    bool ok = Capture(*frame, folder / (name + "_skinned.png"), error);
+    engine::GameObject* baked = strip.AddComponent<BakeMesh>().vkMeshBake();
+    strip.SetActive(false);
+    if (ok && !baked) {
+        error = "the strip has no skinned mesh to bake";
+        ok = false;
+    }
+    if (ok) {
+        stepFrame();
+        ok = Capture(*frame, folder / (name + "_baked.png"), error);
+    }
+    engine::Destroy(&strip);
+    if (baked) {
+        baked->SetActive(false);
+        engine::Destroy(baked);
+    }
     CloseFrame(*frame);
     return ok;
 }

@@ -44,4 +44,11 @@ public:
     // and saves the picture of each as it shows under outputRoot/Showcase. stepFrame runs one engine frame.
     static bool RecordShowcase(const Table<CardTable>& cards, const std::filesystem::path& outputRoot,
                                float waitSeconds, const std::function<void()>& stepFrame, std::string& error);
+
+    // The mesh bake scene: the bent strip figure is baked, and outputRoot/MeshBake gets a picture of the
+    // skinned figure ("<name>_skinned.png") and one of the baked mesh alone ("<name>_baked.png"). stepFrame
+    // runs one engine frame.
+    static constexpr const char* kMeshBakeFolder = "MeshBake";
+    static bool RecordMeshBake(const std::filesystem::path& outputRoot,
+                               const std::function<void()>& stepFrame, std::string& error);
 };

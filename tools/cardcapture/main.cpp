@@ -5,6 +5,8 @@
 //   chips       draws every board chip into OUT/Datas/Dummy/Chip
 //   thumbnails  draws every thumbnail into OUT/Datas/Dummy/CardImage
 //   showcase    plays the card animation showcase, saving each card as it shows into OUT/Showcase
+// cardcapture bake OUT: bakes the mesh bake scene's bent strip, saving pictures of the skinned strip and of
+// its baked mesh into OUT/MeshBake.
 // A failure prints one error line and exits non-zero.
 #include <filesystem>
 #include <iostream>
@@ -41,22 +43,36 @@ int Fail(const std::string& message) {
     return 1;
 }
 
+engine::EngineOptions HeadlessOptions(const std::filesystem::path& out) {
+    engine::EngineOptions options;
+    options.headless = true;
+    options.dataDir = out;
+    return options;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "bake") {
+        const std::filesystem::path out = argv[2];
+        engine::Engine engine(HeadlessOptions(out));
+        std::string error;
+        return CardCapturePass::RecordMeshBake(
+                   out, [&engine] { engine.RunFrames(1); }, error)
+                   ? 0
+                   : Fail(error);
+    }
     const std::string command = argc == 4 ? argv[1] : "";
     const auto pass = PassOf(command);
     if (command != "desc" && command != "showcase" && !pass) {
-        std::cerr << "usage: cardcapture desc|cards|chips|thumbnails|showcase DATA OUT\n";
+        std::cerr << "usage: cardcapture desc|cards|chips|thumbnails|showcase DATA OUT\n"
+                     "       cardcapture bake OUT\n";
         return 2;
     }
     const std::filesystem::path data = argv[2];
     const std::filesystem::path out = argv[3];
-
-    engine::EngineOptions options;
-    options.headless = true;
+    engine::EngineOptions options = HeadlessOptions(out);
     options.resourcesDir = data;
-    options.dataDir = out;
     engine::Engine engine(std::move(options));
 
     GameTableManager& tables = GameTableManager::Instance();

@@ -102,7 +102,13 @@ bool MatchClientPlayer::SettleLobby() {
 void MatchClientPlayer::RequestMatch() {
     WebManager& web = *WebManager::Instance();
     web.SetGameView(mView.get());
-    UserManager::Instance().SetCurrentPlayStage(mOptions->stageIndex);
+    UserManager& user = UserManager::Instance();
+    // The stage as the ready window leaves it chosen: the quest counts go by the chosen stage's mode.
+    if (const auto stage = GameTableManager::GetNullableData<StageTable>(mOptions->stageIndex)) {
+        user.mUserData.mLastSelectStageIndex = stage->index;
+        user.mUserData.mLastSelectStageMode = stage->stageMode;
+    }
+    user.SetCurrentPlayStage(mOptions->stageIndex);
     mView->OpenMatchingWindow();
     web.RequestMatching(mOptions->stageIndex, mOptions->deckId, mOptions->roomCode,
                         [this](const RSCallBackData& answer) {

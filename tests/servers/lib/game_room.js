@@ -61,7 +61,8 @@ class GameRoom extends EventEmitter {
     this.record = {
       roomid, gamekey, stageIndex, mode, players: players.map((player) => player.userKey), firstAttackUserKey: first,
       randomIndex: this.random.below(1000), userlist: [], actions: [], relays: [], completions: [], reconfirms: [],
-      syncErrors: 0, noticeLogs: [], networkErrors: [], results: {}, crashReports: [], resends: [], end: null,
+      syncErrors: 0, noticeLogs: [], networkErrors: [], results: {}, questCounts: {}, crashReports: [], resends: [],
+      end: null,
     };
   }
 
@@ -390,6 +391,11 @@ class GameRoom extends EventEmitter {
       this.finish(this.record.end || 'result');
     }
     return answer;
+  }
+
+  // The quest counts a player's result carried, kept as sent for tests of what the client counted.
+  recordQuestCounts(userKey, { daily, achievement, profile }) {
+    this.record.questCounts[userKey] = { daily, achievement, profile };
   }
 
   settle(member, resultType) {

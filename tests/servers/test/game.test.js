@@ -336,13 +336,15 @@ describe('game server', () => {
     await one.nextNotice('GSGamePlayActionAllPlayerCompleteNoticePacket');
 
     const result = await one.game_('GQGameResultPacket', 'GSGameResultPacket', {
-      stageindex: PVP_STAGE, mResultType: 2, mDaliyQuestCompleteCountData: [], mAchievementQuestCompleteCountData: [],
-      mProfileQuestCompleteCountData: [] });
+      stageindex: PVP_STAGE, mResultType: 2, mDaliyQuestCompleteCountData: [{ mQuestKey: 2, mCompleteCount: 3 }],
+      mAchievementQuestCompleteCountData: [], mProfileQuestCompleteCountData: [] });
     assert.deepEqual([result.body.mGameResultData.mResultType, result.body.arenaData.mCurrentTierPoint - result.body.BeforeTierPoint],
       [2, 10]);
     const { matches } = await control(server.port, { list: 'matches' });
     const recording = matches.find((entry) => entry.roomid === one.notice.groomid);
     assert.deepEqual(recording.results, { 100001: 2, 100002: 1 });
+    assert.deepEqual(recording.questCounts,
+      { 100001: { daily: [{ mQuestKey: 2, mCompleteCount: 3 }], achievement: [], profile: [] } });
     assert.deepEqual(recording.completions.map((entry) => entry.syncDataValue), [77, 77]);
 
     const replay = await one.web_('RQReplayGamePacket', 'RSReplayGamePacket', { usn: 100002, battleLogSN: one.notice.groomid });

@@ -133,6 +133,10 @@ module.exports = function registerGameHandlers(router) {
     stageindex: 'int', mResultType: 'int', mDaliyQuestCompleteCountData: QUEST_COUNTS,
     mAchievementQuestCompleteCountData: QUEST_COUNTS, mProfileQuestCompleteCountData: QUEST_COUNTS,
   }, ({ room, userKey, body }) => {
+    room.recordQuestCounts(userKey, {
+      daily: body.mDaliyQuestCompleteCountData, achievement: body.mAchievementQuestCompleteCountData,
+      profile: body.mProfileQuestCompleteCountData,
+    });
     const { mResultType, BeforeTierPoint, arenaData } = room.result(userKey, body.mResultType);
     return ok({ mGameResultData: { mResultType }, BeforeTierPoint, arenaData });
   });

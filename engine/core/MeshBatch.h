@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/DrawList.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Camera;
+class Mesh;
+
+// A mesh's triangles with its vertices at given world points, in the form a draw list takes. A triangle with
+// a corner that names no vertex or does not project (behind a perspective camera) is left out. A renderer
+// keeps one so the buffers are reused from frame to frame.
+class MeshBatch {
+public:
+    using Projector = std::optional<Vector2> (*)(const Camera&, Vector3);
+
+    // world holds one point per vertex of the mesh. Answers false when no triangle is left to draw.
+    bool Build(const Camera& camera, Projector project, const Mesh& mesh, std::span<const Vector3> world);
+
+    const std::vector<DrawVertex>& Vertices() const { return mVertices; }
+    const std::vector<std::uint32_t>& Indices() const { return mIndices; }
+
+private:
+    std::vector<DrawVertex> mVertices;
+    std::vector<bool> mVisible;
+    std::vector<std::uint32_t> mIndices;
+};
+
+}  // namespace engine
