@@ -9,11 +9,9 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyTemplateParts.h"
 #include "screens/lobby/UIWindowAchievement.h"
-#include "screens/lobby/UIWindowBattleLog.h"
 #include "screens/lobby/UIWindowDailyQuest.h"
 #include "screens/lobby/UIWindowLobby.h"
 #include "screens/lobby/UIWindowLogin.h"
-#include "screens/lobby/UIWindowProfile.h"
 #include "screens/lobby/UIWindowSettingPopup.h"
 #include "tables/GameTableManager.h"
 #include "ui/UIWindowTemplate.h"
@@ -127,8 +125,6 @@ void RegisterLobbyWindowTemplates() {
     Resources::RegisterTemplate(UIWindowLogin::kTemplatePath, &BuildLogin);
     Resources::RegisterTemplate(UIWindowLobby::kTemplatePath, &BuildLobbyWindow);
     Resources::RegisterTemplate(UIWindowSettingPopup::kTemplatePath, &BuildSettingPopup);
-    RegisterLeastScreen<UIWindowProfile>();
-    RegisterLeastScreen<UIWindowBattleLog>();
     RegisterLeastScreen<UIWindowDailyQuest>();
     RegisterLeastScreen<UIWindowAchievement>();
 }

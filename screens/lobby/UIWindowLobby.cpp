@@ -10,7 +10,7 @@
 #include "screens/lobby/OnOffFaces.h"
 #include "screens/lobby/UIWindowAchievement.h"
 #include "screens/lobby/UIWindowDailyQuest.h"
-#include "screens/lobby/UIWindowProfile.h"
+#include "screens/progression/UIWindowProfile.h"
 #include "screens/progression/UIWindowRank.h"
 #include "screens/lobby/UIWindowReady.h"
 #include "services/TimeManager.h"

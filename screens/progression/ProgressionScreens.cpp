@@ -2,10 +2,12 @@
 
 #include "screens/progression/MailWindowTemplates.h"
 #include "screens/progression/PotWindowTemplates.h"
+#include "screens/progression/ProfileWindowTemplates.h"
 #include "screens/progression/RankWindowTemplates.h"
 
 void RegisterProgressionScreens() {
     RegisterRankWindowTemplates();
     RegisterPotWindowTemplates();
     RegisterMailWindowTemplates();
+    RegisterProfileWindowTemplates();
 }

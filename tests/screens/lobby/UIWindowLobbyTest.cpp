@@ -15,14 +15,15 @@
 #include "screens/cards/UIWindowUpgradeCard.h"
 #include "screens/lobby/LobbyLinks.h"
 #include "screens/lobby/LobbyScreens.h"
-#include "screens/lobby/UIWindowBattleLog.h"
-#include "screens/progression/UIWindowCheckWalletPopup.h"
+#include "screens/lobby/UIWindowDailyQuest.h"
 #include "screens/lobby/UIWindowLogin.h"
-#include "screens/progression/UIWindowNoticePopup.h"
-#include "screens/lobby/UIWindowProfile.h"
 #include "screens/lobby/UIWindowReady.h"
 #include "screens/lobby/UIWindowSettingPopup.h"
 #include "screens/progression/ProgressionScreens.h"
+#include "screens/progression/UIWindowBattleLog.h"
+#include "screens/progression/UIWindowCheckWalletPopup.h"
+#include "screens/progression/UIWindowNoticePopup.h"
+#include "screens/progression/UIWindowProfile.h"
 #include "screens/progression/UIWindowRank.h"
 #include "services/TimeManager.h"
 #include "shell/UIUtils.h"
@@ -278,11 +279,11 @@ TEST_F(UIWindowLobbyTest, BattleHandsTheReadyWindowTheWayIntoTheBattle) {
 TEST_F(UIWindowLobbyTest, AWindowStillToComeClosesBackToTheLobby) {
     UIWindowLobby& lobby = OpenedLobby();
     lobby.Close();
-    UIBaseWindow* profile = UIManager::Instance().OpenModalWindow(UIWindowProfile::kWindowName);
-    ASSERT_NE(profile, nullptr);
-    ButtonAt(*profile, "Close").Click();
+    UIBaseWindow* quests = UIManager::Instance().OpenModalWindow(UIWindowDailyQuest::kWindowName);
+    ASSERT_NE(quests, nullptr);
+    ButtonAt(*quests, "Close").Click();
     StepFrames(2);
-    EXPECT_FALSE(IsOpen(UIWindowProfile::kWindowName));
+    EXPECT_FALSE(IsOpen(UIWindowDailyQuest::kWindowName));
     EXPECT_TRUE(IsOpen(UIWindowLobby::kWindowName));
 }
 
