@@ -4,6 +4,7 @@
 
 #include "foundation/Text.h"
 #include "net/WebManager.h"
+#include "screens/progression/PlacementTier.h"
 #include "shell/GameSceneManager.h"
 #include "shell/LobbyScene.h"
 #include "shell/UserManager.h"
@@ -17,11 +18,6 @@ using GameCore::Utils::Text;
 void ShowErrorOnRefusal(const RSCallBackData& reply) {
     if (!reply.success)
         WebManager::Instance()->ShowErrorPopup(reply.code);
-}
-
-std::int32_t SeasonStartGames() {
-    const auto& conf = GameTableManager::Instance().ContentsConf();
-    return conf ? conf->seasonStartGames : 0;
 }
 
 }  // namespace
@@ -74,8 +70,7 @@ void UIScrollItemBattleLog::DrawPlayer(UIArenaBattleLogUserSlot& slot,
         slot.getArenaScoreText->SetText(Text::Format(winner ? "+{0}" : "{0}", userData.mGetTierPoint));
         slot.getArenaScoreText->SetColor(winner ? kWinnerPointColor : kLoserPointColor);
     }
-    const std::int32_t point = userData.mPlayCount < SeasonStartGames() ? 0 : userData.mTierPoint;
-    if (const TierTable* tier = GameTableManager::Instance().FindCurrentTierByPoint(point)) {
+    if (const TierTable* tier = PlacementTier::TierOf(userData.mPlayCount, userData.mTierPoint)) {
         if (slot.tierIcon)
             slot.tierIcon->SetSpriteName(tier->icon);
         if (slot.tierNameText)

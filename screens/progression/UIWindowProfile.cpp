@@ -5,6 +5,7 @@
 #include "foundation/Text.h"
 #include "net/ProgressionPacketBodies.h"
 #include "net/WebManager.h"
+#include "screens/progression/PlacementTier.h"
 #include "screens/progression/UIWindowBattleLog.h"
 #include "screens/progression/UIWindowChangeNicknamePopup.h"
 #include "screens/progression/UIWindowPot.h"
@@ -23,11 +24,6 @@ namespace {
 void SetText(const engine::Ref<engine::ui::Label>& label, const std::string& text) {
     if (label)
         label->SetText(text);
-}
-
-std::int32_t SeasonStartGames() {
-    const auto& conf = GameTableManager::Instance().ContentsConf();
-    return conf ? conf->seasonStartGames : 0;
 }
 
 }  // namespace
@@ -67,8 +63,7 @@ void UIWindowProfile::DrawUI() {
 }
 
 void UIWindowProfile::DrawRecord(const ProfileData& record, std::int32_t tierPoint) {
-    const std::int32_t point = record.mPlayCount < SeasonStartGames() ? 0 : tierPoint;
-    if (const TierTable* tier = GameTableManager::Instance().FindCurrentTierByPoint(point)) {
+    if (const TierTable* tier = PlacementTier::TierOf(record.mPlayCount, tierPoint)) {
         if (bestArenaTierIcon)
             bestArenaTierIcon->SetSpriteName(tier->icon);
         SetText(bestArenaTierText, GameTableManager::GetText(tier->name));
@@ -153,17 +148,20 @@ void UIWindowProfile::OnClickNickName() {
 void UIWindowProfile::OnClickBattleLog() {
     if (!UIContentsSwitch::CheckOpen(ContentsType::battleLog) || !WebManager::IsInstance())
         return;
-    UserManager::Instance().CheckSendPacketResetDailyData(nullptr);
-    WebManager::Instance()->RequestGetArenaBattleLog(
-        UserManager::Instance().GetUserKey(),
-        [self = engine::Ref<UIWindowProfile>(this)](const RSCallBackData& reply) {
-            if (!reply.success) {
-                WebManager::Instance()->ShowErrorPopup(reply.code);
-                return;
-            }
-            if (self)
-                self->OpenBattleLog(reply);
-        });
+    // The log is asked once the day's data are current: at once, or after their reset came back.
+    UserManager::Instance().CheckSendPacketResetDailyData([self = engine::Ref<UIWindowProfile>(this)](bool) {
+        if (!self || !WebManager::IsInstance())
+            return;
+        WebManager::Instance()->RequestGetArenaBattleLog(
+            UserManager::Instance().GetUserKey(), [self](const RSCallBackData& reply) {
+                if (!reply.success) {
+                    WebManager::Instance()->ShowErrorPopup(reply.code);
+                    return;
+                }
+                if (self)
+                    self->OpenBattleLog(reply);
+            });
+    });
 }
 
 void UIWindowProfile::OpenBattleLog(const RSCallBackData& reply) {
