@@ -1,12 +1,18 @@
 // The profile and the battle log against the web stand-in: a signed-in player changes the nickname, views a
-// deck of a logged match and replays a match recorded in this run, after which the lobby shows both again.
+// deck of a logged match and replays an added match to its result, after which the lobby shows both again.
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "battle/BattleStageManager.h"
+#include "battle_view/BattleScreen.h"
+#include "battle_view/ComputerOpponentSideFactory.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "screens/cards/UIWindowDeckInfoPopup.h"
+#include "screens/lobby/UIWindowGameResult.h"
 #include "screens/lobby/UIWindowLobby.h"
 #include "screens/progression/UIScrollItemBattleLog.h"
 #include "screens/progression/UIWindowBattleLog.h"
@@ -24,6 +30,15 @@ constexpr std::int64_t kRecordedLog = 8001;
 
 class ProfileWalkTest : public engine::testing::LobbyWalkFixture {
 protected:
+    void SetUp() override {
+        LobbyWalkFixture::SetUp();
+        // A replay needs the battle screen its scene brings, as the client's stage scene builds it.
+        engine::SceneManager::RegisterScene("StageScene", [] {
+            BattleStageManager& driver = *BattleStageManager::Instance();
+            BattleScreen::Build(driver, std::make_unique<ComputerOpponentSideFactory>(driver));
+        });
+    }
+
     template <class Window>
     Window* WaitForWindow() {
         Window* window = nullptr;
@@ -129,7 +144,10 @@ TEST_F(ProfileWalkTest, ALoggedDeckShowsAndARecordedMatchReplaysBackToProfileAnd
         << ::testing::PrintToString(ScenesEntered());
     EXPECT_TRUE(UserManager::Instance().IsReplayGame());
     EXPECT_EQ(UserManager::Instance().mReplayGameData.randomIndex, 3);
-    root.GamePlayEnd();
+    // The recording plays to its end and shows the recorded result, whose confirmation leaves the battle.
+    auto* result = WaitForWindow<UIWindowGameResult>();
+    ASSERT_NE(result, nullptr) << ::testing::PrintToString(ScenesEntered());
+    result->OnClickConfirm();
     ASSERT_TRUE(StepUntilLobby(root)) << ::testing::PrintToString(ScenesEntered());
     auto* reopened = WaitForWindow<UIWindowBattleLog>();
     ASSERT_NE(reopened, nullptr);
