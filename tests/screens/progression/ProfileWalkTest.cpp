@@ -17,6 +17,7 @@
 #include "screens/progression/UIScrollItemBattleLog.h"
 #include "screens/progression/UIWindowBattleLog.h"
 #include "screens/progression/UIWindowChangeNicknamePopup.h"
+#include "screens/progression/UIWindowPot.h"
 #include "screens/progression/UIWindowProfile.h"
 #include "shell/UserManager.h"
 #include "tests/screens/LobbyWalkFixture.h"
@@ -84,7 +85,7 @@ protected:
     }
 };
 
-TEST_F(ProfileWalkTest, ANameChangeReachesTheServerAndTheProfile) {
+TEST_F(ProfileWalkTest, ANameChangeReachesTheServerAndTheProfileAndTheTierButtonOpensTheTierTable) {
     GameSceneManager& root = StartClient("tester01", "tester01-pass");
     UIWindowProfile* profile = OpenProfileFromTheLobby(root);
     ASSERT_NE(profile, nullptr);
@@ -101,6 +102,11 @@ TEST_F(ProfileWalkTest, ANameChangeReachesTheServerAndTheProfile) {
     ASSERT_TRUE(StepUntil([&] { return profile->nickNameText->GetText() == "Renamed01"; }, kWalkDeadline));
     EXPECT_EQ(UserManager::Instance().GetUserName(), "Renamed01");
     EXPECT_FALSE(profile->mEditNickNameBtn->IsActiveSelf()) << "the one free change is used";
+
+    PressChild(profile->GetGameObject(), "TierInfo");
+    auto* pot = WaitForWindow<UIWindowPot>();
+    ASSERT_NE(pot, nullptr);
+    EXPECT_EQ(pot->GetSelectTab(), PotTabType::RankTable);
 }
 
 TEST_F(ProfileWalkTest, ALoggedDeckShowsAndARecordedMatchReplaysBackToProfileAndLog) {
