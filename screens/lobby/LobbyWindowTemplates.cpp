@@ -6,12 +6,9 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/TextureSprite.h"
 #include "engine/ui/Toggle.h"
-#include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyTemplateParts.h"
-#include "screens/lobby/UIWindowBattleLog.h"
 #include "screens/lobby/UIWindowLobby.h"
 #include "screens/lobby/UIWindowLogin.h"
-#include "screens/lobby/UIWindowProfile.h"
 #include "screens/lobby/UIWindowSettingPopup.h"
 #include "tables/GameTableManager.h"
 #include "ui/UIWindowTemplate.h"
@@ -102,22 +99,6 @@ void BuildLogin(engine::GameObject& root) {
     window.SetParts(std::move(parts));
 }
 
-// A screen still to come: its frame and a close button back to the lobby. It shows no title rather than its
-// class name.
-template <class Window>
-void BuildLeast(engine::GameObject& root) {
-    auto& window = AddWindow<Window>(root, SortingLayerType::Middle);
-    AddFrame(root, std::string(), [&window] {
-        window.Close();
-        LobbyNavigation::ReturnToLobby();
-    });
-}
-
-template <class Window>
-void RegisterLeastScreen() {
-    engine::Resources::RegisterTemplate(Window::kTemplatePath, &BuildLeast<Window>);
-}
-
 }  // namespace
 
 void RegisterLobbyWindowTemplates() {
@@ -125,6 +106,4 @@ void RegisterLobbyWindowTemplates() {
     Resources::RegisterTemplate(UIWindowLogin::kTemplatePath, &BuildLogin);
     Resources::RegisterTemplate(UIWindowLobby::kTemplatePath, &BuildLobbyWindow);
     Resources::RegisterTemplate(UIWindowSettingPopup::kTemplatePath, &BuildSettingPopup);
-    RegisterLeastScreen<UIWindowProfile>();
-    RegisterLeastScreen<UIWindowBattleLog>();
 }

@@ -8,7 +8,7 @@
 #include "screens/lobby/LobbyLinks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/OnOffFaces.h"
-#include "screens/lobby/UIWindowProfile.h"
+#include "screens/progression/UIWindowProfile.h"
 #include "screens/lobby/UIWindowReady.h"
 #include "screens/progression/UIWindowAchievement.h"
 #include "screens/progression/UIWindowDailyQuest.h"

@@ -3,6 +3,7 @@
 #include "screens/progression/MailWindowTemplates.h"
 #include "screens/progression/PotWindowTemplates.h"
 #include "screens/progression/QuestWindowTemplates.h"
+#include "screens/progression/ProfileWindowTemplates.h"
 #include "screens/progression/RankWindowTemplates.h"
 
 void RegisterProgressionScreens() {
@@ -10,4 +11,5 @@ void RegisterProgressionScreens() {
     RegisterPotWindowTemplates();
     RegisterMailWindowTemplates();
     RegisterQuestWindowTemplates();
+    RegisterProfileWindowTemplates();
 }

@@ -15,14 +15,14 @@
 #include "screens/cards/UIWindowUpgradeCard.h"
 #include "screens/lobby/LobbyLinks.h"
 #include "screens/lobby/LobbyScreens.h"
-#include "screens/lobby/UIWindowBattleLog.h"
-#include "screens/progression/UIWindowCheckWalletPopup.h"
 #include "screens/lobby/UIWindowLogin.h"
-#include "screens/progression/UIWindowNoticePopup.h"
-#include "screens/lobby/UIWindowProfile.h"
 #include "screens/lobby/UIWindowReady.h"
 #include "screens/lobby/UIWindowSettingPopup.h"
 #include "screens/progression/ProgressionScreens.h"
+#include "screens/progression/UIWindowBattleLog.h"
+#include "screens/progression/UIWindowCheckWalletPopup.h"
+#include "screens/progression/UIWindowNoticePopup.h"
+#include "screens/progression/UIWindowProfile.h"
 #include "screens/progression/UIWindowRank.h"
 #include "services/TimeManager.h"
 #include "shell/UIUtils.h"
@@ -273,17 +273,6 @@ TEST_F(UIWindowLobbyTest, BattleHandsTheReadyWindowTheWayIntoTheBattle) {
     ASSERT_NE(handed, nullptr);
     handed->mCallBack();
     EXPECT_EQ(entered, 1);
-}
-
-TEST_F(UIWindowLobbyTest, AWindowStillToComeClosesBackToTheLobby) {
-    UIWindowLobby& lobby = OpenedLobby();
-    lobby.Close();
-    UIBaseWindow* profile = UIManager::Instance().OpenModalWindow(UIWindowProfile::kWindowName);
-    ASSERT_NE(profile, nullptr);
-    ButtonAt(*profile, "Close").Click();
-    StepFrames(2);
-    EXPECT_FALSE(IsOpen(UIWindowProfile::kWindowName));
-    EXPECT_TRUE(IsOpen(UIWindowLobby::kWindowName));
 }
 
 TEST_F(UIWindowLobbyTest, TheSocialLinksOpenTheConfiguredPages) {

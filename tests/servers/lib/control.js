@@ -25,6 +25,8 @@
 //   {"set":"serverInfo","fields":{...}}                     change fields of the server information
 //   {"game":...}                                            a game-server command (see lib/game_control.js)
 //   {"list":"matches"}                                      answer {"ok":true,"matches":[recording...]}
+//   {"add":"battleLog","log":{...}}                         list a match a test recorded in its players' battle
+//                                                           logs, replayable (see MatchService.addBattleLog)
 //   {"list":"sessionIds"}                                   every login session id issued in this run, so that
 //                                                           tests can check no client log shows one
 
@@ -48,6 +50,10 @@ function applyControl(command, { faults, hub, fixtures, router, matches, context
   }
   if (command.list === 'sessionIds') {
     return { sessionIds: context ? stateOf(context).sessions.issuedIds() : [] };
+  }
+  if (command.add === 'battleLog') {
+    matches.addBattleLog(stateOf(context), command.log);
+    return;
   }
   if (command.game !== undefined) {
     return applyGameControl(command, { matches, context });

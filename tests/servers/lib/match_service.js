@@ -19,6 +19,8 @@ const WINS = new Set([ResultType.WIN, ResultType.Disconnet_WIN, ResultType.ESCAP
 const LOSSES = new Set([ResultType.LOSE, ResultType.Disconnet_LOSE, ResultType.ESCAPE_LOSE]);
 
 const DEFAULT_SETTINGS = Object.freeze({ reconnectSeconds: 20, turnSeconds: 60, seed: 7 });
+// The build a match of this run was played with: the client version the server information lists.
+const RUN_BUILD_VERSION = '0.1.0';
 
 // The player's record in a match: the account's figures and the cards of the chosen deck, in deck order.
 function playerInfo(account, deckid) {
@@ -35,6 +37,11 @@ function playerInfo(account, deckid) {
   };
 }
 
+// A player's deck as the battle log's deck view lists it.
+function battleLogCards(info) {
+  return info.cardlist.map(({ mIndex, mAtk, mHP }) => ({ mIndex, mAtk, mHP }));
+}
+
 class MatchService {
   constructor({ rules, faults, clock, log }) {
     this.rules = rules;
@@ -45,6 +52,7 @@ class MatchService {
     this.settings = { ...DEFAULT_SETTINGS, mulliganSeconds: rules.mulliganSeconds };
     this.queues = new Map();  // queue key -> [{ userKey, webSession, info, peer }]
     this.rooms = new Map();
+    this.addedLogs = [];  // battle logs a test added, each with the replay it answers
     this.nextRoomId = FIRST_ROOM_ID;
   }
 
@@ -214,6 +222,11 @@ class MatchService {
 
   // A recorded match as the replay request answers it, seen from one of its players.
   replay(usn, battleLogSN) {
+    const added = this.addedLogs.find((log) => log.mLogSN === battleLogSN);
+    if (added) {
+      return added.mArenaBattleLogUserDataList.some((player) => player.mUserKey === usn)
+        ? { mResultType: added.mWinUserKey === usn ? ResultType.WIN : ResultType.LOSE, ...added.replay, usn } : null;
+    }
     const room = this.rooms.get(battleLogSN);
     if (!room || !room.member(usn) || room.record.userlist.length === 0) {
       return null;
@@ -228,6 +241,53 @@ class MatchService {
 
   recordings() {
     return [...this.rooms.values()].map((room) => room.record);
+  }
+
+  // A match a test recorded itself: a battle log entry (mLogSN, players, winner, build) with the replay
+  // body its replay request answers ({ randomIndex, firstAttackUserKey, actionData }). The players' records
+  // and cards are those of their accounts' first decks, as a ranked match would have sent them.
+  addBattleLog(state, log) {
+    if (!log || !Number.isInteger(log.mLogSN) || !Array.isArray(log.mArenaBattleLogUserDataList) || !log.replay) {
+      throw new Error('a battle log needs mLogSN, mArenaBattleLogUserDataList and replay');
+    }
+    const infos = log.mArenaBattleLogUserDataList.map((player) => {
+      const account = state.accounts.byUserKey(player.mUserKey);
+      const info = account ? playerInfo(account, account.decks[0].mDeckKey) : null;
+      if (!info) {
+        throw new Error(`no account with a deck has the key ${player.mUserKey}`);
+      }
+      return info;
+    });
+    this.addedLogs = this.addedLogs.filter((entry) => entry.mLogSN !== log.mLogSN);
+    this.addedLogs.push({
+      mBattleTime: this.nowSeconds(), mSeasonID: 0, mBuildVersion: RUN_BUILD_VERSION, mWinUserKey: 0, ...log,
+      replay: { randomIndex: 0, firstAttackUserKey: infos[0].usn, actionData: [], ...log.replay, userlist: infos },
+      cards: Object.fromEntries(infos.map((info) => [info.usn, battleLogCards(info)])),
+    });
+  }
+
+  // The player's ranked matches of this run, newest first: the finished ranked rooms and the added logs.
+  battleLogsOf(userKey) {
+    const fromRooms = [...this.rooms.values()]
+      .filter((room) => room.record.mode === 'PVP' && room.over && room.member(userKey) && room.record.userlist.length > 0)
+      .map((room) => this.battleLogOfRoom(room));
+    return [...fromRooms, ...this.addedLogs.filter((log) =>
+      log.mArenaBattleLogUserDataList.some((player) => player.mUserKey === userKey))].reverse();
+  }
+
+  battleLogOfRoom(room) {
+    const { record } = room;
+    const winner = Object.keys(record.results).map(Number).find((key) => WINS.has(record.results[key])) || 0;
+    const change = (key) => (WINS.has(record.results[key]) ? TIER_POINTS_PER_MATCH
+      : LOSSES.has(record.results[key]) ? -TIER_POINTS_PER_MATCH : 0);
+    return {
+      mLogSN: room.roomid, mBattleTime: this.nowSeconds(), mSeasonID: 0, mBuildVersion: RUN_BUILD_VERSION,
+      mWinUserKey: winner,
+      mArenaBattleLogUserDataList: record.userlist.map((info) => ({
+        mUserKey: info.usn, mName: info.nick, mTierPoint: info.arenaPoint, mGetTierPoint: change(info.usn),
+        mPlayCount: info.totalplaycount })),
+      cards: Object.fromEntries(record.userlist.map((info) => [info.usn, battleLogCards(info)])),
+    };
   }
 }
 

@@ -351,6 +351,19 @@ describe('game server', () => {
     assert.deepEqual([replay.code, replay.body.mResultType, replay.body.actionData.length], [0, 1, 1]);
     const missing = await one.web_('RQReplayGamePacket', 'RSReplayGamePacket', { usn: 100002, battleLogSN: 99 });
     assert.notEqual(missing.code, 0);
+
+    // The battle log lists the match above the sample's log of an older build, with both sides' points.
+    const log = await one.web_('RQGetArenaBattleLogDataPacketBody', 'RSGetArenaBattleLogDataPacketBody', { userKey: 100001 });
+    const logs = log.body.lArenaBattleLogData;
+    const [latest, older] = [logs[0], logs[logs.length - 1]];
+    assert.deepEqual([latest.mLogSN, latest.mBuildVersion, latest.mWinUserKey], [one.notice.groomid, '0.1.0', 100001]);
+    assert.deepEqual(Object.fromEntries(latest.mArenaBattleLogUserDataList.map((side) => [side.mUserKey, side.mGetTierPoint])),
+      { 100001: 10, 100002: -10 });
+    assert.deepEqual([older.mLogSN, older.mBuildVersion], [7001, '0.0.9']);
+    const deck = await one.web_('RQGetUserDeckBattleLogDataPacketBody', 'RSGetUserDeckBattleLogDataPacketBody',
+      { logSN: one.notice.groomid, userKey: 100002 });
+    assert.equal(deck.code, 0);
+    assert.ok(deck.body.lBattleLogCardData.length > 0);
   });
 
   it('scripts the room: a refused login, an explosion, a game end and an escape', async () => {

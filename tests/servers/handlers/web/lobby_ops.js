@@ -267,13 +267,28 @@ function rankTab({ account, state }) {
     mPrevSeasonMyRankData: ownRankOf(state, account, false), mPrevLastRankNumber: ranking.previous.count } });
 }
 
-function arenaBattleLog({ account, state }) {
-  return ok({ lArenaBattleLogData: lobbyOf(state, account).battleLogs.map((log) => ({ logSN: log.logSN })) });
+// The player's ranked matches, newest first: the sample's logged ones, the matches this run recorded and
+// those a test added, each with both players, their points, the winner and the build that played it.
+function battleLogsOf(state, account, context) {
+  const sample = lobbyOf(state, account).battleLogs.filter((log) =>
+    log.mArenaBattleLogUserDataList.some((player) => player.mUserKey === account.userKey));
+  return [...context.matches.battleLogsOf(account.userKey), ...sample];
 }
 
-function userDeckBattleLog({ account, body, state }) {
-  const log = lobbyOf(state, account).battleLogs.find((entry) => entry.logSN === body.logSN);
-  return log ? ok({ lBattleLogCardData: log.cards }) : fail(12000004);
+const logRecord = ({ cards, replay, ...log }) => log;
+
+function arenaBattleLog({ account, state, context }) {
+  return ok({ lArenaBattleLogData: battleLogsOf(state, account, context).map(logRecord) });
+}
+
+// A player's deck in a logged match; the sample's logs list one deck for both sides.
+function userDeckBattleLog({ account, body, state, context }) {
+  const log = battleLogsOf(state, account, context).find((entry) => entry.mLogSN === body.logSN);
+  if (!log) {
+    return fail(12000004);
+  }
+  const cards = Array.isArray(log.cards) ? log.cards : (log.cards || {})[body.userKey];
+  return cards ? ok({ lBattleLogCardData: cards }) : fail(12000004);
 }
 
 module.exports = function registerLobbyOperationHandlers(router) {
