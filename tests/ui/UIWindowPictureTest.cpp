@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/TtfFontBackend.h"
 #include "engine/ui/TextureSprite.h"
+#include "engine/ui/UICamera.h"
 #include "tests/support/TestPictures.h"
 #include "tests/support/UIFixture.h"
 #include "ui/UIFade.h"
@@ -218,6 +219,76 @@ TEST_F(UIWindowPictureTest, AOneButtonDialogIsFramedOnEverySideWithItsButtonCent
             glyphs += NearColor(At(*picture, x, y), kTextColor) ? 1 : 0;
     }
     EXPECT_GT(glyphs, 20);
+}
+
+// A field and a button of the templates on a panel of their own, as every window builds them.
+class TemplatePartsPictureTest : public UIWindowPictureTest {
+protected:
+    engine::GameObject& Root() {
+        engine::GameObject& root = engine::GameObject::Create("Parts");
+        UIWindowTemplate::AddPanel(root, SortingLayerType::Default);
+        return root;
+    }
+    static bool Differ(Color a, Color b) { return !NearColor(a, b); }
+};
+
+TEST_F(TemplatePartsPictureTest, TheFocusedFieldAloneShowsItsLitRingAndACaretAfterItsText) {
+    engine::GameObject& root = Root();
+    constexpr int kIdY = 150;
+    constexpr int kPasswordY = -150;
+    auto& id = UIWindowTemplate::AddTextInput(root, "InputID", "ID",
+                                              engine::ui::TextInput::InputType::Standard, {0, kIdY});
+    auto& password = UIWindowTemplate::AddTextInput(
+        root, "InputPassword", "Password", engine::ui::TextInput::InputType::Password, {0, kPasswordY});
+    id.SetValue("player");
+    const auto rest = Render("fields-at-rest");
+    ASSERT_TRUE(rest);
+    engine::ui::UICamera::SetSelectedObject(&id.GetGameObject());
+    const auto focused = Render("field-focused");
+    ASSERT_TRUE(focused);
+
+    // The ring is the few pixels around the 720 x 96 box.
+    const int ringX = -static_cast<int>(UIWindowTemplate::kInputSize.x) / 2 - 6;
+    EXPECT_TRUE(NearColor(At(*rest, ringX, kIdY), kBackground)) << "no ring at rest";
+    const Color ring = At(*focused, ringX, kIdY);
+    EXPECT_TRUE(Differ(ring, kBackground)) << "the focused field is ringed";
+    EXPECT_GT(ring.r, 1.5f * ring.b) << "in the warm lit tint";
+    EXPECT_TRUE(NearColor(At(*focused, ringX, kPasswordY), kBackground)) << "the other field is not";
+
+    // The caret stands just right of the typed text, dark like it.
+    const engine::Vector3 caret = id.GetGameObject().GetTransform().Find("Caret")->GetLocalPosition();
+    const engine::Vector3 label = id.GetLabel()->GetTransform().GetLocalPosition();
+    EXPECT_NEAR(caret.x, label.x + id.GetLabel()->GetPrintedSize().x / 2, 1);
+    const int caretX = static_cast<int>(caret.x) + 2;
+    const Color fill = At(*rest, caretX, kIdY);
+    EXPECT_TRUE(Differ(fill, kTextColor)) << "nothing dark there at rest";
+    EXPECT_LT(At(*focused, caretX, kIdY).r, 0.2f) << "the caret";
+    const auto passwordCaret = password.GetGameObject().GetTransform().Find("Caret");
+    ASSERT_NE(passwordCaret, nullptr);
+    EXPECT_FALSE(passwordCaret->GetGameObject().IsActiveSelf());
+}
+
+TEST_F(TemplatePartsPictureTest, EachButtonStateShowsItsOwnColour) {
+    engine::GameObject& root = Root();
+    auto& button = UIWindowTemplate::AddButton(root, "OK");
+    using State = engine::ui::Button::State;
+    const State states[] = {State::Normal, State::Hover, State::Pressed, State::Disabled};
+    Color shown[std::size(states)];
+    for (std::size_t i = 0; i < std::size(states); ++i) {
+        button.SetState(states[i], true);
+        const auto picture = Render("button-state");
+        ASSERT_TRUE(picture);
+        shown[i] = At(*picture, -static_cast<int>(UIWindowTemplate::kButtonSize.x) / 2 + 20, 0);
+    }
+    EXPECT_TRUE(Differ(shown[0], kBackground)) << "the button is drawn";
+    for (std::size_t i = 0; i < std::size(states); ++i)
+        for (std::size_t j = i + 1; j < std::size(states); ++j)
+            EXPECT_TRUE(Differ(shown[i], shown[j])) << "states " << i << " and " << j;
+    button.SetState(State::Normal, true);
+    const auto back = Render("button-back-to-normal");
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(
+        NearColor(At(*back, -static_cast<int>(UIWindowTemplate::kButtonSize.x) / 2 + 20, 0), shown[0]));
 }
 
 }  // namespace
