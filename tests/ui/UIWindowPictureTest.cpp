@@ -11,6 +11,8 @@
 #include "engine/core/Texture.h"
 #include "engine/core/Transform.h"
 #include "engine/render/TtfFontBackend.h"
+#include "engine/ui/CameraFit.h"
+#include "engine/ui/Root.h"
 #include "engine/ui/TextureSprite.h"
 #include "engine/ui/UICamera.h"
 #include "tests/support/TestPictures.h"
@@ -289,6 +291,66 @@ TEST_F(TemplatePartsPictureTest, EachButtonStateShowsItsOwnColour) {
     ASSERT_TRUE(back);
     EXPECT_TRUE(
         NearColor(At(*back, -static_cast<int>(UIWindowTemplate::kButtonSize.x) / 2 + 20, 0), shown[0]));
+}
+
+// The client's UI camera on a tall, narrow screen, about a sixth of the default width and half its height:
+// the slice lines' two texels would fall between its pixels.
+class NarrowScreenPictureTest : public UIWindowPictureTest {
+protected:
+    static constexpr int kWidth = 190;
+    static constexpr int kHeight = 1000;
+
+    void SetUp() override {
+        UIWindowPictureTest::SetUp();
+        engine::Screen::SetSize(kWidth, kHeight);
+        engine::GameObject::Find("UICamera")->AddComponent<engine::ui::CameraFit>();
+    }
+    void TearDown() override {
+        engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+        UIWindowPictureTest::TearDown();
+    }
+};
+
+TEST_F(NarrowScreenPictureTest, TheWholeDialogShowsWithEveryFrameLine) {
+    ASSERT_NE(UIWindowDialogCommon::Open(DialogButtonOptionType::ButtonTwo, "Quit the game?", nullptr),
+              nullptr);
+    const auto picture = Render("narrow-dialog");
+    ASSERT_TRUE(picture);
+    // The design frame's 1080 units span the width, over 5 units a pixel, with the 840 x 540 dialog about
+    // the centre.
+    const float unitsPerPixel = engine::ui::Root::kDesignWidth / kWidth;
+    const int halfWidth = static_cast<int>(420 / unitsPerPixel);
+    const int halfHeight = static_cast<int>(270 / unitsPerPixel);
+    const int left = kWidth / 2 - halfWidth;
+    const int right = kWidth / 2 + halfWidth - 1;
+    const int top = kHeight / 2 - halfHeight;
+    const int bottom = kHeight / 2 + halfHeight - 1;
+    ASSERT_GT(left, 0);
+    ASSERT_LT(right, kWidth - 1);
+    const std::pair<int, int> corners[] = {
+        {left + 1, top + 1}, {right - 1, top + 1}, {left + 1, bottom - 1}, {right - 1, bottom - 1}};
+    for (const auto& [x, y] : corners) {
+        EXPECT_TRUE(NearColor(picture->GetPixel(x - 3, y), kBackground) ||
+                    NearColor(picture->GetPixel(x + 3, y), kBackground))
+            << "the corner at " << x << ", " << y << " is the dialog's edge";
+        EXPECT_FALSE(NearColor(picture->GetPixel(x, y), kBackground)) << "corner " << x << ", " << y;
+    }
+    // Each side's slice line, darker than the fill, is at least a pixel wide, a few pixels in from its edge.
+    const Color fill = picture->GetPixel(kWidth / 2, top + 40);
+    const auto darker = [&](int x, int y) {
+        const Color c = picture->GetPixel(x, y);
+        return c.r + c.g + c.b < fill.r + fill.g + fill.b - 0.4f;
+    };
+    const auto lineWithin = [&](int fromX, int fromY, int stepX, int stepY) {
+        for (int i = 0; i < 10; ++i)
+            if (darker(fromX + i * stepX, fromY + i * stepY))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(lineWithin(left, kHeight / 2 + 30, 1, 0)) << "left line";
+    EXPECT_TRUE(lineWithin(right, kHeight / 2 + 30, -1, 0)) << "right line";
+    EXPECT_TRUE(lineWithin(kWidth / 2 + 60, top, 0, 1)) << "top line";
+    EXPECT_TRUE(lineWithin(kWidth / 2 + 60, bottom, 0, -1)) << "bottom line";
 }
 
 }  // namespace
