@@ -20,12 +20,15 @@
 #include "shell/GameSceneManager.h"
 #include "tests/support/ClientWindowFixture.h"
 #include "ui/UIManager.h"
+#include "ui/UINetworkErrorPopup.h"
 #include "ui/UIWindowDialogCommon.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::testing::PixelRect;
+
+constexpr const char* kServerLostLine = "the server cannot be reached; the player is told";
 
 class LobbyWindowTest : public engine::testing::ClientWindowFixture {};
 
@@ -170,6 +173,42 @@ TEST_F(LobbyWindowTest, TheFormShowsFocusAndPressesAndAWrongPasswordIsAnsweredIn
     EXPECT_LE(text.bottom, body.bottom);
     EXPECT_GT(GlyphPixels(*answer, text), 60) << "the message reads in the dialog";
     EXPECT_FALSE(Log().Contains("not-the-password"));
+}
+
+TEST_F(LobbyWindowTest, AServerLostInTheLobbyIsToldInThePopupWhoseRetryAsksAgain) {
+    UIWindowLogin* login = WaitForLoginForm();
+    ASSERT_NE(login, nullptr) << "the sign-in form never showed" << LogTail();
+    FillSignInForm(*login);
+    ASSERT_TRUE(SignInAndEnter(*login)) << "the sign-in did not succeed" << LogTail();
+    ASSERT_NE(WaitForLobby(), nullptr) << "the lobby never showed" << LogTail();
+
+    mServer.reset();  // the web server goes away under the player
+    UINetworkErrorPopup* popup = nullptr;
+    const auto findPopup = [&] {
+        popup = dynamic_cast<UINetworkErrorPopup*>(
+            UIManager::Instance().FindUIWindow(UINetworkErrorPopup::kWindowName, true));
+        return popup != nullptr;
+    };
+    ASSERT_TRUE(RunUntil(findPopup)) << "nothing told the player" << LogTail();
+    RunPacedFrames(30);
+    const auto told = ReadBack("server-lost");
+    ASSERT_TRUE(told);
+    auto& message = *Part(*popup, "Description").GetComponent<engine::ui::Label>();
+    EXPECT_EQ(message.GetText(), popup->GetDescription());
+    EXPECT_FALSE(message.GetText().empty());
+    EXPECT_GT(GlyphPixels(*told, message), 60) << "the message reads";
+
+    // Retry, with the server still gone, tries once more and tells it again.
+    const auto timesTold = [&] {
+        int told = 0;
+        for (const engine::LogEntry& entry : Log().Entries())
+            told += entry.message.find(kServerLostLine) != std::string::npos;
+        return told;
+    };
+    EXPECT_EQ(timesTold(), 1);
+    Click(Part(*popup, "Confirm"));
+    EXPECT_TRUE(RunUntil([&] { return timesTold() == 2 && findPopup(); }))
+        << "the failed retry was not told" << LogTail();
 }
 
 }  // namespace
