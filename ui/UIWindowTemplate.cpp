@@ -41,7 +41,6 @@ constexpr int kLabelDepth = 3;
 constexpr int kLabelFontSize = 44;
 constexpr float kFrameMargin = 40;
 constexpr engine::Vector2 kCaptionPadding{24, 12};
-constexpr float kFocusRing = 8;
 // A held button darkens the lit tint, so a press reads apart from a hover.
 constexpr engine::Color kPressedTint{0.7f, 0.55f, 0.25f, 1};
 constexpr engine::Vector2 kCaretSize{4, 56};
@@ -174,10 +173,12 @@ engine::ui::TextInput& AddTextInput(engine::GameObject& parent, std::string name
                                     engine::Vector2 size) {
     engine::GameObject& object = AddChild(parent, std::move(name), position);
     object.AddComponent<engine::BoxCollider2D>().SetSize(size);
-    // The ring lies under the box, so only its rim around the box shows.
-    auto& focus = AddSprite(object, "Focus", "input", size + engine::Vector2{2 * kFocusRing, 2 * kFocusRing});
+    auto& background = AddSprite(object, "Background", "input", size);
+    background.SetDepth(kSpriteDepth + 1);
+    // The lit box covers the plain one while the field has the keyboard.
+    auto& focus = AddSprite(object, "Focus", "input", size);
+    focus.SetDepth(background.GetDepth());
     focus.SetColor(kHighlightColor);
-    AddSprite(object, "Background", "input", size).SetDepth(kSpriteDepth + 1);
     auto& input = object.AddComponent<engine::ui::TextInput>();
     input.SetLabel(&AddLabel(object, "Label"));
     // A dark bar like the text.

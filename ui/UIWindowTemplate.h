@@ -59,7 +59,7 @@ engine::ui::Button& AddButton(engine::GameObject& parent, std::string name,
 
 inline constexpr engine::Vector2 kInputSize{720, 96};
 // A one-line field with its sliced box, its touch box and its label, showing the placeholder while empty;
-// while focused, a lit ring around the box and a caret after the text.
+// while focused, its box lit and a caret after the text.
 engine::ui::TextInput& AddTextInput(engine::GameObject& parent, std::string name, std::string placeholder,
                                     engine::ui::TextInput::InputType type, engine::Vector2 position = {},
                                     engine::Vector2 size = kInputSize);

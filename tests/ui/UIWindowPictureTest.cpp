@@ -234,7 +234,7 @@ protected:
     static bool Differ(Color a, Color b) { return !NearColor(a, b); }
 };
 
-TEST_F(TemplatePartsPictureTest, TheFocusedFieldAloneShowsItsLitRingAndACaretAfterItsText) {
+TEST_F(TemplatePartsPictureTest, TheFocusedFieldAloneIsLitWithACaretAfterItsText) {
     engine::GameObject& root = Root();
     constexpr int kIdY = 150;
     constexpr int kPasswordY = -150;
@@ -249,13 +249,13 @@ TEST_F(TemplatePartsPictureTest, TheFocusedFieldAloneShowsItsLitRingAndACaretAft
     const auto focused = Render("field-focused");
     ASSERT_TRUE(focused);
 
-    // The ring is the few pixels around the 720 x 96 box.
-    const int ringX = -static_cast<int>(UIWindowTemplate::kInputSize.x) / 2 - 6;
-    EXPECT_TRUE(NearColor(At(*rest, ringX, kIdY), kBackground)) << "no ring at rest";
-    const Color ring = At(*focused, ringX, kIdY);
-    EXPECT_TRUE(Differ(ring, kBackground)) << "the focused field is ringed";
-    EXPECT_GT(ring.r, 1.5f * ring.b) << "in the warm lit tint";
-    EXPECT_TRUE(NearColor(At(*focused, ringX, kPasswordY), kBackground)) << "the other field is not";
+    // The focused box is lit, clear of its text; the other field stays as it was.
+    const int boxX = -static_cast<int>(UIWindowTemplate::kInputSize.x) / 2 + 20;
+    const Color plain = At(*rest, boxX, kIdY);
+    const Color lit = At(*focused, boxX, kIdY);
+    EXPECT_TRUE(Differ(lit, plain)) << "the focused field is lit";
+    EXPECT_GT(lit.r, 1.5f * lit.b) << "in the warm lit tint";
+    EXPECT_TRUE(NearColor(At(*focused, boxX, kPasswordY), plain)) << "the other field is not";
 
     // The caret stands just right of the typed text, dark like it.
     const engine::Vector3 caret = id.GetGameObject().GetTransform().Find("Caret")->GetLocalPosition();

@@ -115,22 +115,22 @@ TEST_F(LobbyWindowTest, TheFormShowsFocusAndPressesAndAWrongPasswordIsAnsweredIn
     EXPECT_GT(GlyphPixels(*focused, RectOf(caret)), 10) << "the caret shows after the id";
     EXPECT_GT(GlyphPixels(*focused, RectOf(*idField.GetComponent<engine::ui::TextInput>()->GetLabel())), 30);
     EXPECT_FALSE(Part(*login, "LoginPanel/InputPassword/Caret").IsActiveSelf()) << "one caret at a time";
-    // The lit ring: the pixels just outside the field's box change colour, those of the other field do not.
-    const auto ringChanges = [&](GameObject& field) {
+    // The lit box: a row inside the field's box, above its text, changes colour; the other field's does not.
+    const auto litShare = [&](GameObject& field) {
         const PixelRect box = RectOf(
             *field.GetTransform().Find("Background")->GetGameObject().GetComponent<engine::ui::Widget>());
         int changed = 0;
-        for (int x = box.left; x < box.right; ++x) {
-            const engine::Color before = rest->GetPixel(x, box.top - 2);
-            const engine::Color after = focused->GetPixel(x, box.top - 2);
+        for (int x = box.left + 4; x < box.right - 4; ++x) {
+            const engine::Color before = rest->GetPixel(x, box.top + 4);
+            const engine::Color after = focused->GetPixel(x, box.top + 4);
             changed += std::fabs(before.r - after.r) + std::fabs(before.g - after.g) +
                            std::fabs(before.b - after.b) >
                        0.2f;
         }
-        return static_cast<float>(changed) / static_cast<float>(std::max(box.right - box.left, 1));
+        return static_cast<float>(changed) / static_cast<float>(std::max(box.right - box.left - 8, 1));
     };
-    EXPECT_GT(ringChanges(idField), 0.8f) << "the id field is ringed";
-    EXPECT_EQ(ringChanges(passwordField), 0.0f);
+    EXPECT_GT(litShare(idField), 0.9f) << "the id field is lit";
+    EXPECT_EQ(litShare(passwordField), 0.0f);
 
     Click(passwordField);
     Type("not-the-password");
