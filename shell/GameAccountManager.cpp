@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "net/LoginOperations.h"
 #include "net/RSLoginPacketBody.h"
@@ -14,10 +15,15 @@
 #include "services/TimeManager.h"
 #include "shell/AndroidAccountPlatform.h"
 #include "ui/UIEvent.h"
+#include "ui/UINetworkErrorPopup.h"
 
 namespace {
 
 constexpr int32_t kLoginRequestCount = 1;
+// The offline notice: "Notice", "The server could not be reached.", "Retry".
+constexpr int32_t kServerLostTitleText = 100000099;
+constexpr int32_t kServerLostMessageText = 100001004;
+constexpr int32_t kServerLostButtonText = 100000079;
 // Beyond the chain's own worst case, so an attempt is given up only when its chain went silent.
 constexpr double kRetryAttemptMarginSeconds = 1.0;
 
@@ -276,7 +282,29 @@ bool GameAccountManager::HasUserKey(int64_t& userKey) const {
 
 void GameAccountManager::OnClosedSocket() {
     StopRetryLogging();
+    const bool sessionWasOpen = mLoginSession;
     OnDisconnect(nullptr);
+    // In a battle the game server's link has a popup of its own.
+    const WebManager* web = WebManager::Instance();
+    if (sessionWasOpen && mLoggedIn && !(web && web->mIsPVPSocketState())) {
+        ShowServerLost();
+    }
+}
+
+void GameAccountManager::ShowServerLost() {
+    engine::Debug::LogWarning("GameAccountManager: the server cannot be reached; the player is told");
+    const engine::Ref<GameAccountManager> self(this);
+    UINetworkErrorPopup::OpenModal(
+        kServerLostTitleText, kServerLostMessageText, kServerLostButtonText, [self] {
+            if (!self) {
+                return;
+            }
+            self->RequestLoginSession(true, [self](AuthErrorCode code) {
+                if (self && code != AuthErrorCode::SUCCESS && code != AuthErrorCode::ALREADY_REQUEST) {
+                    self->ShowServerLost();
+                }
+            });
+        });
 }
 
 void GameAccountManager::OnConnectSocket() {

@@ -92,6 +92,9 @@ private:
     void StopRetryLogging();
     void CloseSession();
     void RaiseLocalMode();
+    // Tells a signed-in player that the server went away; its Retry connects and signs in again, and shows
+    // the popup once more while that fails.
+    void ShowServerLost();
     bool IsSessionReady() const { return mLoginSession && mLoginUserDataLoaded; }
 
     AccountInfo mLoginAccount;

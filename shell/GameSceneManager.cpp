@@ -8,8 +8,8 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/CameraFit.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Root.h"
 #include "foundation/TypeName.h"
 #include "net/WebManager.h"
 #include "services/AssetBundleManager.h"
@@ -230,8 +230,8 @@ engine::Routine GameSceneManager::ChangeSceneRoutine(GameSceneType sceneType,
 
 void GameSceneManager::SetUICamera(engine::Camera* camera) {
     mUICamera = engine::Ref<engine::Camera>(camera);
-    if (camera)
-        camera->SetOrthographicSize(engine::ui::Root::kDesignHeight / 2);
+    if (camera && !camera->GetGameObject().GetComponent<engine::ui::CameraFit>())
+        camera->GetGameObject().AddComponent<engine::ui::CameraFit>();
 }
 
 void GameSceneManager::UpdateUICamera(GameSceneType sceneType) {

@@ -72,7 +72,7 @@ public:
     bool IsChangingScene() const { return *mChangeRunning; }
     // The UI camera of the first engine scene, when that scene has one; each scene change sets what it
     // clears.
-    // The camera the windows are drawn by; it is made to show the UI's design height.
+    // The camera the windows are drawn by; it is made to show the whole design frame on any screen.
     void SetUICamera(engine::Camera* camera);
     // The frame-rate overlay; none unless the configuration asks for it.
     const GameCore::Utils::FpsLogger* GetFpsLogger() const { return mFpsLogger.get(); }

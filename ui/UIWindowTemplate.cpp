@@ -41,6 +41,9 @@ constexpr int kLabelDepth = 3;
 constexpr int kLabelFontSize = 44;
 constexpr float kFrameMargin = 40;
 constexpr engine::Vector2 kCaptionPadding{24, 12};
+// A held button darkens the lit tint, so a press reads apart from a hover.
+constexpr engine::Color kPressedTint{0.7f, 0.55f, 0.25f, 1};
+constexpr engine::Vector2 kCaretSize{4, 56};
 // Dark text reads on the placeholder atlas's light blocks.
 constexpr engine::Color kTextColor{0.1f, 0.1f, 0.15f, 1};
 
@@ -149,7 +152,8 @@ engine::ui::Button& AddButton(engine::GameObject& parent, std::string name, engi
                               engine::Vector2 position, engine::Vector2 size) {
     engine::GameObject& object = AddChild(parent, name, position);
     object.AddComponent<engine::BoxCollider2D>().SetSize(size);
-    AddSprite(object, "Background", "button", size).SetDepth(kSpriteDepth + 1);
+    auto& background = AddSprite(object, "Background", "button", size);
+    background.SetDepth(kSpriteDepth + 1);
     engine::ui::Label& text = AddLabel(object, "Label", std::move(name));
     // A long caption shrinks to stay clear of the button's edges.
     text.SetOverflow(engine::ui::Label::Overflow::ShrinkContent);
@@ -157,7 +161,11 @@ engine::ui::Button& AddButton(engine::GameObject& parent, std::string name, engi
         {std::max(size.x - 2 * kCaptionPadding.x, 1.0f), std::max(size.y - 2 * kCaptionPadding.y, 1.0f)});
     if (label)
         *label = &text;
-    return object.AddComponent<engine::ui::Button>();
+    auto& button = object.AddComponent<engine::ui::Button>();
+    button.SetTweenTarget(&background);
+    button.SetStateTint(engine::ui::Button::State::Hover, kHighlightColor);
+    button.SetStateTint(engine::ui::Button::State::Pressed, kPressedTint);
+    return button;
 }
 
 engine::ui::TextInput& AddTextInput(engine::GameObject& parent, std::string name, std::string placeholder,
@@ -165,9 +173,21 @@ engine::ui::TextInput& AddTextInput(engine::GameObject& parent, std::string name
                                     engine::Vector2 size) {
     engine::GameObject& object = AddChild(parent, std::move(name), position);
     object.AddComponent<engine::BoxCollider2D>().SetSize(size);
-    AddSprite(object, "Background", "input", size).SetDepth(kSpriteDepth + 1);
+    auto& background = AddSprite(object, "Background", "input", size);
+    background.SetDepth(kSpriteDepth + 1);
+    // The lit box covers the plain one while the field has the keyboard.
+    auto& focus = AddSprite(object, "Focus", "input", size);
+    focus.SetDepth(background.GetDepth());
+    focus.SetColor(kHighlightColor);
     auto& input = object.AddComponent<engine::ui::TextInput>();
     input.SetLabel(&AddLabel(object, "Label"));
+    // A dark bar like the text.
+    auto& caret = AddSprite(object, "Caret", "black", kCaretSize);
+    caret.SetPivot(engine::ui::Pivot::Left);
+    caret.SetColor(kTextColor);
+    caret.SetDepth(kLabelDepth);
+    input.SetCaret(&caret);
+    input.SetFocusMark(&focus.GetGameObject());
     input.SetInputType(type);
     input.SetDefaultText(std::move(placeholder));
     return input;
@@ -383,4 +403,3 @@ void RegisterUIWindowTemplates() {
     Resources::RegisterTemplate(UIIndicator::kTemplatePath, &BuildIndicator);
     Resources::RegisterTemplate(UIMovieScreen::kTemplatePath, &BuildMovieScreen);
 }
-

@@ -21,6 +21,8 @@
 namespace UIWindowTemplate {
 
 inline constexpr const char* kAtlas = "ui_common";
+// The palette's lit tint: what the player's attention is on (a focused field, a hovered button).
+inline constexpr engine::Color kHighlightColor{1.0f, 0.85f, 0.35f, 1};
 
 // Builds the placeholder atlas every template sprite is picked from and registers it under kAtlas.
 void RegisterAtlas();
@@ -56,7 +58,8 @@ engine::ui::Button& AddButton(engine::GameObject& parent, std::string name,
                               engine::Vector2 size = kButtonSize);
 
 inline constexpr engine::Vector2 kInputSize{720, 96};
-// A one-line field with its sliced box, its touch box and its label, showing the placeholder while empty.
+// A one-line field with its sliced box, its touch box and its label, showing the placeholder while empty;
+// while focused, its box lit and a caret after the text.
 engine::ui::TextInput& AddTextInput(engine::GameObject& parent, std::string name, std::string placeholder,
                                     engine::ui::TextInput::InputType type, engine::Vector2 position = {},
                                     engine::Vector2 size = kInputSize);

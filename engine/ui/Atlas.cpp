@@ -42,12 +42,13 @@ void PaintSprite(Texture& texture, const AtlasSpriteData& sprite) {
     const Color fill = NameColor(sprite.name);
     const Color line{fill.r * 0.4f, fill.g * 0.4f, fill.b * 0.4f, 1};
     // The lines lie on the border's inner edge, inside the border so that slicing never stretches them, two
-    // pixels wide so that a picture drawn at half size still shows every side.
+    // pixels wide so that a picture drawn at half size still shows every side (a sliced sprite drawn smaller
+    // widens its borders to keep them a device pixel wide).
     const int left = static_cast<int>(sprite.border.left);
     const int right = sprite.width - static_cast<int>(sprite.border.right);
     const int top = static_cast<int>(sprite.border.top);
     const int bottom = sprite.height - static_cast<int>(sprite.border.bottom);
-    constexpr int kLineWidth = 2;
+    constexpr int kLineWidth = Atlas::kLineWidth;
     const auto within = [](int at, int from, int to) { return at >= from && at < to; };
     for (int y = 0; y < sprite.height; ++y) {
         for (int x = 0; x < sprite.width; ++x) {

@@ -35,6 +35,8 @@ struct AtlasSpriteData {
 class Atlas {
 public:
     static constexpr const char* kShader = "Unlit/Transparent Colored";
+    // The slice lines' width in texels.
+    static constexpr int kLineWidth = 2;
 
     // Records of zero width or height are refused with a warning; a repeated name keeps its first record.
     static std::shared_ptr<Atlas> Build(std::string name, std::span<const AtlasSpriteRecord> records);

@@ -1,5 +1,9 @@
 #include "engine/ui/AtlasSprite.h"
 
+#include <algorithm>
+
+#include "engine/ui/Root.h"
+
 namespace engine::ui {
 
 void AtlasSprite::SetAtlas(std::shared_ptr<const Atlas> atlas) {
@@ -41,8 +45,16 @@ const std::shared_ptr<const Texture>& AtlasSprite::GetMainTexture() const {
 
 void AtlasSprite::OnFill(WidgetGeometry& geometry) {
     if (const AtlasSpriteData* sprite = GetAtlasSprite()) {
-        FillPicture(geometry, mAtlas->GetUv(*sprite), sprite->border);
+        FillPicture(geometry, mAtlas->GetUv(*sprite), LinesKeptVisible(sprite->border));
     }
+}
+
+SpriteBorder AtlasSprite::LinesKeptVisible(SpriteBorder border) {
+    // The slice lines lie in the borders: on a screen showing more than a line's width of units per pixel
+    // they would fall between pixels, so the borders widen until a line covers one.
+    const float scale =
+        std::max(1.0f, Root::GetPixelSizeAdjustment() / static_cast<float>(Atlas::kLineWidth));
+    return {border.left * scale, border.bottom * scale, border.right * scale, border.top * scale};
 }
 
 }  // namespace engine::ui

@@ -33,6 +33,9 @@ protected:
     void OnFill(WidgetGeometry& geometry) override;
 
 private:
+    // The border in local units, kept wide enough for the atlas's lines to show on the current screen.
+    static SpriteBorder LinesKeptVisible(SpriteBorder border);
+
     std::shared_ptr<const Atlas> mAtlas;
     std::string mSpriteName;
 };

@@ -4,14 +4,57 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CurrentScope.h"
 #include "engine/ui/HandlerList.h"
+#include "engine/ui/TweenColor.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UITouch.h"
+#include "engine/ui/Widget.h"
 
 namespace engine::ui {
 
 void Button::SetState(State state, bool immediate) {
     mTransitionPending = !immediate && state != mState;
+    if (mState == State::Normal && state != State::Normal && mTarget && !IsFading()) {
+        mRestColor = mTarget->GetColor();
+    }
     mState = state;
+    ShowStateColor(immediate);
+}
+
+void Button::SetTweenTarget(Widget* target) {
+    mTarget = Ref<Widget>(target);
+    mFade = Ref<TweenColor>();
+    mRestColor.reset();
+}
+
+bool Button::IsFading() const {
+    return mFade && mFade->IsEnabled();
+}
+
+void Button::ShowStateColor(bool immediate) {
+    Widget* target = mTarget.Get();
+    if (!target || !mRestColor) {
+        return;
+    }
+    const Color tint = GetStateTint(mState);
+    const Color rest = *mRestColor;
+    const Color shown{rest.r * tint.r, rest.g * tint.g, rest.b * tint.b, rest.a * tint.a};
+    if (immediate || mDuration <= 0) {
+        if (mFade) {
+            mFade->SetEnabled(false);
+        }
+        target->SetColor(shown);
+        return;
+    }
+    if (!mFade) {
+        GameObject& object = target->GetGameObject();
+        TweenColor* fade = object.GetComponent<TweenColor>();
+        mFade = Ref<TweenColor>(fade ? fade : &object.AddComponent<TweenColor>());
+    }
+    mFade->SetDuration(mDuration);
+    mFade->from = target->GetColor();
+    mFade->to = shown;
+    mFade->ResetToBeginning();
+    mFade->PlayForward();
 }
 
 bool Button::GetIsEnabled() const {

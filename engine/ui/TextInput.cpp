@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/CurrentScope.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UICamera.h"
@@ -69,6 +70,16 @@ void TextInput::SetLabel(Label* label) {
     UpdateLabel();
 }
 
+void TextInput::SetCaret(Widget* caret) {
+    mCaret = Ref<Widget>(caret);
+    ShowFocus();
+}
+
+void TextInput::SetFocusMark(GameObject* mark) {
+    mFocusMark = Ref<GameObject>(mark);
+    ShowFocus();
+}
+
 bool TextInput::IsSelected() const {
     return UICamera::GetSelectedObject() == &GetGameObject();
 }
@@ -85,6 +96,30 @@ void TextInput::UpdateLabel() {
     } else {
         label->SetText(mValue);
     }
+    ShowFocus();
+}
+
+void TextInput::ShowFocus() {
+    const bool selected = IsSelected();
+    if (GameObject* mark = mFocusMark.Get()) {
+        mark->SetActive(selected);
+    }
+    Widget* caret = mCaret.Get();
+    if (!caret) {
+        return;
+    }
+    caret->GetGameObject().SetActive(selected);
+    Label* label = mLabel.Get();
+    if (!selected || !label) {
+        return;
+    }
+    // The text is aligned in the label's rectangle by its pivot, so its right end is found from the printed
+    // width alone.
+    const Vector2 printed = label->GetPrintedSize();
+    const Vector2 pivot = label->GetPivotOffset();
+    const Vector3 at = label->GetTransform().GetLocalPosition();
+    caret->GetTransform().SetLocalPosition(
+        {at.x + (1 - pivot.x) * printed.x, at.y + (0.5f - pivot.y) * printed.y, at.z});
 }
 
 void TextInput::Submit() {

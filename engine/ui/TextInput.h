@@ -16,11 +16,13 @@ class GameObject;
 namespace engine::ui {
 
 class Label;
+class Widget;
 
 // A one-line text field. It takes the keyboard while selected (pressed, or chosen by Tab from the field
 // before it): typed text is appended, Backspace removes the last character, Return submits and Tab moves on.
 // Its label shows the value, the placeholder while empty and unselected, or for a password one "*" per
-// character: the typed password lives only here, and no input logs its value.
+// character: the typed password lives only here, and no input logs its value. While selected it shows its
+// focus mark and its caret, which stands after the last character shown.
 class TextInput : public Behaviour, public UIEventHandler {
 public:
     enum class InputType { Standard, Password };
@@ -39,6 +41,9 @@ public:
     void SetLabel(Label* label);
     // The object Tab selects next; none keeps the selection here.
     void SetSelectOnTab(GameObject* next) { mSelectOnTab = Ref<GameObject>(next); }
+    // Shown only while selected; the caret is a sibling of the label, placed by its pivot.
+    void SetCaret(Widget* caret);
+    void SetFocusMark(GameObject* mark);
 
     HandlerList& GetOnChange() { return mOnChange; }
     HandlerList& GetOnSubmit() { return mOnSubmit; }
@@ -55,6 +60,7 @@ public:
 
 private:
     void Run(const HandlerList& handlers);
+    void ShowFocus();
 
     static inline TextInput* sCurrent = nullptr;
 
@@ -63,6 +69,8 @@ private:
     InputType mInputType = InputType::Standard;
     Ref<Label> mLabel;
     Ref<GameObject> mSelectOnTab;
+    Ref<Widget> mCaret;
+    Ref<GameObject> mFocusMark;
     std::int64_t mSelectedFrame = -1;
     HandlerList mOnChange;
     HandlerList mOnSubmit;

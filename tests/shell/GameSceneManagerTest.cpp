@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Label.h"
@@ -246,6 +248,27 @@ TEST_F(GameSceneManagerTest, TheUICameraClearsToAColourBeforeTheLobbyAndOnlyDept
     root.ChangeScene(GameSceneType::LobbyScene);
     ASSERT_TRUE(StepUntilFrame([&] { return IsSettledIn(root, GameSceneType::LobbyScene); }));
     EXPECT_EQ(camera.GetClearFlags(), engine::CameraClearFlags::Depth);
+}
+
+TEST_F(GameSceneManagerTest, TheUICameraShowsTheWholeDesignFrameOnEveryScreen) {
+    GameSceneManager& root = CreateRoot();
+    engine::GameObject& cameraObject = engine::GameObject::Create("UICamera");
+    engine::DontDestroyOnLoad(&cameraObject);
+    engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+    root.SetUICamera(&camera);
+    struct Case {
+        int width;
+        int height;
+        float orthographicSize;  // half the units shown top to bottom
+    };
+    // The design frame is 1080 x 1920: a narrower screen shows more height, a wider one the same.
+    const Case cases[] = {{1080, 1920, 960}, {540, 960, 960}, {400, 1200, 1620}, {1920, 1080, 960}};
+    for (const Case& c : cases) {
+        engine::Screen::SetSize(c.width, c.height);
+        StepFrames(1);
+        EXPECT_FLOAT_EQ(camera.GetOrthographicSize(), c.orthographicSize) << c.width << " x " << c.height;
+    }
+    engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
 }
 
 TEST_F(GameSceneManagerTest, UnexpectedQuitReportsTheScene) {

@@ -36,15 +36,13 @@ void Push(SDL_Event event) {
 
 }  // namespace
 
+// The resources an installed client reads: the packaged content, with the server's texts.
+ClientWindowFixture::ClientWindowFixture() {
+    windowOptions = {"client window test", 540, 960};
+    resourcesDir = CLIENT_BUILT_DATA_DIR;
+}
+
 void ClientWindowFixture::SetUp() {
-    // The window fixture's engine reads its resources from "data" under the working folder: run from the
-    // source tree, with the pictures kept where they would have gone.
-    mWorkingFolder = std::filesystem::current_path();
-    if (!std::getenv(kOutputVariable)) {
-        setenv(kOutputVariable, (mWorkingFolder / "test-output").c_str(), 1);
-        mOutputVariableSet = true;
-    }
-    std::filesystem::current_path(CLIENT_SOURCE_DIR);
     WindowFixture::SetUp();
     if (HasFatalFailure())
         return;
@@ -72,9 +70,6 @@ void ClientWindowFixture::TearDown() {
     UIEvent::ResetForTests();
     mServer.reset();
     mContent.reset();
-    std::filesystem::current_path(mWorkingFolder);
-    if (mOutputVariableSet)
-        unsetenv(kOutputVariable);
 }
 
 bool ClientWindowFixture::RunUntil(const std::function<bool()>& condition) {
@@ -115,25 +110,40 @@ GameObject& ClientWindowFixture::Part(UIBaseWindow& window, const char* path) {
 }
 
 void ClientWindowFixture::Click(GameObject& object) {
-    const PixelRect rect = RectOf(*object.GetComponentInChildren<ui::Widget>());
-    const int x = (rect.left + rect.right) / 2;
-    const int y = (rect.top + rect.bottom) / 2;
+    Press(object);
+    Release(object);
+}
+
+void ClientWindowFixture::Press(GameObject& object) {
+    const auto [x, y] = CentreOf(object);
     SDL_Event move{};
     move.type = SDL_MOUSEMOTION;
     move.motion.x = x;
     move.motion.y = y;
     Push(move);
     RunPacedFrames(2);
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event button{};
-        button.type = type;
-        button.button.button = SDL_BUTTON_LEFT;
-        button.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        button.button.x = x;
-        button.button.y = y;
-        Push(button);
-        RunPacedFrames(2);
-    }
+    PushButton(SDL_MOUSEBUTTONDOWN, x, y);
+}
+
+void ClientWindowFixture::Release(GameObject& object) {
+    const auto [x, y] = CentreOf(object);
+    PushButton(SDL_MOUSEBUTTONUP, x, y);
+}
+
+std::pair<int, int> ClientWindowFixture::CentreOf(GameObject& object) {
+    const PixelRect rect = RectOf(*object.GetComponentInChildren<ui::Widget>());
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+void ClientWindowFixture::PushButton(std::uint32_t type, int x, int y) {
+    SDL_Event button{};
+    button.type = type;
+    button.button.button = SDL_BUTTON_LEFT;
+    button.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    button.button.x = x;
+    button.button.y = y;
+    Push(button);
+    RunPacedFrames(2);
 }
 
 void ClientWindowFixture::Type(const std::string& text) {

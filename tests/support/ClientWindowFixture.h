@@ -1,10 +1,11 @@
 #pragma once
 
 #include <chrono>
-#include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -36,7 +37,7 @@ protected:
     static constexpr const char* kTestPassword = "tester01-pass";
     static constexpr auto kStepDeadline = std::chrono::seconds(30);
 
-    ClientWindowFixture() { windowOptions = {"client window test", 540, 960}; }
+    ClientWindowFixture();
 
     void SetUp() override;
     void TearDown() override;
@@ -50,6 +51,9 @@ protected:
     GameObject& Part(UIBaseWindow& window, const char* path);
     // A press and release at the centre of the object's first widget.
     void Click(GameObject& object);
+    // The mouse moved to that centre and its button pressed there, or released.
+    void Press(GameObject& object);
+    void Release(GameObject& object);
     void Type(const std::string& text);
     void PressEscape();
     // Pixels of the picture inside the box that differ from the colour just outside it: its glyphs.
@@ -72,9 +76,8 @@ protected:
     std::unique_ptr<NodeServer> mContent;
 
 private:
-    static constexpr const char* kOutputVariable = "CLIENT_TEST_OUTPUT_DIR";
-    std::filesystem::path mWorkingFolder;
-    bool mOutputVariableSet = false;
+    std::pair<int, int> CentreOf(GameObject& object);
+    void PushButton(std::uint32_t type, int x, int y);
 };
 
 }  // namespace engine::testing

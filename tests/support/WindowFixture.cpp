@@ -39,6 +39,7 @@ void WindowFixture::SetUp() {
     mPreviousSink = Debug::SetSink([this](const LogEntry& entry) { mLog.Add(entry); });
     EngineOptions options;
     options.headless = false;
+    options.resourcesDir = resourcesDir;
     options.dataDir = mDataFolder->Path();
     options.randomSeed = 20240601;
     options.host = std::move(host);

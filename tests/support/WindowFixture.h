@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +20,7 @@ namespace engine::testing {
 // A real X11 window on an Xvfb display of the test's own, run by an engine (non-headless, seeded random,
 // temporary data folder, captured log) with the installed fonts. SDL draws with its software renderer there:
 // Xvfb's GL is Mesa's, whose driver leaks on unload from a library already gone when leaks are reported.
-// A derived fixture may change windowOptions in its constructor.
+// A derived fixture may change windowOptions and resourcesDir in its constructor.
 class WindowFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -34,6 +35,7 @@ protected:
     std::shared_ptr<Texture> ReadBack(std::string_view name);
 
     WindowOptions windowOptions{"window test", 320, 240};
+    std::filesystem::path resourcesDir = EngineOptions{}.resourcesDir;
 
 private:
     XvfbDisplay mDisplay;

@@ -11,7 +11,10 @@
 #include "engine/core/Texture.h"
 #include "engine/core/Transform.h"
 #include "engine/render/TtfFontBackend.h"
+#include "engine/ui/CameraFit.h"
+#include "engine/ui/Root.h"
 #include "engine/ui/TextureSprite.h"
+#include "engine/ui/UICamera.h"
 #include "tests/support/TestPictures.h"
 #include "tests/support/UIFixture.h"
 #include "ui/UIFade.h"
@@ -218,6 +221,136 @@ TEST_F(UIWindowPictureTest, AOneButtonDialogIsFramedOnEverySideWithItsButtonCent
             glyphs += NearColor(At(*picture, x, y), kTextColor) ? 1 : 0;
     }
     EXPECT_GT(glyphs, 20);
+}
+
+// A field and a button of the templates on a panel of their own, as every window builds them.
+class TemplatePartsPictureTest : public UIWindowPictureTest {
+protected:
+    engine::GameObject& Root() {
+        engine::GameObject& root = engine::GameObject::Create("Parts");
+        UIWindowTemplate::AddPanel(root, SortingLayerType::Default);
+        return root;
+    }
+    static bool Differ(Color a, Color b) { return !NearColor(a, b); }
+};
+
+TEST_F(TemplatePartsPictureTest, TheFocusedFieldAloneIsLitWithACaretAfterItsText) {
+    engine::GameObject& root = Root();
+    constexpr int kIdY = 150;
+    constexpr int kPasswordY = -150;
+    auto& id = UIWindowTemplate::AddTextInput(root, "InputID", "ID",
+                                              engine::ui::TextInput::InputType::Standard, {0, kIdY});
+    auto& password = UIWindowTemplate::AddTextInput(
+        root, "InputPassword", "Password", engine::ui::TextInput::InputType::Password, {0, kPasswordY});
+    id.SetValue("player");
+    const auto rest = Render("fields-at-rest");
+    ASSERT_TRUE(rest);
+    engine::ui::UICamera::SetSelectedObject(&id.GetGameObject());
+    const auto focused = Render("field-focused");
+    ASSERT_TRUE(focused);
+
+    // The focused box is lit, clear of its text; the other field stays as it was.
+    const int boxX = -static_cast<int>(UIWindowTemplate::kInputSize.x) / 2 + 20;
+    const Color plain = At(*rest, boxX, kIdY);
+    const Color lit = At(*focused, boxX, kIdY);
+    EXPECT_TRUE(Differ(lit, plain)) << "the focused field is lit";
+    EXPECT_GT(lit.r, 1.5f * lit.b) << "in the warm lit tint";
+    EXPECT_TRUE(NearColor(At(*focused, boxX, kPasswordY), plain)) << "the other field is not";
+
+    // The caret stands just right of the typed text, dark like it.
+    const engine::Vector3 caret = id.GetGameObject().GetTransform().Find("Caret")->GetLocalPosition();
+    const engine::Vector3 label = id.GetLabel()->GetTransform().GetLocalPosition();
+    EXPECT_NEAR(caret.x, label.x + id.GetLabel()->GetPrintedSize().x / 2, 1);
+    const int caretX = static_cast<int>(caret.x) + 2;
+    const Color fill = At(*rest, caretX, kIdY);
+    EXPECT_TRUE(Differ(fill, kTextColor)) << "nothing dark there at rest";
+    EXPECT_LT(At(*focused, caretX, kIdY).r, 0.2f) << "the caret";
+    const auto passwordCaret = password.GetGameObject().GetTransform().Find("Caret");
+    ASSERT_NE(passwordCaret, nullptr);
+    EXPECT_FALSE(passwordCaret->GetGameObject().IsActiveSelf());
+}
+
+TEST_F(TemplatePartsPictureTest, EachButtonStateShowsItsOwnColour) {
+    engine::GameObject& root = Root();
+    auto& button = UIWindowTemplate::AddButton(root, "OK");
+    using State = engine::ui::Button::State;
+    const State states[] = {State::Normal, State::Hover, State::Pressed, State::Disabled};
+    Color shown[std::size(states)];
+    for (std::size_t i = 0; i < std::size(states); ++i) {
+        button.SetState(states[i], true);
+        const auto picture = Render("button-state");
+        ASSERT_TRUE(picture);
+        shown[i] = At(*picture, -static_cast<int>(UIWindowTemplate::kButtonSize.x) / 2 + 20, 0);
+    }
+    EXPECT_TRUE(Differ(shown[0], kBackground)) << "the button is drawn";
+    for (std::size_t i = 0; i < std::size(states); ++i)
+        for (std::size_t j = i + 1; j < std::size(states); ++j)
+            EXPECT_TRUE(Differ(shown[i], shown[j])) << "states " << i << " and " << j;
+    button.SetState(State::Normal, true);
+    const auto back = Render("button-back-to-normal");
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(
+        NearColor(At(*back, -static_cast<int>(UIWindowTemplate::kButtonSize.x) / 2 + 20, 0), shown[0]));
+}
+
+// The client's UI camera on a tall, narrow screen, about a sixth of the default width and half its height:
+// the slice lines' two texels would fall between its pixels.
+class NarrowScreenPictureTest : public UIWindowPictureTest {
+protected:
+    static constexpr int kWidth = 190;
+    static constexpr int kHeight = 1000;
+
+    void SetUp() override {
+        UIWindowPictureTest::SetUp();
+        engine::Screen::SetSize(kWidth, kHeight);
+        engine::GameObject::Find("UICamera")->AddComponent<engine::ui::CameraFit>();
+    }
+    void TearDown() override {
+        engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+        UIWindowPictureTest::TearDown();
+    }
+};
+
+TEST_F(NarrowScreenPictureTest, TheWholeDialogShowsWithEveryFrameLine) {
+    ASSERT_NE(UIWindowDialogCommon::Open(DialogButtonOptionType::ButtonTwo, "Quit the game?", nullptr),
+              nullptr);
+    const auto picture = Render("narrow-dialog");
+    ASSERT_TRUE(picture);
+    // The design frame's 1080 units span the width, over 5 units a pixel, with the 840 x 540 dialog about
+    // the centre.
+    const float unitsPerPixel = engine::ui::Root::kDesignWidth / kWidth;
+    const int halfWidth = static_cast<int>(420 / unitsPerPixel);
+    const int halfHeight = static_cast<int>(270 / unitsPerPixel);
+    const int left = kWidth / 2 - halfWidth;
+    const int right = kWidth / 2 + halfWidth - 1;
+    const int top = kHeight / 2 - halfHeight;
+    const int bottom = kHeight / 2 + halfHeight - 1;
+    ASSERT_GT(left, 0);
+    ASSERT_LT(right, kWidth - 1);
+    const std::pair<int, int> corners[] = {
+        {left + 1, top + 1}, {right - 1, top + 1}, {left + 1, bottom - 1}, {right - 1, bottom - 1}};
+    for (const auto& [x, y] : corners) {
+        EXPECT_TRUE(NearColor(picture->GetPixel(x - 3, y), kBackground) ||
+                    NearColor(picture->GetPixel(x + 3, y), kBackground))
+            << "the corner at " << x << ", " << y << " is the dialog's edge";
+        EXPECT_FALSE(NearColor(picture->GetPixel(x, y), kBackground)) << "corner " << x << ", " << y;
+    }
+    // Each side's slice line, darker than the fill, is at least a pixel wide, a few pixels in from its edge.
+    const Color fill = picture->GetPixel(kWidth / 2, top + 40);
+    const auto darker = [&](int x, int y) {
+        const Color c = picture->GetPixel(x, y);
+        return c.r + c.g + c.b < fill.r + fill.g + fill.b - 0.4f;
+    };
+    const auto lineWithin = [&](int fromX, int fromY, int stepX, int stepY) {
+        for (int i = 0; i < 10; ++i)
+            if (darker(fromX + i * stepX, fromY + i * stepY))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(lineWithin(left, kHeight / 2 + 30, 1, 0)) << "left line";
+    EXPECT_TRUE(lineWithin(right, kHeight / 2 + 30, -1, 0)) << "right line";
+    EXPECT_TRUE(lineWithin(kWidth / 2 + 60, top, 0, 1)) << "top line";
+    EXPECT_TRUE(lineWithin(kWidth / 2 + 60, bottom, 0, -1)) << "bottom line";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/UITouch.h"
+#include "engine/ui/Widget.h"
 #include "tests/engine/ui/UIInputFixture.h"
 
 namespace engine::ui {
@@ -92,6 +93,62 @@ TEST_F(ButtonTest, ReenablingShowsDisabledWhileTheColliderIsOff) {
     button.SetEnabled(true);
     EXPECT_EQ(button.GetState(), Button::State::Disabled);
     EXPECT_FALSE(button.IsTransitionPending());
+}
+
+TEST_F(ButtonTest, EachStateTintsTheTargetOverItsRestColour) {
+    Button& button = MakeButton("ok", {0, 0});
+    Widget& target = *button.GetGameObject().GetComponent<Widget>();
+    const Color rest{0.8f, 0.6f, 0.4f, 0.5f};  // a button dimmed by its window stays dimmed in every state
+    target.SetColor(rest);
+    button.SetTweenTarget(&target);
+    button.SetStateTint(Button::State::Hover, {1, 0.5f, 1, 1});
+    button.SetStateTint(Button::State::Pressed, {0.5f, 1, 1, 1});
+    button.SetStateTint(Button::State::Disabled, {0.5f, 0.5f, 0.5f, 1});
+    button.SetDuration(0);
+
+    const auto expectShown = [&](const char* what, Color expected) {
+        StepFrames(1);
+        const Color shown = target.GetColor();
+        EXPECT_NEAR(shown.r, expected.r, 1e-4f) << what;
+        EXPECT_NEAR(shown.g, expected.g, 1e-4f) << what;
+        EXPECT_NEAR(shown.b, expected.b, 1e-4f) << what;
+        EXPECT_NEAR(shown.a, expected.a, 1e-4f) << what;
+    };
+    MouseMove({0, 0});
+    expectShown("hovered", {0.8f, 0.3f, 0.4f, 0.5f});
+    MouseDown({0, 0});
+    expectShown("pressed", {0.4f, 0.6f, 0.4f, 0.5f});
+    MouseUp({0, 0});
+    expectShown("released over it", {0.8f, 0.3f, 0.4f, 0.5f});
+    MouseMove({300, 0});
+    expectShown("left", rest);
+    button.SetIsEnabled(false);
+    expectShown("disabled", {0.4f, 0.3f, 0.2f, 0.5f});
+    button.SetIsEnabled(true);
+    expectShown("enabled again", rest);
+}
+
+TEST_F(ButtonTest, AStateChangeFadesToItsColourAndARecolouredRestIsKept) {
+    Button& button = MakeButton("ok", {0, 0});
+    Widget& target = *button.GetGameObject().GetComponent<Widget>();
+    button.SetTweenTarget(&target);
+    button.SetStateTint(Button::State::Pressed, {0.2f, 0.2f, 0.2f, 1});
+    button.SetDuration(0.5f);
+    target.SetColor({0, 0, 1, 1});  // recoloured at rest, before any state change
+
+    MouseMove({0, 0});
+    MouseDown({0, 0});
+    StepSeconds(0.25);
+    const float halfway = target.GetColor().b;
+    EXPECT_LT(halfway, 0.9f);
+    EXPECT_GT(halfway, 0.3f);
+    StepSeconds(0.5);
+    EXPECT_NEAR(target.GetColor().b, 0.2f, 1e-4f);
+    MouseUp({0, 0});
+    MouseMove({300, 0});
+    StepSeconds(1);
+    EXPECT_NEAR(target.GetColor().b, 1, 1e-4f);
+    EXPECT_NEAR(target.GetColor().r, 0, 1e-4f);
 }
 
 }  // namespace

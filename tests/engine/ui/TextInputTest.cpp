@@ -86,5 +86,54 @@ TEST_F(TextInputTest, BackspaceOnAnEmptyInputChangesNothing) {
     EXPECT_EQ(changes, 0);
 }
 
+TEST_F(TextInputTest, OnlyTheSelectedInputShowsItsFocusMarkAndACaretAfterItsText) {
+    struct Field {
+        TextInput* input;
+        Widget* caret;
+        GameObject* mark;
+    };
+    const auto makeField = [&](const std::string& name, Vector2 centre, Pivot pivot) {
+        TextInput& input = MakeInput(name, centre);
+        Label& label = *input.GetLabel();
+        label.SetOverflow(Label::Overflow::ResizeFreely);
+        label.SetFontSize(20);
+        label.SetPivot(pivot);
+        label.GetTransform().SetLocalPosition({-150, 0, 0});
+        input.SetDefaultText("Your name");
+        Widget& caret = GameObject::Create(name + " caret", &input.GetGameObject()).AddComponent<Widget>();
+        GameObject& mark = GameObject::Create(name + " mark", &input.GetGameObject());
+        input.SetCaret(&caret);
+        input.SetFocusMark(&mark);
+        return Field{&input, &caret, &mark};
+    };
+    const Field left = makeField("left", {0, 100}, Pivot::Left);
+    const Field centred = makeField("centred", {0, -100}, Pivot::Center);
+    const auto focused = [](const Field& field) {
+        return field.caret->GetGameObject().IsActiveSelf() && field.mark->IsActiveSelf();
+    };
+    EXPECT_FALSE(focused(left));
+    EXPECT_FALSE(focused(centred));
+
+    Tap({0, 100});
+    EXPECT_TRUE(focused(left));
+    EXPECT_FALSE(focused(centred));
+    // An empty left-aligned field has its caret where the text starts; each character moves it on by the
+    // character's width (half the font size with the null font).
+    EXPECT_FLOAT_EQ(left.caret->GetTransform().GetLocalPosition().x, -150);
+    Type("abcd");
+    EXPECT_FLOAT_EQ(left.caret->GetTransform().GetLocalPosition().x, -150 + 4 * 10);
+
+    Tap({0, -100});
+    EXPECT_FALSE(focused(left));
+    EXPECT_TRUE(focused(centred));
+    Type("ab");  // centred text ends half its width right of the label's place
+    EXPECT_FLOAT_EQ(centred.caret->GetTransform().GetLocalPosition().x, -150 + 10);
+    Key(KeyCode::Backspace);
+    EXPECT_FLOAT_EQ(centred.caret->GetTransform().GetLocalPosition().x, -150 + 5);
+
+    Tap({0, 400});  // nothing there: the selection ends
+    EXPECT_FALSE(focused(centred));
+}
+
 }  // namespace
 }  // namespace engine::ui

@@ -1,8 +1,11 @@
 // The client's scenes in a real window on a display of the test's own, against the web stand-in: the player
 // types the test account into the form, signs in, enters, reaches the lobby and backs out of the quit
-// question, all by SDL events at the widgets' places on the screen.
+// question, all by SDL events at the widgets' places on the screen; a wrong password is answered in a dialog
+// the player can read, and the form shows where the keyboard goes and which button is held.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -11,16 +14,21 @@
 #include "engine/core/Texture.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
+#include "engine/ui/Widget.h"
 #include "screens/lobby/UIWindowLobby.h"
 #include "screens/lobby/UIWindowLogin.h"
 #include "shell/GameSceneManager.h"
 #include "tests/support/ClientWindowFixture.h"
 #include "ui/UIManager.h"
+#include "ui/UINetworkErrorPopup.h"
 #include "ui/UIWindowDialogCommon.h"
 
 namespace {
 
 using engine::GameObject;
+using engine::testing::PixelRect;
+
+constexpr const char* kServerLostLine = "the server cannot be reached; the player is told";
 
 class LobbyWindowTest : public engine::testing::ClientWindowFixture {};
 
@@ -87,6 +95,120 @@ TEST_F(LobbyWindowTest, ThePlayerSignsInByTheFormReachesTheLobbyAndStaysThere) {
     for (const engine::LogEntry& entry : Log().Entries())
         EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
     EXPECT_FALSE(Log().Contains(kTestPassword));
+}
+
+TEST_F(LobbyWindowTest, TheFormShowsFocusAndPressesAndAWrongPasswordIsAnsweredInWords) {
+    UIWindowLogin* login = WaitForLoginForm();
+    ASSERT_NE(login, nullptr) << "the sign-in form never showed" << LogTail();
+    GameObject& idField = Part(*login, "LoginPanel/InputID");
+    GameObject& passwordField = Part(*login, "LoginPanel/InputPassword");
+    GameObject& signIn = Part(*login, "LoginPanel/SignIn");
+    const auto rest = ReadBack("form-at-rest");
+    ASSERT_TRUE(rest);
+
+    Click(idField);
+    Type(kTestId);
+    RunPacedFrames(5);
+    const auto focused = ReadBack("form-id-focused");
+    ASSERT_TRUE(focused);
+    const auto& caret = *Part(*login, "LoginPanel/InputID/Caret").GetComponent<engine::ui::Widget>();
+    EXPECT_GT(GlyphPixels(*focused, RectOf(caret)), 10) << "the caret shows after the id";
+    EXPECT_GT(GlyphPixels(*focused, RectOf(*idField.GetComponent<engine::ui::TextInput>()->GetLabel())), 30);
+    EXPECT_FALSE(Part(*login, "LoginPanel/InputPassword/Caret").IsActiveSelf()) << "one caret at a time";
+    // The lit box: a row inside the field's box, above its text, changes colour; the other field's does not.
+    const auto litShare = [&](GameObject& field) {
+        const PixelRect box = RectOf(
+            *field.GetTransform().Find("Background")->GetGameObject().GetComponent<engine::ui::Widget>());
+        int changed = 0;
+        for (int x = box.left + 4; x < box.right - 4; ++x) {
+            const engine::Color before = rest->GetPixel(x, box.top + 4);
+            const engine::Color after = focused->GetPixel(x, box.top + 4);
+            changed += std::fabs(before.r - after.r) + std::fabs(before.g - after.g) +
+                           std::fabs(before.b - after.b) >
+                       0.2f;
+        }
+        return static_cast<float>(changed) / static_cast<float>(std::max(box.right - box.left - 8, 1));
+    };
+    EXPECT_GT(litShare(idField), 0.9f) << "the id field is lit";
+    EXPECT_EQ(litShare(passwordField), 0.0f);
+
+    Click(passwordField);
+    Type("not-the-password");
+    Press(signIn);
+    RunPacedFrames(20);  // the fade to the pressed colour
+    const auto pressed = ReadBack("sign-in-pressed");
+    ASSERT_TRUE(pressed);
+    const PixelRect button = RectOf(*signIn.GetComponentInChildren<engine::ui::Widget>());
+    const int y = button.top + 6;  // along the top of the button, clear of its caption
+    int differing = 0;
+    for (int x = button.left + 6; x < button.right - 6; ++x) {
+        const engine::Color before = rest->GetPixel(x, y);
+        const engine::Color after = pressed->GetPixel(x, y);
+        differing +=
+            std::fabs(before.r - after.r) + std::fabs(before.g - after.g) + std::fabs(before.b - after.b) >
+            0.1f;
+    }
+    EXPECT_GT(differing, (button.right - button.left) / 2) << "the held button changes colour";
+    Release(signIn);
+
+    UIWindowDialogCommon* refusal = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        refusal = dynamic_cast<UIWindowDialogCommon*>(
+            UIManager::Instance().FindUIWindow(UIWindowDialogCommon::kWindowName, true));
+        return refusal != nullptr;
+    })) << "no dialog answered the wrong password"
+        << LogTail();
+    RunPacedFrames(30);
+    EXPECT_FALSE(login->IsSuccessLogin());
+    const auto answer = ReadBack("wrong-password");
+    ASSERT_TRUE(answer);
+    auto& message = *Part(*refusal, "Description").GetComponent<engine::ui::Label>();
+    EXPECT_FALSE(message.GetText().empty()) << "the dialog's body has its text";
+    // The glyphs are counted in the body of the dialog, the frame around the message.
+    const PixelRect body = RectOf(*Part(*refusal, "Frame").GetComponent<engine::ui::Widget>());
+    const PixelRect text = RectOf(message);
+    EXPECT_GE(text.left, body.left);
+    EXPECT_LE(text.right, body.right);
+    EXPECT_GE(text.top, body.top);
+    EXPECT_LE(text.bottom, body.bottom);
+    EXPECT_GT(GlyphPixels(*answer, text), 60) << "the message reads in the dialog";
+    EXPECT_FALSE(Log().Contains("not-the-password"));
+}
+
+TEST_F(LobbyWindowTest, AServerLostInTheLobbyIsToldInThePopupWhoseRetryAsksAgain) {
+    UIWindowLogin* login = WaitForLoginForm();
+    ASSERT_NE(login, nullptr) << "the sign-in form never showed" << LogTail();
+    FillSignInForm(*login);
+    ASSERT_TRUE(SignInAndEnter(*login)) << "the sign-in did not succeed" << LogTail();
+    ASSERT_NE(WaitForLobby(), nullptr) << "the lobby never showed" << LogTail();
+
+    mServer.reset();  // the web server goes away under the player
+    UINetworkErrorPopup* popup = nullptr;
+    const auto findPopup = [&] {
+        popup = dynamic_cast<UINetworkErrorPopup*>(
+            UIManager::Instance().FindUIWindow(UINetworkErrorPopup::kWindowName, true));
+        return popup != nullptr;
+    };
+    ASSERT_TRUE(RunUntil(findPopup)) << "nothing told the player" << LogTail();
+    RunPacedFrames(30);
+    const auto told = ReadBack("server-lost");
+    ASSERT_TRUE(told);
+    auto& message = *Part(*popup, "Description").GetComponent<engine::ui::Label>();
+    EXPECT_EQ(message.GetText(), popup->GetDescription());
+    EXPECT_FALSE(message.GetText().empty());
+    EXPECT_GT(GlyphPixels(*told, message), 60) << "the message reads";
+
+    // Retry, with the server still gone, tries once more and tells it again.
+    const auto timesTold = [&] {
+        int told = 0;
+        for (const engine::LogEntry& entry : Log().Entries())
+            told += entry.message.find(kServerLostLine) != std::string::npos;
+        return told;
+    };
+    EXPECT_EQ(timesTold(), 1);
+    Click(Part(*popup, "Confirm"));
+    EXPECT_TRUE(RunUntil([&] { return timesTold() == 2 && findPopup(); }))
+        << "the failed retry was not told" << LogTail();
 }
 
 }  // namespace
