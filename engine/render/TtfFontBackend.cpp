@@ -170,7 +170,8 @@ const std::vector<FontFace>& TtfFontBackend::FallbackFaces() {
 
 TTF_Font* TtfFontBackend::ProviderOf(SizedFont& sized, int size, char32_t codePoint) {
     auto [provider, added] = sized.providers.try_emplace(codePoint, sized.font.get());
-    if (!added || TTF_GlyphIsProvided32(sized.font.get(), codePoint)) {
+    // Control characters draw nothing in any font: no fallback is opened for them.
+    if (!added || codePoint < U' ' || TTF_GlyphIsProvided32(sized.font.get(), codePoint)) {
         return provider->second;
     }
     for (const FontFace& face : FallbackFaces()) {
