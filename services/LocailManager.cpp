@@ -129,7 +129,10 @@ std::optional<LocailFont> LocailManager::LoadFontByName(const std::string& name)
     if (name.find(kNoFont) != std::string::npos)
         return LocailFont{std::string(kSystemFontName), kSystemFontSize, true};
     const std::string path = "fonts/" + name;
-    if (!ResourcesManager::Instance().HasBundleFile(path))
+    if (ResourcesManager::Instance().HasBundleFile(path))
+        return LocailFont{path, 0, false};
+    // The name of an installed font; the font backend draws a name it cannot find in the default family.
+    if (name.empty())
         return std::nullopt;
-    return LocailFont{path, 0, false};
+    return LocailFont{name, 0, true};
 }

@@ -8,10 +8,11 @@
 #include "engine/core/SystemLanguage.h"
 #include "foundation/Singleton.h"
 
-// A font a label can take: an asset of the content bundles, or a dynamic system font of a size.
+// A font a label can take: an asset of the content bundles, or an installed system font (of a size, for the
+// operating system's own).
 struct LocailFont {
     std::string name;
-    int size = 0;  // 0 for a font asset, which has its own sizes
+    int size = 0;  // 0 for a font that keeps the label's sizes
     bool isSystemFont = false;
 };
 

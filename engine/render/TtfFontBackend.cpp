@@ -49,17 +49,39 @@ CoveredBox FindCovered(const SDL_Surface& rgba) {
     return box;
 }
 
+// "Family Style" of each face of a collection file.
+std::vector<std::string> ReadFaceNames(const std::filesystem::path& file) {
+    std::vector<std::string> names;
+    for (long index = 0;; ++index) {
+        std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> face(TTF_OpenFontIndex(file.c_str(), 12, index),
+                                                            TTF_CloseFont);
+        if (!face) {
+            break;
+        }
+        const char* family = TTF_FontFaceFamilyName(face.get());
+        const char* style = TTF_FontFaceStyleName(face.get());
+        names.push_back(std::string(family ? family : "") + " " + (style ? style : ""));
+        if (index + 1 >= TTF_FontFaces(face.get())) {
+            break;
+        }
+    }
+    return names;
+}
+
 }  // namespace
 
 void TtfFontBackend::FontCloser::operator()(TTF_Font* font) const {
     TTF_CloseFont(font);
 }
 
-TtfFontBackend::TtfFontBackend(SystemFontLocator locator) : mLocator(std::move(locator)) {
+TtfFontBackend::TtfFontBackend(SystemFontLocator locator, std::vector<std::string> fallbackFamilies)
+    : mLocator(std::move(locator)), mFallbackFamilies(std::move(fallbackFamilies)) {
     mTtfStarted = TTF_Init() == 0;
     if (!mTtfStarted) {
         Debug::LogError(std::string("fonts: cannot start SDL_ttf: ") + TTF_GetError());
+        return;
     }
+    mLocator.SetFaceNameReader(ReadFaceNames);
 }
 
 TtfFontBackend::~TtfFontBackend() {
@@ -69,41 +91,98 @@ TtfFontBackend::~TtfFontBackend() {
     }
 }
 
-std::optional<std::filesystem::path> TtfFontBackend::GetFontFile(std::string_view font) {
-    if (const auto known = mFiles.find(font); known != mFiles.end()) {
+std::vector<std::string> TtfFontBackend::DefaultFallbackFamilies() {
+    // Latin, Greek and Cyrillic first, then the CJK faces (Korean first: the game's second language).
+    return {std::string(kSystemFont),
+            "Noto Sans",
+            "Noto Sans CJK KR",
+            "Noto Sans CJK JP",
+            "Noto Sans CJK SC",
+            "Noto Sans CJK TC",
+            std::string(kSystemFontStandIn)};
+}
+
+std::optional<FontFace> TtfFontBackend::FindFace(std::string_view font) {
+    std::optional<FontFace> face = mLocator.Find(font);
+    if (!face && font == kSystemFont) {
+        face = mLocator.Find(kSystemFontStandIn);
+    }
+    return face;
+}
+
+std::optional<FontFace> TtfFontBackend::GetFontFace(std::string_view font) {
+    if (const auto known = mFaces.find(font); known != mFaces.end()) {
         return known->second;
     }
-    std::optional<std::filesystem::path> file = mLocator.Find(font);
-    if (!file && font == kSystemFont) {
-        file = mLocator.Find(kSystemFontStandIn);
+    std::optional<FontFace> face = FindFace(font);
+    if (!face && font != kSystemFont) {
+        Debug::LogWarning("fonts: no installed font \"" + std::string(font) + "\"; drawing it in " +
+                          std::string(kSystemFont));
+        face = FindFace(kSystemFont);
     }
-    mFiles.emplace(std::string(font), file);
-    return file;
+    mFaces.emplace(std::string(font), face);
+    return face;
+}
+
+std::optional<std::filesystem::path> TtfFontBackend::GetFontFile(std::string_view font) {
+    const std::optional<FontFace> face = GetFontFace(font);
+    return face ? std::optional(face->file) : std::nullopt;
 }
 
 bool TtfFontBackend::HasFont(std::string_view font) {
-    return mTtfStarted && GetFontFile(font).has_value();
+    return mTtfStarted && GetFontFace(font).has_value();
+}
+
+TtfFontBackend::SizedFont* TtfFontBackend::Open(const FontFace& face, int size) {
+    const auto key = std::make_pair(face, size);
+    if (auto open = mFonts.find(key); open != mFonts.end()) {
+        return open->second.font ? &open->second : nullptr;
+    }
+    SizedFont& sized = mFonts[key];
+    sized.font.reset(TTF_OpenFontIndex(face.file.c_str(), size, face.index));
+    if (!sized.font) {
+        Debug::LogWarning("fonts: cannot open " + face.file.string() + ": " + TTF_GetError());
+        return nullptr;
+    }
+    return &sized;
 }
 
 TtfFontBackend::SizedFont* TtfFontBackend::FindSized(std::string_view font, int size) {
     if (!mTtfStarted || size <= 0) {
         return nullptr;
     }
-    const std::optional<std::filesystem::path> file = GetFontFile(font);
-    if (!file) {
-        return nullptr;
+    const std::optional<FontFace> face = GetFontFace(font);
+    return face ? Open(*face, size) : nullptr;
+}
+
+const std::vector<FontFace>& TtfFontBackend::FallbackFaces() {
+    if (!mFallbackFaces) {
+        // A fallback that is not installed is simply not searched.
+        mFallbackFaces.emplace();
+        for (const std::string& family : mFallbackFamilies) {
+            if (const std::optional<FontFace> face = FindFace(family)) {
+                mFallbackFaces->push_back(*face);
+            }
+        }
     }
-    const auto key = std::make_pair(*file, size);
-    if (auto open = mFonts.find(key); open != mFonts.end()) {
-        return open->second.font ? &open->second : nullptr;
+    return *mFallbackFaces;
+}
+
+TTF_Font* TtfFontBackend::ProviderOf(SizedFont& sized, int size, char32_t codePoint) {
+    auto [provider, added] = sized.providers.try_emplace(codePoint, sized.font.get());
+    // Control characters draw nothing in any font: no fallback is opened for them.
+    if (!added || codePoint < U' ' || TTF_GlyphIsProvided32(sized.font.get(), codePoint)) {
+        return provider->second;
     }
-    SizedFont& sized = mFonts[key];
-    sized.font.reset(TTF_OpenFont(file->c_str(), size));
-    if (!sized.font) {
-        Debug::LogWarning("fonts: cannot open " + file->string() + ": " + TTF_GetError());
-        return nullptr;
+    for (const FontFace& face : FallbackFaces()) {
+        SizedFont* fallback = Open(face, size);
+        if (fallback && TTF_GlyphIsProvided32(fallback->font.get(), codePoint)) {
+            provider->second = fallback->font.get();
+            break;
+        }
     }
-    return &sized;
+    // None has it: the font's own missing-glyph box is all there is.
+    return provider->second;
 }
 
 float TtfFontBackend::GetAdvance(std::string_view font, int size, char32_t codePoint) {
@@ -113,8 +192,8 @@ float TtfFontBackend::GetAdvance(std::string_view font, int size, char32_t codeP
     int minY = 0;
     int maxY = 0;
     int advance = 0;
-    if (!sized ||
-        TTF_GlyphMetrics32(sized->font.get(), codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) {
+    if (!sized || TTF_GlyphMetrics32(ProviderOf(*sized, size, codePoint), codePoint, &minX, &maxX, &minY,
+                                     &maxY, &advance) != 0) {
         return 0;
     }
     return static_cast<float>(advance);
@@ -132,7 +211,10 @@ bool TtfFontBackend::GetGlyph(std::string_view font, int size, char32_t codePoin
     }
     auto [glyph, added] = sized->glyphs.try_emplace(codePoint);
     if (added) {
-        glyph->second = Rasterise(sized->font.get(), codePoint);
+        TTF_Font* provider = ProviderOf(*sized, size, codePoint);
+        // A fallback's glyph sits on the label font's baseline.
+        const int baselineShift = TTF_FontAscent(sized->font.get()) - TTF_FontAscent(provider);
+        glyph->second = Rasterise(provider, baselineShift, codePoint);
     }
     if (!glyph->second) {
         return false;
@@ -141,7 +223,7 @@ bool TtfFontBackend::GetGlyph(std::string_view font, int size, char32_t codePoin
     return true;
 }
 
-std::optional<GlyphQuad> TtfFontBackend::Rasterise(TTF_Font* font, char32_t codePoint) {
+std::optional<GlyphQuad> TtfFontBackend::Rasterise(TTF_Font* font, int baselineShift, char32_t codePoint) {
     int minX = 0;
     int maxX = 0;
     int minY = 0;
@@ -174,7 +256,7 @@ std::optional<GlyphQuad> TtfFontBackend::Rasterise(TTF_Font* font, char32_t code
     const int penX = std::max(0, -minX);
     const int penY = std::max(0, maxY - TTF_FontAscent(font));
     GlyphQuad quad;
-    quad.offset = {static_cast<float>(box.left - penX), static_cast<float>(box.top - penY)};
+    quad.offset = {static_cast<float>(box.left - penX), static_cast<float>(box.top - penY + baselineShift)};
     quad.size = {static_cast<float>(box.Width()), static_cast<float>(box.Height())};
     quad.uvMin = placed->uvMin;
     quad.uvMax = placed->uvMax;

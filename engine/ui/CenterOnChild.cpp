@@ -112,7 +112,6 @@ bool CenterOnChild::SwipeDelta(float& delta) const {
 }
 
 void CenterOnChild::Recenter() {
-    mStarted = true;
     if (!FindScrollView() || !mScrollView->GetPanel() || GetTransform().GetChildCount() == 0) {
         return;
     }

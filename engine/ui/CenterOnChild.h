@@ -40,7 +40,10 @@ public:
     // Springs the scroll view so that the target sits at its panel's centre.
     void CenterOn(Transform& target);
 
-    void Start() override { Recenter(); }
+    void Start() override {
+        mStarted = true;
+        Recenter();
+    }
     void OnEnable() override;
 
 protected:

@@ -10,16 +10,22 @@
 #include "battle/Player.h"
 #include "battle/Stat.h"
 #include "battle/StatManager.h"
+#include "battle_view/BattleHud.h"
 #include "battle_view/BattleTouchInput.h"
 #include "battle_view/HandCardView.h"
 #include "battle_view/HandZoneView.h"
 #include "battle_view/LaunchObject.h"
 #include "battle_view/TouchSurfaceView.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Texture.h"
+#include "engine/core/Transform.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/PngWriter.h"
+#include "engine/render/TtfFontBackend.h"
 #include "engine/storage/Files.h"
+#include "tables/GameTableManager.h"
 #include "tests/battle_view/BattlePictureFixture.h"
 
 using namespace play_test;
@@ -172,6 +178,41 @@ TEST_F(BattleReferencePictureTest, ALungesHitAndADeath) {
     StepSeconds(1.5);
     EXPECT_TRUE(victim.bDead);
     ExpectLooksLikeReference("death");
+}
+
+// The HUD in Korean: the texts come from the Korean table and the board's Latin font draws their Hangul
+// from the Korean fallback, inside the banner's line.
+TEST_F(BattleReferencePictureTest, TheKoreanBattleScreen) {
+    if (!engine::TtfFontBackend().HasFont("Noto Sans CJK KR") ||
+        !std::filesystem::exists("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc")) {
+        GTEST_SKIP() << "the Noto CJK fonts are not installed: run scripts/setup";
+    }
+    GameTableManager::Instance().ReloadTextTables("kr");
+    EnterLocalTurnOnScreen();
+    PlaceUnit(Computer(), kShieldBearer, 4);
+    AddToHand(Local(), kScout);
+    screen->GetHud().SetActiveMyTurnUIObject(true, 3);
+    screen->GetHud().SetPlayerTurnUI({true, true, true, false, false});
+    StepFrames(1);
+    ASSERT_EQ(screen->GetHud().GetBannerText(), "\uB0B4 \uD134");
+    const auto drawn = Render("battle-korean");
+    ASSERT_TRUE(drawn);
+    // The banner stands at the HUD's centre, its letters 64 units high.
+    const engine::Vector3 bannerAt = screen->GetHud().GetTransform().GetPosition();
+    const engine::Vector2 centre = screen->GetCamera().WorldToDrawPoint(bannerAt);
+    const float halfLine =
+        (screen->GetCamera().WorldToDrawPoint(bannerAt + engine::Vector3{0, 32, 0}) - centre).Magnitude();
+    int lettered = 0;
+    for (int y = static_cast<int>(centre.y - halfLine); y < static_cast<int>(centre.y + halfLine); ++y) {
+        for (int x = static_cast<int>(centre.x - 4 * halfLine); x < static_cast<int>(centre.x + 4 * halfLine);
+             ++x) {
+            const engine::Color pixel = drawn->GetPixel(x, y);
+            lettered += pixel.r > 0.9f && pixel.g > 0.9f && pixel.b > 0.9f ? 1 : 0;
+        }
+    }
+    EXPECT_GT(lettered, 40) << "the banner's Hangul, " << halfLine << " pixels above and below its centre";
+    ExpectLooksLikeReference("korean");
+    GameTableManager::Instance().ReloadTextTables("en");
 }
 
 }  // namespace

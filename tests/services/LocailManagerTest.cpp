@@ -47,7 +47,7 @@ TEST_F(LocailManagerTest, FontTableKeysFollowTheLanguageList) {
     EXPECT_EQ(LocailManager::GetFontTableKey(SystemLanguage::Unknown), std::nullopt);
 }
 
-TEST_F(LocailManagerTest, ANoneFontNameGivesTheSystemFontAndAMissingAssetGivesNone) {
+TEST_F(LocailManagerTest, ANoneFontNameGivesTheSystemFontAndAnyOtherNameAnInstalledFont) {
     UseEnglishFontRow("3,English,none,NoSuchFont,none_either");
     LocailManager& locail = LocailManager::Instance();
     locail.Initialize();
@@ -60,7 +60,9 @@ TEST_F(LocailManagerTest, ANoneFontNameGivesTheSystemFontAndAMissingAssetGivesNo
     ASSERT_TRUE(locail.GetNumberFont());
     EXPECT_EQ(locail.GetNumberFont()->name, "Roboto");
     EXPECT_EQ(locail.GetNumberFont()->size, 30);
-    EXPECT_FALSE(locail.GetTitleFont()) << "an asset the bundles do not hold";
+    ASSERT_TRUE(locail.GetTitleFont()) << "a name the bundles do not hold is an installed font's";
+    EXPECT_EQ(locail.GetTitleFont()->name, "NoSuchFont");
+    EXPECT_TRUE(locail.GetTitleFont()->isSystemFont);
     ASSERT_TRUE(locail.GetDecriptionFont());
     EXPECT_TRUE(locail.GetDecriptionFont()->isSystemFont);
     EXPECT_EQ(changes, 1);
@@ -131,7 +133,7 @@ TEST_F(LocailManagerTest, ChangingTheLanguageRereadsTextsAndFonts) {
 
     GameTableManager::Instance().ReloadTextTables(locail.mCountryCode);
     EXPECT_EQ(GameTableManager::GetText(1015040), "내 턴");
-    // The Korean row of the font table is read; its assets come with the fonts bundle, absent here.
+    // The Korean row of the font table names installed fonts.
     ASSERT_TRUE(GameTableManager::GetNullableData<ResourceFontTable>(
         *LocailManager::GetFontTableKey(locail.GetCurrentLanguage())));
     int changes = 0;
@@ -139,6 +141,10 @@ TEST_F(LocailManagerTest, ChangingTheLanguageRereadsTextsAndFonts) {
         UIEvent::AddEvent<EventLangueChange>([&changes](const IEvent*) { ++changes; });
     locail.LoadFont(true);
     EXPECT_EQ(changes, 1);
+    ASSERT_TRUE(locail.GetTitleFont());
+    EXPECT_EQ(locail.GetTitleFont()->name, "NotoSansCJKkr-Regular");
+    ASSERT_TRUE(locail.GetNumberFont());
+    EXPECT_EQ(locail.GetNumberFont()->name, "NotoSansCJKkr-Bold");
 }
 
 }  // namespace

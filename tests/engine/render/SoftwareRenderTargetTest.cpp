@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -19,6 +20,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Texture.h"
 #include "engine/render/TtfFontBackend.h"
+#include "engine/ui/Label.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/QuadDrawSource.h"
 #include "tests/support/SampleDrawScene.h"
@@ -250,6 +252,34 @@ TEST_F(SoftwareRenderTargetTest, WidgetLabelGlyphsLieInsideTheLabelAndNowhereAro
                             label.height + 2 * kMargin};
     EXPECT_GT(CountBright(*picture, label), 1000) << "the four letters at size 96 cover many pixels";
     EXPECT_EQ(CountDrawn(*picture, around) - CountDrawn(*picture, label), 0);
+}
+
+// A Korean text in a Latin font draws the Korean fallback's letters inside the label, as many pixels as the
+// Korean font itself draws, where Roboto alone would draw outlined boxes.
+TEST_F(SoftwareRenderTargetTest, AKoreanLabelInALatinFontDrawsKoreanGlyphsInsideTheLabel) {
+    if (!TtfFontBackend().HasFont("Noto Sans CJK KR") ||
+        !std::filesystem::exists("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc")) {
+        GTEST_SKIP() << "the Noto CJK fonts are not installed: run scripts/setup";
+    }
+    const WidgetTestScene scene = WidgetTestScene::Build("Roboto");
+    scene.label->SetText("\uD55C\uAE00 \uB77C\uC6B4\uB4DC");
+    const auto drawKorean = [&](const char* font, const char* picture) {
+        scene.label->SetFont(font);
+        const auto drawn = Render(WidgetTestScene::kWidth, WidgetTestScene::kHeight, picture);
+        if (!drawn) {
+            return -1;
+        }
+        const ScreenRect label = scene.LabelRect();
+        constexpr float kMargin = 60;
+        const ScreenRect around{label.x - kMargin, label.y - kMargin, label.width + 2 * kMargin,
+                                label.height + 2 * kMargin};
+        EXPECT_EQ(CountDrawn(*drawn, around) - CountDrawn(*drawn, label), 0) << font << ": nothing outside";
+        return CountBright(*drawn, label);
+    };
+    const int inRoboto = drawKorean("Roboto", "korean-label-roboto");
+    const int inKorean = drawKorean("Noto Sans CJK KR", "korean-label-noto");
+    EXPECT_GT(inKorean, 3000) << "five letters at size 96";
+    EXPECT_NEAR(inRoboto, inKorean, inKorean / 20);
 }
 
 // Each quad lies over an opaque red one: only what is opaque in both its texture and its colour covers it,

@@ -15,23 +15,47 @@ protected:
     TtfFontBackend fonts;
 };
 
-TEST_F(TtfFontBackendTest, FamiliesResolveToInstalledFilesByName) {
-    struct FamilyCase {
-        const char* family;
-        const char* file;
-    };
-    const FamilyCase cases[] = {
-        {"Roboto", "Roboto-Regular.ttf"},
-        {"roboto", "Roboto-Regular.ttf"},
-        {"DejaVu Sans", "DejaVuSans.ttf"},
-        {"DejaVu Sans Mono", "DejaVuSansMono.ttf"},
-    };
-    for (const FamilyCase& c : cases) {
-        const auto file = fonts.GetFontFile(c.family);
-        ASSERT_TRUE(file) << c.family;
-        EXPECT_EQ(file->filename(), c.file) << c.family;
-        EXPECT_TRUE(fonts.HasFont(c.family));
+// The Noto families come with scripts/setup; without them the cases that need them cannot run.
+bool NotoInstalled() {
+    SystemFontLocator locator;
+    return locator.Find("NotoSans-Regular").has_value() &&
+           std::filesystem::exists("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc");
+}
+
+// Names resolve to installed files and collection faces; a name with no installed font draws in the default
+// family and is warned about once.
+TEST_F(TtfFontBackendTest, NamesResolveToInstalledFacesAndAMissingOneToTheDefaultFamily) {
+    if (!NotoInstalled()) {
+        GTEST_SKIP() << "the Noto fonts are not installed: run scripts/setup";
     }
+    struct NameCase {
+        const char* name;
+        const char* file;
+        long index;
+    };
+    const NameCase cases[] = {
+        {"Roboto", "Roboto-Regular.ttf", 0},
+        {"roboto", "Roboto-Regular.ttf", 0},
+        {"DejaVu Sans", "DejaVuSans.ttf", 0},
+        {"DejaVu Sans Mono", "DejaVuSansMono.ttf", 0},
+        {"NotoSans-Bold", "NotoSans-Bold.ttf", 0},
+        {"Noto Sans", "NotoSans-Regular.ttf", 0},
+        {"NotoSansCJKkr-Bold", "NotoSansCJK-Bold.ttc", 1},
+        {"NotoSansCJKkr-Regular", "NotoSansCJK-Regular.ttc", 1},
+        {"Noto Sans CJK JP", "NotoSansCJK-Regular.ttc", 0},
+        {"NotoSansKR-Medium", "Roboto-Regular.ttf", 0},
+        {"No Such Family", "Roboto-Regular.ttf", 0},
+    };
+    for (const NameCase& c : cases) {
+        const auto face = fonts.GetFontFace(c.name);
+        ASSERT_TRUE(face) << c.name;
+        EXPECT_EQ(face->file.filename(), c.file) << c.name;
+        EXPECT_EQ(face->index, c.index) << c.name;
+        EXPECT_TRUE(fonts.HasFont(c.name));
+        EXPECT_GT(fonts.GetAdvance(c.name, 20, U'A'), 0) << c.name;
+    }
+    EXPECT_EQ(Log().Count(LogType::Warning), 2u) << "one warning for each of the two missing names";
+    EXPECT_TRUE(Log().Contains("No Such Family"));
 }
 
 TEST_F(TtfFontBackendTest, RobotoFallsBackToDejaVuSansWhereItIsNotInstalled) {
@@ -44,14 +68,42 @@ TEST_F(TtfFontBackendTest, RobotoFallsBackToDejaVuSansWhereItIsNotInstalled) {
     EXPECT_GT(withoutRoboto.GetAdvance("Roboto", 20, U'A'), 0);
 }
 
-// The label that names the font warns about it; the backend stays quiet.
-TEST_F(TtfFontBackendTest, AnUnknownNameHasNoFontNoMetricsAndNoGlyphs) {
-    EXPECT_FALSE(fonts.HasFont("No Such Family"));
-    EXPECT_FALSE(fonts.HasFont("No Such Family"));
-    EXPECT_EQ(fonts.GetAdvance("No Such Family", 20, U'A'), 0);
-    EXPECT_EQ(fonts.GetLineHeight("No Such Family", 20), 0);
+// Only where not even the default family is installed does a name have no font, metrics or glyphs.
+TEST_F(TtfFontBackendTest, WithoutTheDefaultFamilyAnUnknownNameHasNothingToDraw) {
+    TtfFontBackend empty(SystemFontLocator({DataDir()}));
+    EXPECT_FALSE(empty.HasFont("No Such Family"));
+    EXPECT_FALSE(empty.HasFont("No Such Family"));
+    EXPECT_EQ(empty.GetAdvance("No Such Family", 20, U'A'), 0);
+    EXPECT_EQ(empty.GetLineHeight("No Such Family", 20), 0);
     GlyphQuad quad;
-    EXPECT_FALSE(fonts.GetGlyph("No Such Family", 20, U'A', quad));
+    EXPECT_FALSE(empty.GetGlyph("No Such Family", 20, U'A', quad));
+    EXPECT_EQ(Log().Count(LogType::Warning), 1u);
+}
+
+// Roboto has no Hangul: the fallback's glyphs are drawn and measured, on Roboto's baseline; without a
+// fallback the same text would be boxes.
+TEST_F(TtfFontBackendTest, AGlyphTheFontLacksComesFromTheFallbackFamily) {
+    if (!NotoInstalled()) {
+        GTEST_SKIP() << "the Noto fonts are not installed: run scripts/setup";
+    }
+    constexpr int kSize = 40;
+    TtfFontBackend withoutFallback(SystemFontLocator(), {});
+    const float line = fonts.GetLineHeight("Roboto", kSize);
+    for (const char32_t c : {U'\uD55C', U'\uAE00', U'\u65E5'}) {
+        GlyphQuad fallen;
+        GlyphQuad korean;
+        GlyphQuad box;
+        ASSERT_TRUE(fonts.GetGlyph("Roboto", kSize, c, fallen));
+        ASSERT_TRUE(fonts.GetGlyph("Noto Sans CJK KR", kSize, c, korean));
+        ASSERT_TRUE(withoutFallback.GetGlyph("Roboto", kSize, c, box));
+        EXPECT_EQ(fallen.size, korean.size) << static_cast<int>(c);
+        EXPECT_NE(box.size, korean.size) << "Roboto's own missing-glyph box";
+        EXPECT_EQ(fonts.GetAdvance("Roboto", kSize, c), fonts.GetAdvance("Noto Sans CJK KR", kSize, c));
+        EXPECT_GE(fallen.offset.y, -2) << "inside the label font's line";
+        EXPECT_LE(fallen.offset.y + fallen.size.y, line + 2);
+    }
+    EXPECT_EQ(fonts.GetAdvance("Roboto", kSize, U'W'), withoutFallback.GetAdvance("Roboto", kSize, U'W'))
+        << "the font's own glyphs stay its own";
     EXPECT_EQ(Log().Count(LogType::Warning), 0u);
 }
 

@@ -31,14 +31,6 @@ protected:
         StepFrames(1);
     }
 
-    void Swipe(float dx) {
-        MouseDown({0, 0});
-        for (int step = 1; step <= 4; ++step) {
-            MouseMove({dx * static_cast<float>(step) / 4, 0});
-        }
-        MouseUp({dx, 0});
-        StepFrames(180);
-    }
     float StripX() const { return mStrip->GetTransform().GetLocalPosition().x; }
 
     GameObject* mStrip = nullptr;

@@ -64,6 +64,15 @@ public:
         Input::InjectMouseButton(button, false);
         StepFrames(1);
     }
+    // A horizontal mouse drag from the world origin in four steps, then frames for the springs to settle.
+    void Swipe(float dx, int settleFrames = 180) {
+        MouseDown({0, 0});
+        for (int step = 1; step <= 4; ++step) {
+            MouseMove({dx * static_cast<float>(step) / 4, 0});
+        }
+        MouseUp({dx, 0});
+        StepFrames(settleFrames);
+    }
     void Finger(int id, TouchPhase phase, Vector2 world) {
         Touch touch;
         touch.fingerId = id;
