@@ -59,9 +59,9 @@ TEST_F(ProgressionOperationsTest, ClaimAllAchievementsSendsGroupKeyMinusOne) {
     const auto claims = received->OfClass("RQAchievementQuestRewardPacketBody");
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(claims[0].body.GetInt("questGroupKey"), -1);
-    // The stand-in answers -1 with every group of the account.
+    // The stand-in claims every chain whose step is claimable: of the account's chains, only the gold one.
     EXPECT_EQ(result->GetBody<RSAchievementQuestRewardPacketBody>()->lAchievementQuestDataCompleteData.size(),
-              2u);
+              1u);
     EXPECT_EQ(mView.shown, std::vector<std::string>{"Reward"});
 }
 
