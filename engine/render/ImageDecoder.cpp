@@ -23,6 +23,27 @@ bool StartsWith(std::span<const std::uint8_t> bytes, const std::array<std::uint8
     return bytes.size() >= N && std::equal(signature.begin(), signature.end(), bytes.begin());
 }
 
+// libpng, as SDL_image feeds it, is never told that the bytes ran out: it reads its last buffer again, so a
+// PNG cut short after an ancillary chunk repeats that chunk for ever. Every chunk up to IEND must lie in the
+// bytes.
+bool PngChunksEndInside(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t kChunkFrame = 12;  // length, type and check sum around the data
+    constexpr std::uint32_t kMaxChunkLength = 0x7FFFFFFF;
+    std::size_t at = kPngSignature.size();
+    while (bytes.size() - at >= kChunkFrame) {
+        const std::uint32_t length = (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+                                     (std::uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
+        if (length > kMaxChunkLength || length > bytes.size() - at - kChunkFrame) {
+            return false;
+        }
+        if (std::equal(bytes.begin() + at + 4, bytes.begin() + at + 8, "IEND")) {
+            return true;
+        }
+        at += kChunkFrame + length;
+    }
+    return false;
+}
+
 using Loader = SDL_Surface* (*)(SDL_RWops*);
 
 // The SDL_image loader for the bytes, or null when they are not an image this client takes. The format's own
@@ -80,6 +101,9 @@ std::shared_ptr<Texture> ImageDecoder::Decode(std::span<const std::uint8_t> byte
     }
     if (!FitsTheBounds(claimed->width, claimed->height)) {
         return Refuse(name, TooLarge(claimed->width, claimed->height));
+    }
+    if (StartsWith(bytes, kPngSignature) && !PngChunksEndInside(bytes)) {
+        return Refuse(name, "cannot decode: the PNG is cut short before its end");
     }
     const StreamPtr stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     SurfacePtr decoded(stream ? load(stream.get()) : nullptr);

@@ -101,6 +101,13 @@ TEST_F(ImageDecoderTest, RefusedBytesGiveNoTextureAndAWarningNamingTheImage) {
         {"empty", {}, "not a PNG or JPEG"},
         {"gif", Bytes(gif.begin(), gif.end()), "not a PNG or JPEG"},
         {"truncated png", brokenPng, "cannot decode"},
+        // The image header, then an ancillary chunk whose check sum fails, and the end cut off.
+        {"png cut after a chunk",
+         Bytes{0x89, 'P',  'N', 'G', '\r', '\n', 0x1A, '\n', 0,   0,   0,    13,  'I', 'H',
+               'D',  'R',  0,   0,   0,    1,    0,    0,    0,   1,   8,    2,   0,   0,
+               1,    0xE7, 'p', 'c', 'H',  0,    0,    0,    12,  't', 'R',  'N', 'S', 'I',
+               'E',  'N',  'I', 'D', 'D',  'A',  'I',  'E',  'N', 'D', 0xAE, 'B', '`', 0x82},
+         "cut short"},
         {"truncated jpeg", brokenJpeg, "no picture size in its header"},
         {"jpeg without pixels", JpegFrame(8, 8, "\xFF\xD9"), "cannot decode"},
         // Another format's text behind a JPEG start must not reach that format's parser.
