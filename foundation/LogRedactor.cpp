@@ -12,8 +12,9 @@ constexpr std::string_view kMask = "***";
 // Compared after lower-casing and dropping '_' and '-'.
 constexpr std::array<std::string_view, 9> kSecretNames = {"pw",   "pwd",  "session", "sid",   "key",
                                                           "sign", "auth", "secret",  "cookie"};
-constexpr std::array<std::string_view, 9> kSecretSuffixes = {
-    "password", "passwd", "token", "sessionid", "signature", "secret", "apikey", "authorization", "signkey"};
+constexpr std::array<std::string_view, 10> kSecretSuffixes = {
+    "password",  "passwd", "token",  "sessionid",     "sessionkey",
+    "signature", "secret", "apikey", "authorization", "signkey"};
 
 bool IsKeyChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';

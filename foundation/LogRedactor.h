@@ -5,7 +5,7 @@
 
 namespace GameCore::Utils {
 
-// Masks secrets in network log lines: the value of every key named like a password, session id, token,
+// Masks secrets in network log lines: the value of every key named like a password, session id or key, token,
 // key or signature becomes "***", in the forms key=value, key: value and "key":"value" (quoted or not).
 class LogRedactor {
 public:

@@ -1,5 +1,5 @@
+#include "engine/codec/ImageDimensions.h"
 #include "fuzz/FuzzInput.h"
-#include "net/ImageDimensions.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::SilenceLog();
@@ -8,6 +8,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 // The size of a server-sent image (PNG or JPEG), read from its header before anything else looks at it.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    (void)ImageDimensions::Read(fuzz::AsByteView(data, size));
+    (void)engine::codec::ImageDimensions::Read(fuzz::AsByteView(data, size));
     return 0;
 }

@@ -14,8 +14,8 @@ namespace {
 
 // The forms a secret takes in a network log line, each around a value.
 constexpr const char* kForms[][2] = {
-    {" password=", " "},        {" sessionId: ", " "},   {" \"token\":\"", "\" "},
-    {" \"mSessionId\":", ", "}, {" access_token=", "&"},
+    {" password=", " "},     {" sessionId: ", " "},     {" \"token\":\"", "\" "}, {" \"mSessionId\":", ", "},
+    {" access_token=", "&"}, {" \"sessionKey\":", "}"}, {" mSessionKey=", ";"},
 };
 
 }  // namespace

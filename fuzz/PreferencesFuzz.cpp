@@ -1,8 +1,8 @@
-#include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "fuzz/FuzzInput.h"
 
 #include <filesystem>
+#include <fstream>
 
 using engine::storage::KeyValueStore;
 
@@ -22,8 +22,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 // the store opens must keep what is written to it.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::filesystem::path file = gFolder / "prefs.db";
-    fuzz::Require(engine::storage::Files::WriteAtomically(file, fuzz::AsText(data, size)),
-                  "the input is written");
+    {
+        // A plain write: the file only has to be there for the store, not to survive a crash of this run.
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        fuzz::Require(out.good(), "the input is written");
+    }
     {
         KeyValueStore store(file);
         (void)store.GetInt("volume");

@@ -81,5 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)tables.FindRow<QuestTable>(key);
     (void)tables.FindRow<ItemTable>(key);
     (void)tables.FindRow<TierTable>(key);
+    // Each run frees what it read: a run that leaves more allocations than it frees costs libFuzzer a leak
+    // check of the whole process.
+    tables.ClearPatchData();
     return 0;
 }

@@ -155,6 +155,14 @@ def content_seeds():
           "</BODY>\r\n</SAMI>\r\n")
     write("ImageDimensions", "png", png_file(3, 2))
     write("ImageDimensions", "jpeg", jpeg_header(3, 2))
+    write("ImageDecode", "png-rgb", png_file(3, 2))
+    write("ImageDecode", "png-rgba", png_file(2, 2, colour=6, pixel=b"\x10\x20\x30\x80"))
+    write("ImageDecode", "png-grey16", png_file(2, 1, depth=16, colour=0, pixel=b"\x12\x34"))
+    write("ImageDecode", "png-palette", png_file(4, 1, colour=3, pixel=b"\x01",
+                                                 extra=[(b"PLTE", b"\x00\x00\x00\xff\x00\x00"),
+                                                        (b"tRNS", b"\x00\x80")]))
+    write("ImageDecode", "png-interlaced", png_file(1, 1, interlace=1))
+    write("ImageDecode", "jpeg-grey", jpeg_grey_block())
     tables = ROOT / "data" / "bundles" / "tables"
     for index, name in enumerate(BUNDLE_TABLES):
         if (tables / name).exists():
@@ -174,7 +182,7 @@ def server_seeds():
                                   "GET /api?x=1&y=2"]):
         write("LogRedactorSecret", str(index), bytes([index, 3]) + line.encode())
     # The first byte picks the record type; the rest is an envelope or a bare record.
-    for kind in range(0, 75, 7):
+    for kind in range(0, 77, 7):
         write("ServerMessages", f"reply-{kind}", bytes([kind]) + pack(REPLY))
         write("ServerMessages", f"error-reply-{kind}", bytes([kind]) + pack({"code": 1005, "syncId": ""}))
 
@@ -190,13 +198,27 @@ def bundle_file(name, assets):
     return buffer.getvalue()
 
 
-def png_file(width, height):
-    """A red RGB PNG."""
+def png_file(width, height, depth=8, colour=2, pixel=b"\xff\x00\x00", interlace=0, extra=()):
+    """A PNG of one repeated pixel (red RGB unless told), with any extra chunks before its data."""
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    rows = b"".join(b"\x00" + b"\xff\x00\x00" * width for _ in range(height))
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+    rows = b"".join(b"\x00" + pixel * width for _ in range(height))
+    header = struct.pack(">IIBBBBB", width, height, depth, colour, 0, 0, interlace)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + b"".join(chunk(k, d) for k, d in extra) +
+            chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def jpeg_grey_block():
+    """A whole baseline JPEG of one mid-grey 8 x 8 block: every coefficient zero, each Huffman table one code."""
+    def segment(marker, data):
+        return b"\xff" + bytes([marker]) + struct.pack(">H", len(data) + 2) + data
+    quantisation = segment(0xDB, b"\x00" + bytes([1] * 64))
+    frame = segment(0xC0, struct.pack(">BHHB", 8, 8, 8, 1) + b"\x01\x11\x00")
+    one_code = bytes([1] + [0] * 15) + b"\x00"  # a single code of length 1 for symbol 0
+    tables = segment(0xC4, b"\x00" + one_code + b"\x10" + one_code)
+    scan = segment(0xDA, b"\x01\x01\x00\x00\x3f\x00")
+    # DC difference 0, then end of block: two zero bits, padded with ones.
+    return b"\xff\xd8" + quantisation + frame + tables + scan + b"\x3f" + b"\xff\xd9"
 
 
 def jpeg_header(width, height):

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/codec/MessagePack.h"
+#include "net/GameLoginFields.h"
 #include "net/GameUserInfo.h"
 
 struct GSLoginPacket;
@@ -31,4 +34,9 @@ struct GSEncryptionLoginPacket {
     void CopyValue(const GSLoginPacket& reply);
     // The first player whose key is the own key (bMyPlayer) or another; null when there is none.
     const GameUserInfo* GetPlayerbyTeam(bool bMyPlayer, std::int64_t ownUserKey) const;
+};
+
+template <>
+struct engine::codec::Fields<GSEncryptionLoginPacket> {
+    static constexpr auto kFields = GameLoginFields<GSEncryptionLoginPacket>();
 };

@@ -8,6 +8,7 @@
 
 #include "engine/codec/MessagePack.h"
 #include "net/ArenaData.h"
+#include "net/GameLoginFields.h"
 #include "net/GamePlayActionData.h"
 #include "net/GameResultData.h"
 #include "net/GameResultType.h"
@@ -198,14 +199,7 @@ struct Fields<GQLoginPacket> {
 
 template <>
 struct Fields<GSLoginPacket> {
-    using B = GSLoginPacket;
-    static constexpr auto kFields = std::make_tuple(
-        Field("result", &B::result), Field("team", &B::team), Field("usercnt", &B::usercnt),
-        Field("maxuser", &B::maxuser), Field("svrid", &B::svrid), Field("roomid", &B::roomid),
-        Field("serverTime", &B::serverTime), Field("gmode", &B::gmode), Field("randomIndex", &B::randomIndex),
-        Field("firstAttackUserKey", &B::firstAttackUserKey),
-        Field("mulliganSelectTime", &B::mulliganSelectTime), Field("lstcnt", &B::lstcnt),
-        Field("userlist", &B::userlist), Field("bReLogin", &B::bReLogin));
+    static constexpr auto kFields = GameLoginFields<GSLoginPacket>();
 };
 
 template <>

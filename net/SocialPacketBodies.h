@@ -142,19 +142,25 @@ struct Fields<RQShopBuyCheckBody> {
 };
 
 template <>
+struct Fields<RSShopBuyBasePacketBody> {
+    using B = RSShopBuyBasePacketBody;
+    static constexpr auto kFields =
+        std::make_tuple(Field("productId", &B::productId), Field("orderId", &B::orderId));
+};
+
+template <>
 struct Fields<RSBShopBuyPacketBody> {
     using B = RSBShopBuyPacketBody;
-    static constexpr auto kFields =
-        std::make_tuple(Field("productId", &B::productId), Field("orderId", &B::orderId),
-                        Field("isPending", &B::isPending), Field("isFirstPay", &B::isFirstPay));
+    static constexpr auto kFields = std::tuple_cat(
+        Fields<RSShopBuyBasePacketBody>::kFields,
+        std::make_tuple(Field("isPending", &B::isPending), Field("isFirstPay", &B::isFirstPay)));
 };
 
 template <>
 struct Fields<RSShopBuyOtherPacketBody> {
-    using B = RSShopBuyOtherPacketBody;
     static constexpr auto kFields =
-        std::make_tuple(Field("productId", &B::productId), Field("orderId", &B::orderId),
-                        Field("isFirstPay", &B::isFirstPay));
+        std::tuple_cat(Fields<RSShopBuyBasePacketBody>::kFields,
+                       std::make_tuple(Field("isFirstPay", &RSShopBuyOtherPacketBody::isFirstPay)));
 };
 
 template <>

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "engine/codec/ImageDimensions.h"
 #include "engine/core/Debug.h"
 #include "engine/net/HttpClient.h"
-#include "net/ImageDimensions.h"
 #include "net/WebRequestExtention.h"
 #include "net/WebYieldInstruction.h"
 
@@ -57,7 +57,7 @@ void TextureRequest::Download(const std::string& name, Callback callBack) {
 }
 
 std::optional<DownloadedImage> TextureRequest::ToImage(const std::string& name, engine::codec::Bytes bytes) {
-    const std::optional<ImageDimensions> size = ImageDimensions::Read(bytes);
+    const auto size = engine::codec::ImageDimensions::Read(bytes);
     if (!size || size->width == kPlaceholderSize || size->height == kPlaceholderSize) {
         return std::nullopt;
     }

@@ -1,22 +1,36 @@
 #include "tables/CSVReader.h"
 
-#include "tables/TextCase.h"
-
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 std::size_t CSVReader::CountRowCandidates(std::string_view text, std::size_t columns) {
-    // A row needs a separator between each two cells; a blank line holds no key of its own. The lines are
-    // the reader's own, so that the CR of a CRLF never passes for a short row.
-    const std::size_t shortest = std::max<std::size_t>(columns, 2) - 1;
+    // A row of `columns` cells holds at least a comma between each two (quotes only join cells); a blank line
+    // holds no key of its own. The lines are the reader's own, so that the CR of a CRLF never passes for a
+    // row.
+    const std::size_t commas = columns > 1 ? columns - 1 : 0;
     std::size_t count = 0;
-    ForEachStreamLine(text, [&count, shortest](std::string_view line) {
-        if (line.size() >= shortest)
+    ForEachStreamLine(text, [&count, commas](std::string_view line) {
+        if (line.empty())
+            return;
+        std::size_t found = 0;
+        for (std::size_t at = line.find(','); found < commas && at != std::string_view::npos;
+             at = line.find(',', at + 1))
+            ++found;
+        if (found >= commas)
             ++count;
     });
     return count;
 }
 
 std::string CSVReader::LowerTrimmed(std::string_view text) {
-    return LowerAscii(CellNumber::Trim(text));
+    std::string lowered;
+    LowerTrimmedInto(text, lowered);
+    return lowered;
+}
+
+void CSVReader::LowerTrimmedInto(std::string_view text, std::string& lowered) {
+    lowered.assign(CellNumber::Trim(text));
+    for (char& c : lowered)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }

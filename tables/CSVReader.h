@@ -2,14 +2,15 @@
 
 #include "engine/core/Debug.h"
 #include "tables/CsvReadHelper.h"
+#include "tables/LineEnds.h"
 #include "tables/RowFields.h"
 #include "tables/Table.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The binding of one header column to a row field.
@@ -61,11 +62,17 @@ public:
         return type != FieldType::Unsupported && type != FieldType::Vector4;
     }
     static std::string LowerTrimmed(std::string_view text);
+    // `lowered` becomes the text trimmed and in lower case, in place: a header of many cells allocates once.
+    static void LowerTrimmedInto(std::string_view text, std::string& lowered);
 
 private:
     static constexpr std::size_t kQuotedCellLength = 32;  // of a cell named in a log line
 
-    // Lines after the header that are long enough to hold `columns` cells: an upper bound on the rows.
+    // Each field of the row type by its trimmed lower-case name (the first of a name wins), built once.
+    template <class Row>
+    static const std::unordered_map<std::string, const RowField<Row>*>& FieldsByLowerName();
+
+    // Lines after the header with the commas of `columns` cells: an upper bound on the rows.
     static std::size_t CountRowCandidates(std::string_view text, std::size_t columns);
     // The row key, or none (with a warning) when the key cell cannot be a key.
     template <class Row>
@@ -83,17 +90,28 @@ private:
 };
 
 template <class Row>
+const std::unordered_map<std::string, const RowField<Row>*>& CSVReader::FieldsByLowerName() {
+    static const std::unordered_map<std::string, const RowField<Row>*> byName = [] {
+        std::unordered_map<std::string, const RowField<Row>*> names;
+        for (const RowField<Row>& field : Row::Fields())
+            names.try_emplace(LowerTrimmed(field.name), &field);
+        return names;
+    }();
+    return byName;
+}
+
+template <class Row>
 std::vector<FieldTypeActionData<Row>> CSVReader::GetFieldTypeList(
     const std::vector<std::string_view>& header) {
-    const RowFields<Row>& fields = Row::Fields();
+    const auto& fields = FieldsByLowerName<Row>();
     std::vector<FieldTypeActionData<Row>> bindings;
     bindings.reserve(header.size());
+    std::string wanted;
     for (std::string_view cell : header) {
         FieldTypeActionData<Row> binding;
-        const std::string wanted = LowerTrimmed(cell);
-        for (const RowField<Row>& field : fields) {
-            if (LowerTrimmed(field.name) != wanted)
-                continue;
+        LowerTrimmedInto(cell, wanted);
+        if (const auto found = fields.find(wanted); found != fields.end()) {
+            const RowField<Row>& field = *found->second;
             binding.mType = field.type;
             binding.mFieldName = field.name;
             binding.mCellKey = field.cellKey;
@@ -103,7 +121,6 @@ std::vector<FieldTypeActionData<Row>> CSVReader::GetFieldTypeList(
             } else {
                 engine::Debug::LogError("정의되지 않은 타입입니다.");
             }
-            break;
         }
         bindings.push_back(binding);
     }
@@ -222,46 +239,26 @@ std::optional<Table<Row>> CSVReader::ReadFromResource(std::string_view text, std
 
 template <class Fn>
 void CSVReader::ForEachStreamLine(std::string_view text, Fn&& line) {
-    const char* const begin = text.data();
-    const std::size_t size = text.size();
+    LineEnds ends(text);
     std::size_t start = 0;
-    if (std::memchr(begin, '\r', size) == nullptr) {
-        // Only line feeds: one search per line.
-        while (start < size) {
-            const void* lf = std::memchr(begin + start, '\n', size - start);
-            const std::size_t end = lf ? static_cast<const char*>(lf) - begin : size;
-            line(text.substr(start, end - start));
-            start = end + 1;
-        }
-        return;
-    }
-    // The next LF is searched again only once the lines have passed it: a file of CR line ends would
-    // otherwise be searched to its end once per line.
-    std::size_t lfAt = 0;
-    bool lfSearched = false;
-    while (start < size) {
-        if (!lfSearched || lfAt < start) {
-            const void* lf = std::memchr(begin + start, '\n', size - start);
-            lfAt = lf ? static_cast<const char*>(lf) - begin : size;
-            lfSearched = true;
-        }
-        const void* cr = std::memchr(begin + start, '\r', lfAt - start);
-        const std::size_t end = cr ? static_cast<const char*>(cr) - begin : lfAt;
+    while (start < text.size()) {
+        const std::size_t end = ends.Next(start);
         line(text.substr(start, end - start));
-        if (end == size)
+        if (end == text.size())
             return;
         start = end + 1;
-        if (begin[end] == '\r' && start < size && begin[start] == '\n')
+        if (text[end] == '\r' && start < text.size() && text[start] == '\n')
             ++start;
     }
 }
 
 template <class Fn>
 void CSVReader::ForEachResourceLine(std::string_view text, Fn&& line) {
+    LineEnds ends(text);
     std::size_t start = 0;
     while (true) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
+        const std::size_t end = ends.Next(start);
+        if (end == text.size()) {
             line(text.substr(start));
             return;
         }

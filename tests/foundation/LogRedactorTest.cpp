@@ -29,6 +29,10 @@ TEST(LogRedactorTest, MasksSecretValuesInEveryForm) {
         // A secret key with an empty value does not shield the secret entry after it.
         {R"(auth= "mSessionId":s-1, x=1)", R"(auth= "***":***, x=1)"},
         {"passwd= sessionId: s-1 x=1", "passwd= *** ***"},
+        // The welcome's session key is a credential; the user key beside it only names the player.
+        {R"({"socketid":"a1","sessionKey":7081,"userKey":100001})",
+         R"({"socketid":"a1","sessionKey":***,"userKey":100001})"},
+        {"mSessionKey=7081 session_key: 7081", "mSessionKey=*** session_key: ***"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LogRedactor::Redact(c.line), c.expected) << c.line;

@@ -7,10 +7,13 @@
 #include "engine/codec/Base64.h"
 #include "engine/codec/MessagePackValue.h"
 #include "net/AccountData.h"
+#include "net/GSEncryptionLoginPacket.h"
+#include "net/GamePacketBodies.h"
 #include "net/PacketSignature.h"
 #include "net/RQShopBuyBasePacketBody.h"
 #include "net/RSCallBackData.h"
 #include "net/RSConnected.h"
+#include "net/SocialPacketBodies.h"
 #include "net/WebExtensions.h"
 #include "tests/net/FakePacketContext.h"
 #include "tests/support/EngineFixture.h"
@@ -184,6 +187,38 @@ TEST(PacketEnvelopeTest, EmptyOrMismatchedBytesDecodeToNone) {
     MessagePackValue tooWide = PeerReply("1");
     tooWide.Set("code", static_cast<int64_t>(1) << 40);  // code is 32-bit
     EXPECT_FALSE(WebExtensions::OnResponsePacket<RSAccountAllPacketBody>(tooWide.Pack()).has_value());
+}
+
+// The kept game login and the common part of a purchase reply read the bytes of the answers they stand for.
+TEST(PacketEnvelopeTest, KeptLoginAndPurchaseBaseReadTheirAnswersBytes) {
+    GSLoginPacket login;
+    login.team = "blue";
+    login.roomid = 4242;
+    login.randomIndex = 17;
+    login.firstAttackUserKey = 100002;
+    login.mulliganSelectTime = 30;
+    login.bReLogin = true;
+    login.userlist.resize(1);
+    login.userlist[0].usn = 100001;
+    login.userlist[0].cardlist.resize(1);
+    login.userlist[0].cardlist[0].mIndex = 501;
+    const std::optional<GSEncryptionLoginPacket> kept =
+        WebExtensions::ToDeserialize<GSEncryptionLoginPacket>(WebExtensions::ToSerialize(login));
+    ASSERT_TRUE(kept.has_value());
+    GSEncryptionLoginPacket copied;
+    copied.CopyValue(login);
+    EXPECT_EQ(WebExtensions::ToSerialize(*kept), WebExtensions::ToSerialize(copied));
+    EXPECT_EQ(kept->userlist.at(0).cardlist.at(0).mIndex, 501);
+
+    RSBShopBuyPacketBody purchase;
+    purchase.productId = 5001;
+    purchase.orderId = "order-1";
+    purchase.isPending = 1;
+    const std::optional<RSShopBuyBasePacketBody> base =
+        WebExtensions::ToDeserialize<RSShopBuyBasePacketBody>(WebExtensions::ToSerialize(purchase));
+    ASSERT_TRUE(base.has_value());
+    EXPECT_EQ(base->productId, 5001);
+    EXPECT_EQ(base->orderId, "order-1");
 }
 
 TEST(PacketEnvelopeTest, WelcomeEventsDecodeFromStrictBase64) {

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/codec/ImageDimensions.h"
 #include "engine/codec/MessagePackValue.h"
+#include "engine/core/Debug.h"
 #include "net/DomainInfoFields.h"
-#include "net/ImageDimensions.h"
 #include "net/ServerInfoRequest.h"
 #include "net/ServerTimeRequest.h"
 #include "net/TextureRequest.h"
 #include "net/WebRequestIndicator.h"
 #include "net/WebYieldInstruction.h"
-#include "engine/core/Debug.h"
 #include "tests/net/HttpTestSupport.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/TemporaryFolder.h"
@@ -123,7 +123,6 @@ TEST(ServerInfoJudgeTest, ClosingMaintenanceAndUndecodableBodies) {
 // The requests against the web server stand-in on loopback.
 class PlainHttpRequestsTest : public engine::testing::WebServerSuite {
 protected:
-
     engine::HttpClient mClient;
     CountingIndicator mIndicator;
     WebYieldInstruction mWeb{mClient, [] { return 5; }, &mIndicator};
@@ -353,6 +352,7 @@ TEST_F(TextureRequestTest, NamesThatWouldLeaveTheCacheAreRefusedEverywhere) {
 }
 
 TEST(ImageDimensionsTest, ReadsPngAndJpegHeadersOnly) {
+    using engine::codec::ImageDimensions;
     const engine::codec::Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0,
                                       0,    13,  'I', 'H', 'D',  'R',  0,    0,    0, 64,
                                       0,    0,   0,   32,  8,    2,    0,    0,    0};

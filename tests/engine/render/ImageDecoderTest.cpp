@@ -41,6 +41,16 @@ protected:
         EXPECT_EQ(saved, 0) << IMG_GetError();
         return bytes;
     }
+
+    // A JPEG start and a frame header of the given size, then `rest` in place of the pixel data.
+    static Bytes JpegFrame(int width, int height, const std::string& rest) {
+        const auto high = [](int value) { return static_cast<std::uint8_t>(value >> 8); };
+        const auto low = [](int value) { return static_cast<std::uint8_t>(value); };
+        Bytes bytes = {0xFF,        0xD8,        0xFF,       0xC0, 0, 11,   8, high(height),
+                       low(height), high(width), low(width), 1,    1, 0x11, 0};
+        bytes.insert(bytes.end(), rest.begin(), rest.end());
+        return bytes;
+    }
 };
 
 TEST_F(ImageDecoderTest, PngDecodesToTheSamePixelsWithAlpha) {
@@ -73,6 +83,15 @@ TEST_F(ImageDecoderTest, RefusedBytesGiveNoTextureAndAWarningNamingTheImage) {
     Bytes brokenJpeg = JpegOf(8, 8, 0, 0, 0);
     brokenJpeg.resize(20);
     const std::string gif = "GIF89a\x01\x00\x01\x00";
+    // An SVG in a JPEG's first segment (no zero byte before it), then a frame header: SDL_image's own guess
+    // from the content takes these bytes for an SVG.
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">)"
+                      R"(<rect width="4" height="4" fill="red"/>)";
+    svg.resize(0x120 - 2, ' ');
+    Bytes svgBehindJpeg = {0xFF, 0xD8, 0xFF, 0xE1, 0x01, 0x20};
+    svgBehindJpeg.insert(svgBehindJpeg.end(), svg.begin(), svg.end());
+    const Bytes frame = JpegFrame(4, 4, "</svg>");
+    svgBehindJpeg.insert(svgBehindJpeg.end(), frame.begin() + 2, frame.end());
     struct RefusedCase {
         const char* name;
         Bytes bytes;
@@ -82,7 +101,20 @@ TEST_F(ImageDecoderTest, RefusedBytesGiveNoTextureAndAWarningNamingTheImage) {
         {"empty", {}, "not a PNG or JPEG"},
         {"gif", Bytes(gif.begin(), gif.end()), "not a PNG or JPEG"},
         {"truncated png", brokenPng, "cannot decode"},
-        {"truncated jpeg", brokenJpeg, "cannot decode"},
+        // The image header, then an ancillary chunk whose check sum fails, and the end cut off.
+        {"png cut after a chunk",
+         Bytes{0x89, 'P',  'N', 'G', '\r', '\n', 0x1A, '\n', 0,   0,   0,    13,  'I', 'H',
+               'D',  'R',  0,   0,   0,    1,    0,    0,    0,   1,   8,    2,   0,   0,
+               1,    0xE7, 'p', 'c', 'H',  0,    0,    0,    12,  't', 'R',  'N', 'S', 'I',
+               'E',  'N',  'I', 'D', 'D',  'A',  'I',  'E',  'N', 'D', 0xAE, 'B', '`', 0x82},
+         "cut short"},
+        {"truncated jpeg", brokenJpeg, "no picture size in its header"},
+        {"jpeg without pixels", JpegFrame(8, 8, "\xFF\xD9"), "cannot decode"},
+        // Another format's text behind a JPEG start must not reach that format's parser.
+        {"svg behind a jpeg start", svgBehindJpeg, "cannot decode"},
+        // A header claiming more than the bounds is refused before anything is allocated for it.
+        {"claims too wide", JpegFrame(16973, 8, "\xFF\xD9"), "16973 x 8 is larger than 4096 x 4096"},
+        {"claims too high", JpegFrame(8, 65500, "\xFF\xD9"), "8 x 65500 is larger than 4096 x 4096"},
         {"too wide", PngOf(*Texture::Create("wide", ImageDecoder::kMaxSide + 1, 1)),
          "larger than 4096 x 4096"},
         {"too high", PngOf(*Texture::Create("high", 1, ImageDecoder::kMaxSide + 1)),

@@ -1,13 +1,14 @@
-#include "net/ImageDimensions.h"
+#include "engine/codec/ImageDimensions.h"
 
 #include <algorithm>
 #include <array>
 
+namespace engine::codec {
 namespace {
 
 constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
-uint32_t ReadBigEndian(engine::codec::ByteView bytes, std::size_t at, std::size_t count) {
+uint32_t ReadBigEndian(ByteView bytes, std::size_t at, std::size_t count) {
     uint32_t value = 0;
     for (std::size_t i = 0; i < count; ++i) {
         value = (value << 8) | bytes[at + i];
@@ -15,7 +16,7 @@ uint32_t ReadBigEndian(engine::codec::ByteView bytes, std::size_t at, std::size_
     return value;
 }
 
-std::optional<ImageDimensions> ReadPng(engine::codec::ByteView bytes) {
+std::optional<ImageDimensions> ReadPng(ByteView bytes) {
     // Signature, then the IHDR chunk: length, type, width, height.
     if (bytes.size() < 24 || !std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin()) ||
         ReadBigEndian(bytes, 12, 4) != 0x49484452) {
@@ -33,7 +34,7 @@ bool IsFrameMarker(std::uint8_t marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
-std::optional<ImageDimensions> ReadJpeg(engine::codec::ByteView bytes) {
+std::optional<ImageDimensions> ReadJpeg(ByteView bytes) {
     if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8) {
         return std::nullopt;
     }
@@ -73,9 +74,11 @@ std::optional<ImageDimensions> ReadJpeg(engine::codec::ByteView bytes) {
 
 }  // namespace
 
-std::optional<ImageDimensions> ImageDimensions::Read(engine::codec::ByteView bytes) {
+std::optional<ImageDimensions> ImageDimensions::Read(ByteView bytes) {
     if (std::optional<ImageDimensions> png = ReadPng(bytes)) {
         return png;
     }
     return ReadJpeg(bytes);
 }
+
+}  // namespace engine::codec
