@@ -39,15 +39,31 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-// One table file, as a bundle or a built-in file, read as rows of each kind of field and then fed to
-// the indexes that compute over the rows.
+// One table file, as a bundle or a built-in file (the first byte picks which kind of rows it is read as, so
+// each run parses its input once), then fed to the indexes that compute over the rows.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text = fuzz::AsText(data, size);
-    (void)CSVReader::Read<CardTable>(text);
-    (void)CSVReader::Read<ConfigurationData>(text);
-    (void)CSVReader::ReadFromResource<ResourceTextTable>(text, "tables/text");
-    (void)CSVReader::ReadFromResource<CardTable>(text, "tables/card");
-    DrawEveryGroup(CSVReader::Read<RandomTable>(text));
-    GaugeEveryTier(CSVReader::Read<TierTable>(text));
+    if (size == 0)
+        return 0;
+    const std::string_view text = fuzz::AsText(data + 1, size - 1);
+    switch (data[0] % 6) {
+        case 0:
+            (void)CSVReader::Read<CardTable>(text);
+            break;
+        case 1:
+            (void)CSVReader::Read<ConfigurationData>(text);
+            break;
+        case 2:
+            (void)CSVReader::ReadFromResource<ResourceTextTable>(text, "tables/text");
+            break;
+        case 3:
+            (void)CSVReader::ReadFromResource<CardTable>(text, "tables/card");
+            break;
+        case 4:
+            DrawEveryGroup(CSVReader::Read<RandomTable>(text));
+            break;
+        default:
+            GaugeEveryTier(CSVReader::Read<TierTable>(text));
+            break;
+    }
     return 0;
 }

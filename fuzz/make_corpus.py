@@ -54,6 +54,9 @@ def pack(value):
     raise TypeError(value)
 
 
+CSV_KINDS = 6
+
+
 def write(target, name, data):
     folder = CORPUS / target
     folder.mkdir(parents=True, exist_ok=True)
@@ -79,10 +82,13 @@ SERVER_INFO = {"state": 1, "timeout": 10, "beginDown": 0, "endDown": 0, "serverc
 
 def seeds():
     tables = ROOT / "data" / "bundles" / "tables"
-    for name in ("tier.csv", "random.csv", "card.csv", "config_BE.csv", "shop.csv"):
-        write("CsvTable", name, head_lines(tables / name, 12))
-    for name in ("text_system_en.csv", "config_account.csv", "sound.csv"):
-        write("CsvTable", "builtin-" + name, head_lines(ROOT / "data" / "tables" / name, 12))
+    # The first byte picks the kind of rows: each file is read as every kind.
+    csv_files = [(name, tables / name) for name in ("tier.csv", "random.csv", "card.csv", "config_BE.csv", "shop.csv")]
+    csv_files += [("builtin-" + name, ROOT / "data" / "tables" / name)
+                  for name in ("text_system_en.csv", "config_account.csv", "sound.csv")]
+    for name, path in csv_files:
+        for kind in range(CSV_KINDS):
+            write("CsvTable", f"{name}-as-{kind}", bytes([kind]) + head_lines(path, 12).encode())
 
     for name, value in (("reply", REPLY), ("request", REQUEST), ("server-info", SERVER_INFO)):
         write("MessagePack", name, pack(value))
