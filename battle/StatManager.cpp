@@ -7,6 +7,7 @@
 #include "battle/IBattleFeedback.h"
 #include "battle/PlayerInfo.h"
 #include "battle/RuntimeCard.h"
+#include "engine/core/SmallObjectPool.h"
 
 using Duelframe::Modifier;
 using Duelframe::Stat;
@@ -34,6 +35,10 @@ std::string EffectText(SystemEffectType type, std::int32_t amount) {
 }
 
 }  // namespace
+
+std::shared_ptr<StatManager> StatManager::Create() {
+    return std::allocate_shared<StatManager>(engine::PoolAllocator<StatManager>{});
+}
 
 void StatManager::Init(bool myteam, const std::shared_ptr<Duelframe::PlayerInfo>& playerInfo) {
     isMyteam = myteam;
@@ -189,7 +194,7 @@ void StatManager::AddBuff(StatType eStatType, const Modifier& modifier, const Ru
                           bool bChangeCondtion_Duration) {
     StatPtr stat = GetStat(eStatType);
     if (!stat) {
-        AddStat(std::make_shared<Stat>(static_cast<std::int32_t>(eStatType), 0, 0, kBuffStatMax));
+        AddStat(Stat::Create(static_cast<std::int32_t>(eStatType), 0, 0, kBuffStatMax));
         stat = GetStat(eStatType);
         if (!stat) {
             return;  // not a stat type
@@ -229,6 +234,11 @@ void StatManager::AddBuff(StatType eStatType, const Modifier& modifier, const Ru
 }
 
 bool StatManager::SpendBuffTurn(BuffDecreaseTimingType eDecreaseTimingType) {
+    // A stat without modifiers has nothing to spend and raises nothing: most cards carry no buff.
+    if (std::none_of(mStats.begin(), mStats.end(),
+                     [](const StatPtr& stat) { return !stat->GetModifiers().empty(); })) {
+        return false;
+    }
     const std::vector<StatPtr> stats = mStats;
     bool spent = false;
     for (const StatPtr& stat : stats) {
@@ -317,7 +327,8 @@ bool StatManager::TransferStat(StatType downStatType, StatType upStatType, std::
 }
 
 std::shared_ptr<StatManager> StatManager::Clone() const {
-    auto copy = std::make_shared<StatManager>();
+    auto copy = Create();
+    copy->ReserveStats(mStats.size());
     for (const StatPtr& stat : mStats) {
         copy->AddStat(stat->Clone());
     }

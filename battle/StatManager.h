@@ -26,6 +26,8 @@ class PlayerInfo;
 class StatManager {
 public:
     StatManager() = default;
+    // A shared manager from the small-object pool, as every card of a battle holds one.
+    static std::shared_ptr<StatManager> Create();
     StatManager(const StatManager&) = delete;
     StatManager& operator=(const StatManager&) = delete;
     virtual ~StatManager() = default;
@@ -35,6 +37,7 @@ public:
 
     // Ignored for null, an undefined type or a type already present.
     void AddStat(Duelframe::StatPtr stat);
+    void ReserveStats(std::size_t count) { mStats.reserve(count); }
     Duelframe::StatPtr GetStat(StatType type) const;
     bool HasStat(StatType type) const { return FindStat(type) != nullptr; }
     const std::vector<Duelframe::StatPtr>& GetStats() const { return mStats; }
