@@ -54,27 +54,32 @@ void StatManager::AddStat(StatPtr stat) {
     if (!stat || !IsDefinedStatType(stat->statId) || FindStat(static_cast<StatType>(stat->statId))) {
         return;
     }
+    mStatSlots[static_cast<std::size_t>(stat->statId)] = static_cast<std::int8_t>(mStats.size());
     mStats.push_back(std::move(stat));
 }
 
-Stat* StatManager::FindStat(StatType type) const {
-    const auto id = static_cast<std::int32_t>(type);
-    for (const StatPtr& stat : mStats) {
-        if (stat->statId == id) {
-            return stat.get();
-        }
+void StatManager::ResetStat() {
+    mStats.clear();
+    mStatSlots = EmptySlots();
+}
+
+const StatPtr* StatManager::FindSlot(StatType type) const {
+    // Unsigned, so that a negative type falls outside the table too.
+    const auto id = static_cast<std::size_t>(static_cast<std::uint32_t>(type));
+    if (id >= mStatSlots.size() || mStatSlots[id] < 0) {
+        return nullptr;
     }
-    return nullptr;
+    return &mStats[static_cast<std::size_t>(mStatSlots[id])];
+}
+
+Stat* StatManager::FindStat(StatType type) const {
+    const StatPtr* slot = FindSlot(type);
+    return slot ? slot->get() : nullptr;
 }
 
 StatPtr StatManager::GetStat(StatType type) const {
-    const auto id = static_cast<std::int32_t>(type);
-    for (const StatPtr& stat : mStats) {
-        if (stat->statId == id) {
-            return stat;
-        }
-    }
-    return nullptr;
+    const StatPtr* slot = FindSlot(type);
+    return slot ? *slot : nullptr;
 }
 
 std::int32_t StatManager::GetStatValue(StatType type) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -76,7 +77,7 @@ public:
     void RemoveStatModifierAll(StatType type);
     // Moves base value from the down stat into the up stat. False, changing nothing, without a down stat.
     bool TransferStat(StatType downStatType, StatType upStatType, std::int32_t minDownStatValue);
-    void ResetStat() { mStats.clear(); }
+    void ResetStat();
     // Copies every stat with its modifiers; team and card are the caller's to set.
     virtual std::shared_ptr<StatManager> Clone() const;
     // True when the card has a board unit.
@@ -88,10 +89,19 @@ public:
     bool isMyteam = false;
 
 private:
+    static constexpr std::size_t kStatTypeCount = static_cast<std::size_t>(StatType::Player_ShieldHP) + 1;
+    static constexpr std::array<std::int8_t, kStatTypeCount> EmptySlots() {
+        std::array<std::int8_t, kStatTypeCount> slots{};
+        slots.fill(-1);
+        return slots;
+    }
+    const Duelframe::StatPtr* FindSlot(StatType type) const;
     Duelframe::Stat* FindStat(StatType type) const;
     void ShowText(UIFXAnimationType type, const std::string& text) const;
 
     std::vector<Duelframe::StatPtr> mStats;
+    // Where each stat type sits in mStats, -1 for none: stats are read many times a turn.
+    std::array<std::int8_t, kStatTypeCount> mStatSlots = EmptySlots();
     std::weak_ptr<RuntimeCard> mRuntimeCard;
     std::shared_ptr<RuntimeCard> mSideCard;  // a side's stand-in card; cards own their managers instead
 };
