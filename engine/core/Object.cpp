@@ -4,12 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/core/SceneRegistry.h"
-#include "engine/core/SmallObjectPool.h"
 
 namespace engine {
 
-// Every component and object has its flag: they come and go by the hundred in a battle.
-Object::Object() : mAlive(std::allocate_shared<bool>(PoolAllocator<bool>{}, true)) {}
+Object::Object() : mAlive(std::make_shared<bool>(true)) {}
 
 Object::~Object() {
     *mAlive = false;
