@@ -13,6 +13,7 @@
 #include "battle/StageDeckBuilder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
+#include "engine/core/SmallObjectPool.h"
 #include "tables/GameTableManager.h"
 
 using Duelframe::Player;
@@ -725,11 +726,12 @@ void BattleStageManager::SetGamePlayStatus(GamePlayStutas eStutas, float nDelay,
     // the cards played are over; the delay counts from then.
     EffectStepScheduler* clock = mEffectClock.Get();
     if (eStutas == GamePlayStutas::Play && clock && clock->IsHoldingInput()) {
-        clock->WhenInputReleased([self = engine::Ref<BattleStageManager>(this), nDelay, bSendPacket] {
-            if (BattleStageManager* driver = self.Get()) {
-                driver->SetGamePlayStatus(GamePlayStutas::Play, nDelay, bSendPacket);
-            }
-        });
+        clock->WhenInputReleased(
+            engine::Pooled([self = engine::Ref<BattleStageManager>(this), nDelay, bSendPacket] {
+                if (BattleStageManager* driver = self.Get()) {
+                    driver->SetGamePlayStatus(GamePlayStutas::Play, nDelay, bSendPacket);
+                }
+            }));
         return;
     }
     // Completion reports of executed actions only travel in online games; offline they are counted.

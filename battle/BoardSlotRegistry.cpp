@@ -1,6 +1,7 @@
 #include "battle/BoardSlotRegistry.h"
 
 #include "battle/RandomSyncReader.h"
+#include "engine/core/SmallObjectPool.h"
 
 void BoardSlotRegistry::BuildStandardLayout(std::int32_t slotMax) {
     for (const bool team : {true, false}) {
@@ -53,7 +54,7 @@ void BoardSlotRegistry::RemoveUnitBaseOnSpawnPoint(const UnitBase& removeUnitBas
 }
 
 BoardSlot* BoardSlotRegistry::FindRandomEmptySpawnPoint(bool bMyTeam, std::int32_t randomSeedOffset) {
-    std::vector<BoardSlot*> empty;
+    engine::PooledVector<BoardSlot*> empty;
     for (BoardSlot& slot : lUIUnitTouchPointList) {
         // A destroyed unit's handle reads as null, so its slot counts as empty.
         if (slot.bIsMyTeam == bMyTeam && !slot.currentOnUnitBaseObject) {

@@ -10,6 +10,7 @@
 #include "battle/Player.h"
 #include "battle/SystemEffect.h"
 #include "battle/TargetSelection.h"
+#include "engine/core/SmallObjectPool.h"
 #include "tables/GameTableManager.h"
 
 namespace {
@@ -107,11 +108,11 @@ void BoardUnitAttack::OnStartTurn(BattleStageManager& driver, BoardUnitBase& uni
     Duelframe::Player* owner = unit.ownerPlayer.Get();
     UnitBase* target = owner ? TargetSelection(mBattle).FindUnitAttackTarget(unit) : nullptr;
     if (!target) {
-        mBattle.Defer(mBattle.CalcurateModeDelay(kNoTargetDelay, false), [driverRef, unitRef] {
-            if (BattleStageManager* still = driverRef.Get(); still && unitRef) {
-                still->SendTurnEnd(unitRef.Get());
-            }
-        });
+        mBattle.Defer(mBattle.CalcurateModeDelay(kNoTargetDelay, false), engine::Pooled([driverRef, unitRef] {
+                          if (BattleStageManager* still = driverRef.Get(); still && unitRef) {
+                              still->SendTurnEnd(unitRef.Get());
+                          }
+                      }));
         return;
     }
     const engine::Ref<UnitBase> targetRef(target);
@@ -139,53 +140,56 @@ void BoardUnitAttack::OnStartTurn(BattleStageManager& driver, BoardUnitBase& uni
     }
     const engine::Ref<Duelframe::Player> ownerRef(owner);
     const float toHit = mBattle.CalcurateModeDelay(motion.startDelay + conf.unitAttackMoveTime, false);
-    mBattle.Defer(toHit, [driverRef, unitRef, targetRef, ownerRef, endRoundWait] {
-        BattleStageManager* battle = driverRef.Get();
-        if (!battle) {
-            return;
-        }
-        const BEConfiguration& timing = BattleTables::GetSystemConf();
-        float defenderBuffWait = 0;
-        Duelframe::Player* side = ownerRef.Get();
-        BoardUnitBase* attacker = unitRef.Get();
-        UnitBase* struck = targetRef.Get();
-        if (side && attacker && struck && !attacker->bDead) {
-            if (auto* struckSide = EffectTargetKinds::AsPlayer(struck)) {
-                side->FightPlayer(false, attacker->runtimeCard, struckSide);
-            } else {
-                side->FightCreature(false, attacker, EffectTargetKinds::AsBoardUnit(struck),
-                                    defenderBuffWait);
-            }
-        }
-        const float toReturn = battle->CalcurateModeDelay(timing.unitAttackReturnTime, false);
-        battle->Defer(toReturn, [driverRef, unitRef, targetRef, endRoundWait, defenderBuffWait] {
-            BattleStageManager* driverNow = driverRef.Get();
-            if (!driverNow) {
+    mBattle.Defer(
+        toHit, engine::Pooled([driverRef, unitRef, targetRef, ownerRef, endRoundWait] {
+            BattleStageManager* battle = driverRef.Get();
+            if (!battle) {
                 return;
             }
-            if (BoardUnitBase* attacker = unitRef.Get(); attacker && !attacker->bDead) {
-                ResolvePassive(*driverNow, *attacker, UnitRepeatPassiveSystemEffectTimingType::After_Attack,
-                               targetRef.Get());
-                if (BoardUnitBase* still = unitRef.Get(); still && still->statManager) {
-                    still->statManager->SpendBuffTurn(BuffDecreaseTimingType::After_Attack);
+            const BEConfiguration& timing = BattleTables::GetSystemConf();
+            float defenderBuffWait = 0;
+            Duelframe::Player* side = ownerRef.Get();
+            BoardUnitBase* attacker = unitRef.Get();
+            UnitBase* struck = targetRef.Get();
+            if (side && attacker && struck && !attacker->bDead) {
+                if (auto* struckSide = EffectTargetKinds::AsPlayer(struck)) {
+                    side->FightPlayer(false, attacker->runtimeCard, struckSide);
+                } else {
+                    side->FightCreature(false, attacker, EffectTargetKinds::AsBoardUnit(struck),
+                                        defenderBuffWait);
                 }
             }
-            driverNow->DrawAllUnitBuffUI();
-            Finish(*driverNow, unitRef,
-                   endRoundWait + BattleTables::GetSystemConf().unitAttackEndTime + defenderBuffWait);
-        });
-    });
+            const float toReturn = battle->CalcurateModeDelay(timing.unitAttackReturnTime, false);
+            battle->Defer(
+                toReturn, engine::Pooled([driverRef, unitRef, targetRef, endRoundWait, defenderBuffWait] {
+                    BattleStageManager* driverNow = driverRef.Get();
+                    if (!driverNow) {
+                        return;
+                    }
+                    if (BoardUnitBase* attacker = unitRef.Get(); attacker && !attacker->bDead) {
+                        ResolvePassive(*driverNow, *attacker,
+                                       UnitRepeatPassiveSystemEffectTimingType::After_Attack,
+                                       targetRef.Get());
+                        if (BoardUnitBase* still = unitRef.Get(); still && still->statManager) {
+                            still->statManager->SpendBuffTurn(BuffDecreaseTimingType::After_Attack);
+                        }
+                    }
+                    driverNow->DrawAllUnitBuffUI();
+                    Finish(*driverNow, unitRef,
+                           endRoundWait + BattleTables::GetSystemConf().unitAttackEndTime + defenderBuffWait);
+                }));
+        }));
 }
 
 void BoardUnitAttack::Finish(BattleStageManager& driver, engine::Ref<BoardUnitBase> unit, float wait) {
     const engine::Ref<BattleStageManager> driverRef(&driver);
-    driver.Defer(driver.CalcurateModeDelay(wait, false), [driverRef, unit] {
-        // The turn ends once, also for a unit that fell to a counter-blow during its own attack.
-        if (BattleStageManager* still = driverRef.Get(); still && unit) {
-            still->SendTurnEnd(unit.Get());
-            if (BoardUnitBase* attacker = unit.Get()) {
-                still->ShowAttackRangePanel(*attacker, false);
-            }
-        }
-    });
+    driver.Defer(driver.CalcurateModeDelay(wait, false), engine::Pooled([driverRef, unit] {
+                     // The turn ends once, also for a unit that fell to a counter-blow during its own attack.
+                     if (BattleStageManager* still = driverRef.Get(); still && unit) {
+                         still->SendTurnEnd(unit.Get());
+                         if (BoardUnitBase* attacker = unit.Get()) {
+                             still->ShowAttackRangePanel(*attacker, false);
+                         }
+                     }
+                 }));
 }

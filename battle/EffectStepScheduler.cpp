@@ -90,12 +90,12 @@ void EffectStepScheduler::RunReleaseCalls() {
     if (!CanRunReleaseCalls()) {
         return;
     }
-    // A call may hold input again and wait anew.
-    std::vector<std::function<void()>> calls = std::move(mReleaseCalls);
-    mReleaseCalls.clear();
-    for (auto& call : calls) {
+    // A call may hold input again and wait anew. The two lists trade places and keep their room.
+    mRunningReleaseCalls.swap(mReleaseCalls);
+    for (auto& call : mRunningReleaseCalls) {
         call();
     }
+    mRunningReleaseCalls.clear();
 }
 
 void EffectStepScheduler::RefreshFrameWake() {

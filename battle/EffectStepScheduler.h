@@ -59,4 +59,5 @@ private:
     // Set while an InputHold is open or a holding step runs.
     bool mSchedulingHeld = false;
     std::vector<std::function<void()>> mReleaseCalls;
+    std::vector<std::function<void()>> mRunningReleaseCalls;
 };

@@ -1,6 +1,7 @@
 #include "battle/ISystemEffectBattle.h"
 
 #include "battle/Player.h"
+#include "engine/core/SmallObjectPool.h"
 
 using Duelframe::Player;
 
@@ -50,7 +51,8 @@ void ISystemEffectBattle::DrawAllUnitBuffUI() const {
             continue;
         }
         // A copy: a redraw must not see the list change under it.
-        const auto units = side->playerBoardCards;
+        const engine::PooledVector<engine::Ref<BoardUnitBase>> units(side->playerBoardCards.begin(),
+                                                                     side->playerBoardCards.end());
         for (const auto& handle : units) {
             if (BoardUnitBase* unit = handle.Get()) {
                 unit->DrawBuffUI();

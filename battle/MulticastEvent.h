@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "engine/core/SmallObjectPool.h"
 
 // An event with any number of handlers, called in subscription order. Raising works on a snapshot of the
 // handlers, so a handler may subscribe, unsubscribe or even destroy the event's owner while it runs: the
@@ -19,9 +22,11 @@ public:
     MulticastEvent(const MulticastEvent&) = delete;
     MulticastEvent& operator=(const MulticastEvent&) = delete;
 
-    Token Subscribe(Handler handler) {
+    // Handlers and their lists come from the small-object pool: every card and unit subscribes a few.
+    template <class Callable>
+    Token Subscribe(Callable&& handler) {
         const Token token = ++mLastToken;
-        mHandlers.emplace_back(token, std::make_shared<const Handler>(std::move(handler)));
+        mHandlers.emplace_back(token, MakeHandler(std::forward<Callable>(handler)));
         return token;
     }
 
@@ -42,7 +47,7 @@ public:
             (*only)(args...);
             return;
         }
-        std::vector<std::shared_ptr<const Handler>> snapshot;
+        engine::PooledVector<std::shared_ptr<const Handler>> snapshot;
         snapshot.reserve(mHandlers.size());
         for (const auto& entry : mHandlers) {
             snapshot.push_back(entry.second);
@@ -53,6 +58,16 @@ public:
     }
 
 private:
-    std::vector<std::pair<Token, std::shared_ptr<const Handler>>> mHandlers;
+    template <class Callable>
+    static std::shared_ptr<const Handler> MakeHandler(Callable&& handler) {
+        const engine::PoolAllocator<Handler> pool;
+        if constexpr (std::is_same_v<std::decay_t<Callable>, Handler>) {
+            return std::allocate_shared<Handler>(pool, std::forward<Callable>(handler));
+        } else {
+            return std::allocate_shared<Handler>(pool, engine::Pooled(std::forward<Callable>(handler)));
+        }
+    }
+
+    engine::PooledVector<std::pair<Token, std::shared_ptr<const Handler>>> mHandlers;
     Token mLastToken = 0;
 };

@@ -26,8 +26,8 @@ struct StartingValues {
     std::int32_t hitPoints = 1;
 };
 
-StartingValues ReadStartingValues(const StageTable* stage, const CardWappingTable& avatar,
-                                  bool firstMover, bool isMyteam) {
+StartingValues ReadStartingValues(const StageTable* stage, const CardWappingTable& avatar, bool firstMover,
+                                  bool isMyteam) {
     StartingValues values;
     if (!stage) {
         return values;
@@ -45,7 +45,7 @@ StartingValues ReadStartingValues(const StageTable* stage, const CardWappingTabl
 }
 
 StatPtr MakeStat(StatType type, std::int32_t base, std::int32_t max) {
-    return std::make_shared<Stat>(static_cast<std::int32_t>(type), base, 0, max);
+    return Stat::Create(static_cast<std::int32_t>(type), base, 0, max);
 }
 
 }  // namespace

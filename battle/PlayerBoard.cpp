@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SmallObjectPool.h"
 
 namespace Duelframe {
 
@@ -122,13 +123,13 @@ void Player::MakeUnitList(float delay, std::vector<RuntimeCardPtr> cardList) {
     if (cardList.empty()) {
         return;
     }
-    DeferWhileAlive(delay, [cards = std::move(cardList)](Player& side) {
-        for (std::size_t i = 0; i < cards.size(); ++i) {
-            if (!side.MakeUnit(cards[i], static_cast<std::int32_t>(i), false)) {
-                return;
-            }
-        }
-    });
+    DeferWhileAlive(delay, engine::Pooled([cards = std::move(cardList)](Player& side) {
+                        for (std::size_t i = 0; i < cards.size(); ++i) {
+                            if (!side.MakeUnit(cards[i], static_cast<std::int32_t>(i), false)) {
+                                return;
+                            }
+                        }
+                    }));
 }
 
 bool Player::checkAllBoardUnitUsedTurn(const UnitBase* passBoardUnit) const {
@@ -232,11 +233,11 @@ void Player::DeferWhileAlive(float delay, std::function<void(Player&)> step) {
         return;
     }
     battle->Defer(mHost->CalcurateModeDelay(delay, false),
-                  [self = engine::Ref<Player>(this), step = std::move(step)] {
+                  engine::Pooled([self = engine::Ref<Player>(this), step = std::move(step)] {
                       if (Player* side = self.Get()) {
                           step(*side);
                       }
-                  });
+                  }));
 }
 
 }  // namespace Duelframe

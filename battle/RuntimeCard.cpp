@@ -3,6 +3,7 @@
 #include "battle/BattleTables.h"
 #include "battle/PlayerInfo.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SmallObjectPool.h"
 
 using Duelframe::Stat;
 
@@ -12,10 +13,11 @@ constexpr std::int32_t kStatMax = 999;
 
 }  // namespace
 
-RuntimeCard::RuntimeCard() : statManager(std::make_shared<StatManager>()) {}
+RuntimeCard::RuntimeCard(ConstructionKey) : statManager(StatManager::Create()) {}
 
 std::shared_ptr<RuntimeCard> RuntimeCard::Create() {
-    return std::shared_ptr<RuntimeCard>(new RuntimeCard());
+    // A battle makes and drops dozens of cards: they come from the small-object pool.
+    return std::allocate_shared<RuntimeCard>(engine::PoolAllocator<RuntimeCard>{}, ConstructionKey{});
 }
 
 void RuntimeCard::SetInfo(const CardData& sData, std::int32_t nInstanceID, const OwnerPtr& sOwnerPlayer) {
@@ -56,17 +58,16 @@ void RuntimeCard::SetInfo(std::int64_t nCardIndex, std::int32_t nAtk, std::int32
     baseId = row->table.baseId;
 
     const bool playable = cardType == CardType::unit || cardType == CardType::magic;
+    statManager->ReserveStats(cardType == CardType::unit ? 4 : 1);
     const std::int32_t cost = row->table.cost;
-    statManager->AddStat(std::make_shared<Stat>(static_cast<std::int32_t>(StatType::MANA_COST), cost, 0,
-                                                playable ? BattleTables::GetSystemConf().maxMana : kStatMax));
+    statManager->AddStat(Stat::Create(static_cast<std::int32_t>(StatType::MANA_COST), cost, 0,
+                                      playable ? BattleTables::GetSystemConf().maxMana : kStatMax));
     if (cardType == CardType::unit) {
         // No effect lowers a unit's attack below 1.
+        statManager->AddStat(Stat::Create(static_cast<std::int32_t>(StatType::ATK), nAtk, 1, kStatMax));
+        statManager->AddStat(Stat::Create(static_cast<std::int32_t>(StatType::HP), nHP, 0, kStatMax));
         statManager->AddStat(
-            std::make_shared<Stat>(static_cast<std::int32_t>(StatType::ATK), nAtk, 1, kStatMax));
-        statManager->AddStat(
-            std::make_shared<Stat>(static_cast<std::int32_t>(StatType::HP), nHP, 0, kStatMax));
-        statManager->AddStat(
-            std::make_shared<Stat>(static_cast<std::int32_t>(StatType::AGI), row->table.speed, 0, kStatMax));
+            Stat::Create(static_cast<std::int32_t>(StatType::AGI), row->table.speed, 0, kStatMax));
     }
 }
 

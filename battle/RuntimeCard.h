@@ -22,7 +22,14 @@ class RuntimeCard : public std::enable_shared_from_this<RuntimeCard> {
 public:
     using OwnerPtr = std::shared_ptr<Duelframe::PlayerInfo>;
 
+    // Only Create makes cards: they must be shared to be handed to their stats.
+    class ConstructionKey {
+        friend class RuntimeCard;
+        ConstructionKey() = default;
+    };
+
     static std::shared_ptr<RuntimeCard> Create();
+    explicit RuntimeCard(ConstructionKey);
 
     // From an owned card's record: its index, attack and hit points.
     void SetInfo(const CardData& sData, std::int32_t nInstanceID, const OwnerPtr& sOwnerPlayer);
@@ -53,9 +60,6 @@ public:
     engine::Ref<BoardUnitBase> ownerUnit;  // set by the board while the card is on it
     CardType cardType = CardType::none;
     CardZoneType respawnPositionType = CardZoneType::GetCard_Ani_Postion;
-
-private:
-    RuntimeCard();
 };
 
 using RuntimeCardPtr = std::shared_ptr<RuntimeCard>;

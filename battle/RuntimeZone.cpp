@@ -20,6 +20,11 @@ void RuntimeZone::InsertCard(std::int32_t index, const RuntimeCardPtr& card, boo
     const auto position = std::clamp<std::int64_t>(index, 0, static_cast<std::int64_t>(cards.size()));
     // Held by value: a handler may drop the caller's reference.
     const RuntimeCardPtr added = card;
+    // Room for a full zone at the first growth: zones fill and drain all battle long.
+    if (cards.size() == cards.capacity()) {
+        cards.reserve(
+            std::max<std::size_t>(static_cast<std::size_t>(std::max(maxCards, 0)), cards.size() * 2));
+    }
     cards.insert(cards.begin() + position, added);
     SetNumCards(static_cast<std::int32_t>(cards.size()));
     onCardAdded.Raise(added, bAddAnimation);

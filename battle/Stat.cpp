@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/SmallObjectPool.h"
+
 namespace Duelframe {
 
 namespace {
@@ -16,6 +18,10 @@ Modifier* FirstBuff(std::vector<Modifier>& modifiers) {
 
 Stat::Stat(std::int32_t id, std::int32_t base, std::int32_t min, std::int32_t max)
     : statId(id), originalValue(base), minValue(min), maxValue(max), mBaseValue(base) {}
+
+std::shared_ptr<Stat> Stat::Create(std::int32_t id, std::int32_t base, std::int32_t min, std::int32_t max) {
+    return std::allocate_shared<Stat>(engine::PoolAllocator<Stat>{}, id, base, min, max);
+}
 
 void Stat::SetBaseValue(std::int32_t value) {
     const std::int32_t old = mBaseValue;
@@ -130,7 +136,7 @@ std::int32_t Stat::RemoveBuffs(const std::function<bool(const Modifier&)>& selec
 }
 
 std::shared_ptr<Stat> Stat::Clone() const {
-    auto copy = std::make_shared<Stat>(statId, mBaseValue, minValue, maxValue);
+    auto copy = Create(statId, mBaseValue, minValue, maxValue);
     copy->originalValue = originalValue;
     for (const Modifier& modifier : mModifiers) {
         copy->AddModifier(modifier.Clone(), true);

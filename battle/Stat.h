@@ -21,6 +21,9 @@ public:
 
     Stat() = default;
     Stat(std::int32_t id, std::int32_t base, std::int32_t min, std::int32_t max);
+    // A shared stat from the small-object pool: every card of a battle makes a few.
+    static std::shared_ptr<Stat> Create(std::int32_t id, std::int32_t base, std::int32_t min,
+                                        std::int32_t max);
     Stat(const Stat&) = delete;
     Stat& operator=(const Stat&) = delete;
     virtual ~Stat() = default;

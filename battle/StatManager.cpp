@@ -7,6 +7,7 @@
 #include "battle/IBattleFeedback.h"
 #include "battle/PlayerInfo.h"
 #include "battle/RuntimeCard.h"
+#include "engine/core/SmallObjectPool.h"
 
 using Duelframe::Modifier;
 using Duelframe::Stat;
@@ -35,6 +36,10 @@ std::string EffectText(SystemEffectType type, std::int32_t amount) {
 
 }  // namespace
 
+std::shared_ptr<StatManager> StatManager::Create() {
+    return std::allocate_shared<StatManager>(engine::PoolAllocator<StatManager>{});
+}
+
 void StatManager::Init(bool myteam, const std::shared_ptr<Duelframe::PlayerInfo>& playerInfo) {
     isMyteam = myteam;
     mSideCard = RuntimeCard::Create();
@@ -49,27 +54,32 @@ void StatManager::AddStat(StatPtr stat) {
     if (!stat || !IsDefinedStatType(stat->statId) || FindStat(static_cast<StatType>(stat->statId))) {
         return;
     }
+    mStatSlots[static_cast<std::size_t>(stat->statId)] = static_cast<std::int8_t>(mStats.size());
     mStats.push_back(std::move(stat));
 }
 
-Stat* StatManager::FindStat(StatType type) const {
-    const auto id = static_cast<std::int32_t>(type);
-    for (const StatPtr& stat : mStats) {
-        if (stat->statId == id) {
-            return stat.get();
-        }
+void StatManager::ResetStat() {
+    mStats.clear();
+    mStatSlots = EmptySlots();
+}
+
+const StatPtr* StatManager::FindSlot(StatType type) const {
+    // Unsigned, so that a negative type falls outside the table too.
+    const auto id = static_cast<std::size_t>(static_cast<std::uint32_t>(type));
+    if (id >= mStatSlots.size() || mStatSlots[id] < 0) {
+        return nullptr;
     }
-    return nullptr;
+    return &mStats[static_cast<std::size_t>(mStatSlots[id])];
+}
+
+Stat* StatManager::FindStat(StatType type) const {
+    const StatPtr* slot = FindSlot(type);
+    return slot ? slot->get() : nullptr;
 }
 
 StatPtr StatManager::GetStat(StatType type) const {
-    const auto id = static_cast<std::int32_t>(type);
-    for (const StatPtr& stat : mStats) {
-        if (stat->statId == id) {
-            return stat;
-        }
-    }
-    return nullptr;
+    const StatPtr* slot = FindSlot(type);
+    return slot ? *slot : nullptr;
 }
 
 std::int32_t StatManager::GetStatValue(StatType type) const {
@@ -189,7 +199,7 @@ void StatManager::AddBuff(StatType eStatType, const Modifier& modifier, const Ru
                           bool bChangeCondtion_Duration) {
     StatPtr stat = GetStat(eStatType);
     if (!stat) {
-        AddStat(std::make_shared<Stat>(static_cast<std::int32_t>(eStatType), 0, 0, kBuffStatMax));
+        AddStat(Stat::Create(static_cast<std::int32_t>(eStatType), 0, 0, kBuffStatMax));
         stat = GetStat(eStatType);
         if (!stat) {
             return;  // not a stat type
@@ -229,6 +239,11 @@ void StatManager::AddBuff(StatType eStatType, const Modifier& modifier, const Ru
 }
 
 bool StatManager::SpendBuffTurn(BuffDecreaseTimingType eDecreaseTimingType) {
+    // A stat without modifiers has nothing to spend and raises nothing: most cards carry no buff.
+    if (std::none_of(mStats.begin(), mStats.end(),
+                     [](const StatPtr& stat) { return !stat->GetModifiers().empty(); })) {
+        return false;
+    }
     const std::vector<StatPtr> stats = mStats;
     bool spent = false;
     for (const StatPtr& stat : stats) {
@@ -317,7 +332,8 @@ bool StatManager::TransferStat(StatType downStatType, StatType upStatType, std::
 }
 
 std::shared_ptr<StatManager> StatManager::Clone() const {
-    auto copy = std::make_shared<StatManager>();
+    auto copy = Create();
+    copy->ReserveStats(mStats.size());
     for (const StatPtr& stat : mStats) {
         copy->AddStat(stat->Clone());
     }

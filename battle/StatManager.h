@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,6 +27,8 @@ class PlayerInfo;
 class StatManager {
 public:
     StatManager() = default;
+    // A shared manager from the small-object pool, as every card of a battle holds one.
+    static std::shared_ptr<StatManager> Create();
     StatManager(const StatManager&) = delete;
     StatManager& operator=(const StatManager&) = delete;
     virtual ~StatManager() = default;
@@ -35,6 +38,7 @@ public:
 
     // Ignored for null, an undefined type or a type already present.
     void AddStat(Duelframe::StatPtr stat);
+    void ReserveStats(std::size_t count) { mStats.reserve(count); }
     Duelframe::StatPtr GetStat(StatType type) const;
     bool HasStat(StatType type) const { return FindStat(type) != nullptr; }
     const std::vector<Duelframe::StatPtr>& GetStats() const { return mStats; }
@@ -73,7 +77,7 @@ public:
     void RemoveStatModifierAll(StatType type);
     // Moves base value from the down stat into the up stat. False, changing nothing, without a down stat.
     bool TransferStat(StatType downStatType, StatType upStatType, std::int32_t minDownStatValue);
-    void ResetStat() { mStats.clear(); }
+    void ResetStat();
     // Copies every stat with its modifiers; team and card are the caller's to set.
     virtual std::shared_ptr<StatManager> Clone() const;
     // True when the card has a board unit.
@@ -85,10 +89,19 @@ public:
     bool isMyteam = false;
 
 private:
+    static constexpr std::size_t kStatTypeCount = static_cast<std::size_t>(StatType::Player_ShieldHP) + 1;
+    static constexpr std::array<std::int8_t, kStatTypeCount> EmptySlots() {
+        std::array<std::int8_t, kStatTypeCount> slots{};
+        slots.fill(-1);
+        return slots;
+    }
+    const Duelframe::StatPtr* FindSlot(StatType type) const;
     Duelframe::Stat* FindStat(StatType type) const;
     void ShowText(UIFXAnimationType type, const std::string& text) const;
 
     std::vector<Duelframe::StatPtr> mStats;
+    // Where each stat type sits in mStats, -1 for none: stats are read many times a turn.
+    std::array<std::int8_t, kStatTypeCount> mStatSlots = EmptySlots();
     std::weak_ptr<RuntimeCard> mRuntimeCard;
     std::shared_ptr<RuntimeCard> mSideCard;  // a side's stand-in card; cards own their managers instead
 };

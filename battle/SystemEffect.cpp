@@ -10,6 +10,7 @@
 #include "battle/RandomSyncReader.h"
 #include "battle/SystemEffectCondition.h"
 #include "battle/SystemEffectFilter.h"
+#include "engine/core/SmallObjectPool.h"
 #include "tables/EnumNames.h"
 
 using Duelframe::Player;
@@ -261,9 +262,10 @@ void SystemEffect::MoveDead(BoardUnitBase& unit) {
 }
 
 void SystemEffect::DrawLater(Player& side, float delay, std::int32_t count) {
-    mBattle.Defer(delay, [sideRef = engine::Ref<Player>(&side), count] {
-        if (Player* drawer = sideRef.Get()) {
-            drawer->CallStartingCardOnHandZone(count, false, 0.0f, 0.1f, CardZoneType::GetCard_Ani_Postion);
-        }
-    });
+    mBattle.Defer(delay, engine::Pooled([sideRef = engine::Ref<Player>(&side), count] {
+                      if (Player* drawer = sideRef.Get()) {
+                          drawer->CallStartingCardOnHandZone(count, false, 0.0f, 0.1f,
+                                                             CardZoneType::GetCard_Ani_Postion);
+                      }
+                  }));
 }

@@ -8,6 +8,7 @@
 #include "battle/InGameCommonVFXType.h"
 #include "battle/RuntimeCard.h"
 #include "battle/StatType.h"
+#include "engine/core/SmallObjectPool.h"
 #include "tables/SystemEffectData.h"
 
 class BoardUnitBase;
@@ -202,8 +203,8 @@ private:
     // battle, so it does not depend on this object living on.
     template <class Step>
     void DeferStep(float delay, Step step) {
-        mBattle.Defer(delay,
-                      [effect = SystemEffect(mBattle), step = std::move(step)]() mutable { step(effect); });
+        mBattle.Defer(delay, engine::Pooled([effect = SystemEffect(mBattle),
+                                             step = std::move(step)]() mutable { step(effect); }));
     }
 
     ISystemEffectBattle& mBattle;

@@ -2,6 +2,7 @@
 // whole headless battles of the computer against itself, fought and replayed on the engine clock.
 #include <benchmark/benchmark.h>
 
+#include <bit>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -339,9 +340,29 @@ double CountAllocationsPerBattle(Battle&& battle) {
     return static_cast<double>(heap.Allocations()) / kCountedBattles;
 }
 
+// A 32-bit checksum (exact as a counter) of the end states, game times and frame counts of battles of fixed
+// seeds on an engine of their own: both sides of a comparison fight the same ones from the same clock, so a
+// change that alters a battle shows here.
+double StateChecksum(float timeScale, engine::Pacing pacing) {
+    constexpr std::uint64_t kFirstSeed = 1'000'001;
+    constexpr int kCheckedBattles = 16;
+    HeadlessBattle battle;
+    std::uint64_t sum = 0;
+    for (int i = 0; i < kCheckedBattles; ++i) {
+        const double gameSeconds =
+            battle.Fight(kFirstSeed + static_cast<std::uint64_t>(i), timeScale, pacing);
+        for (const std::uint64_t part : {battle.GetStateHash(), std::bit_cast<std::uint64_t>(gameSeconds),
+                                         static_cast<std::uint64_t>(engine::Time::FrameCount())}) {
+            sum = sum * 1'000'003 + part;
+        }
+    }
+    return static_cast<double>((sum ^ (sum >> 32)) & 0xffff'ffffU);
+}
+
 // Whole battles at that time scale (game seconds per frame of 1/60 s), stepped in that pacing.
 void RunHeadlessBattles(benchmark::State& state, engine::Pacing pacing) {
-    HeadlessBattle battle;
+    auto timed = std::make_unique<HeadlessBattle>();
+    HeadlessBattle& battle = *timed;
     const auto timeScale = static_cast<float>(state.range(0));
     double gameSeconds = 0;
     std::uint64_t seed = 1;
@@ -358,6 +379,8 @@ void RunHeadlessBattles(benchmark::State& state, engine::Pacing pacing) {
         benchmark::Counter(static_cast<double>(actions), benchmark::Counter::kAvgIterations);
     state.counters["allocations_per_battle"] =
         CountAllocationsPerBattle([&] { battle.Fight(seed++, timeScale, pacing); });
+    timed.reset();  // one engine at a time
+    state.counters["state_checksum"] = StateChecksum(timeScale, pacing);
     state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
     state.counters["battles_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

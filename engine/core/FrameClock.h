@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -91,10 +92,16 @@ private:
         if (!(time > 0) || !(increment > 0) || !std::isfinite(time)) {
             return 0;
         }
-        int exponent = 0;
-        std::frexp(time, &exponent);
-        const double rangeEnd = std::ldexp(1.0, exponent);
-        const double unit = std::ldexp(1.0, exponent - std::numeric_limits<double>::digits);
+        // The range [2^(e-1), 2^e) holding time and its unit 2^(e-53), read off the bits: this runs on every
+        // skip, and frexp and ldexp are library calls. Times too small for a normal unit are walked.
+        const auto biased = static_cast<int>(std::bit_cast<std::uint64_t>(time) >> kMantissaBits);
+        if (biased <= kMantissaBits || biased + 1 >= kMaxBiasedExponent) {
+            return 0;
+        }
+        const double rangeEnd =
+            std::bit_cast<double>(static_cast<std::uint64_t>(biased + 1) << kMantissaBits);
+        const double unit =
+            std::bit_cast<double>(static_cast<std::uint64_t>(biased - kMantissaBits) << kMantissaBits);
         const double first = (time + increment) - time;
         const double next = time + first;
         if (first <= 0 || next + increment >= rangeEnd - unit || (next + increment) - next != first) {
@@ -109,6 +116,9 @@ private:
         sumStep = first;
         return room < static_cast<double>(limit) ? static_cast<std::int64_t>(room) : limit;
     }
+
+    static constexpr int kMantissaBits = std::numeric_limits<double>::digits - 1;
+    static constexpr int kMaxBiasedExponent = 0x7ff;
 
     double mStep;
     std::int64_t mFrameCount = 0;

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "engine/core/AsyncOperation.h"
-#include "engine/core/RoutineFramePool.h"
 #include "engine/core/RoutineWait.h"
+#include "engine/core/SmallObjectPool.h"
 
 namespace engine {
 
@@ -25,9 +25,9 @@ public:
         Handle parent;  // the routine awaiting this one
         std::exception_ptr exception;
 
-        static void* operator new(std::size_t size) { return RoutineFramePool::Allocate(size); }
+        static void* operator new(std::size_t size) { return SmallObjectPool::Allocate(size); }
         static void operator delete(void* frame, std::size_t size) noexcept {
-            RoutineFramePool::Release(frame, size);
+            SmallObjectPool::Release(frame, size);
         }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/core/SmallObjectPool.h"
 
 namespace engine {
 
@@ -37,6 +38,12 @@ private:
         std::uint64_t id;
         int running = 0;  // nesting depth of resumes now on the stack
         bool stopped = false;
+
+        // As many entries come and go as routines.
+        static void* operator new(std::size_t size) { return SmallObjectPool::Allocate(size); }
+        static void operator delete(void* block, std::size_t size) noexcept {
+            SmallObjectPool::Release(block, size);
+        }
     };
 
     void Resume(Entry& entry, Routine::Handle innermost);

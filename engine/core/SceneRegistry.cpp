@@ -403,6 +403,9 @@ void SceneRegistry::AddWakes(EarliestWake& wakes) const {
         for (const Behaviour* behaviour : *list) {
             if (behaviour->mStarted && behaviour->mActiveAndEnabled) {
                 wakes.Add(behaviour->mFrameWake);
+                if (wakes.NeedsNextFrame()) {
+                    return;  // nothing later can make the next frame any sooner
+                }
             }
         }
     }

@@ -1,4 +1,4 @@
-#include "engine/core/RoutineFramePool.h"
+#include "engine/core/SmallObjectPool.h"
 
 #include <array>
 #include <new>
@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;  // the sanitizer must see every frame's end
+constexpr bool kPooled = false;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
 constexpr bool kPooled = false;
@@ -18,12 +18,12 @@ constexpr bool kPooled = true;
 constexpr bool kPooled = true;
 #endif
 
-constexpr std::size_t kGranule = 64;
+constexpr std::size_t kGranule = SmallObjectPool::kAlignment;
 constexpr std::size_t kLargestPooled = 2048;
 constexpr std::size_t kClasses = kLargestPooled / kGranule;
 
-struct FreeFrame {
-    FreeFrame* next;
+struct FreeBlock {
+    FreeBlock* next;
 };
 
 class FreeLists {
@@ -33,9 +33,9 @@ public:
     FreeLists& operator=(const FreeLists&) = delete;
     ~FreeLists() {
         mClosed = true;
-        for (FreeFrame* head : mHeads) {
+        for (FreeBlock* head : mHeads) {
             while (head) {
-                FreeFrame* next = head->next;
+                FreeBlock* next = head->next;
                 ::operator delete(head);
                 head = next;
             }
@@ -43,26 +43,26 @@ public:
     }
 
     void* Take(std::size_t sizeClass) {
-        FreeFrame* head = mHeads[sizeClass];
+        FreeBlock* head = mHeads[sizeClass];
         if (!head) {
             return ::operator new((sizeClass + 1) * kGranule);
         }
         mHeads[sizeClass] = head->next;
         return head;
     }
-    void Give(void* frame, std::size_t sizeClass) noexcept {
-        // A routine ended by an object that outlives the thread's pool goes straight back to the heap.
+    void Give(void* block, std::size_t sizeClass) noexcept {
+        // A block freed by an object that outlives the thread's pool goes straight back to the heap.
         if (mClosed) {
-            ::operator delete(frame);
+            ::operator delete(block);
             return;
         }
-        auto* freed = static_cast<FreeFrame*>(frame);
+        auto* freed = static_cast<FreeBlock*>(block);
         freed->next = mHeads[sizeClass];
         mHeads[sizeClass] = freed;
     }
 
 private:
-    std::array<FreeFrame*, kClasses> mHeads{};
+    std::array<FreeBlock*, kClasses> mHeads{};
     bool mClosed = false;
 };
 
@@ -74,19 +74,19 @@ std::size_t SizeClass(std::size_t size) {
 
 }  // namespace
 
-void* RoutineFramePool::Allocate(std::size_t size) {
+void* SmallObjectPool::Allocate(std::size_t size) {
     if (!kPooled || size == 0 || size > kLargestPooled) {
         return ::operator new(size);
     }
     return tFreeLists.Take(SizeClass(size));
 }
 
-void RoutineFramePool::Release(void* frame, std::size_t size) noexcept {
+void SmallObjectPool::Release(void* block, std::size_t size) noexcept {
     if (!kPooled || size == 0 || size > kLargestPooled) {
-        ::operator delete(frame);
+        ::operator delete(block);
         return;
     }
-    tFreeLists.Give(frame, SizeClass(size));
+    tFreeLists.Give(block, SizeClass(size));
 }
 
 }  // namespace engine
