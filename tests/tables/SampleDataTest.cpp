@@ -7,7 +7,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+#include <regex>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -104,6 +108,46 @@ TEST_F(SampleDataTest, KoreanFilesLoadToo) {
     EXPECT_THAT(LogProblems(), ::testing::IsEmpty());
     EXPECT_EQ(GameTableManager::GetText(100000062), "확인");
     EXPECT_FALSE(GameTableManager::GetText(9010).empty());
+}
+
+// A Korean player reads every downloaded text in Korean: each English row has a Korean row with the same
+// placeholders, and no Korean row is left in English.
+TEST_F(SampleDataTest, EveryEnglishTextHasAKoreanRowWithItsPlaceholders) {
+    // Link names that read the same in every language.
+    const std::set<std::int32_t> keptLatin{1030011, 1030012, 1030013};
+    const std::regex placeholder(R"(\{[^{}]*\})");
+    const std::regex latinWord("[A-Za-z]{2,}");
+    const auto placeholders = [&placeholder](const std::string& text) {
+        std::multiset<std::string> found;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder);
+             it != std::sregex_iterator(); ++it)
+            found.insert(it->str());
+        return found;
+    };
+    const auto texts = [this](const std::string& language) {
+        Store().ReloadTextTables(language);
+        std::map<std::int32_t, std::string> byId;
+        if (const Table<TextTable>* table = Store().FindTable<TextTable>()) {
+            for (const auto& [index, row] : *table)
+                byId.emplace(index, row.text);
+        }
+        return byId;
+    };
+    const std::map<std::int32_t, std::string> english = texts("en");
+    const std::map<std::int32_t, std::string> korean = texts("kr");
+    ASSERT_FALSE(english.empty());
+    EXPECT_THAT(LogProblems(), ::testing::IsEmpty());
+    for (const auto& [index, text] : english) {
+        const auto row = korean.find(index);
+        ASSERT_NE(row, korean.end()) << index << " has no Korean row";
+        EXPECT_EQ(placeholders(row->second), placeholders(text)) << index << ": " << row->second;
+        const bool allAscii = std::all_of(row->second.begin(), row->second.end(),
+                                          [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (allAscii && !keptLatin.contains(index)) {
+            EXPECT_FALSE(std::regex_search(row->second, latinWord))
+                << index << " is English: " << row->second;
+        }
+    }
 }
 
 class PassRunner : public engine::Behaviour {
