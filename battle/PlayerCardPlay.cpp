@@ -181,6 +181,8 @@ bool Player::RunSystemEffect(const RuntimeCardPtr& cardItem, UnitBase* sTarget,
     mHost->ClearCurrentActionDeadUnit();
     const auto direction = FindDirection(*row);
     if (!direction || row->lSelectCardMagicSystemEffectData.empty()) {
+        // Such a card runs no after-using effects; a tutorial step may still follow its use.
+        mHost->OpenCardUseTutorialStep(*this, cardItem);
         ReturnInput();
         return true;
     }
@@ -251,7 +253,16 @@ bool Player::SelectTargetSystemEffect(float delayTime, const RuntimeCardPtr& car
             const float t2 = first.SystemEffectAfterUsingCard(0, 1, card, target.Get(), Alive(hit));
             first.DeferWhileAlive(t2, [card, target, hit](Player& second) {
                 const float t3 = second.SystemEffectAfterUsingCard(0, 2, card, target.Get(), Alive(hit));
-                second.DeferWhileAlive(t3, [](Player& last) { last.mHost->StartSystemEffectDeadUnit(); });
+                second.DeferWhileAlive(t3, [card](Player& last) {
+                    const auto step = last.mHost->OpenCardUseTutorialStep(last, card);
+                    if (!step) {
+                        last.mHost->StartSystemEffectDeadUnit();
+                        return;
+                    }
+                    // The step holds the chain for its own duration, not the mode's.
+                    last.DeferUnscaledWhileAlive(*step,
+                                                 [](Player& end) { end.mHost->StartSystemEffectDeadUnit(); });
+                });
             });
         });
     });
