@@ -7,6 +7,7 @@
 #include "engine/media/VideoPlayer.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/Widget.h"
+#include "screens/cards/CardShopTemplateParts.h"
 #include "screens/cards/ListViewTemplate.h"
 #include "screens/cards/ReadyDeckPaneTemplate.h"
 #include "screens/lobby/TutorialOverlayTemplate.h"
@@ -165,6 +166,9 @@ void BuildReady(engine::GameObject& root) {
     videoTitle.SetColor(engine::Color::White());
     videoDesc.SetFontSize(30);
     tutorialStage.SetPreviewParts(&video, &player, &videoTitle, &videoDesc);
+    // With the tutorial stages only: above their film, pointing down at Start.
+    TutorialOverlayTemplate::AddPointerOverlay(tutorial, kFirstReadyTutorial, kFirstReadyTutorialText,
+                                               {{0, 120}, {0, -700}});
     parts.tutorialStage = &tutorialStage;
 
     engine::GameObject& pvp = AddChild(root, "PVPStage", {0, 200});
@@ -192,9 +196,6 @@ void BuildReady(engine::GameObject& root) {
         root, "Start", {0, -780}, {480, 120}, [&window] { window.OnClickStart(); }, &startText);
     parts.startBtnText = startText;
     parts.offStartBtnText = startText;
-    // Above the stage pane's film, pointing down at Start.
-    TutorialOverlayTemplate::AddPointerOverlay(root, kFirstReadyTutorial, kFirstReadyTutorialText,
-                                               {{0, 120}, {0, -700}});
     window.SetParts(parts);
     AdoptChildPanels(window);
 }
@@ -211,6 +212,7 @@ void BuildMatching(engine::GameObject& root) {
     slotParts.userName = &AddLabel(slot, "UserName", {}, {0, -20});
     slotParts.tier = &AddLabel(slot, "Tier", {}, {0, -90});
     slotParts.arenaPoint = &AddLabel(slot, "ArenaPoint", {}, {0, -160});
+    slotParts.contentsPanel = &CardShopTemplateParts::AddCardHolder(slot, {-280, 120}, 1);
     slotItem.SetParts(slotParts);
     parts.playerSlot = &slotItem;
     parts.remainPanel = &AddChild(root, "RemainPanel", {0, -150});
@@ -403,6 +405,8 @@ void BuildGameResult(engine::GameObject& root) {
     parts.placementCompleteTierIcon =
         &AddSprite(placement, "CompleteTierIcon", "badge", {100, 100}, {0, -120});
     parts.commanderHPPanel = &AddChild(root, "CommanderHPPanel", {0, -350});
+    parts.prevCommanderPanel = &CardShopTemplateParts::AddCardHolder(*parts.commanderHPPanel, {-300, 180}, 1);
+    parts.nextCommanderPanel = &CardShopTemplateParts::AddCardHolder(*parts.commanderHPPanel, {300, 180}, 1);
     parts.commanderText = &AddLabel(*parts.commanderHPPanel, "CommanderHP", {}, {0, 70});
     parts.commanderText->SetColor(engine::Color::White());
     for (int i = 0; i < kPips; ++i) {

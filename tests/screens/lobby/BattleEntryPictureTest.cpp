@@ -133,6 +133,14 @@ TEST_F(BattleEntryPictureTest, TheMatchingMulliganAndDisconnectWindowsDrawTheirT
     ASSERT_TRUE(picture);
     EXPECT_TRUE(HasGlyphs(*picture, *FindLabel(*matching, "RemainPanel/RemainTime")));
     EXPECT_TRUE(HasGlyphs(*picture, *FindLabel(*matching, "PlayerSlot/UserName")));
+    // The tier's commander art beside the slot, in its own colour against the window's frame.
+    const engine::Transform* commander = matching->GetTransform().Find("PlayerSlot/CardView");
+    ASSERT_NE(commander, nullptr);
+    ASSERT_EQ(commander->GetChildCount(), 1);
+    const engine::Vector3 art = commander->GetPosition();
+    EXPECT_FALSE(Near(At(*picture, art + engine::Vector3{-60, -50, 0}),
+                      At(*picture, art + engine::Vector3{0, -150, 0}), 0.05f))
+        << "the commander art shows";
     matching->Close();
 
     UserManager::Instance().SetCurrentPlayStage(101);
@@ -208,18 +216,19 @@ TEST_F(BattleEntryPictureTest, TutorialBalloonsAndTheReadyOverlayDrawTheirMessag
     StepSeconds(1);
     auto picture = Render("ready-tutorial-overlay");
     ASSERT_TRUE(picture);
-    const engine::ui::Label* overlayMessage = FindLabel(*ready, "Tutorial/RootPanel/Balloon/Message");
+    const engine::ui::Label* overlayMessage =
+        FindLabel(*ready, "TutorialStage/Tutorial/RootPanel/Balloon/Message");
     ASSERT_NE(overlayMessage, nullptr);
     ASSERT_TRUE(overlayMessage->GetGameObject().IsActiveInHierarchy());
     EXPECT_TRUE(HasGlyphs(*picture, *overlayMessage));
-    const engine::Transform* pointer = ready->GetTransform().Find("Tutorial/RootPanel/Pointer");
+    const engine::Transform* pointer = ready->GetTransform().Find("TutorialStage/Tutorial/RootPanel/Pointer");
     ASSERT_NE(pointer, nullptr);
     const engine::Color mark = At(*picture, pointer->GetPosition());
     EXPECT_GT(mark.r, mark.b + 0.3f) << "the pointer in the warm placeholder colour";
 
     // Its close button completes the tutorial: the overlay stays closed from then on.
     ready->GetTransform()
-        .Find("Tutorial/RootPanel/Balloon/Close")
+        .Find("TutorialStage/Tutorial/RootPanel/Balloon/Close")
         ->GetGameObject()
         .GetComponent<engine::ui::Button>()
         ->Click();
