@@ -150,6 +150,6 @@ void BuildLobbyWindow(engine::GameObject& root) {
     AddTextButton(root, "SignOut", kSignOutText, {260, -700}, [&window] { window.OnChangeLoginScene(); });
     // A new player's first lobby: the intro film and a pointer at Battle.
     TutorialOverlayTemplate::AddMovieOverlay(root, kFirstLobbyTutorial, kFirstLobbyTutorialText,
-                                             {{0, -300}, at(0) + engine::Vector2{0, 70}}, kIntroMovie);
+                                             {{0, -120}, at(0) + engine::Vector2{0, 70}}, kIntroMovie);
     window.SetParts(std::move(parts));
 }

@@ -142,6 +142,11 @@ protected:
                mDriver->GetUnitBaseManager()->CheckIsCurrentMyPlayerTurn();
     }
 
+    static UIBaseWindow* TopWindow() {
+        const auto shown = UIManager::Instance().GetBands().TopDown();
+        return shown.empty() ? nullptr : shown.front().Get();
+    }
+
     int ShownStep() {
         const auto* step = Shown<UIWindowStageTutorial>();
         return step ? step->GetTutorialIndex() : 0;
@@ -158,6 +163,21 @@ TEST_F(TutorialWalkTest, ANewPlayerFollowsTheFirstTutorialBattleHomeAndIsOffered
     UIWindowLobby* lobby = nullptr;
     ASSERT_TRUE(StepUntil([&] { return (lobby = Shown<UIWindowLobby>()) != nullptr; }, kWalkDeadline));
     StepSeconds(2);
+    // The day's popups over the lobby go by their close buttons.
+    for (int popups = 0; popups < 3 && TopWindow() != lobby; ++popups) {
+        ClickOn(*TopWindow(), "Close");
+        StepSeconds(0.5);
+    }
+    ASSERT_EQ(TopWindow(), lobby);
+    // A new player's first lobby plays the intro film over everything until it is closed.
+    const engine::Transform* intro = lobby->GetTransform().Find("Tutorial/RootPanel");
+    ASSERT_NE(intro, nullptr);
+    ASSERT_TRUE(intro->GetGameObject().IsActiveSelf()) << "no intro overlay for a new player";
+    ClickOn(*lobby, "Menu/Battle");
+    EXPECT_EQ(Shown<UIWindowReady>(), nullptr) << "Battle answered through the intro's dim";
+    ClickOn(*lobby, "Tutorial/RootPanel/Balloon/Close");
+    EXPECT_FALSE(intro->GetGameObject().IsActiveSelf());
+    EXPECT_TRUE(TutorialManager::Instance().IsCompleteStep(1));
 
     ClickOn(*lobby, "Menu/Battle");
     UIWindowReady* ready = nullptr;
