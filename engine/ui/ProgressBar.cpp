@@ -49,7 +49,8 @@ void ProgressBar::SetFillDirection(FillDirection direction) {
     const bool wasHorizontal = IsHorizontal();
     mFillDirection = direction;
     if (wasHorizontal != IsHorizontal()) {
-        // The old fill sized the foreground along the axis it no longer fills: it covers the background there.
+        // The old fill sized the foreground along the axis it no longer fills: it covers the background
+        // there.
         CoverAcross(wasHorizontal);
     }
     ForceUpdate();
