@@ -75,6 +75,12 @@ void BattleStageHost::StartSystemEffectDeadUnit() {
     }
 }
 
+std::optional<float> BattleStageHost::OpenCardUseTutorialStep(const Duelframe::Player& side,
+                                                              const std::shared_ptr<RuntimeCard>& card) {
+    BattleStageManager* driver = mDriver.Get();
+    return driver ? driver->OpenCardUseTutorialStep(side, card) : std::nullopt;
+}
+
 void BattleStageHost::ShowUnitEffect(const UnitBase& unit, std::int32_t effectId) {
     if (BattleStageManager* driver = mDriver.Get()) {
         driver->ShowUnitEffect(unit, effectId);

@@ -22,6 +22,8 @@ public:
     void ClearCurrentActionDeadUnit() override;
     void AddCurrentActionDeadUnit(BoardUnitBase& unit) override;
     void StartSystemEffectDeadUnit() override;
+    std::optional<float> OpenCardUseTutorialStep(const Duelframe::Player& side,
+                                                 const std::shared_ptr<RuntimeCard>& card) override;
     void ShowUnitEffect(const UnitBase& unit, std::int32_t effectId) override;
     void PlayCameraShake(InGameCameraShakeType type) override;
     std::int32_t GetTurnOverRemainTime() const override;

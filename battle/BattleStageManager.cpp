@@ -537,8 +537,10 @@ engine::Routine BattleStageManager::PlayerTurnStart(engine::Ref<Player> sSide, b
         // A side's step is asked with the side's own card, made from its avatar row.
         const RuntimeCardPtr sideCard = RuntimeCard::Create();
         sideCard->SetInfo(sSide->playerInfo->cardIndex, sSide->playerInfo->instanceId, sSide->playerInfo);
-        if (mView->OpenTutorialStep(sSide->isMyteam, GetCurrentPlayStageIndex(), currentRound,
-                                    kTutorialTurnStart, sideCard, &sSide->GetTransform())) {
+        const auto step = mView->OpenTutorialStep(sSide->isMyteam, GetCurrentPlayStageIndex(), currentRound,
+                                                  kTutorialTurnStart, sideCard, &sSide->GetTransform());
+        // A step that waits for a card to be used must let the turn begin, or neither could ever happen.
+        if (step && step->duration > 0) {
             co_await engine::WaitWhile(
                 [this] { return mView->IsTutorialStepShown() && mView->IsTutorialTouchBlock(); });
         }
@@ -682,6 +684,19 @@ engine::Routine BattleStageManager::TurnEndSystemEffect(bool /*bStartGame*/) {
     next->InitTurnValue = next->TurnValue;
     mView->MoveCameraTo(*next);
     StartCoroutine(TurnStartProcess(engine::Ref<UnitBase>(next), bPrevIsPlayerTurn, bPrevIsMyteam, false));
+}
+
+std::optional<float> BattleStageManager::OpenCardUseTutorialStep(const Duelframe::Player& side,
+                                                                 const RuntimeCardPtr& card) {
+    if (GetCurrentPlayStageMode() != StageModeType::Tutorial || !card) {
+        return std::nullopt;
+    }
+    const auto step = mView->OpenTutorialStep(side.isMyteam, GetCurrentPlayStageIndex(), currentRound,
+                                              kTutorialCardUse, card, nullptr);
+    if (!step) {
+        return std::nullopt;
+    }
+    return step->duration;
 }
 
 engine::Routine BattleStageManager::SystemEffectDeadUnit(bool bCallPlayeStatus) {

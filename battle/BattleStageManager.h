@@ -58,8 +58,9 @@ public:
     static constexpr std::int32_t kStartSoundCount = 4;
     static constexpr std::int32_t kLocalInstanceId = 1000;
     static constexpr std::int32_t kOtherInstanceId = 2000;
-    // The battle tutorial's condition kind of a turn's start.
-    static constexpr std::int32_t kTutorialTurnStart = 1;
+    // The battle tutorial's condition kinds.
+    static constexpr std::int32_t kTutorialTurnStart = static_cast<std::int32_t>(TutorialCndType::turnStart);
+    static constexpr std::int32_t kTutorialCardUse = static_cast<std::int32_t>(TutorialCndType::useCard);
     static constexpr std::int32_t kNextActorAttempts = 3;
     static constexpr std::int32_t kSessionExpiredCode = 12001120;
     // Effects shown on a unit at its turn start.
@@ -104,6 +105,8 @@ public:
     virtual void EndTurn();
     engine::Routine TurnEndSystemEffect(bool bStartGame);
     engine::Routine SystemEffectDeadUnit(bool bCallPlayeStatus);
+    // In tutorial battles, the step for the side's use of the card, opened: its duration.
+    std::optional<float> OpenCardUseTutorialStep(const Duelframe::Player& side, const RuntimeCardPtr& card);
     void AddCurrentActionDeadUnit(BoardUnitBase& sDeadUnit);
     void ClearCurrentActionDeadUnit() { lCurrentActionDeadUnit.clear(); }
     // Orders the dead units by the shared random table, alike on every peer.

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 #include "battle/GamePlayStutas.h"
 #include "battle/InGameCameraShakeType.h"
 #include "tables/TableEnums.h"
 
 class BoardUnitBase;
+class RuntimeCard;
 class ISystemEffectBattle;
 class UnitBase;
 struct BoardSlot;
@@ -40,6 +43,12 @@ public:
     virtual void AddCurrentActionDeadUnit(BoardUnitBase& /*unit*/) {}
     // Processes the action's dead units, then returns input with the completion report.
     virtual void StartSystemEffectDeadUnit() {}
+    // The tutorial's step for the side's use of that card, opened when the battle has one: its duration
+    // in unscaled seconds. None outside tutorial battles and without a step window.
+    virtual std::optional<float> OpenCardUseTutorialStep(const Duelframe::Player& /*side*/,
+                                                         const std::shared_ptr<RuntimeCard>& /*card*/) {
+        return std::nullopt;
+    }
     // A visual effect of the effect table on a side or unit.
     virtual void ShowUnitEffect(const UnitBase& /*unit*/, std::int32_t /*effectId*/) {}
     // The fight's shakes of the battle camera.

@@ -150,6 +150,8 @@ public:
 private:
     // Runs the step on the battle's effect clock after the mode-scaled delay, while this side lives.
     void DeferWhileAlive(float delay, std::function<void(Player&)> step);
+    // Likewise after exactly that many seconds; at once for 0 or less.
+    void DeferUnscaledWhileAlive(float seconds, std::function<void(Player&)> step);
     void PayForCard(const RuntimeCard& card);
     bool IsPlayableCard(const RuntimeCard& card) const;
     void PlayPresentation(const RuntimeCardPtr& card, UnitBase* sTarget,

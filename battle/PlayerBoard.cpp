@@ -228,16 +228,19 @@ void Player::OnEndTurn() {
 }
 
 void Player::DeferWhileAlive(float delay, std::function<void(Player&)> step) {
+    DeferUnscaledWhileAlive(mHost->CalcurateModeDelay(delay, false), std::move(step));
+}
+
+void Player::DeferUnscaledWhileAlive(float seconds, std::function<void(Player&)> step) {
     ISystemEffectBattle* battle = mHost->GetSystemEffectBattle();
     if (!battle) {
         return;
     }
-    battle->Defer(mHost->CalcurateModeDelay(delay, false),
-                  engine::Pooled([self = engine::Ref<Player>(this), step = std::move(step)] {
-                      if (Player* side = self.Get()) {
-                          step(*side);
-                      }
-                  }));
+    battle->Defer(seconds, engine::Pooled([self = engine::Ref<Player>(this), step = std::move(step)] {
+        if (Player* side = self.Get()) {
+            step(*side);
+        }
+    }));
 }
 
 }  // namespace Duelframe

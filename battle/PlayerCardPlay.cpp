@@ -183,6 +183,8 @@ bool Player::RunSystemEffect(const RuntimeCardPtr& cardItem, UnitBase* sTarget,
     mHost->ClearCurrentActionDeadUnit();
     const auto direction = FindDirection(*row);
     if (!direction || row->lSelectCardMagicSystemEffectData.empty()) {
+        // Such a card runs no after-using effects; a tutorial step may still follow its use.
+        mHost->OpenCardUseTutorialStep(*this, cardItem);
         ReturnInput();
         return true;
     }
@@ -236,32 +238,36 @@ bool Player::SelectTargetSystemEffect(float delayTime, const RuntimeCardPtr& car
     const engine::Ref<UnitBase> target(sTarget);
     HeldTargets held(lPreTarget.begin(), lPreTarget.end());
     DeferWhileAlive(delayTime, engine::Pooled([card, target, held = std::move(held)](Player& side) {
-                        ISystemEffectBattle* battle = side.mHost->GetSystemEffectBattle();
-                        const auto row = BattleTables::FindCard(card->cardIndex);
-                        if (!battle || !row) {
-                            side.ReturnInput();
-                            return;
-                        }
-                        std::vector<UnitBase*> targets = Alive(held);
-                        const std::vector<UnitBase*> defenders = targets;
-                        float seconds = SystemEffect(*battle).SystemEffect_Resolve(
-                            card, row->lSelectCardMagicSystemEffectData.front(), &side, targets, &defenders);
-                        const auto direction = FindDirection(*row);
-                        seconds = EditedDelay(direction, &EffectDirectionTable::a1DelayEdit, seconds);
-                        HeldTargets hit(targets.begin(), targets.end());
-                        side.DeferWhileAlive(
-                            seconds, engine::Pooled([card, target, hit = std::move(hit)](Player& first) {
-                                const float t2 =
-                                    first.SystemEffectAfterUsingCard(0, 1, card, target.Get(), Alive(hit));
-                                first.DeferWhileAlive(t2, engine::Pooled([card, target, hit](Player& second) {
-                                                          const float t3 = second.SystemEffectAfterUsingCard(
-                                                              0, 2, card, target.Get(), Alive(hit));
-                                                          second.DeferWhileAlive(t3, [](Player& last) {
-                                                              last.mHost->StartSystemEffectDeadUnit();
-                                                          });
-                                                      }));
-                            }));
-                    }));
+        ISystemEffectBattle* battle = side.mHost->GetSystemEffectBattle();
+        const auto row = BattleTables::FindCard(card->cardIndex);
+        if (!battle || !row) {
+            side.ReturnInput();
+            return;
+        }
+        std::vector<UnitBase*> targets = Alive(held);
+        const std::vector<UnitBase*> defenders = targets;
+        float seconds = SystemEffect(*battle).SystemEffect_Resolve(
+            card, row->lSelectCardMagicSystemEffectData.front(), &side, targets, &defenders);
+        const auto direction = FindDirection(*row);
+        seconds = EditedDelay(direction, &EffectDirectionTable::a1DelayEdit, seconds);
+        HeldTargets hit(targets.begin(), targets.end());
+        side.DeferWhileAlive(seconds, engine::Pooled([card, target, hit = std::move(hit)](Player& first) {
+            const float t2 = first.SystemEffectAfterUsingCard(0, 1, card, target.Get(), Alive(hit));
+            first.DeferWhileAlive(t2, engine::Pooled([card, target, hit](Player& second) {
+                const float t3 = second.SystemEffectAfterUsingCard(0, 2, card, target.Get(), Alive(hit));
+                second.DeferWhileAlive(t3, [card](Player& last) {
+                    const auto step = last.mHost->OpenCardUseTutorialStep(last, card);
+                    if (!step) {
+                        last.mHost->StartSystemEffectDeadUnit();
+                        return;
+                    }
+                    // The step holds the chain for its own duration, not the mode's.
+                    last.DeferUnscaledWhileAlive(*step,
+                                                 [](Player& end) { end.mHost->StartSystemEffectDeadUnit(); });
+                });
+            }));
+        }));
+    }));
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "shell/TutorialManager.h"
 #include "ui/UIInfoRecord.h"
 #include "ui/UIWindowCallBackData.h"
+#include "ui/UIWindowSceneLoading.h"
 #include "ui/UIWindowToastBase.h"
 
 void BattleStageView::Init() {
@@ -142,6 +143,10 @@ void BattleStageView::CloseDisconnectPopup(PVPDisconnectMessageType type) {
             dynamic_cast<IBattleDisconnectPopup*>(BattleWindows::FindOpen(BattleWindows::kDisconnectPopup))) {
         popup->CloseIfShowing(type);
     }
+}
+
+void BattleStageView::EndSceneLoading() {
+    UIWindowSceneLoading::End({});
 }
 
 void BattleStageView::ShowSystemToast(const std::string& text, float startDelay, float seconds) {

@@ -38,6 +38,7 @@ public:
     void OpenDisconnectPopup(const UIInfoDisconnectMessageData& data) override;
     void CloseDisconnectPopup(PVPDisconnectMessageType type) override;
     void ShowSystemToast(const std::string& text, float startDelay, float seconds) override;
+    void EndSceneLoading() override;
     std::optional<TutorialStep> OpenTutorialStep(bool bMyTeam, std::int32_t stageIndex,
                                                  std::int32_t currentRound, std::int32_t cndType,
                                                  const RuntimeCardPtr& card,

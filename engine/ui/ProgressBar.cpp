@@ -46,8 +46,30 @@ void ProgressBar::SetValue(float value) {
 }
 
 void ProgressBar::SetFillDirection(FillDirection direction) {
+    const bool wasHorizontal = IsHorizontal();
     mFillDirection = direction;
+    if (wasHorizontal != IsHorizontal()) {
+        // The old fill sized the foreground along the axis it no longer fills: it covers the background
+        // there.
+        CoverAcross(wasHorizontal);
+    }
     ForceUpdate();
+}
+
+void ProgressBar::CoverAcross(bool horizontal) {
+    const Widget* background = mBackground.Get();
+    Widget* foreground = mForeground.Get();
+    if (!background || !foreground) {
+        return;
+    }
+    const auto [start, length] = SpanOf(*background, horizontal);
+    Vector2 size = foreground->GetSize();
+    (horizontal ? size.x : size.y) = length;
+    foreground->SetSize(size);
+    const float pivot = Axis(foreground->GetPivotOffset(), horizontal);
+    Transform& transform = foreground->GetTransform();
+    transform.SetLocalPosition(
+        WithAxis(transform.GetLocalPosition(), horizontal, start + Axis(size, horizontal) * pivot));
 }
 
 void ProgressBar::SetBackground(Widget* background) {

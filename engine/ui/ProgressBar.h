@@ -57,6 +57,8 @@ protected:
 
 private:
     void Run(const HandlerList& handlers);
+    // The foreground spans the whole background along that axis.
+    void CoverAcross(bool horizontal);
 
     static inline ProgressBar* sCurrent = nullptr;
 

@@ -7,8 +7,10 @@
 #include "engine/media/VideoPlayer.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/Widget.h"
+#include "screens/cards/CardShopTemplateParts.h"
 #include "screens/cards/ListViewTemplate.h"
 #include "screens/cards/ReadyDeckPaneTemplate.h"
+#include "screens/lobby/TutorialOverlayTemplate.h"
 #include "screens/lobby/UIReady_PVPStage.h"
 #include "screens/lobby/UIReady_StageList.h"
 #include "screens/lobby/UIScrollItemStage.h"
@@ -28,6 +30,8 @@ namespace {
 using namespace UIWindowTemplate;
 
 constexpr int32_t kEscapeButtonText = 1017015;
+constexpr int32_t kFirstReadyTutorial = 2;
+constexpr int32_t kFirstReadyTutorialText = 3400412;
 constexpr engine::Vector2 kStageRowSize{900, 120};
 constexpr engine::Vector2 kPopupSize{860, 560};
 constexpr engine::Color kLitColor{1.0f, 0.85f, 0.35f, 1};
@@ -162,6 +166,9 @@ void BuildReady(engine::GameObject& root) {
     videoTitle.SetColor(engine::Color::White());
     videoDesc.SetFontSize(30);
     tutorialStage.SetPreviewParts(&video, &player, &videoTitle, &videoDesc);
+    // With the tutorial stages only: above their film, pointing down at Start.
+    TutorialOverlayTemplate::AddPointerOverlay(tutorial, kFirstReadyTutorial, kFirstReadyTutorialText,
+                                               {{0, 120}, {0, -700}});
     parts.tutorialStage = &tutorialStage;
 
     engine::GameObject& pvp = AddChild(root, "PVPStage", {0, 200});
@@ -205,6 +212,7 @@ void BuildMatching(engine::GameObject& root) {
     slotParts.userName = &AddLabel(slot, "UserName", {}, {0, -20});
     slotParts.tier = &AddLabel(slot, "Tier", {}, {0, -90});
     slotParts.arenaPoint = &AddLabel(slot, "ArenaPoint", {}, {0, -160});
+    slotParts.contentsPanel = &CardShopTemplateParts::AddCardHolder(slot, {-280, 120}, 1);
     slotItem.SetParts(slotParts);
     parts.playerSlot = &slotItem;
     parts.remainPanel = &AddChild(root, "RemainPanel", {0, -150});
@@ -306,7 +314,37 @@ void BuildStageTutorial(engine::GameObject& root) {
     parts.frameBtn =
         &AddSprite(*parts.rootPanel, "FrameBtn", "dialog", {860, 220}, {0, -560}).GetGameObject();
     parts.messageText = &AddLabel(*parts.rootPanel, "MessageText", {}, {0, -560});
+    parts.messageText->SetSize({800, 40});
+    parts.messageText->SetOverflow(engine::ui::Label::Overflow::ResizeHeight);
     parts.buffIcon = &AddSprite(*parts.rootPanel, "BuffIcon", "badge", {80, 80}, {-360, -560});
+
+    // The pointer marks the step's point; a balloon sits on one of its four sides, by its direction index.
+    parts.pointerPanel = &AddChild(root, "Pointer");
+    AddSprite(*parts.pointerPanel, "Mark", "badge", {56, 56}).SetColor(kLitColor);
+    // Above, below, left and right of the pointer, each with its arrow on the edge facing the pointer.
+    const engine::Vector2 sides[] = {{0, 170}, {0, -170}, {-300, 0}, {300, 0}};
+    const engine::Vector2 arrows[] = {{0, -85}, {0, 85}, {254, 0}, {-254, 0}};
+    for (int side = 0; side < 4; ++side) {
+        engine::GameObject& object =
+            AddChild(*parts.pointerPanel, "Arrow" + std::to_string(side), sides[side]);
+        auto& balloon = object.AddComponent<UITutorialArrowMessage>();
+        UITutorialArrowMessage::Parts balloonParts;
+        balloonParts.frameBtn = &AddSprite(object, "FrameBtn", "dialog", {480, 150}).GetGameObject();
+        AddSprite(object, "Arrow", "badge", {28, 28}, arrows[side]).SetColor(kLitColor);
+        balloonParts.messageText = &AddLabel(object, "MessageText");
+        balloonParts.buffIcon = &AddSprite(object, "BuffIcon", "badge", {72, 72}, {-190, 0});
+        balloonParts.buffMessageText = &AddLabel(object, "BuffMessageText", {}, {40, 0});
+        // Long messages wrap inside the balloon.
+        balloonParts.messageText->SetSize({440, 40});
+        balloonParts.buffMessageText->SetSize({340, 40});
+        for (engine::ui::Label* label : {balloonParts.messageText, balloonParts.buffMessageText}) {
+            label->SetFontSize(28);
+            label->SetOverflow(engine::ui::Label::Overflow::ResizeHeight);
+        }
+        balloon.SetParts(balloonParts);
+        object.SetActive(false);
+        parts.arrowMessages.push_back(&balloon);
+    }
     window.SetParts(parts);
 }
 
@@ -367,6 +405,8 @@ void BuildGameResult(engine::GameObject& root) {
     parts.placementCompleteTierIcon =
         &AddSprite(placement, "CompleteTierIcon", "badge", {100, 100}, {0, -120});
     parts.commanderHPPanel = &AddChild(root, "CommanderHPPanel", {0, -350});
+    parts.prevCommanderPanel = &CardShopTemplateParts::AddCardHolder(*parts.commanderHPPanel, {-300, 180}, 1);
+    parts.nextCommanderPanel = &CardShopTemplateParts::AddCardHolder(*parts.commanderHPPanel, {300, 180}, 1);
     parts.commanderText = &AddLabel(*parts.commanderHPPanel, "CommanderHP", {}, {0, 70});
     parts.commanderText->SetColor(engine::Color::White());
     for (int i = 0; i < kPips; ++i) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Animator.h"
 #include "screens/lobby/LobbyTemplateParts.h"
+#include "screens/lobby/TutorialOverlayTemplate.h"
 #include "screens/lobby/UICoinItem.h"
 #include "screens/lobby/UIMenuTop.h"
 #include "screens/lobby/UIWindowLobby.h"
@@ -39,6 +40,10 @@ enum LobbyText : int32_t {
 constexpr engine::Vector2 kTopButtonSize{240, 88};
 constexpr engine::Vector2 kBadgeSize{32, 32};
 constexpr float kTopBarY = 880;
+constexpr int32_t kFirstLobbyTutorial = 1;
+constexpr int32_t kFirstLobbyTutorialText = 3400411;
+// The sample movie, published under this name too.
+constexpr const char* kIntroMovie = "tutorial_intro";
 
 void BuildTopMenu(engine::GameObject& root) {
     engine::GameObject& bar = AddChild(root, "MenuTop", {0, kTopBarY});
@@ -143,5 +148,8 @@ void BuildLobbyWindow(engine::GameObject& root) {
                                   window.OnClickReloadCSV();
                               }).GetGameObject();
     AddTextButton(root, "SignOut", kSignOutText, {260, -700}, [&window] { window.OnChangeLoginScene(); });
+    // A new player's first lobby: the intro film and a pointer at Battle.
+    TutorialOverlayTemplate::AddMovieOverlay(root, kFirstLobbyTutorial, kFirstLobbyTutorialText,
+                                             {{0, -120}, at(0) + engine::Vector2{0, 70}}, kIntroMovie);
     window.SetParts(std::move(parts));
 }

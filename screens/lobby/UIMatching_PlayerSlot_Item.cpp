@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "battle_view/CardArtDrawing.h"
+#include "screens/cards/CardViewTemplates.h"
 #include "screens/cards/LabelParts.h"
 #include "screens/cards/TableConfigurations.h"
 #include "tables/GameTableManager.h"
@@ -11,6 +13,7 @@ void UIMatching_PlayerSlot_Item::SetParts(const Parts& parts) {
     tierIcon = parts.tierIcon;
     tierText = parts.tier;
     arenaPointText = parts.arenaPoint;
+    contentsPanel = parts.contentsPanel;
 }
 
 void UIMatching_PlayerSlot_Item::Init(const GameUserInfo& info) {
@@ -21,6 +24,11 @@ void UIMatching_PlayerSlot_Item::Init(const GameUserInfo& info) {
             : std::nullopt;
     if (!tier) {
         return;
+    }
+    if (const CardWappingTable* commander = GameTableManager::Instance().GetCardWappingTable(tier->cardId)) {
+        CardViewTemplates::Ensure();
+        CardArtDrawing::ReplaceUnder(contentsPanel.Get(), CardArtDrawing::Contests(commander->table.img),
+                                     true);
     }
     LabelParts::SetText(userNameText, info.nick);
     if (engine::ui::AtlasSprite* icon = tierIcon.Get()) {

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <utility>
 
+#include "battle_view/CardArtDrawing.h"
 #include "battle_view/TemplateParts.h"
 #include "foundation/Text.h"
+#include "screens/cards/CardViewTemplates.h"
 #include "screens/cards/LabelParts.h"
 #include "screens/cards/TableConfigurations.h"
 #include "screens/lobby/UIWindowStageSettingPopup.h"
@@ -56,6 +58,8 @@ void UIWindowGameResult::SetParts(const Parts& parts) {
     commanderHPPanel = parts.commanderHPPanel;
     lCommanderHPList.assign(parts.commanderHPList.begin(), parts.commanderHPList.end());
     commanderText = parts.commanderText;
+    prevCommanderPanel = parts.prevCommanderPanel;
+    nextCommanderPanel = parts.nextCommanderPanel;
 }
 
 void UIWindowGameResult::Awake() {
@@ -209,6 +213,15 @@ void UIWindowGameResult::SetPip(std::size_t index, CommanderHPType type, int32_t
     TemplateParts::SetShown(pip, type != CommanderHPType::Empty);
 }
 
+void UIWindowGameResult::DrawCommanderArt(const CardWappingTable& oldCommander,
+                                          const CardWappingTable& newCommander) {
+    CardViewTemplates::Ensure();
+    CardArtDrawing::ReplaceUnder(prevCommanderPanel.Get(),
+                                 CardArtDrawing::Contests(oldCommander.table.imgInGame), true);
+    CardArtDrawing::ReplaceUnder(nextCommanderPanel.Get(),
+                                 CardArtDrawing::Contests(newCommander.table.imgInGame), true);
+}
+
 void UIWindowGameResult::RankStep(int32_t start, int32_t end) {
     const std::optional<TierTable> prevTier = TierOf(start);
     const std::optional<TierTable> nextTier = TierOf(end);
@@ -230,6 +243,7 @@ void UIWindowGameResult::RankStep(int32_t start, int32_t end) {
         Trigger(rising ? "_rankUp" : "_rankDown");
         return;
     }
+    DrawCommanderArt(*oldCommander, *newCommander);
     int32_t changed = 0;
     const std::size_t pips = lCommanderHPList.size();
     if (rising) {

@@ -25,6 +25,8 @@ struct TierTable;
 // The end of every battle: win or lose and, for ranked stages, the tier points counted from the old figure
 // to the new, the placement record, and a rank or commander change when the points cross a tier. Home
 // leaves the battle.
+struct CardWappingTable;
+
 class UIWindowGameResult : public UIBaseWindow {
 public:
     static constexpr const char* kWindowName = "UIWindowGameResult";
@@ -60,6 +62,9 @@ public:
         engine::GameObject* commanderHPPanel = nullptr;
         std::vector<UIGameResult_CommanderHP*> commanderHPList;
         engine::ui::Label* commanderText = nullptr;
+        // The old and the new commander's art go under them.
+        engine::GameObject* prevCommanderPanel = nullptr;
+        engine::GameObject* nextCommanderPanel = nullptr;
     };
     void SetParts(const Parts& parts);
 
@@ -95,6 +100,7 @@ private:
     void DrawPoint(int32_t point, const std::optional<TierTable>& prevTier,
                    const std::optional<TierTable>& nextTier);
     void RankStep(int32_t start, int32_t end);
+    void DrawCommanderArt(const CardWappingTable& oldCommander, const CardWappingTable& newCommander);
     engine::Routine updateCommanderHP(float maxTime, int32_t start, int32_t end);
     void PlayCountingSound(int32_t soundId);
     void StopCountingSound();
@@ -113,6 +119,8 @@ private:
     engine::Ref<engine::GameObject> commanderHPPanel;
     std::vector<engine::Ref<UIGameResult_CommanderHP>> lCommanderHPList;
     engine::Ref<engine::ui::Label> commanderText;
+    engine::Ref<engine::GameObject> prevCommanderPanel;
+    engine::Ref<engine::GameObject> nextCommanderPanel;
     engine::Ref<engine::AudioSource> mPointSound;
     int32_t mPointSoundId = 0;
 };

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "battle_view/BattleScreen.h"
 #include "battle_view/TemplateParts.h"
+#include "engine/core/Object.h"
 #include "screens/cards/LabelParts.h"
 #include "shell/TutorialManager.h"
 #include "tables/GameTableManager.h"
@@ -23,6 +25,8 @@ void UIWindowStageTutorial::SetParts(const Parts& parts) {
     mFrameBtn = parts.frameBtn;
     mScreenBtn = parts.screenBtn;
     mBuffIcon = parts.buffIcon;
+    mPointerPanel = parts.pointerPanel;
+    mArrowMessageList.assign(parts.arrowMessages.begin(), parts.arrowMessages.end());
 }
 
 UIWindowStageTutorial* UIWindowStageTutorial::FindOpen() {
@@ -82,15 +86,54 @@ void UIWindowStageTutorial::DrawTutorialUI() {
     if (engine::ui::AtlasSprite* sprite = mBuffIcon.Get(); sprite && icon) {
         sprite->SetSpriteName(row->icon);
     }
+    DrawPointer(*row);
     mIsTouchBlock = row->touchBlock > 0;
     TutorialManager::Instance().SetPassBtnLock(row->turnEndBlock > 0);
     TemplateParts::SetShown(mFrameBtn, row->desc > 0);
     TemplateParts::SetShown(mMessageText, row->desc > 0);
     LabelParts::SetText(mMessageText, GameTableManager::GetText(row->desc));
     TemplateParts::SetShown(mScreenBtn, row->touchBlock > 0);
+    DrawArrowMessage(*row);
     if (row->duration > 0) {
         Invoke(kCloseInvoke, row->duration);
     }
+}
+
+void UIWindowStageTutorial::DrawPointer(const TutorialBETable& row) {
+    engine::GameObject* pointer = mPointerPanel.Get();
+    if (!pointer) {
+        return;
+    }
+    // Only a battle screen knows where its cards and slots are drawn; elsewhere the pointer keeps its place.
+    if (const auto* screen = engine::FindObjectOfType<BattleScreen>()) {
+        screen->UpdateTutorialTransformPoint(row, mRuntimeCard.get(), mPosTranfrom.Get(),
+                                             pointer->GetTransform());
+    }
+}
+
+void UIWindowStageTutorial::DrawArrowMessage(const TutorialBETable& row) {
+    for (const auto& balloon : mArrowMessageList) {
+        TemplateParts::SetShown(balloon, false);
+    }
+    const int32_t direction = row.ballonDirection;
+    if (direction < 0 || direction >= static_cast<int32_t>(mArrowMessageList.size())) {
+        return;
+    }
+    if (UITutorialArrowMessage* balloon = mArrowMessageList[static_cast<std::size_t>(direction)].Get()) {
+        balloon->mTutorialIndex = mTutorialIndex;
+        TemplateParts::SetShown(balloon, true);
+        // Shown again for a chained step, it was never hidden on screen: it draws the new step now.
+        balloon->DrawUI();
+    }
+}
+
+UITutorialArrowMessage* UIWindowStageTutorial::GetShownArrowMessage() const {
+    for (const auto& balloon : mArrowMessageList) {
+        if (balloon && balloon->GetGameObject().IsActiveSelf()) {
+            return balloon.Get();
+        }
+    }
+    return nullptr;
 }
 
 void UIWindowStageTutorial::CloseTutorial() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "battle_view/IBattleTutorialWindow.h"
 #include "battle_view/UIWindowStageTutorialData.h"
@@ -9,11 +10,14 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/AtlasSprite.h"
 #include "engine/ui/Label.h"
+#include "screens/lobby/UITutorialArrowMessage.h"
 #include "ui/UIBaseWindow.h"
 
 // One step of the battle tutorial: its message and icon, a touch block over the board and a lock on the
 // pass-turn button while it shows. A step closes after its duration or, without one, once the player used
 // a card; closing runs on to the chained step in the same window.
+struct TutorialBETable;
+
 class UIWindowStageTutorial : public UIBaseWindow, public IBattleTutorialWindow {
 public:
     static constexpr const char* kWindowName = "UIWindowStageTutorial";
@@ -25,6 +29,9 @@ public:
         engine::GameObject* frameBtn = nullptr;
         engine::GameObject* screenBtn = nullptr;
         engine::ui::AtlasSprite* buffIcon = nullptr;
+        // The pointer the battle screen places at the step's point, carrying the arrow balloons.
+        engine::GameObject* pointerPanel = nullptr;
+        std::vector<UITutorialArrowMessage*> arrowMessages;
     };
     void SetParts(const Parts& parts);
 
@@ -50,11 +57,16 @@ public:
     engine::Transform* GetPosTransform() const { return mPosTranfrom.Get(); }
     bool IsScreenBlockShown() const;
     std::string GetMessage() const;
+    engine::GameObject* GetPointerPanel() const { return mPointerPanel.Get(); }
+    // The balloon shown for the step; null when none.
+    UITutorialArrowMessage* GetShownArrowMessage() const;
 
 private:
     static constexpr const char* kCloseInvoke = "CloseTutorial";
 
     void DrawTutorialUI();
+    void DrawPointer(const TutorialBETable& row);
+    void DrawArrowMessage(const TutorialBETable& row);
 
     int32_t mTutorialIndex = 0;
     RuntimeCardPtr mRuntimeCard;
@@ -64,4 +76,6 @@ private:
     engine::Ref<engine::GameObject> mFrameBtn;
     engine::Ref<engine::GameObject> mScreenBtn;
     engine::Ref<engine::ui::AtlasSprite> mBuffIcon;
+    engine::Ref<engine::GameObject> mPointerPanel;
+    std::vector<engine::Ref<UITutorialArrowMessage>> mArrowMessageList;
 };

@@ -144,7 +144,7 @@ TEST_F(StageSetUpTest, TutorialUsesTheStageHitPointsAndNeverShields) {
     StepSeconds(2.5);
     ASSERT_EQ(driver->GetPlayers().size(), 2u);
     EXPECT_EQ(Local().statManager->GetHp(), 15);
-    EXPECT_EQ(Computer().statManager->GetHp(), 10);
+    EXPECT_EQ(Computer().statManager->GetHp(), 5);
     EXPECT_EQ(Computer().statManager->GetStatValue(StatType::Player_ShieldHP), 0);
     EXPECT_EQ(Count(Local(), CardZoneType::Hand), 3);
     EXPECT_EQ(Count(Computer(), CardZoneType::Hand), 4);

@@ -63,6 +63,19 @@ TEST_F(SliderTest, TheForegroundFillsTheValuesShareOfTheBackground) {
     EXPECT_FLOAT_EQ(fill.GetTransform().GetLocalPosition().x, -100);
 }
 
+TEST_F(SliderTest, ABarTurnedToFillUpwardsKeepsItsFullWidth) {
+    // Laid out empty along its width first, as a bar is built, then turned.
+    ProgressBar& bar = MakeBar<ProgressBar>(ProgressBar::FillDirection::LeftToRight);
+    bar.SetValue(0.5f);
+    bar.SetValue(0);
+    bar.SetFillDirection(ProgressBar::FillDirection::BottomToTop);
+    bar.SetValue(0.5f);
+    const Widget& fill = *bar.GetForeground();
+    EXPECT_FLOAT_EQ(fill.GetSize().x, 200);
+    EXPECT_FLOAT_EQ(fill.GetSize().y, 10);
+    EXPECT_FLOAT_EQ(fill.GetTransform().GetLocalPosition().x, -100);
+}
+
 TEST_F(SliderTest, AScrollBarCentresOnAPressBesideItAndKeepsItsGripWhenDragged) {
     ScrollBar& bar = MakeBar<ScrollBar>(ProgressBar::FillDirection::LeftToRight);
     bar.SetBarSize(0.25f);

@@ -15,6 +15,7 @@
 #include "screens/lobby/LobbyScreens.h"
 #include "screens/lobby/ScreensGameNetworkView.h"
 #include "services/TimeManager.h"
+#include "shell/TutorialManager.h"
 #include "shell/UserManager.h"
 #include "tables/GameTableManager.h"
 #include "tests/screens/cards/PlayerDecks.h"
@@ -100,6 +101,7 @@ protected:
         BattleEntryRequests::Set(nullptr);
         ScreensGameNetworkView::Instance().EndMatching();
         UserManager::DestroyInstanceForTests();
+        TutorialManager::DestroyInstanceForTests();
         UIFixture::TearDown();
     }
 

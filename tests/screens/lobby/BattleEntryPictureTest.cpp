@@ -18,6 +18,8 @@
 #include "screens/lobby/UIWindowReady.h"
 #include "screens/lobby/UIWindowStageDisconnectPopup.h"
 #include "screens/lobby/UIWindowStageMulligan.h"
+#include "screens/lobby/UIWindowStageTutorial.h"
+#include "shell/TutorialManager.h"
 #include "tests/screens/lobby/BattleEntryFixture.h"
 #include "tests/support/TestPictures.h"
 #include "ui/UIInfoRecord.h"
@@ -66,9 +68,12 @@ protected:
         const engine::Vector3 centre = label.GetTransform().GetPosition();
         const engine::Vector2 size = label.GetSize();
         const engine::Color corner = At(picture, {centre.x - size.x / 2, centre.y + size.y / 2, 0});
-        for (float dx = -size.x / 2; dx < size.x / 2; dx += 2) {
-            if (!Near(At(picture, {centre.x + dx, centre.y, 0}), corner, 0.2f)) {
-                return true;
+        // A few rows across the box, for labels wrapped onto more than one line.
+        for (const float dy : {-size.y / 4, 0.0f, size.y / 4}) {
+            for (float dx = -size.x / 2; dx < size.x / 2; dx += 2) {
+                if (!Near(At(picture, {centre.x + dx, centre.y + dy, 0}), corner, 0.2f)) {
+                    return true;
+                }
             }
         }
         return false;
@@ -128,6 +133,14 @@ TEST_F(BattleEntryPictureTest, TheMatchingMulliganAndDisconnectWindowsDrawTheirT
     ASSERT_TRUE(picture);
     EXPECT_TRUE(HasGlyphs(*picture, *FindLabel(*matching, "RemainPanel/RemainTime")));
     EXPECT_TRUE(HasGlyphs(*picture, *FindLabel(*matching, "PlayerSlot/UserName")));
+    // The tier's commander art beside the slot, in its own colour against the window's frame.
+    const engine::Transform* commander = matching->GetTransform().Find("PlayerSlot/CardView");
+    ASSERT_NE(commander, nullptr);
+    ASSERT_EQ(commander->GetChildCount(), 1);
+    const engine::Vector3 art = commander->GetPosition();
+    EXPECT_FALSE(Near(At(*picture, art + engine::Vector3{-60, -50, 0}),
+                      At(*picture, art + engine::Vector3{0, -150, 0}), 0.05f))
+        << "the commander art shows";
     matching->Close();
 
     UserManager::Instance().SetCurrentPlayStage(101);
@@ -191,6 +204,51 @@ TEST_F(BattleEntryPictureTest, TheResultShowsARankedWinWithRankUpAndAPlainLoss) 
     picture = Render("result-plain-loss");
     ASSERT_TRUE(picture);
     EXPECT_EQ(result->GetTierPointText(), "");
+}
+
+TEST_F(BattleEntryPictureTest, TutorialBalloonsAndTheReadyOverlayDrawTheirMessages) {
+    // A new player's ready window: the overlay of the first tutorial points at Start.
+    GiveDeck(1, CompleteDeck());
+    UserManager::Instance().mUserData.mLastSelectStageMode = StageModeType::Tutorial;
+    auto* ready =
+        UIManager::Instance().OpenModalWindow<UIWindowReady>(std::make_unique<UIWindowCallBackData>([] {}));
+    ASSERT_NE(ready, nullptr);
+    StepSeconds(1);
+    auto picture = Render("ready-tutorial-overlay");
+    ASSERT_TRUE(picture);
+    const engine::ui::Label* overlayMessage =
+        FindLabel(*ready, "TutorialStage/Tutorial/RootPanel/Balloon/Message");
+    ASSERT_NE(overlayMessage, nullptr);
+    ASSERT_TRUE(overlayMessage->GetGameObject().IsActiveInHierarchy());
+    EXPECT_TRUE(HasGlyphs(*picture, *overlayMessage));
+    const engine::Transform* pointer = ready->GetTransform().Find("TutorialStage/Tutorial/RootPanel/Pointer");
+    ASSERT_NE(pointer, nullptr);
+    const engine::Color mark = At(*picture, pointer->GetPosition());
+    EXPECT_GT(mark.r, mark.b + 0.3f) << "the pointer in the warm placeholder colour";
+
+    // Its close button completes the tutorial: the overlay stays closed from then on.
+    ready->GetTransform()
+        .Find("TutorialStage/Tutorial/RootPanel/Balloon/Close")
+        ->GetGameObject()
+        .GetComponent<engine::ui::Button>()
+        ->Click();
+    StepFrames(1);
+    EXPECT_TRUE(TutorialManager::Instance().IsCompleteStep(2));
+    EXPECT_FALSE(overlayMessage->GetGameObject().IsActiveInHierarchy());
+    ready->Close();
+
+    // The third battle step: its message in the balloon left of the pointer.
+    auto* step = UIWindowStageTutorial::Open(3, nullptr, nullptr);
+    ASSERT_NE(step, nullptr);
+    StepFrames(2);
+    picture = Render("tutorial-step-balloon");
+    ASSERT_TRUE(picture);
+    const UITutorialArrowMessage* balloon = step->GetShownArrowMessage();
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->GetGameObject().GetName(), "Arrow2");
+    EXPECT_EQ(balloon->GetMessageText()->GetText(), GameTableManager::GetText(3400403));
+    EXPECT_TRUE(HasGlyphs(*picture, *balloon->GetMessageText()));
+    EXPECT_FALSE(balloon->GetBuffMessageText()->GetGameObject().IsActiveSelf()) << "the step has no icon";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -16,6 +18,7 @@
 #include "screens/lobby/UIWindowLogin.h"
 #include "screens/lobby/UIWindowSettingPopup.h"
 #include "services/TimeManager.h"
+#include "shell/TutorialManager.h"
 #include "shell/UserManager.h"
 #include "tests/support/TestPictures.h"
 #include "tests/support/UIFixture.h"
@@ -38,6 +41,9 @@ protected:
         camera.SetClearFlags(engine::CameraClearFlags::SolidColor);
         camera.SetBackgroundColor({0.3f, 0.3f, 0.3f, 1});
         RegisterLobbyScreens();
+        // A player past the first tutorials: no overlay covers the lobby.
+        const std::vector<int32_t> tutorialsDone{1, 2};
+        TutorialManager::Instance().SetCompleteData(&tutorialsDone);
 
         UserManager& user = UserManager::Instance();
         user.mUserData.mInfo.mName = "tester01";
@@ -57,6 +63,7 @@ protected:
         UIFixture::TearDown();
         engine::Fonts::SetBackend(nullptr);
         UserManager::DestroyInstanceForTests();
+        TutorialManager::DestroyInstanceForTests();
     }
 
     std::shared_ptr<engine::Texture> Render(const char* picture) {

@@ -1,6 +1,8 @@
 // The lobby screens driven by the mouse at the screen points their controls are drawn at.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
@@ -9,6 +11,7 @@
 #include "screens/lobby/UIWindowSettingPopup.h"
 #include "services/GameGraphicQualityManager.h"
 #include "services/VibrationManager.h"
+#include "shell/TutorialManager.h"
 #include "shell/UserManager.h"
 #include "tests/ui/UIPointerFixture.h"
 #include "ui/UIManager.h"
@@ -20,10 +23,14 @@ protected:
     void SetUp() override {
         UIPointerFixture::SetUp();
         RegisterLobbyScreens();
+        // A player past the first tutorials: no overlay covers the lobby.
+        const std::vector<int32_t> tutorialsDone{1, 2};
+        TutorialManager::Instance().SetCompleteData(&tutorialsDone);
     }
     void TearDown() override {
         UIPointerFixture::TearDown();
         UserManager::DestroyInstanceForTests();
+        TutorialManager::DestroyInstanceForTests();
     }
 
     // A press and release of the left button over the centre of the window's part (mouse y counts up).

@@ -1,7 +1,10 @@
 // The client's scenes in a real window on a display of the test's own, against the web stand-in: the player
 // types the test account into the form, signs in, enters, reaches the lobby and backs out of the quit
 // question, all by SDL events at the widgets' places on the screen; a wrong password is answered in a dialog
-// the player can read, and the form shows where the keyboard goes and which button is held.
+// the player can read, and the form shows where the keyboard goes and which button is held; a practice
+// battle is played from the lobby and back.
+#include <SDL.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,15 +12,32 @@
 #include <cstring>
 #include <string>
 
+#include "battle/BattleStageManager.h"
+#include "battle/LegalPlays.h"
+#include "battle/Player.h"
+#include "battle/UnitBaseManager.h"
+#include "battle_view/BattleHud.h"
+#include "battle_view/BattleScreen.h"
+#include "battle_view/BattleTouchInput.h"
+#include "battle_view/HandCardView.h"
+#include "battle_view/HandZoneView.h"
+#include "battle_view/TouchSurfaceView.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Texture.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Widget.h"
+#include "screens/lobby/UIWindowGameResult.h"
 #include "screens/lobby/UIWindowLobby.h"
 #include "screens/lobby/UIWindowLogin.h"
+#include "screens/lobby/UIWindowReady.h"
+#include "screens/lobby/UIWindowStageMulligan.h"
 #include "shell/GameSceneManager.h"
+#include "shell/UserManager.h"
 #include "tests/support/ClientWindowFixture.h"
 #include "ui/UIManager.h"
 #include "ui/UINetworkErrorPopup.h"
@@ -30,7 +50,106 @@ using engine::testing::PixelRect;
 
 constexpr const char* kServerLostLine = "the server cannot be reached; the player is told";
 
-class LobbyWindowTest : public engine::testing::ClientWindowFixture {};
+constexpr float kBattleTimeScale = 4;
+constexpr int kBattleFrameLimit = 60 * 900;
+constexpr int kDragPixels = 20;
+
+class LobbyWindowTest : public engine::testing::ClientWindowFixture {
+protected:
+    void TearDown() override {
+        engine::Time::SetTimeScale(1);
+        ClientWindowFixture::TearDown();
+    }
+
+    template <class Window>
+    Window* WaitForWindow() {
+        Window* found = nullptr;
+        RunUntil([&] { return (found = UIManager::Instance().FindUIWindow<Window>(true)) != nullptr; });
+        return found;
+    }
+
+    void PushButton(Uint32 type, SDL_Point at) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = at.x;
+        event.button.y = at.y;
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        RunPacedFrames(1);
+    }
+    void PushMotion(SDL_Point at) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.state = SDL_BUTTON_LMASK;
+        event.motion.x = at.x;
+        event.motion.y = at.y;
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        RunPacedFrames(1);
+    }
+
+    // The window point of a board point through the battle camera: SDL counts from the top-left.
+    SDL_Point BoardPoint(const BattleScreen& screen, engine::Vector3 world) const {
+        const engine::Vector3 point = screen.GetCamera().WorldToScreenPoint(world);
+        return {static_cast<int>(point.x), windowOptions.height - static_cast<int>(point.y)};
+    }
+
+    static TouchSurfaceView* SurfaceOf(const BattleScreen& screen, const BoardSlot* slot) {
+        for (const auto& surface : screen.GetTouchInput().GetSurfaces()) {
+            if (surface && &surface->GetSlot() == slot) {
+                return surface.Get();
+            }
+        }
+        return nullptr;
+    }
+
+    // Drags the first legal card up and drops it on its first lit surface; false when none is left.
+    bool PlayACard(BattleStageManager& driver, const BattleScreen& screen) {
+        Duelframe::Player& local = *driver.GetPlayerByTeam(true);
+        for (const LegalPlay& play : LegalPlays(driver).Of(local)) {
+            HandCardView* card = screen.HandView(true)->Find(*play.card);
+            TouchSurfaceView* surface =
+                play.touchPoints.empty() ? nullptr : SurfaceOf(screen, play.touchPoints.front());
+            if (!card || !surface) {
+                continue;
+            }
+            const SDL_Point start = BoardPoint(screen, card->GetTransform().GetPosition());
+            PushButton(SDL_MOUSEBUTTONDOWN, start);
+            PushMotion(start);
+            PushMotion({start.x, start.y - kDragPixels});
+            const SDL_Point drop = BoardPoint(screen, surface->GetPosition());
+            PushMotion(drop);
+            PushButton(SDL_MOUSEBUTTONUP, drop);
+            return true;
+        }
+        return false;
+    }
+
+    static bool LocalMayMove(BattleStageManager& driver) {
+        const Duelframe::Player* local = driver.GetPlayerByTeam(true);
+        return local && local->isActivePlayer && driver.CheckValidGamePlayStatus() &&
+               driver.GetUnitBaseManager()->CheckIsCurrentMyPlayerTurn();
+    }
+
+    // Plays the battle as a simple player would, by mouse: a legal card when there is one, else end turn.
+    bool PlayToTheEnd(BattleStageManager& driver, const BattleScreen& screen) {
+        for (int frame = 0; frame < kBattleFrameLimit && !driver.GetGameOver(); frame += 10) {
+            RunPacedFrames(10);
+            if (LocalMayMove(driver) && !PlayACard(driver, screen) &&
+                screen.GetHud().IsEndTurnButtonEnabled()) {
+                const SDL_Point button = BoardPoint(screen, BattleHud::kEndTurnButton);
+                PushButton(SDL_MOUSEBUTTONDOWN, button);
+                PushButton(SDL_MOUSEBUTTONUP, button);
+            }
+        }
+        return driver.GetGameOver();
+    }
+
+    void ExpectNoErrorLine() {
+        for (const engine::LogEntry& entry : Log().Entries())
+            EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
+    }
+};
 
 TEST_F(LobbyWindowTest, ThePlayerSignsInByTheFormReachesTheLobbyAndStaysThere) {
     UIWindowLogin* login = WaitForLoginForm();
@@ -209,6 +328,72 @@ TEST_F(LobbyWindowTest, AServerLostInTheLobbyIsToldInThePopupWhoseRetryAsksAgain
     Click(Part(*popup, "Confirm"));
     EXPECT_TRUE(RunUntil([&] { return timesTold() == 2 && findPopup(); }))
         << "the failed retry was not told" << LogTail();
+}
+
+TEST_F(LobbyWindowTest, ThePlayerPlaysAPracticeBattleFromTheLobbyAndComesBackToIt) {
+    UIWindowLogin* login = WaitForLoginForm();
+    ASSERT_NE(login, nullptr) << "the sign-in form never showed" << LogTail();
+    FillSignInForm(*login);
+    ASSERT_TRUE(SignInAndEnter(*login)) << "the sign-in did not succeed" << LogTail();
+    UIWindowLobby* lobby = WaitForLobby();
+    ASSERT_NE(lobby, nullptr) << "the lobby never showed" << LogTail();
+    GameSceneManager* root = GameSceneManager::FindRoot();
+
+    Click(Part(*lobby, "Menu/Battle"));
+    UIWindowReady* ready = WaitForWindow<UIWindowReady>();
+    ASSERT_NE(ready, nullptr) << "Battle opened no ready window" << LogTail();
+    RunPacedFrames(20);
+    Click(Part(*ready, "SelectMode"));
+    RunPacedFrames(20);
+    Click(Part(*ready, "SelectModePanel/PVEMode"));
+    RunPacedFrames(30);
+    ASSERT_EQ(UserManager::Instance().mUserData.mLastSelectStageIndex, 101) << LogTail();
+    ASSERT_TRUE(ready->IsStartLit()) << LogTail();
+    EXPECT_TRUE(ReadBack("walk-ready-practice"));
+
+    Click(Part(*ready, "Start"));
+    UIWindowStageMulligan* mulligan = WaitForWindow<UIWindowStageMulligan>();
+    ASSERT_NE(mulligan, nullptr) << "the practice battle offered no mulligan" << LogTail();
+    RunPacedFrames(60);
+    for (const char* cell : {"Card0", "Card2"}) {
+        Click(Part(*mulligan, cell));
+        RunPacedFrames(10);
+        EXPECT_TRUE(Part(*mulligan, (std::string(cell) + "/RemoveMark").c_str()).IsActiveInHierarchy())
+            << cell;
+    }
+    EXPECT_TRUE(ReadBack("walk-mulligan-two-marks"));
+    Click(Part(*mulligan, "MulliganBtnPanel/Confirm"));
+    ASSERT_TRUE(RunUntil([&] { return !UIManager::Instance().FindUIWindow<UIWindowStageMulligan>(true); }))
+        << "the mulligan stayed" << LogTail();
+
+    BattleStageManager& driver = *BattleStageManager::Instance();
+    BattleScreen* screen = engine::FindObjectOfType<BattleScreen>();
+    ASSERT_NE(screen, nullptr) << LogTail();
+    engine::Time::SetTimeScale(kBattleTimeScale);
+    ASSERT_TRUE(PlayToTheEnd(driver, *screen)) << "the battle did not end" << LogTail();
+    engine::Time::SetTimeScale(1);
+    EXPECT_TRUE(ReadBack("walk-battle-over"));
+
+    UIWindowGameResult* result = WaitForWindow<UIWindowGameResult>();
+    ASSERT_NE(result, nullptr) << "no result window" << LogTail();
+    RunPacedFrames(120);
+    EXPECT_TRUE(ReadBack("walk-result"));
+    Click(Part(*result, "Home"));
+    ASSERT_TRUE(RunUntil([&] {
+        ready = UIManager::Instance().FindUIWindow<UIWindowReady>(true);
+        return ready && root->GetCurSceneType() == GameSceneType::LobbyScene && !root->IsChangingScene() &&
+               Topmost() == ready;
+    })) << "home did not come back to the ready window"
+        << LogTail();
+    RunPacedFrames(60);
+    EXPECT_TRUE(ReadBack("walk-ready-again"));
+
+    Click(Part(*ready, "Close"));
+    ASSERT_TRUE(RunUntil([&] {
+        return Topmost() == UIManager::Instance().FindUIWindow<UIWindowLobby>(true);
+    })) << LogTail();
+    EXPECT_TRUE(ReadBack("walk-lobby-again"));
+    ExpectNoErrorLine();
 }
 
 }  // namespace

@@ -2,15 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/GameObject.h"
 #include "shell/TutorialManager.h"
 #include "tests/screens/lobby/BattleEntryFixture.h"
+#include "tests/support/SampleTables.h"
 
 namespace {
 
-// The sample stage 1 chains three steps: two that wait for a card and hold the board, then one of 3 s.
+// The sample stage 1, its first step chained to the other two: two that wait for a card and hold the
+// board, then one of 3 s.
 class UIWindowStageTutorialTest : public battle_entry_testing::BattleEntryFixture {
 protected:
+    void SetUp() override {
+        BattleEntryFixture::SetUp();
+        engine::testing::LoadSampleBundleTables([](std::string_view path, std::string text) {
+            if (path.ends_with("tutorialBE.csv")) {
+                const std::string first = "\n1,1,0,";
+                text.replace(text.find(first), first.size(), "\n1,1,2,");
+            }
+            return text;
+        }).LoadResourcesTablesNow("en");
+    }
     void TearDown() override {
         TutorialManager::Instance().InitializeBeCompleteData();
         BattleEntryFixture::TearDown();
