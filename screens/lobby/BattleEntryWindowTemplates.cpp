@@ -34,7 +34,6 @@ constexpr int32_t kFirstReadyTutorial = 2;
 constexpr int32_t kFirstReadyTutorialText = 3400412;
 constexpr engine::Vector2 kStageRowSize{900, 120};
 constexpr engine::Vector2 kPopupSize{860, 560};
-constexpr engine::Color kLitColor{1.0f, 0.85f, 0.35f, 1};
 constexpr engine::Color kRedText{0.85f, 0.15f, 0.15f, 1};
 constexpr engine::Color kBlueText{0.15f, 0.35f, 0.85f, 1};
 constexpr engine::Color kDimColor{0.55f, 0.55f, 0.6f, 1};
@@ -62,7 +61,7 @@ UIOnOff AddOnOffButton(engine::GameObject& parent, std::string name, engine::Vec
     }
     UIOnOff faces;
     auto& on = AddSprite(button.GetGameObject(), "On", "button", size);
-    on.SetColor(kLitColor);
+    on.SetColor(kHighlightColor);
     on.SetDepth(label->GetDepth() - 1);
     faces.on = &on.GetGameObject();
     auto& off = AddSprite(button.GetGameObject(), "Off", "button", size);
@@ -92,7 +91,7 @@ void BuildStageRow(engine::GameObject& root) {
         engine::GameObject& object = AddChild(root, name);
         auto& background = AddSprite(object, "BG", "button", kStageRowSize);
         if (lit) {
-            background.SetColor(kLitColor);
+            background.SetColor(kHighlightColor);
         }
         parts.button = &object;
         parts.stageName = &AddLabel(object, "StageName", {}, {-200, 0});
@@ -227,7 +226,7 @@ void BuildMulligan(engine::GameObject& root) {
     AddSprite(root, "Dim", "black", {1080, 1920}).SetAlpha(0.6f);
     UIWindowStageMulligan::Parts parts;
     parts.firstTeamPanel = &AddChild(root, "FirstTeamPanel", {0, 700});
-    AddSprite(*parts.firstTeamPanel, "Badge", "badge", {80, 80}).SetColor(kLitColor);
+    AddSprite(*parts.firstTeamPanel, "Badge", "badge", {80, 80}).SetColor(kHighlightColor);
     parts.lastTeamPanel = &AddChild(root, "LastTeamPanel", {0, 700});
     AddSprite(*parts.lastTeamPanel, "Badge", "badge", {80, 80}).SetColor(kBlueText);
     const auto cell = [&](engine::GameObject& parent, std::string name,
@@ -320,7 +319,7 @@ void BuildStageTutorial(engine::GameObject& root) {
 
     // The pointer marks the step's point; a balloon sits on one of its four sides, by its direction index.
     parts.pointerPanel = &AddChild(root, "Pointer");
-    AddSprite(*parts.pointerPanel, "Mark", "badge", {56, 56}).SetColor(kLitColor);
+    AddSprite(*parts.pointerPanel, "Mark", "badge", {56, 56}).SetColor(kHighlightColor);
     // Above, below, left and right of the pointer, each with its arrow on the edge facing the pointer.
     const engine::Vector2 sides[] = {{0, 170}, {0, -170}, {-300, 0}, {300, 0}};
     const engine::Vector2 arrows[] = {{0, -85}, {0, 85}, {254, 0}, {-254, 0}};
@@ -330,7 +329,7 @@ void BuildStageTutorial(engine::GameObject& root) {
         auto& balloon = object.AddComponent<UITutorialArrowMessage>();
         UITutorialArrowMessage::Parts balloonParts;
         balloonParts.frameBtn = &AddSprite(object, "FrameBtn", "dialog", {480, 150}).GetGameObject();
-        AddSprite(object, "Arrow", "badge", {28, 28}, arrows[side]).SetColor(kLitColor);
+        AddSprite(object, "Arrow", "badge", {28, 28}, arrows[side]).SetColor(kHighlightColor);
         balloonParts.messageText = &AddLabel(object, "MessageText");
         balloonParts.buffIcon = &AddSprite(object, "BuffIcon", "badge", {72, 72}, {-190, 0});
         balloonParts.buffMessageText = &AddLabel(object, "BuffMessageText", {}, {40, 0});
@@ -397,7 +396,7 @@ void BuildGameResult(engine::GameObject& root) {
             AddChild(placement, "Slot" + std::to_string(i), {static_cast<float>(i - 2) * 110, 0});
         AddSprite(object, "BG", "frame", {90, 90});
         auto& check = AddSprite(object, "Check", "badge", {60, 60});
-        check.SetColor(kLitColor);
+        check.SetColor(kHighlightColor);
         auto& slot = object.AddComponent<UIGameResult_PlacementRecordSlot>();
         slot.SetParts(&check.GetGameObject(), &object.AddComponent<engine::Animator>());
         parts.placementSlots.push_back(&slot);
@@ -414,7 +413,7 @@ void BuildGameResult(engine::GameObject& root) {
                                               {static_cast<float>(i) * 60 - 270, 0});
         auto& normal = AddSprite(object, "Normal", "progress_bar", {48, 24});
         auto& add = AddSprite(object, "Add", "progress_bar", {48, 24});
-        add.SetColor(kLitColor);
+        add.SetColor(kHighlightColor);
         auto& subtract = AddSprite(object, "Subtract", "progress_bar", {48, 24});
         subtract.SetColor(kRedText);
         auto& pip = object.AddComponent<UIGameResult_CommanderHP>();
