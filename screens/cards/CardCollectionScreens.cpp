@@ -11,7 +11,9 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Widget.h"
+#include "screens/cards/CardShopTexts.h"
 #include "screens/cards/CardViewTemplates.h"
 #include "screens/cards/UICardDeck_Card_List.h"
 #include "screens/cards/UICardDeck_SelectableCardItem.h"
@@ -20,6 +22,7 @@
 #include "screens/cards/UIWindowDeck.h"
 #include "screens/cards/UIWindowUpgradeCard.h"
 #include "screens/cards/UIWindowUpgradeCardResult.h"
+#include "tables/GameTableManager.h"
 #include "ui/UIWindowTemplate.h"
 
 namespace {
@@ -243,6 +246,19 @@ void BuildRenamePopup(GameObject& root) {
     OnClick(AddButton(root, "Confirm", nullptr, {0, -160}), [&window] { window.OnConfirm(); });
 }
 
+// The switch for retrying a failed upgrade by itself: a check box with its caption.
+void AddRetrySwitch(GameObject& root, UIWindowUpgradeCard& window) {
+    GameObject& retry = AddChild(root, "AutoRetry", {0, -150});
+    retry.AddComponent<engine::BoxCollider2D>().SetSize({480, 72});
+    AddSprite(retry, "Box", "input", {56, 56}, {-200, 0});
+    auto& check = AddSprite(retry, "Check", "check", {36, 36}, {-200, 0});
+    check.SetDepth(4);
+    AddLabel(retry, "Label", GameTableManager::GetText(CardShopTexts::kAutoRetry), {30, 0});
+    auto& toggle = retry.AddComponent<engine::ui::Toggle>();
+    toggle.SetActiveSprite(&check);
+    window.mUIRetryToggle = &toggle;
+}
+
 void BuildUpgrade(GameObject& root) {
     CardViewTemplates::Ensure();
     auto& window = AddWindow<UIWindowUpgradeCard>(root, SortingLayerType::Middle);
@@ -281,6 +297,7 @@ void BuildUpgrade(GameObject& root) {
     window.mResetBtnOn = &AddSprite(reset.GetGameObject(), "On", "badge", {300, 8}, {0, -40}).GetGameObject();
     window.mResetBtnOff = &AddChild(reset.GetGameObject(), "Off");
     window.mUpgradeBtnPanel = &buttons;
+    AddRetrySwitch(root, window);
     GameObject& cancel = AddChild(root, "RetryCancel", {0, -20});
     OnClick(AddButton(cancel, "StopRetry", nullptr), [&window] { window.OnClickCancelReTry(); });
     cancel.SetActive(false);
