@@ -32,5 +32,6 @@ inline constexpr std::int32_t kRename = 1027124;
 inline constexpr std::int32_t kRefresh = 1027125;
 inline constexpr std::int32_t kConfirm = 1027126;
 inline constexpr std::int32_t kEditDecks = 1027127;
+inline constexpr std::int32_t kAll = 1027128;
 
 }  // namespace CardShopTexts
