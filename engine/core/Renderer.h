@@ -44,7 +44,7 @@ public:
     const std::vector<std::shared_ptr<Material>>& GetMaterials();
 
     // The screen rectangle the renderer's drawing is cut to for a camera (none: not cut), as a list's clip
-    // panel cuts its widgets; a renderer wholly outside it draws nothing.
+    // panel cuts its widgets; an empty rectangle leaves nothing drawn.
     using ClipSource = std::function<std::optional<ScreenRect>(const Camera&)>;
     void SetClip(ClipSource clip) { mClip = std::move(clip); }
     bool HasClip() const { return static_cast<bool>(mClip); }

@@ -40,7 +40,10 @@ constexpr Vector2 kSmallButton{96, 96};
 constexpr int kDeckSlots = 6;
 constexpr int kCostButtons = 10;
 constexpr int kGrades = 7;
+// Card views are laid out at board sizes; these screens show them larger.
 constexpr float kResultCardScale = 1.0f;
+constexpr float kTargetCardScale = 1.4f;
+constexpr float kResourceCardScale = 1.0f;
 
 void OnClick(engine::ui::Button& button, std::function<void()> action) {
     button.GetOnClick().push_back(std::move(action));
@@ -255,10 +258,11 @@ void BuildRenamePopup(GameObject& root) {
 
 // The switch for retrying a failed upgrade by itself: a check box with its caption.
 void AddRetrySwitch(GameObject& root, UIWindowUpgradeCard& window) {
-    GameObject& retry = AddChild(root, "AutoRetry", {0, -150});
-    retry.AddComponent<engine::BoxCollider2D>().SetSize({480, 72});
-    AddSprite(retry, "Box", "input", {56, 56}, {-200, 0});
-    auto& check = AddSprite(retry, "Check", "check", {36, 36}, {-200, 0});
+    // Between the upgrade buttons and the grid's tab row.
+    GameObject& retry = AddChild(root, "AutoRetry", {0, -78});
+    retry.AddComponent<engine::BoxCollider2D>().SetSize({480, 52});
+    AddSprite(retry, "Box", "input", {44, 44}, {-200, 0});
+    auto& check = AddSprite(retry, "Check", "check", {30, 30}, {-200, 0});
     check.SetDepth(4);
     AddLabel(retry, "Label", GameTableManager::GetText(CardShopTexts::kAutoRetry), {30, 0});
     auto& toggle = retry.AddComponent<engine::ui::Toggle>();
@@ -272,7 +276,7 @@ void BuildUpgrade(GameObject& root) {
     AddFrame(root, {}, [&window] { window.OnClickClose(); }, {1080, 1920});
     GameObject& target = AddChild(root, "Target", {0, 560});
     window.mUpgradeCardTargetGlow = &AddSprite(target, "Glow", "badge", {220, 300}).GetGameObject();
-    window.mUpgradeCardTargetHolder = &AddChild(target, "Card");
+    window.mUpgradeCardTargetHolder = &CardShopTemplateParts::AddCardHolder(target, {}, kTargetCardScale);
     for (int i = 0; i < UpgradeCardSelectResourceData::kMaxResourceCount; ++i) {
         // No filled button face: the slot's card view draws in the same band.
         const Vector2 size{220, 240};
@@ -283,17 +287,16 @@ void BuildUpgrade(GameObject& root) {
         auto& slot = object.AddComponent<UIUpgradeCard_ResouceItem>();
         slot.mSlotKey = i + 1;
         slot.glowObject = &AddSprite(object, "Glow", "badge", {200, 8}, {0, -110}).GetGameObject();
-        slot.cardHolder = &AddChild(object, "Card");
-        slot.cardHolder->GetTransform().SetLocalScale({0.8f, 0.8f, 1});
+        slot.cardHolder = &CardShopTemplateParts::AddCardHolder(object, {}, kResourceCardScale);
         OnClick(object.AddComponent<engine::ui::Button>(), [&slot] { slot.OnClickRemove(); });
         window.mResourceCardIconList.push_back(&slot);
     }
-    GameObject& fee = AddChild(root, "Fee", {0, 80});
+    GameObject& fee = AddChild(root, "Fee", {0, 100});
     window.mFeeText = &AddLabel(fee, "Gold", {}, {-200, 0});
     window.mUSDText = &AddLabel(fee, "USD", {}, {0, 0});
     window.mRateText = &AddLabel(fee, "Rate", {}, {220, 0});
     window.mFeePanel = &fee;
-    GameObject& buttons = AddChild(root, "UpgradeButtons", {0, -20});
+    GameObject& buttons = AddChild(root, "UpgradeButtons", {0, 20});
     engine::ui::Button& upgrade = AddTextButton(buttons, "Upgrade", CardShopTexts::kUpgrade, {-180, 0},
                                                 [&window] { window.OnClickUpgrade(); });
     window.mUpgradeBtnOn =
@@ -305,7 +308,7 @@ void BuildUpgrade(GameObject& root) {
     window.mResetBtnOff = &AddChild(reset.GetGameObject(), "Off");
     window.mUpgradeBtnPanel = &buttons;
     AddRetrySwitch(root, window);
-    GameObject& cancel = AddChild(root, "RetryCancel", {0, -20});
+    GameObject& cancel = AddChild(root, "RetryCancel", {0, 20});
     AddTextButton(cancel, "StopRetry", CardShopTexts::kStopRetry, {},
                   [&window] { window.OnClickCancelReTry(); });
     cancel.SetActive(false);

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -196,7 +197,17 @@ TEST_F(CardScreensPictureTest, UpgradeWithThreeResourcesAndItsResult) {
     for (int64_t cardSN : {103, 111, 112})
         window->AddCardFromCardListSlot(*UserManager::Instance().mUserData.mUserCards.GetData(cardSN));
     StepFrames(3);
-    ASSERT_NE(Render("upgrade-three-resources"), nullptr);
+    const auto upgradePicture = Render("upgrade-three-resources");
+    ASSERT_NE(upgradePicture, nullptr);
+    const engine::Color face = At(*upgradePicture, {-500, 700, 0});
+    std::vector<const UICardItem3D*> cards{window->mUpgradeCardTargetDataUI.Get()};
+    for (const auto& slot : window->mResourceCardIconList)
+        cards.push_back(slot->cardItem.Get());
+    for (const UICardItem3D* card : cards) {
+        ASSERT_NE(card, nullptr);
+        EXPECT_LT(PixelsLike(*upgradePicture, card->GetGameObject().GetTransform().GetPosition(), face), 100)
+            << "the target and every resource show their card";
+    }
 
     auto result = std::make_unique<UIInfoCardUpgradeResultData>();
     result->mBeforeCardData = *UserManager::Instance().mUserData.mUserCards.GetData(102);
