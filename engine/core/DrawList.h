@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <compare>
 #include <cstdint>
 #include <memory>
@@ -24,6 +25,15 @@ struct ScreenRect {
 
     bool Contains(Vector2 point) const {
         return point.x >= x && point.y >= y && point.x < x + width && point.y < y + height;
+    }
+    bool IsEmpty() const { return width <= 0 || height <= 0; }
+    // The part both rectangles cover; empty (zero width or height) when they do not meet.
+    ScreenRect Intersection(const ScreenRect& other) const {
+        const float left = std::max(x, other.x);
+        const float top = std::max(y, other.y);
+        const float right = std::min(x + width, other.x + other.width);
+        const float bottom = std::min(y + height, other.y + other.height);
+        return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
     }
     constexpr bool operator==(const ScreenRect&) const = default;
 };

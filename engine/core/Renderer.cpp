@@ -74,8 +74,28 @@ void Renderer::CollectDraws(const Camera& camera, DrawList& list) {
     }
     const Material* material = GetSharedMaterial().get();
     list.SetStencil(material ? material->GetStencil() : std::nullopt);
+    const std::size_t firstCommand = list.Commands().size();
     Draw(camera, list);
     list.SetStencil(std::nullopt);
+    if (mClip) {
+        CutToClip(mClip(camera), list, firstCommand);
+    }
+}
+
+// The commands from the first on are this renderer's own: their sort key carries its creation order, so
+// none joined another renderer's command.
+void Renderer::CutToClip(const std::optional<ScreenRect>& clip, DrawList& list, std::size_t firstCommand) {
+    if (!clip) {
+        return;
+    }
+    auto& commands = list.Commands();
+    if (clip->IsEmpty()) {
+        commands.resize(firstCommand);
+        return;
+    }
+    for (std::size_t i = firstCommand; i < commands.size(); ++i) {
+        commands[i].clip = commands[i].clip ? commands[i].clip->Intersection(*clip) : *clip;
+    }
 }
 
 void Renderer::OnEnable() {

@@ -43,6 +43,12 @@ public:
     std::shared_ptr<Material> GetMaterial();
     const std::vector<std::shared_ptr<Material>>& GetMaterials();
 
+    // The screen rectangle the renderer's drawing is cut to for a camera (none: not cut), as a list's clip
+    // panel cuts its widgets; an empty rectangle leaves nothing drawn.
+    using ClipSource = std::function<std::optional<ScreenRect>(const Camera&)>;
+    void SetClip(ClipSource clip) { mClip = std::move(clip); }
+    bool HasClip() const { return static_cast<bool>(mClip); }
+
     // Called just before the renderer draws for a camera; exceptions are logged. Answers an id for removal.
     int AddOnWillRender(std::function<void()> callback);
     void RemoveOnWillRender(int id);
@@ -68,11 +74,14 @@ protected:
     static float PixelsPerUnitAt(const Camera& camera, Vector3 world);
 
 private:
+    static void CutToClip(const std::optional<ScreenRect>& clip, DrawList& list, std::size_t firstCommand);
+
     int mSortingOrder = 0;
     std::string mSortingLayerName = "Default";
     std::vector<std::shared_ptr<Material>> mMaterials;
     bool mMaterialsOwned = false;
     std::vector<std::pair<int, std::function<void()>>> mOnWillRender;
+    ClipSource mClip;
     int mNextCallbackId = 0;
     std::uint64_t mCreationOrder;
 };

@@ -34,14 +34,6 @@ bool SameMaterial(const Panel::DrawCall& call, const Widget& widget) {
            call.materialName == widget.GetMaterialName();
 }
 
-ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
-    const float left = std::max(a.x, b.x);
-    const float top = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.width, b.x + b.width);
-    const float bottom = std::min(a.y + a.height, b.y + b.height);
-    return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
-}
-
 }  // namespace
 
 Panel::Panel() : mCreationOrder(NextPanelCreationOrder()) {}
@@ -149,7 +141,7 @@ std::optional<ScreenRect> Panel::GetScreenClip(const Camera& camera) const {
         left = std::round(left);
         top = std::round(top);
         const ScreenRect own{left, top, std::round(right) - left, std::round(bottom) - top};
-        clip = clip ? Intersect(*clip, own) : own;
+        clip = clip ? clip->Intersection(own) : own;
     }
     return clip;
 }

@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "battle_view/CardTooltipTemplates.h"
 #include "engine/core/BoxCollider2D.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Widget.h"
+#include "screens/cards/CardShopTemplateParts.h"
+#include "screens/cards/CardShopTexts.h"
 #include "screens/cards/CardViewTemplates.h"
 #include "screens/cards/UICardDeck_Card_List.h"
 #include "screens/cards/UICardDeck_SelectableCardItem.h"
@@ -20,11 +22,13 @@
 #include "screens/cards/UIWindowDeck.h"
 #include "screens/cards/UIWindowUpgradeCard.h"
 #include "screens/cards/UIWindowUpgradeCardResult.h"
+#include "tables/GameTableManager.h"
 #include "ui/UIWindowTemplate.h"
 
 namespace {
 
 using namespace UIWindowTemplate;
+using CardShopTemplateParts::AddTextButton;
 using engine::GameObject;
 using engine::Vector2;
 
@@ -36,6 +40,10 @@ constexpr Vector2 kSmallButton{96, 96};
 constexpr int kDeckSlots = 6;
 constexpr int kCostButtons = 10;
 constexpr int kGrades = 7;
+// Card views are laid out at board sizes; these screens show them larger.
+constexpr float kResultCardScale = 1.0f;
+constexpr float kTargetCardScale = 1.4f;
+constexpr float kResourceCardScale = 1.0f;
 
 void OnClick(engine::ui::Button& button, std::function<void()> action) {
     button.GetOnClick().push_back(std::move(action));
@@ -131,12 +139,12 @@ UICardDeck_Card_List& AddCardGrid(GameObject& parent, CardListType page, Vector2
     grid.mCardListView = &ListViewTemplate::AddListView(object, "Cards", size, kCellTemplate);
     const float top = size.y / 2 + 40;
     auto& tabs = AddChild(object, "Tabs", {0, top + 90}).AddComponent<UICardDeck_Tab_UI>();
-    const char* tabCaptions[] = {"*", "U", "M"};
+    const int32_t tabCaptions[] = {CardShopTexts::kAll, CardShopTexts::kUnits, CardShopTexts::kMagic};
     for (int i = 0; i < 3; ++i) {
         tabs.lTabBtnList.push_back(AddOnOffButton(tabs.GetGameObject(), "Tab" + std::to_string(i),
-                                                  tabCaptions[i],
-                                                  {-size.x / 2 + 60 + static_cast<float>(i) * 110, 0},
-                                                  {100, 80}, [&tabs, i] { tabs.OnClickTab(i); }));
+                                                  GameTableManager::GetText(tabCaptions[i]),
+                                                  {-size.x / 2 + 80 + static_cast<float>(i) * 160, 0},
+                                                  {150, 80}, [&tabs, i] { tabs.OnClickTab(i); }));
     }
     grid.TabUI = &tabs;
     auto& cost = AddChild(object, "Cost", {-size.x / 2 + 110, top}).AddComponent<UICardDeck_Filter_Cost>();
@@ -160,9 +168,10 @@ UICardDeck_Card_List& AddCardGrid(GameObject& parent, CardListType page, Vector2
                            {-size.x / 2 + 50 + static_cast<float>(i) * (size.x - 100) / 6, 40}, {72, 80},
                            [&grade, i] { grade.OnClickGrade(i); }));
     }
-    OnClick(AddButton(popup, "Reset", nullptr, {-100, -80}, {180, 80}),
-            [&grid] { grid.OnClickFilterReset(); });
-    OnClick(AddButton(popup, "Close", nullptr, {100, -80}, {180, 80}), [&grid] { grid.OnClickClose(); });
+    AddTextButton(popup, "Reset", CardShopTexts::kReset, {-100, -80}, [&grid] { grid.OnClickFilterReset(); },
+                  {180, 80});
+    AddTextButton(popup, "Close", CardShopTexts::kClose, {100, -80}, [&grid] { grid.OnClickClose(); },
+                  {180, 80});
     popup.SetActive(false);
     grade.mPopup = &popup;
     grid.FilterGradeUI = &grade;
@@ -197,8 +206,8 @@ void BuildDeckSlot(GameObject& row, UICardDeck_SaveDeck_List& list, int index) {
     slot.openGoldText = &AddLabel(*slot.newPanel, "Price", {}, {0, -20});
     AddLabel(*slot.newPanel, "Plus", "+", {0, 40});
     OnClick(button, [&slot] { slot.OnClickDeck(); });
-    OnClick(AddButton(object, "Rename", nullptr, {0, -90}, {120, 40}),
-            [&slot] { slot.OnClickChangeDeckName(); });
+    AddTextButton(object, "Rename", CardShopTexts::kRename, {0, -90},
+                  [&slot] { slot.OnClickChangeDeckName(); }, {120, 40});
     slot.EnableEmptyDeck();
     list.lSaveDeckList.push_back(&slot);
 }
@@ -217,16 +226,20 @@ void BuildDeck(GameObject& root) {
     edit.mEditSlotListView = &ListViewTemplate::AddListView(pane, "EditList", {460, 1000}, kEditRowTemplate);
     edit.mEditUnitCardCountText = &AddLabel(pane, "UnitCount", {}, {-110, 560});
     edit.mEditMagicCardCountText = &AddLabel(pane, "MagicCount", {}, {110, 560});
-    OnClick(AddButton(pane, "Save", nullptr, {-120, -580}, {200, 80}), [&window] { window.OnClickSave(); });
-    OnClick(AddButton(pane, "Cancel", nullptr, {120, -580}, {200, 80}),
-            [&window] { window.EditDeckListClose(); });
-    OnClick(AddButton(pane, "Rename", nullptr, {0, 640}, {200, 60}),
-            [&window] { window.OnClickChangeDeckName(); });
+    AddTextButton(pane, "Save", CardShopTexts::kSave, {-120, -580}, [&window] { window.OnClickSave(); },
+                  {200, 80});
+    AddTextButton(pane, "Cancel", CardShopTexts::kCancel, {120, -580},
+                  [&window] { window.EditDeckListClose(); }, {200, 80});
+    AddTextButton(pane, "Rename", CardShopTexts::kRename, {0, 640},
+                  [&window] { window.OnClickChangeDeckName(); }, {200, 60});
     pane.SetActive(false);
     window.ScrollEditDeckListUI = &edit;
 
     window.MyCardListUI = &AddCardGrid(root, CardListType::MyCardList_Page, {250, -260}, {520, 1400});
-    engine::ui::Button& refresh = AddButton(root, "Refresh", nullptr, {300, 860}, kSmallButton);
+    // The spinner is the button's face.
+    engine::ui::Label* refreshCaption = nullptr;
+    engine::ui::Button& refresh = AddButton(root, "Refresh", &refreshCaption, {300, 860}, kSmallButton);
+    refreshCaption->SetText({});
     OnClick(refresh, [&window] { window.OnClickRefresh(); });
     window.refreshIcon = &AddSprite(refresh.GetGameObject(), "Icon", "spinner", {48, 48});
     AddGridPanels(window, {edit.mEditSlotListView.Get()}, *window.MyCardListUI);
@@ -240,7 +253,21 @@ void BuildRenamePopup(GameObject& root) {
     input.GetOnSubmit().push_back([&window] { window.OnKeySubmitDeckName(); });
     window.mInput = &input;
     window.InputBG_fixed = &AddSprite(root, "Changed", "badge", {24, 24}, {380, 60}).GetGameObject();
-    OnClick(AddButton(root, "Confirm", nullptr, {0, -160}), [&window] { window.OnConfirm(); });
+    AddTextButton(root, "Confirm", CardShopTexts::kConfirm, {0, -160}, [&window] { window.OnConfirm(); });
+}
+
+// The switch for retrying a failed upgrade by itself: a check box with its caption.
+void AddRetrySwitch(GameObject& root, UIWindowUpgradeCard& window) {
+    // Between the upgrade buttons and the grid's tab row.
+    GameObject& retry = AddChild(root, "AutoRetry", {0, -78});
+    retry.AddComponent<engine::BoxCollider2D>().SetSize({480, 52});
+    AddSprite(retry, "Box", "input", {44, 44}, {-200, 0});
+    auto& check = AddSprite(retry, "Check", "check", {30, 30}, {-200, 0});
+    check.SetDepth(4);
+    AddLabel(retry, "Label", GameTableManager::GetText(CardShopTexts::kAutoRetry), {30, 0});
+    auto& toggle = retry.AddComponent<engine::ui::Toggle>();
+    toggle.SetActiveSprite(&check);
+    window.mUIRetryToggle = &toggle;
 }
 
 void BuildUpgrade(GameObject& root) {
@@ -249,7 +276,7 @@ void BuildUpgrade(GameObject& root) {
     AddFrame(root, {}, [&window] { window.OnClickClose(); }, {1080, 1920});
     GameObject& target = AddChild(root, "Target", {0, 560});
     window.mUpgradeCardTargetGlow = &AddSprite(target, "Glow", "badge", {220, 300}).GetGameObject();
-    window.mUpgradeCardTargetHolder = &AddChild(target, "Card");
+    window.mUpgradeCardTargetHolder = &CardShopTemplateParts::AddCardHolder(target, {}, kTargetCardScale);
     for (int i = 0; i < UpgradeCardSelectResourceData::kMaxResourceCount; ++i) {
         // No filled button face: the slot's card view draws in the same band.
         const Vector2 size{220, 240};
@@ -260,29 +287,30 @@ void BuildUpgrade(GameObject& root) {
         auto& slot = object.AddComponent<UIUpgradeCard_ResouceItem>();
         slot.mSlotKey = i + 1;
         slot.glowObject = &AddSprite(object, "Glow", "badge", {200, 8}, {0, -110}).GetGameObject();
-        slot.cardHolder = &AddChild(object, "Card");
-        slot.cardHolder->GetTransform().SetLocalScale({0.8f, 0.8f, 1});
+        slot.cardHolder = &CardShopTemplateParts::AddCardHolder(object, {}, kResourceCardScale);
         OnClick(object.AddComponent<engine::ui::Button>(), [&slot] { slot.OnClickRemove(); });
         window.mResourceCardIconList.push_back(&slot);
     }
-    GameObject& fee = AddChild(root, "Fee", {0, 80});
+    GameObject& fee = AddChild(root, "Fee", {0, 100});
     window.mFeeText = &AddLabel(fee, "Gold", {}, {-200, 0});
     window.mUSDText = &AddLabel(fee, "USD", {}, {0, 0});
     window.mRateText = &AddLabel(fee, "Rate", {}, {220, 0});
     window.mFeePanel = &fee;
-    GameObject& buttons = AddChild(root, "UpgradeButtons", {0, -20});
-    engine::ui::Button& upgrade = AddButton(buttons, "Upgrade", nullptr, {-180, 0});
-    OnClick(upgrade, [&window] { window.OnClickUpgrade(); });
+    GameObject& buttons = AddChild(root, "UpgradeButtons", {0, 20});
+    engine::ui::Button& upgrade = AddTextButton(buttons, "Upgrade", CardShopTexts::kUpgrade, {-180, 0},
+                                                [&window] { window.OnClickUpgrade(); });
     window.mUpgradeBtnOn =
         &AddSprite(upgrade.GetGameObject(), "On", "badge", {300, 8}, {0, -40}).GetGameObject();
     window.mUpgradeBtnOff = &AddChild(upgrade.GetGameObject(), "Off");
-    engine::ui::Button& reset = AddButton(buttons, "Reset", nullptr, {180, 0});
-    OnClick(reset, [&window] { window.OnClickReset(); });
+    engine::ui::Button& reset = AddTextButton(buttons, "Reset", CardShopTexts::kReset, {180, 0},
+                                              [&window] { window.OnClickReset(); });
     window.mResetBtnOn = &AddSprite(reset.GetGameObject(), "On", "badge", {300, 8}, {0, -40}).GetGameObject();
     window.mResetBtnOff = &AddChild(reset.GetGameObject(), "Off");
     window.mUpgradeBtnPanel = &buttons;
-    GameObject& cancel = AddChild(root, "RetryCancel", {0, -20});
-    OnClick(AddButton(cancel, "StopRetry", nullptr), [&window] { window.OnClickCancelReTry(); });
+    AddRetrySwitch(root, window);
+    GameObject& cancel = AddChild(root, "RetryCancel", {0, 20});
+    AddTextButton(cancel, "StopRetry", CardShopTexts::kStopRetry, {},
+                  [&window] { window.OnClickCancelReTry(); });
     cancel.SetActive(false);
     window.mUpgradeRetryCancelBtnPanel = &cancel;
     window.MyCardListUI = &AddCardGrid(root, CardListType::CardGradeUp_Page, {0, -620}, {900, 680});
@@ -297,8 +325,10 @@ void BuildUpgrade(GameObject& root) {
     AddGridPanels(window, {}, *window.MyCardListUI);
 }
 
+// A card's detail drawn at the window's scale, over its frame.
 UICardDetailInfo* AddDetailPanel(GameObject& root, std::string name, Vector2 position) {
-    return &CardTooltipTemplates::AddDetailPanel(AddChild(root, std::move(name), position));
+    return &CardShopTemplateParts::AddCardDetail(AddChild(root, std::move(name), position), {},
+                                                 kResultCardScale);
 }
 
 void BuildUpgradeResult(GameObject& root) {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// The captions of the card popups, the pack shop and the library, by their text ids.
+// The captions of the card screens, by their text ids.
 namespace CardShopTexts {
 
 inline constexpr std::int32_t kCompose = 1027101;
@@ -22,5 +22,16 @@ inline constexpr std::int32_t kWhereToGet = 1027114;
 inline constexpr std::int32_t kClaimed = 1027115;
 inline constexpr std::int32_t kNotComplete = 1027116;
 inline constexpr std::int32_t kClose = 1027117;
+inline constexpr std::int32_t kAutoRetry = 1027118;
+inline constexpr std::int32_t kUpgrade = 1027119;
+inline constexpr std::int32_t kReset = 1027120;
+inline constexpr std::int32_t kStopRetry = 1027121;
+inline constexpr std::int32_t kSave = 1027122;
+inline constexpr std::int32_t kCancel = 1027123;
+inline constexpr std::int32_t kRename = 1027124;
+inline constexpr std::int32_t kRefresh = 1027125;
+inline constexpr std::int32_t kConfirm = 1027126;
+inline constexpr std::int32_t kEditDecks = 1027127;
+inline constexpr std::int32_t kAll = 1027128;
 
 }  // namespace CardShopTexts

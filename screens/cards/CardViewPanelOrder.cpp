@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Renderer.h"
 #include "engine/ui/Panel.h"
+#include "screens/cards/CardViewClip.h"
 
 void CardViewPanelOrder::Take(engine::GameObject& view) {
     const engine::ui::Panel* panel = engine::ui::Panel::Find(view);
@@ -12,4 +13,5 @@ void CardViewPanelOrder::Take(engine::GameObject& view) {
         renderer->SetSortingLayerName(panel->GetSortingLayerName());
         renderer->SetSortingOrder(panel->GetEffectiveSortingOrder());
     }
+    CardViewClip::CutToPanel(view, *panel);
 }

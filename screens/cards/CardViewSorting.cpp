@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Renderer.h"
 #include "engine/ui/Panel.h"
+#include "screens/cards/CardViewClip.h"
 
 void CardViewSorting::LateUpdate() {
     const engine::ui::Panel* panel = engine::ui::Panel::Find(GetGameObject());
@@ -17,4 +18,5 @@ void CardViewSorting::LateUpdate() {
         if (renderer->GetSortingLayerName() != panel->GetSortingLayerName())
             renderer->SetSortingLayerName(panel->GetSortingLayerName());
     }
+    CardViewClip::CutToPanel(GetGameObject(), *panel);
 }

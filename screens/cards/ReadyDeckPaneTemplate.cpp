@@ -6,6 +6,8 @@
 #include "engine/core/BoxCollider2D.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Widget.h"
+#include "screens/cards/CardShopTemplateParts.h"
+#include "screens/cards/CardShopTexts.h"
 #include "screens/cards/ListViewTemplate.h"
 #include "ui/UIWindowTemplate.h"
 
@@ -88,9 +90,8 @@ UIReady_DeckSlotList& AddDeckPane(engine::GameObject& parent, engine::Vector2 po
                                                         kPaneSize - engine::Vector2{40, 40},
                                                         UIReady_DeckSlotList::kItemTemplatePath);
     parts.quickDeckPanel = &AddChild(pane, "QuickDeckPanel");
-    AddButton(*parts.quickDeckPanel, "QuickMoveToDeck", nullptr, {}, {480, 120})
-        .GetOnClick()
-        .push_back(std::move(onQuickMoveToDeck));
+    CardShopTemplateParts::AddTextButton(*parts.quickDeckPanel, "QuickMoveToDeck", CardShopTexts::kEditDecks,
+                                         {}, std::move(onQuickMoveToDeck), {480, 120});
     list.SetParts(parts);
     return list;
 }

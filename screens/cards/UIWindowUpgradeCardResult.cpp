@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "screens/cards/CardViewPanelOrder.h"
 #include "screens/cards/CardViewTemplates.h"
 #include "tables/GameTableManager.h"
 
@@ -20,10 +19,6 @@ void UIWindowUpgradeCardResult::SetInfo(std::unique_ptr<IUIInfoData> record) {
     }
     DrawUI();
     UIBaseWindow::SetInfo(std::move(record));
-    for (UICardDetailInfo* panel : {mBeforeUI.Get(), mAfterUI.Get()}) {
-        if (panel)
-            CardViewPanelOrder::Take(panel->GetGameObject());
-    }
 }
 
 bool UIWindowUpgradeCardResult::OnKeyEscapeExcute() {

@@ -183,6 +183,23 @@ TEST_F(RendererTest, StencilFloatsOfTheMaterialReachItsCommands) {
     }
 }
 
+// A renderer's clip becomes its commands' scissor; an empty clip drops them, and a renderer without one is
+// not cut.
+TEST_F(RendererTest, AClipBecomesTheCommandsScissorAndAnEmptyOneDropsThem) {
+    SpriteRenderer& clipped = SpriteObject("clipped");
+    SpriteObject("free", {2, 0, 0});
+    std::optional<ScreenRect> clip = ScreenRect{90, 40, 50, 50};
+    clipped.SetClip([&clip](const Camera&) { return clip; });
+    ASSERT_EQ(Frame().Commands().size(), 2u);
+    EXPECT_EQ(list.Commands()[0].clip, clip);
+    EXPECT_EQ(list.Commands()[1].clip, std::nullopt);
+
+    clip = ScreenRect{90, 40, 0, 50};
+    EXPECT_THAT(DrawnOrder(), ElementsAre("free"));
+    clip = std::nullopt;
+    EXPECT_THAT(DrawnOrder(), ElementsAre("clipped", "free"));
+}
+
 TEST_F(RendererTest, UnknownShaderGivesNoneWarnedOnce) {
     EXPECT_EQ(Shader::Find("Hidden/Never Registered"), nullptr);
     Material material("Hidden/Never Registered");

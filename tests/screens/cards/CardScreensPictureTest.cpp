@@ -1,16 +1,22 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "battle_view/UICardDetailInfo.h"
+#include "battle_view/UICardItem3D.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Texture.h"
 #include "engine/core/Transform.h"
 #include "engine/render/TtfFontBackend.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
 #include "screens/cards/UICardDeck_SelectableCardItem.h"
+#include "screens/cards/UIWindowCardInfoPopup.h"
 #include "screens/cards/UIWindowDeck.h"
 #include "screens/cards/UIWindowUpgradeCard.h"
 #include "screens/cards/UIWindowUpgradeCardResult.h"
@@ -59,6 +65,17 @@ protected:
         return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.1f;
     }
 
+    // Pixels of the square around the point, every other one, that have the colour.
+    static int PixelsLike(const engine::Texture& picture, engine::Vector3 point, engine::Color color) {
+        int pixels = 0;
+        for (int dy = -30; dy <= 30; dy += 2)
+            for (int dx = -30; dx <= 30; dx += 2)
+                pixels += !Differs(
+                    At(picture, point + engine::Vector3{static_cast<float>(dx), static_cast<float>(dy), 0}),
+                    color);
+        return pixels;
+    }
+
     std::shared_ptr<engine::Texture> Render(const char* picture) {
         StepFrames(1);
         return engine::testing::RenderSoftwarePicture(engine::Screen::Width(), engine::Screen::Height(),
@@ -100,16 +117,67 @@ TEST_F(CardScreensPictureTest, GridWithGradePopup) {
         if (std::fabs(art.x - popup.x) > 200 || std::fabs(art.y - popup.y) > 40)
             continue;
         covered = true;
-        const engine::Color artColor = At(*before, art);
-        int artPixels = 0;
-        for (int dy = -30; dy <= 30; dy += 2)
-            for (int dx = -30; dx <= 30; dx += 2)
-                artPixels += !Differs(
-                    At(*picture, art + engine::Vector3{static_cast<float>(dx), static_cast<float>(dy), 0}),
-                    artColor);
-        EXPECT_EQ(artPixels, 0) << "the popup covers the cell's art";
+        EXPECT_EQ(PixelsLike(*picture, art, At(*before, art)), 0) << "the popup covers the cell's art";
     }
     EXPECT_TRUE(covered) << "a cell lies under the popup";
+}
+
+// A card's popup opened from its cell's info button covers the deck screen's grid, art and all.
+TEST_F(CardScreensPictureTest, CardPopupOverTheDeckScreen) {
+    AddDeck(1, {100, 101});
+    auto* window = UIManager::Instance().OpenModalWindow<UIWindowDeck>();
+    ASSERT_NE(window, nullptr);
+    StepFrames(4);
+    const auto before = Render("deck");
+    ASSERT_NE(before, nullptr);
+    const UICardDeck_Card_List& grid = *window->MyCardListUI;
+    const engine::GameObject* cell = grid.mCardListView->GetItemObject(1);
+    ASSERT_NE(cell, nullptr);
+    const engine::Vector3 art = ThumbnailOf(grid, 1);
+    const engine::Color artColor = At(*before, art);
+    ASSERT_GT(PixelsLike(*before, art, artColor), 100) << "the cell shows its art";
+
+    cell->GetComponent<UICardDeck_SelectableCardItem>()->OnClickInfoBtn();
+    auto* popup = UIManager::Instance().FindUIWindow<UIWindowCardInfoPopup>(true);
+    ASSERT_NE(popup, nullptr);
+    const auto covered = Render("card-popup-over-deck");
+    ASSERT_NE(covered, nullptr);
+    EXPECT_EQ(PixelsLike(*covered, art, artColor), 0) << "the popup covers the cell's art";
+}
+
+// The grid scrolled by half a cell, so that rows stand past both edges of its clip: with their art drawn
+// and hidden, the pictures differ inside the clip and nowhere outside it.
+TEST_F(CardScreensPictureTest, RecycledCellsArtIsCutToTheGridsClip) {
+    for (int i = 0; i < 24; ++i)
+        AddCard(200 + i, kUnits[i % std::size(kUnits)]);
+    AddDeck(1, {100, 101});
+    auto* window = UIManager::Instance().OpenModalWindow<UIWindowDeck>();
+    ASSERT_NE(window, nullptr);
+    StepFrames(4);
+    UIListView& list = *window->MyCardListUI->mCardListView;
+    list.GetGameObject().GetComponent<engine::ui::ScrollView>()->MoveRelative({0, 1.5f * 280, 0});
+    StepFrames(2);
+    const auto withArt = Render("grid-scrolled-clip");
+    ASSERT_NE(withArt, nullptr);
+    for (auto* cell : list.GetGameObject().GetComponentsInChildren<UICardDeck_SelectableCardItem>())
+        cell->cardItem2DHolder->SetActive(false);
+    const auto withoutArt = Render("grid-scrolled-clip-no-art");
+    ASSERT_NE(withoutArt, nullptr);
+
+    const engine::ui::Panel* panel = engine::ui::Panel::Find(list.GetGameObject());
+    ASSERT_NE(panel, nullptr);
+    const auto clip = panel->GetScreenClip(*engine::Camera::GetAllCameras().front());
+    ASSERT_TRUE(clip.has_value());
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < withArt->GetHeight(); ++y)
+        for (int x = 0; x < withArt->GetWidth(); ++x) {
+            const bool art = Differs(withArt->GetPixel(x, y), withoutArt->GetPixel(x, y));
+            const bool inClip = clip->Contains({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+            (inClip ? inside : outside) += art;
+        }
+    EXPECT_GT(inside, 1000) << "the cells show their art";
+    EXPECT_EQ(outside, 0) << "no art past the grid's clip";
 }
 
 TEST_F(CardScreensPictureTest, UpgradeWithThreeResourcesAndItsResult) {
@@ -129,7 +197,17 @@ TEST_F(CardScreensPictureTest, UpgradeWithThreeResourcesAndItsResult) {
     for (int64_t cardSN : {103, 111, 112})
         window->AddCardFromCardListSlot(*UserManager::Instance().mUserData.mUserCards.GetData(cardSN));
     StepFrames(3);
-    ASSERT_NE(Render("upgrade-three-resources"), nullptr);
+    const auto upgradePicture = Render("upgrade-three-resources");
+    ASSERT_NE(upgradePicture, nullptr);
+    const engine::Color face = At(*upgradePicture, {-500, 700, 0});
+    std::vector<const UICardItem3D*> cards{window->mUpgradeCardTargetDataUI.Get()};
+    for (const auto& slot : window->mResourceCardIconList)
+        cards.push_back(slot->cardItem.Get());
+    for (const UICardItem3D* card : cards) {
+        ASSERT_NE(card, nullptr);
+        EXPECT_LT(PixelsLike(*upgradePicture, card->GetGameObject().GetTransform().GetPosition(), face), 100)
+            << "the target and every resource show their card";
+    }
 
     auto result = std::make_unique<UIInfoCardUpgradeResultData>();
     result->mBeforeCardData = *UserManager::Instance().mUserData.mUserCards.GetData(102);
@@ -138,8 +216,16 @@ TEST_F(CardScreensPictureTest, UpgradeWithThreeResourcesAndItsResult) {
     after.mAtk += 2;
     result->mAfterCardData = after;
     ASSERT_NE(UIManager::Instance().OpenModalWindow<UIWindowUpgradeCardResult>(std::move(result)), nullptr);
+    auto* resultWindow = UIManager::Instance().FindUIWindow<UIWindowUpgradeCardResult>(true);
     StepFrames(3);
-    ASSERT_NE(Render("upgrade-result"), nullptr);
+    const auto resultPicture = Render("upgrade-result");
+    ASSERT_NE(resultPicture, nullptr);
+    for (const UICardDetailInfo* panel : {resultWindow->mBeforeUI.Get(), resultWindow->mAfterUI.Get()}) {
+        ASSERT_NE(panel->CardItem, nullptr);
+        const engine::Vector3 centre = panel->CardItem->GetGameObject().GetTransform().GetPosition();
+        EXPECT_LT(PixelsLike(*resultPicture, centre, At(*resultPicture, {-440, 0, 0})), 100)
+            << "the detail panel shows a card, not the window's face";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -9,11 +10,14 @@
 
 #include "engine/core/Transform.h"
 #include "net/WebManager.h"
+#include "screens/cards/UICardDeck_SelectableCardItem.h"
 #include "screens/cards/UICardGachaItem.h"
 #include "screens/cards/UIScrollItemCollection.h"
 #include "screens/cards/UIWindowGacha.h"
 #include "screens/cards/UIWindowGachaResult.h"
 #include "screens/cards/UIWindowLibrary.h"
+#include "screens/cards/UIWindowUpgradeCard.h"
+#include "screens/cards/UIWindowUpgradeCardResult.h"
 #include "services/SystemManager.h"
 #include "shell/GameAccountManager.h"
 #include "shell/GameConfiguration.h"
@@ -24,12 +28,16 @@
 #include "tests/support/net/NodeServer.h"
 #include "ui/UIBoolInfoData.h"
 #include "ui/UIWindowDialogCommon.h"
+#include "ui/UIWindowDialogPay.h"
 
 namespace {
 
 using engine::testing::NodeServer;
 
 constexpr std::chrono::milliseconds kDeadline{10000};
+// A grade-1 card of the first player and three more of that grade.
+constexpr int64_t kUpgradeTarget = 10000101;
+constexpr std::array<int64_t, 3> kUpgradeResources{10000102, 10000103, 10000104};
 
 // The player's cards and decks in a comparable form.
 struct HeldSets {
@@ -91,12 +99,61 @@ protected:
     }
 
     // Confirms the question shown now.
+    template <class Dialog = UIWindowDialogCommon>
     void Confirm() {
-        auto* dialog = UIManager::Instance().FindUIWindow<UIWindowDialogCommon>(true);
+        auto* dialog = UIManager::Instance().FindUIWindow<Dialog>(true);
         ASSERT_NE(dialog, nullptr);
         const engine::Transform* button = dialog->GetGameObject().GetTransform().Find("Buttons/Button0");
         ASSERT_NE(button, nullptr);
         Click(button->GetGameObject());
+    }
+
+    // How many upgrade requests reached the stand-in since the last reset of its record.
+    int UpgradeRequests() const {
+        const std::optional<std::string> listed = mServer->Query(R"({"list":"requests"})");
+        int count = 0;
+        for (std::size_t at = 0;
+             listed && (at = listed->find("RQCardUpgradPacketBody", at)) != std::string::npos; ++at)
+            ++count;
+        return count;
+    }
+
+    // The upgrade screen on a grade-1 target of the signed-in player, three resources of its grade added
+    // by their cells' buttons in the screen's grid.
+    UIWindowUpgradeCard* OpenUpgradeWithThreeResources() {
+        auto data = std::make_unique<UIInfoUpgradeCardData>();
+        data->upgradeCardData = *UserManager::Instance().mUserData.mUserCards.GetData(kUpgradeTarget);
+        auto* window = Open<UIWindowUpgradeCard>(std::move(data));
+        StepFrames(2);
+        for (const int64_t serial : kUpgradeResources) {
+            UICardDeck_SelectableCardItem* cell = nullptr;
+            for (auto* item : window->MyCardListUI->GetComponentsInChildren<UICardDeck_SelectableCardItem>())
+                if (item->GetGameObject().IsActiveInHierarchy() && item->GetCardSN() == serial)
+                    cell = item;
+            if (!cell || !cell->addBtn)
+                return nullptr;
+            Click(*cell->addBtn);
+        }
+        return window->GetSelection().mResourceCardList.size() == kUpgradeResources.size() ? window : nullptr;
+    }
+
+    void UpgradeAndPay(UIWindowUpgradeCard& window) {
+        Click(window.mUpgradeBtnOn->GetTransform().GetParent()->GetGameObject());
+        Confirm<UIWindowDialogPay>();
+    }
+
+    bool StepUntilTheResultShows() {
+        return StepUntil([] { return UIManager::Instance().FindUIWindow<UIWindowUpgradeCardResult>(true); },
+                         kDeadline);
+    }
+
+    void ExpectTheTargetUpgradedAndTheResourcesGone() {
+        const auto& cards = UserManager::Instance().mUserData.mUserCards;
+        ASSERT_NE(cards.GetData(kUpgradeTarget), nullptr);
+        EXPECT_EQ(cards.GetData(kUpgradeTarget)->mIndex, 2003);
+        for (const int64_t serial : kUpgradeResources)
+            EXPECT_EQ(cards.GetData(serial), nullptr) << serial;
+        ExpectTheHeldSetsEqualAFreshList();
     }
 
     void ExpectTheHeldSetsEqualAFreshList() {
@@ -163,6 +220,52 @@ TEST_F(CardShopStandInTest, ACompleteSetIsClaimedFromTheLibrary) {
         StepUntil([&] { return set->GetState() == CollectionQuestSlotStateType::Complete; }, kDeadline));
     EXPECT_NE(UserManager::Instance().mUserData.mCollectionQuestCompleteData.GetData(1), nullptr);
     ExpectTheHeldSetsEqualAFreshList();
+}
+
+// A refusal the stand-in is scripted to give changes nothing there: pressing Upgrade again goes through.
+TEST_F(CardShopStandInTest, AnUpgradeRefusedWithAnErrorGoesThroughWhenPressedAgain) {
+    ASSERT_TRUE(SignIn());
+    UIWindowUpgradeCard* window = OpenUpgradeWithThreeResources();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(mServer->Control(R"({"fault":"reset"})"));
+    ASSERT_TRUE(mServer->Control(R"({"fault":"answer","class":"RSCardUpgradPacketBody","code":1000})"));
+    UpgradeAndPay(*window);
+    ASSERT_TRUE(
+        StepUntil([] { return UIManager::Instance().FindUIWindow<UIWindowDialogCommon>(true); }, kDeadline));
+    EXPECT_EQ(UIManager::Instance().FindUIWindow<UIWindowDialogCommon>(true)->GetDescription(),
+              "A system error occurred.");
+    Confirm();
+    EXPECT_FALSE(window->IsPlaying());
+    mClock->Advance(std::chrono::seconds(2));  // the player reads the error before pressing again
+    EXPECT_EQ(window->GetSelection().mResourceCardList.size(), kUpgradeResources.size());
+
+    UpgradeAndPay(*window);
+    ASSERT_TRUE(StepUntilTheResultShows());
+    EXPECT_EQ(UpgradeRequests(), 2);
+    ExpectTheTargetUpgradedAndTheResourcesGone();
+}
+
+// With the retry switched on, a failed roll is sent again under the mask until the upgrade succeeds.
+TEST_F(CardShopStandInTest, AFailedUpgradeIsRetriedByItselfAndSucceeds) {
+    ASSERT_TRUE(SignIn());
+    UIWindowUpgradeCard* window = OpenUpgradeWithThreeResources();
+    ASSERT_NE(window, nullptr);
+    Click(window->mUIRetryToggle->GetGameObject());
+    ASSERT_TRUE(window->mUIRetryToggle->GetValue());
+    ASSERT_TRUE(mServer->Control(R"({"fault":"reset"})"));
+    const std::string failedRoll = R"({"fault":"answer","class":"RSCardUpgradPacketBody","code":0,"body":)"
+                                   R"({"result":false,"upgradCardSN":10000101,"gold":)" +
+                                   std::to_string(UserManager::Instance().GetGold()) + "}}";
+    ASSERT_TRUE(mServer->Control(failedRoll));
+    UpgradeAndPay(*window);
+    ASSERT_TRUE(StepUntil([&] { return window->mVFXFail->IsActiveSelf(); }, kDeadline));
+    EXPECT_TRUE(window->IsRetrying());
+    EXPECT_TRUE(window->mUpgradeAniMaskPanel->IsActiveSelf()) << "the retry runs under the mask";
+    mClock->Advance(std::chrono::milliseconds(static_cast<int>(UIWindowUpgradeCard::kEffectSeconds * 1000)));
+    ASSERT_TRUE(StepUntilTheResultShows());
+    EXPECT_EQ(UpgradeRequests(), 2);
+    EXPECT_FALSE(window->IsPlaying());
+    ExpectTheTargetUpgradedAndTheResourcesGone();
 }
 
 }  // namespace

@@ -10,8 +10,9 @@
 //   {"fault":"malformedFrame","frame":"4{x"}                send a frame that does not decode
 //   {"fault":"body","class":"RSLoginPacketBody","body":{}}  answer the next reply of a class with this body
 //   {"fault":"body","class":"RS...","body":{...},"merge":true}   or with these fields over the real body
-//   {"fault":"answer","class":"RS...","code":4000,"body":null}   answer the next reply of a class with this
-//                                                           code, and no body (null) or this body when given
+//   {"fault":"answer","class":"RS...","code":4000,"body":null}   answer the next request of a reply class with
+//                                                           this code, and no body (null) or this body when
+//                                                           given, without running its handler
 //   {"fault":"pad","class":"serverinfo","bytes":2097152}    make the next HTTP reply longer by this much
 //   {"fault":"redirect","class":"serverinfo","location":"http://..."}   answer 302 to this address
 //   {"fault":"push","event":"RSLoginPacketBody","body":{...}}   send a code-0 reply nobody asked for

@@ -26,6 +26,13 @@ class Faults {
     this.replyFaults.set(replyClass, queue);
   }
 
+  // The scripted answer due for the next reply of this class, left queued; undefined for none. It stands in
+  // for the handler: the request is refused before anything changes, so a retry finds the state as it was.
+  nextAnswer(replyClass) {
+    const queue = this.replyFaults.get(replyClass);
+    return queue && queue.length > 0 && queue[0].kind === 'answer' ? queue[0] : undefined;
+  }
+
   // The fault for the next reply of this class, used up by the call; undefined for none.
   takeReplyFault(replyClass) {
     const queue = this.replyFaults.get(replyClass);

@@ -105,12 +105,11 @@ describe('pack shop and upgrade', () => {
     await control(server.port, { fault: 'answer', class: 'RSCardPackBuyPacketBody', code: 12001120, body: null });
     assert.equal((await buy(player, 101)).code, 12001120);
     assert.equal((await buy(player, 101)).code, code.NONE);
-    // The scripted answer stands in for the reply only: the upgrade behind it was made, so the retry names
-    // another resource.
+    // The scripted answer stands in for the handler: nothing was used up, so the same upgrade goes through.
     await control(server.port, { fault: 'answer', class: 'RSCardUpgradPacketBody', code: 12001120, body: null });
     assert.equal((await upgrade(player, 10000101, [10000102])).code, 12001120);
-    const retried = await upgrade(player, 10000101, [10000103]);
+    const retried = await upgrade(player, 10000101, [10000102]);
     assert.equal(retried.code, code.NONE);
-    assert.equal(retried.body.sUpgradeResultCardData.mIndex, 2006);
+    assert.equal(retried.body.sUpgradeResultCardData.mIndex, 2003);
   });
 });

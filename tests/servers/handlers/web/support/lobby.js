@@ -47,6 +47,13 @@ function answer(session, requestName, replyName, data, reply, syncId) {
   log(`${requestName} (${dataLength(data)} chars) -> ${replyName} code ${reply.code}`);
 }
 
+// The answer scripted for the reply class, which stands in for the handler: the handler never runs. The
+// reply fault itself writes it into the envelope on the way out; this is what the log line shows.
+function scriptedAnswer(session, replyName) {
+  const fault = session.faults && session.faults.nextAnswer(replyName);
+  return fault && fail(fault.code, fault.body === undefined ? null : fault.body);
+}
+
 // Runs a handler; a request of the wrong shape is answered SYSTEM_ERROR with the reason in the log.
 function run(requestName, handle) {
   try {
@@ -74,6 +81,10 @@ function onSignedIn(router, requestName, replyName, bodyTable, handle) {
       if (check.code !== ResponseError.NONE) {
         return fail(check.code);
       }
+      const scripted = scriptedAnswer(session, replyName);
+      if (scripted) {
+        return scripted;
+      }
       const account = state.accounts.byUserKey(envelope.userKey);
       return handle({ account, body: envelope.body, envelope, loginSession: check.session, state, session, context });
     });
@@ -85,7 +96,10 @@ function onSignedIn(router, requestName, replyName, bodyTable, handle) {
 function onBare(router, requestName, replyName, bodyTable, handle) {
   router.on(requestName, ({ session, data, context }) => {
     const state = stateOf(context);
-    const reply = run(requestName, () => handle({ body: readBareRequest(data, bodyTable), state, session, context }));
+    const reply = run(requestName, () => {
+      const body = readBareRequest(data, bodyTable);
+      return scriptedAnswer(session, replyName) || handle({ body, state, session, context });
+    });
     answer(session, requestName, replyName, data, reply, '');
   });
 }
