@@ -23,6 +23,7 @@
 #include "tables/GameTableManager.h"
 #include "tests/battle/driver/DriverTestFixture.h"
 #include "tests/support/SampleTables.h"
+#include "tests/support/SdlEvents.h"
 #include "tests/support/WindowFixture.h"
 
 namespace {
@@ -66,22 +67,11 @@ protected:
         return {static_cast<int>(point.x), windowOptions.height - static_cast<int>(point.y)};
     }
     void PushButton(Uint32 type, SDL_Point at) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.x = at.x;
-        event.button.y = at.y;
-        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        engine::testing::PushMouseButton(type, at);
         GetEngine().RunFrames(1);
     }
     void PushMotion(SDL_Point at) {
-        SDL_Event event{};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.state = SDL_BUTTON_LMASK;
-        event.motion.x = at.x;
-        event.motion.y = at.y;
-        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        engine::testing::PushMouseDrag(at);
         GetEngine().RunFrames(1);
     }
 
@@ -98,7 +88,7 @@ protected:
         event.tfinger.dx = static_cast<float>(at.x - from.x) / width;
         event.tfinger.dy = static_cast<float>(at.y - from.y) / height;
         event.tfinger.pressure = type == SDL_FINGERUP ? 0 : 1;
-        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        engine::testing::PushSdlEvent(event);
         GetEngine().RunFrames(1);
     }
     // Down on the card, up the screen to lift it, over to the drop point and up, all by one finger.

@@ -22,19 +22,12 @@
 #include "shell/TutorialManager.h"
 #include "shell/UserManager.h"
 #include "tables/GameTableManager.h"
+#include "tests/support/SdlEvents.h"
 #include "tests/support/net/ContentStandIn.h"
 #include "ui/UIEvent.h"
 #include "ui/UIManager.h"
 
 namespace engine::testing {
-
-namespace {
-
-void Push(SDL_Event event) {
-    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-}
-
-}  // namespace
 
 // The resources an installed client reads: the packaged content, with the server's texts.
 ClientWindowFixture::ClientWindowFixture() {
@@ -120,7 +113,7 @@ void ClientWindowFixture::Press(GameObject& object) {
     move.type = SDL_MOUSEMOTION;
     move.motion.x = x;
     move.motion.y = y;
-    Push(move);
+    PushSdlEvent(move);
     RunPacedFrames(2);
     PushButton(SDL_MOUSEBUTTONDOWN, x, y);
 }
@@ -136,13 +129,7 @@ std::pair<int, int> ClientWindowFixture::CentreOf(GameObject& object) {
 }
 
 void ClientWindowFixture::PushButton(std::uint32_t type, int x, int y) {
-    SDL_Event button{};
-    button.type = type;
-    button.button.button = SDL_BUTTON_LEFT;
-    button.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    button.button.x = x;
-    button.button.y = y;
-    Push(button);
+    PushMouseButton(type, {x, y});
     RunPacedFrames(2);
 }
 
@@ -150,7 +137,7 @@ void ClientWindowFixture::Type(const std::string& text) {
     SDL_Event typed{};
     typed.type = SDL_TEXTINPUT;
     text.copy(typed.text.text, sizeof(typed.text.text) - 1);
-    Push(typed);
+    PushSdlEvent(typed);
     RunPacedFrames(2);
 }
 
@@ -158,10 +145,10 @@ void ClientWindowFixture::PressEscape() {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_ESCAPE;
-    Push(key);
+    PushSdlEvent(key);
     RunPacedFrames(1);
     key.type = SDL_KEYUP;
-    Push(key);
+    PushSdlEvent(key);
     RunPacedFrames(2);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Texture.h"
 #include "tests/support/QuadDrawSource.h"
+#include "tests/support/SdlEvents.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace engine {
@@ -50,7 +51,6 @@ protected:
         return host;
     }
 
-    static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
     static SDL_Event WindowEvent(Uint8 windowEvent) {
         SDL_Event event{};
         event.type = SDL_WINDOWEVENT;
@@ -84,7 +84,7 @@ TEST_F(SdlWindowHostTest, RunsEngineFramesDeliversInputAndQuitsWhenClosed) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_ESCAPE;
-    ASSERT_EQ(SDL_PushEvent(&key), 1);
+    testing::PushSdlEvent(key);
     engine->RunFrames(2);
     EXPECT_EQ(watcher.escapes, 1);
 
@@ -93,14 +93,14 @@ TEST_F(SdlWindowHostTest, RunsEngineFramesDeliversInputAndQuitsWhenClosed) {
     resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
     resized.window.data1 = 640;
     resized.window.data2 = 480;
-    ASSERT_EQ(SDL_PushEvent(&resized), 1);
+    testing::PushSdlEvent(resized);
     engine->RunFrames(1);
     EXPECT_EQ(Screen::Width(), 640);
     EXPECT_EQ(Screen::Height(), 480);
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;
-    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    testing::PushSdlEvent(quit);
     EXPECT_EQ(engine->RunFrames(10), 1);
     EXPECT_TRUE(engine->HasQuit());
 }
@@ -118,13 +118,13 @@ TEST_F(SdlWindowHostTest, MinimisingPausesRestoringResumesAndTypedTextReachesInp
     auto& watcher = GameObject::Create("watcher").AddComponent<PauseAndTextWatcher>();
     engine->RunFrames(1);
 
-    Push(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    testing::PushSdlEvent(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
     engine->RunFrames(1);
-    Push(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+    testing::PushSdlEvent(WindowEvent(SDL_WINDOWEVENT_RESTORED));
     SDL_Event typed{};
     typed.type = SDL_TEXTINPUT;
     SDL_strlcpy(typed.text.text, "hi", sizeof(typed.text.text));
-    Push(typed);
+    testing::PushSdlEvent(typed);
     engine->RunFrames(1);
 
     EXPECT_EQ(watcher.pauses, (std::vector<bool>{true, false}));
@@ -139,7 +139,7 @@ TEST_F(SdlWindowHostTest, AResizedWindowReachesScreenListeners) {
     SDL_Event resized = WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
     resized.window.data1 = 400;
     resized.window.data2 = 300;
-    Push(resized);
+    testing::PushSdlEvent(resized);
     engine->RunFrames(2);
     Screen::RemoveSizeListener(listener);
     EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{400, 300}}));
@@ -182,7 +182,7 @@ TEST_F(SdlWindowHostTest, AnUnchangedFrameIsNotDrawnAgainUntilSomethingMoves) {
              source.AddRect({30, 30, 4, 4}, Color{1, 0, 0, 1}, DrawSortKey{});
          }},
         {"a texture's pixels", [&] { picture->MarkChanged(); }},
-        {"the window uncovered", [] { Push(WindowEvent(SDL_WINDOWEVENT_EXPOSED)); }},
+        {"the window uncovered", [] { testing::PushSdlEvent(WindowEvent(SDL_WINDOWEVENT_EXPOSED)); }},
     };
     std::int64_t presented = host.GetPresentedFrames();
     for (const Change& change : changes) {

@@ -16,6 +16,7 @@
 #include "engine/ui/TextureSprite.h"
 #include "engine/ui/UICamera.h"
 #include "tests/support/QuadDrawSource.h"
+#include "tests/support/SdlEvents.h"
 #include "tests/support/WindowFixture.h"
 
 namespace engine {
@@ -37,16 +38,6 @@ public:
     std::vector<Vector2> releases;
 };
 
-void PushLeftButton(Uint32 type, int x, int y) {
-    SDL_Event event{};
-    event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.x = x;
-    event.button.y = y;
-    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-}
-
 using SdlWindowXvfbTest = testing::WindowFixture;
 
 TEST_F(SdlWindowXvfbTest, PacedFramesTakeAClickAndShowTheTextDrawn) {
@@ -58,9 +49,9 @@ TEST_F(SdlWindowXvfbTest, PacedFramesTakeAClickAndShowTheTextDrawn) {
     const ScreenRect text = source.AddText("Roboto", 48, {40, 40}, "Click", Color::White(), DrawSortKey{});
 
     RunPacedFrames(5);
-    PushLeftButton(SDL_MOUSEBUTTONDOWN, 100, 60);
+    testing::PushMouseButton(SDL_MOUSEBUTTONDOWN, {100, 60});
     RunPacedFrames(2);
-    PushLeftButton(SDL_MOUSEBUTTONUP, 100, 60);
+    testing::PushMouseButton(SDL_MOUSEBUTTONUP, {100, 60});
     RunPacedFrames(2);
 
     const Vector2 clicked{100,
@@ -138,9 +129,9 @@ TEST_F(ButtonWindowTest, APushedClickAfterPacedFramesRunsTheButtonAndItsCaptionI
     RunPacedFrames(5);
     const int centreX = windowOptions.width / 2;
     const int centreY = windowOptions.height / 2 + 30;  // below the caption, still on the button
-    PushLeftButton(SDL_MOUSEBUTTONDOWN, centreX, centreY);
+    testing::PushMouseButton(SDL_MOUSEBUTTONDOWN, {centreX, centreY});
     RunPacedFrames(2);
-    PushLeftButton(SDL_MOUSEBUTTONUP, centreX, centreY);
+    testing::PushMouseButton(SDL_MOUSEBUTTONUP, {centreX, centreY});
     RunPacedFrames(2);
     EXPECT_EQ(clicks, 1);
 

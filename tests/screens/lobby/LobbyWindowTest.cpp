@@ -39,6 +39,7 @@
 #include "shell/GameSceneManager.h"
 #include "shell/UserManager.h"
 #include "tests/support/ClientWindowFixture.h"
+#include "tests/support/SdlEvents.h"
 #include "ui/UIManager.h"
 #include "ui/UINetworkErrorPopup.h"
 #include "ui/UIWindowDialogCommon.h"
@@ -69,22 +70,11 @@ protected:
     }
 
     void PushButton(Uint32 type, SDL_Point at) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.x = at.x;
-        event.button.y = at.y;
-        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        engine::testing::PushMouseButton(type, at);
         RunPacedFrames(1);
     }
     void PushMotion(SDL_Point at) {
-        SDL_Event event{};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.state = SDL_BUTTON_LMASK;
-        event.motion.x = at.x;
-        event.motion.y = at.y;
-        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        engine::testing::PushMouseDrag(at);
         RunPacedFrames(1);
     }
 
