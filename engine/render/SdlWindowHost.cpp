@@ -31,6 +31,17 @@ bool IsUnrequestedInvisibleDriver() {
     return !requested || driver != requested;
 }
 
+// SDL's software renderer draws into the window's framebuffer; by default SDL shows that framebuffer through a
+// GL texture, which on a machine without a GPU is Mesa's software GL re-uploading and re-rasterising the whole
+// window each frame on top of the drawing. Asked for the software renderer, the framebuffer goes to the display
+// as it is (an environment setting still decides).
+void PresentSoftwareFramesDirectly() {
+    const char* renderer = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (renderer && SDL_strcasecmp(renderer, "software") == 0) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+}
+
 const auto kStepDuration = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
     std::chrono::duration<double>(Time::kFixedStep));
 
@@ -71,6 +82,7 @@ std::unique_ptr<SdlWindowHost> SdlWindowHost::Open(const WindowOptions& options,
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    PresentSoftwareFramesDirectly();
     host->mRenderer.reset(SDL_CreateRenderer(host->mWindow.get(), -1, 0));
     if (!host->mRenderer) {
         error = SdlError("cannot create a renderer for the window");
