@@ -1,16 +1,13 @@
-// The profile and the battle log against the web stand-in: a signed-in player changes the nickname, views a
-// deck of a logged match and replays an added match to its result, after which the lobby shows both again.
+// The profile and the battle log against the web stand-in, pressed by the pointer through the UI camera: a
+// signed-in player changes the nickname, views a deck of a logged match and replays an added match to its
+// result, after which the lobby shows both again.
 #include <chrono>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "battle/BattleStageManager.h"
-#include "battle_view/BattleScreen.h"
-#include "battle_view/ComputerOpponentSideFactory.h"
-#include "engine/core/SceneManager.h"
-#include "engine/ui/Button.h"
+#include "engine/core/Input.h"
 #include "screens/cards/UIWindowDeckInfoPopup.h"
 #include "screens/lobby/UIWindowGameResult.h"
 #include "screens/lobby/UIWindowLobby.h"
@@ -33,11 +30,8 @@ class ProfileWalkTest : public engine::testing::LobbyWalkFixture {
 protected:
     void SetUp() override {
         LobbyWalkFixture::SetUp();
-        // A replay needs the battle screen its scene brings, as the client's stage scene builds it.
-        engine::SceneManager::RegisterScene("StageScene", [] {
-            BattleStageManager& driver = *BattleStageManager::Instance();
-            BattleScreen::Build(driver, std::make_unique<ComputerOpponentSideFactory>(driver));
-        });
+        // The client's own scenes: a UI camera routing the pointer, and the battle screen a replay needs.
+        client::RegisterClientScenes();
     }
 
     template <class Window>
@@ -53,15 +47,9 @@ protected:
         return window;
     }
 
-    static void Press(const engine::Ref<engine::GameObject>& button) {
-        ASSERT_TRUE(button);
-        button->GetComponent<engine::ui::Button>()->Click();
-    }
-
-    static void PressChild(engine::GameObject& parent, const char* path) {
-        engine::Transform* found = parent.GetTransform().Find(path);
-        ASSERT_NE(found, nullptr) << path;
-        found->GetGameObject().GetComponent<engine::ui::Button>()->Click();
+    static UIBaseWindow* TopWindow() {
+        const auto shown = UIManager::Instance().GetBands().TopDown();
+        return shown.empty() ? nullptr : shown.front().Get();
     }
 
     UIWindowProfile* OpenProfileFromTheLobby(GameSceneManager& root) {
@@ -70,7 +58,13 @@ protected:
         EXPECT_NE(lobby, nullptr);
         if (!lobby)
             return nullptr;
-        lobby->OnClickProfile();
+        // The day's popups over the lobby go by their close buttons.
+        StepSeconds(2);
+        for (int popups = 0; popups < 3 && TopWindow() != lobby; ++popups) {
+            ClickOn(TopWindow()->GetGameObject(), "Close");
+            StepSeconds(0.5);
+        }
+        ClickOn(lobby->GetGameObject(), "Menu/Profile");
         return WaitForWindow<UIWindowProfile>();
     }
 
@@ -86,24 +80,28 @@ protected:
 };
 
 TEST_F(ProfileWalkTest, ANameChangeReachesTheServerAndTheProfileAndTheTierButtonOpensTheTierTable) {
-    GameSceneManager& root = StartClient("tester01", "tester01-pass");
-    UIWindowProfile* profile = OpenProfileFromTheLobby(root);
+    GameSceneManager* root = StartClientScenes("tester01", "tester01-pass");
+    ASSERT_NE(root, nullptr);
+    UIWindowProfile* profile = OpenProfileFromTheLobby(*root);
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(profile->nickNameText->GetText(), "Tester01");
-    Press(profile->mEditNickNameBtn);
+    ClickOn(*profile->mEditNickNameBtn);
     auto* popup = WaitForWindow<UIWindowChangeNicknamePopup>();
     ASSERT_NE(popup, nullptr);
-    popup->mInput->SetValue("Renamed01");
-    Press(popup->mChangeOnBtn);
+    ClickOn(popup->mInput->GetGameObject());
+    engine::Input::InjectText("Renamed01");
+    StepFrames(2);
+    EXPECT_EQ(popup->mInput->GetValue(), "Renamed01");
+    ClickOn(*popup->mChangeOnBtn);
     auto* dialog = WaitForWindow<UIWindowDialogCommon>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->GetDescription(), "Change your nickname to Renamed01?");
-    dialog->OnConfirmClick();
+    ClickOn(dialog->GetGameObject(), "Buttons/Button0");
     ASSERT_TRUE(StepUntil([&] { return profile->nickNameText->GetText() == "Renamed01"; }, kWalkDeadline));
     EXPECT_EQ(UserManager::Instance().GetUserName(), "Renamed01");
     EXPECT_FALSE(profile->mEditNickNameBtn->IsActiveSelf()) << "the one free change is used";
 
-    PressChild(profile->GetGameObject(), "TierInfo");
+    ClickOn(profile->GetGameObject(), "TierInfo");
     auto* pot = WaitForWindow<UIWindowPot>();
     ASSERT_NE(pot, nullptr);
     EXPECT_EQ(pot->GetSelectTab(), PotTabType::RankTable);
@@ -115,10 +113,11 @@ TEST_F(ProfileWalkTest, ALoggedDeckShowsAndARecordedMatchReplaysBackToProfileAnd
         R"({"mUserKey":100001,"mName":"Tester01","mTierPoint":110,"mGetTierPoint":10,"mPlayCount":12},)"
         R"({"mUserKey":100002,"mName":"Tester02","mTierPoint":205,"mGetTierPoint":-10,"mPlayCount":31}],)"
         R"("replay":{"randomIndex":3}}})"));
-    GameSceneManager& root = StartClient("tester01", "tester01-pass");
-    UIWindowProfile* profile = OpenProfileFromTheLobby(root);
+    GameSceneManager* root = StartClientScenes("tester01", "tester01-pass");
+    ASSERT_NE(root, nullptr);
+    UIWindowProfile* profile = OpenProfileFromTheLobby(*root);
     ASSERT_NE(profile, nullptr);
-    PressChild(profile->GetGameObject(), "BattleLog");
+    ClickOn(profile->GetGameObject(), "BattleLog");
     auto* log = WaitForWindow<UIWindowBattleLog>();
     ASSERT_NE(log, nullptr);
     ASSERT_EQ(log->GetBattleLogs().lArenaBattleLog.size(), 2u);
@@ -129,22 +128,22 @@ TEST_F(ProfileWalkTest, ALoggedDeckShowsAndARecordedMatchReplaysBackToProfileAnd
     EXPECT_TRUE(older->loseBG->IsActiveSelf());
     EXPECT_EQ(older->lPlayerUI[0].userNameText->GetText(), "Tester01");
     EXPECT_EQ(older->lPlayerUI[1].userNameText->GetText(), "Tester02");
-    Press(older->lPlayerUI[1].btnObject);
+    ClickOn(*older->lPlayerUI[1].btnObject);
     auto* deck = WaitForWindow<UIWindowDeckInfoPopup>();
     ASSERT_NE(deck, nullptr);
     EXPECT_EQ(deck->GetCardList().size(), 2u);
-    deck->Close();
+    ClickOn(deck->GetGameObject(), "Close");
     StepFrames(3);
 
     UIScrollItemBattleLog* recorded = RowOf(*log, kRecordedLog);
     ASSERT_NE(recorded, nullptr);
     ASSERT_TRUE(recorded->replayPanel->IsActiveSelf());
     EXPECT_TRUE(recorded->winBG->IsActiveSelf());
-    recorded->OnClickReplay();
+    ClickOn(*recorded->replayPanel, "ReplayButton");
     ASSERT_TRUE(StepUntil(
         [&] {
-            return root.GetCurSceneType() == GameSceneType::StageScene && !root.IsChangingScene() &&
-                   !root.GetCurScene()->IsLoading();
+            return root->GetCurSceneType() == GameSceneType::StageScene && !root->IsChangingScene() &&
+                   !root->GetCurScene()->IsLoading();
         },
         kWalkDeadline))
         << ::testing::PrintToString(ScenesEntered());
@@ -153,8 +152,8 @@ TEST_F(ProfileWalkTest, ALoggedDeckShowsAndARecordedMatchReplaysBackToProfileAnd
     // The recording plays to its end and shows the recorded result, whose confirmation leaves the battle.
     auto* result = WaitForWindow<UIWindowGameResult>();
     ASSERT_NE(result, nullptr) << ::testing::PrintToString(ScenesEntered());
-    result->OnClickConfirm();
-    ASSERT_TRUE(StepUntilLobby(root)) << ::testing::PrintToString(ScenesEntered());
+    ClickOn(result->GetGameObject(), "Home");
+    ASSERT_TRUE(StepUntilLobby(*root)) << ::testing::PrintToString(ScenesEntered());
     auto* reopened = WaitForWindow<UIWindowBattleLog>();
     ASSERT_NE(reopened, nullptr);
     EXPECT_NE(UIManager::Instance().FindUIWindow<UIWindowProfile>(true), nullptr)
