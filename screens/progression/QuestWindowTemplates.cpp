@@ -74,27 +74,48 @@ engine::GameObject& AddCompleteVeil(engine::GameObject& row) {
     return veil.GetGameObject();
 }
 
-void BuildAchievementRow(engine::GameObject& root) {
+// Where a quest row places the parts both quest rows have.
+struct QuestRowLayout {
+    engine::Vector2 questName;
+    engine::Vector2 progress;
+    engine::Vector2 progressText;
+    engine::Vector2 rewardIcon;
+    engine::Vector2 rewardCount;
+};
+
+// A quest row of the item type: its size and background, then its own parts, then what both quest rows have
+// (the quest's name, progress and reward at the layout's places, the claim button pressing the row's reward,
+// and the claimed look over its veil).
+template <class Row>
+void BuildQuestRow(engine::GameObject& root, const QuestRowLayout& layout,
+                   const std::function<void(Row&)>& addOwnParts) {
     root.AddComponent<engine::ui::Widget>().SetSize(kQuestRowSize);
-    auto& row = root.AddComponent<UIScrollItemAchievement>();
+    auto& row = root.AddComponent<Row>();
     AddSprite(root, "BG", "button", kQuestRowSize);
-    AddSprite(root, "StepFrame", "frame", {96, 96}, {-370, 30});
-    row.mStepText = &AddLabel(root, "Step", {}, {-370, 30});
-    row.mQuestNameText = &AddLabel(root, "QuestName", {}, {-60, 55});
-    // The requirement reads in white or red on a dark plate.
-    AddSprite(root, "RequiredBG", "button", {360, 64}, {-250, -55}).SetColor(kPlateColor);
-    row.mTierIcon = &AddSprite(root, "TierIcon", "badge", {56, 56}, {-370, -55});
-    row.mRequiredText =
-        &AddLabel(root, "Required", GameTableManager::GetText(kTierRequiredText), {-190, -55});
-    row.mProgressBar = &AddBar(root, "Progress", {420, 28}, {-60, 0});
-    row.mProgressText = &AddLabel(root, "ProgressText", {}, {60, -55});
-    AddSprite(root, "RewardIcon", "coin", {48, 48}, {240, 55});
-    row.mRewardCountText = &AddLabel(root, "RewardCount", {}, {320, 55});
+    addOwnParts(row);
+    row.mQuestNameText = &AddLabel(root, "QuestName", {}, layout.questName);
+    row.mProgressBar = &AddBar(root, "Progress", {420, 28}, layout.progress);
+    row.mProgressText = &AddLabel(root, "ProgressText", {}, layout.progressText);
+    AddSprite(root, "RewardIcon", "coin", {48, 48}, layout.rewardIcon);
+    row.mRewardCountText = &AddLabel(root, "RewardCount", {}, layout.rewardCount);
     const UIOnOff claim = AddClaimButton(root, [&row] { row.OnClickReward(); });
     row.mButtonOn = claim.on;
     row.mButtonOff = claim.off;
     row.mCompletePanel = &AddCompleteVeil(root);
     row.mButtonComplete = &AddClaimedLook(root);
+}
+
+void BuildAchievementRow(engine::GameObject& root) {
+    BuildQuestRow<UIScrollItemAchievement>(
+        root, {{-60, 55}, {-60, 0}, {60, -55}, {240, 55}, {320, 55}}, [&root](UIScrollItemAchievement& row) {
+            AddSprite(root, "StepFrame", "frame", {96, 96}, {-370, 30});
+            row.mStepText = &AddLabel(root, "Step", {}, {-370, 30});
+            // The requirement reads in white or red on a dark plate.
+            AddSprite(root, "RequiredBG", "button", {360, 64}, {-250, -55}).SetColor(kPlateColor);
+            row.mTierIcon = &AddSprite(root, "TierIcon", "badge", {56, 56}, {-370, -55});
+            row.mRequiredText =
+                &AddLabel(root, "Required", GameTableManager::GetText(kTierRequiredText), {-190, -55});
+        });
 }
 
 void BuildAchievementWindow(engine::GameObject& root) {
@@ -113,21 +134,12 @@ void BuildAchievementWindow(engine::GameObject& root) {
 }
 
 void BuildDailyQuestRow(engine::GameObject& root) {
-    root.AddComponent<engine::ui::Widget>().SetSize(kQuestRowSize);
-    auto& row = root.AddComponent<UIScrollItemDailyQuest>();
-    AddSprite(root, "BG", "button", kQuestRowSize);
-    row.mQuestNameText = &AddLabel(root, "QuestName", {}, {-100, 55});
-    row.mProgressBar = &AddBar(root, "Progress", {420, 28}, {-100, 0});
-    row.mProgressText = &AddLabel(root, "ProgressText", {}, {-100, -55});
-    AddSprite(root, "RewardIcon", "coin", {48, 48}, {200, 55});
-    row.mRewardCountText = &AddLabel(root, "RewardCount", {}, {270, 55});
-    row.mOriginalRewardCountText = &AddLabel(root, "OriginalRewardCount", {}, {360, 55});
-    row.mRewardTierText = &AddLabel(root, "RewardTier", {}, {200, -55});
-    const UIOnOff claim = AddClaimButton(root, [&row] { row.OnClickReward(); });
-    row.mButtonOn = claim.on;
-    row.mButtonOff = claim.off;
-    row.mCompletePanel = &AddCompleteVeil(root);
-    row.mButtonComplete = &AddClaimedLook(root);
+    BuildQuestRow<UIScrollItemDailyQuest>(
+        root, {{-100, 55}, {-100, 0}, {-100, -55}, {200, 55}, {270, 55}},
+        [&root](UIScrollItemDailyQuest& row) {
+            row.mOriginalRewardCountText = &AddLabel(root, "OriginalRewardCount", {}, {360, 55});
+            row.mRewardTierText = &AddLabel(root, "RewardTier", {}, {200, -55});
+        });
 }
 
 // The pot panels share one place under the main quest; only one shows.

@@ -4,7 +4,6 @@
 
 #include "net/ProgressionPacketBodies.h"
 #include "net/WebManager.h"
-#include "screens/progression/QuestRowLooks.h"
 #include "screens/progression/UIWindowAchievement.h"
 #include "shell/UserManager.h"
 #include "tables/GameTableManager.h"
@@ -47,12 +46,11 @@ void UIScrollItemAchievement::DrawUI() {
     const auto record = user.mUserData.mAchievementQuestDatas.GetData(quest->group);
     const bool claimed = record && record->mQuestCompleteIndex == mQuestIndex;
     const std::int32_t value = claimed ? quest->require : record ? record->mQuestValue : 0;
-    QuestRowLooks::DrawProgress(mProgressText, mProgressBar, value, quest->require);
-    using QuestRowLooks::ClaimLook;
+    DrawProgress(value, quest->require);
     const ClaimLook look = claimed                               ? ClaimLook::Claimed
                            : value >= quest->require && tierHeld ? ClaimLook::Claimable
                                                                  : ClaimLook::NotClaimable;
-    QuestRowLooks::ShowClaimLook(look, mCompletePanel, mButtonOn, mButtonOff, mButtonComplete);
+    ShowClaimLook(look);
 }
 
 void UIScrollItemAchievement::OnClickReward() {

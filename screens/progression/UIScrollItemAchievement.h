@@ -7,14 +7,14 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/AtlasSprite.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/ProgressBar.h"
 #include "net/RSCallBackData.h"
+#include "screens/progression/QuestRowParts.h"
 
 class UIWindowAchievement;
 
 // One achievement chain at its current step: the step, its description, reward and tier requirement, the
 // progress towards it, and one of the claim, not-claimable and claimed looks.
-class UIScrollItemAchievement : public engine::Behaviour {
+class UIScrollItemAchievement : public engine::Behaviour, public QuestRowParts {
 public:
     static constexpr const char* kTemplatePath = "UI/Item/UIScrollItemAchievement";
 
@@ -25,17 +25,9 @@ public:
     std::int32_t GetQuestIndex() const { return mQuestIndex; }
 
     engine::Ref<UIWindowAchievement> uiWindowAchievement;
-    engine::Ref<engine::ui::ProgressBar> mProgressBar;
     engine::Ref<engine::ui::Label> mStepText;
-    engine::Ref<engine::ui::Label> mQuestNameText;
-    engine::Ref<engine::ui::Label> mRewardCountText;
     engine::Ref<engine::ui::AtlasSprite> mTierIcon;
     engine::Ref<engine::ui::Label> mRequiredText;
-    engine::Ref<engine::ui::Label> mProgressText;
-    engine::Ref<engine::GameObject> mCompletePanel;
-    engine::Ref<engine::GameObject> mButtonOn;
-    engine::Ref<engine::GameObject> mButtonOff;
-    engine::Ref<engine::GameObject> mButtonComplete;
 
 private:
     void OnRewarded(const RSCallBackData& reply);

@@ -5,7 +5,6 @@
 
 #include "foundation/Text.h"
 #include "net/WebManager.h"
-#include "screens/progression/QuestRowLooks.h"
 #include "screens/progression/UIWindowDailyQuest.h"
 #include "screens/progression/WindowReply.h"
 #include "shell/UserManager.h"
@@ -58,12 +57,11 @@ void UIScrollItemDailyQuest::DrawUI() {
         label->GetGameObject().SetActive(bonus);
     }
     const std::int32_t value = mQuestdata.mQuestValue;
-    QuestRowLooks::DrawProgress(mProgressText, mProgressBar, value, quest->require);
-    using QuestRowLooks::ClaimLook;
+    DrawProgress(value, quest->require);
     const ClaimLook look = mQuestdata.mQuestComplete ? ClaimLook::Claimed
                            : value >= quest->require ? ClaimLook::Claimable
                                                      : ClaimLook::NotClaimable;
-    QuestRowLooks::ShowClaimLook(look, mCompletePanel, mButtonOn, mButtonOff, mButtonComplete);
+    ShowClaimLook(look);
 }
 
 void UIScrollItemDailyQuest::OnClickReward() {

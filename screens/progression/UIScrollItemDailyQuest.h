@@ -6,14 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/ProgressBar.h"
 #include "net/DailyQuestData.h"
+#include "screens/progression/QuestRowParts.h"
 
 class UIWindowDailyQuest;
 
 // One daily quest: its description, the reward with the tier's bonus, the progress and one of the claim,
 // not-claimable and claimed looks. No screen places it.
-class UIScrollItemDailyQuest : public engine::Behaviour {
+class UIScrollItemDailyQuest : public engine::Behaviour, public QuestRowParts {
 public:
     static constexpr const char* kTemplatePath = "UI/Item/UIScrollItemDailyQuest";
     static constexpr std::int32_t kDataRenewedText = 1200075;
@@ -29,16 +29,8 @@ public:
     static std::int32_t BonusReward(std::int32_t rewardCount, std::int32_t dailyRewardRate);
 
     engine::Ref<UIWindowDailyQuest> uiWindowDailyQuest;
-    engine::Ref<engine::ui::ProgressBar> mProgressBar;
-    engine::Ref<engine::ui::Label> mQuestNameText;
-    engine::Ref<engine::ui::Label> mRewardCountText;
     engine::Ref<engine::ui::Label> mOriginalRewardCountText;
     engine::Ref<engine::ui::Label> mRewardTierText;
-    engine::Ref<engine::ui::Label> mProgressText;
-    engine::Ref<engine::GameObject> mCompletePanel;
-    engine::Ref<engine::GameObject> mButtonOn;
-    engine::Ref<engine::GameObject> mButtonOff;
-    engine::Ref<engine::GameObject> mButtonComplete;
 
 private:
     void OnRewarded();

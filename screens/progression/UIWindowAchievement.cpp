@@ -5,6 +5,7 @@
 
 #include "foundation/Text.h"
 #include "net/WebManager.h"
+#include "screens/progression/BoundList.h"
 #include "screens/progression/UIScrollItemAchievement.h"
 #include "screens/progression/WindowReply.h"
 #include "shell/GameSceneManager.h"
@@ -74,29 +75,22 @@ void UIWindowAchievement::MakeList() {
                      [&sortOf](std::int32_t a, std::int32_t b) { return sortOf(a) < sortOf(b); });
 
     if (mAchievementListView) {
-        mAchievementListView->OnUpdateItem = [this](int index, engine::GameObject& row) {
-            BindRow(index, row);
-        };
-        StartCoroutine(mListRefresh.Run(*mAchievementListView, static_cast<int>(mQuestIndex.size()), nullptr,
-                                        false, [this] {
-                                            if (bFirstCreate && mAchievementListView)
-                                                mAchievementListView->ResetPosition();
-                                            bFirstCreate = false;
-                                        }));
+        FillBoundList<UIScrollItemAchievement>(
+            *this, mListRefresh, *mAchievementListView, [this]() -> const auto& { return mQuestIndex; },
+            [this](UIScrollItemAchievement& item, std::int32_t questIndex) {
+                item.uiWindowAchievement = this;
+                item.SetInfo(questIndex);
+            },
+            {.onFilled = [this] {
+                if (bFirstCreate && mAchievementListView)
+                    mAchievementListView->ResetPosition();
+                bFirstCreate = false;
+            }});
     }
     if (mAllRewardBtnOn)
         mAllRewardBtnOn->SetActive(mRewardQuestCount > 0);
     if (mAllRewardBtnOff)
         mAllRewardBtnOff->SetActive(mRewardQuestCount <= 0);
-}
-
-void UIWindowAchievement::BindRow(int index, engine::GameObject& row) {
-    auto* item = row.GetComponent<UIScrollItemAchievement>();
-    if (!item || index < 0 || index >= static_cast<int>(mQuestIndex.size()))
-        return;
-    item->uiWindowAchievement = this;
-    item->SetInfo(mQuestIndex[static_cast<std::size_t>(index)]);
-    row.SetActive(true);
 }
 
 void UIWindowAchievement::OnClickAllReward() {

@@ -42,8 +42,6 @@ public:
     engine::Ref<UIListView> mAchievementListView;
 
 private:
-    void BindRow(int index, engine::GameObject& row);
-
     bool bFirstCreate = true;
     int mRewardQuestCount = 0;
     std::vector<std::int32_t> mQuestIndex;

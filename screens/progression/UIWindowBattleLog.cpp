@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "screens/progression/BoundList.h"
 #include "screens/progression/UIScrollItemBattleLog.h"
 #include "shell/UIUtils.h"
 #include "shell/UserManager.h"
@@ -33,18 +34,12 @@ void UIWindowBattleLog::DrawUI() {
 void UIWindowBattleLog::MakeList() {
     if (!mRecordListView)
         return;
-    mRecordListView->OnUpdateItem = [this](int index, engine::GameObject& row) { BindRow(index, row); };
-    StartCoroutine(mListRefresh.Run(
-        *mRecordListView, static_cast<int>(mArenaBattleLogDatas.lArenaBattleLog.size()), nullptr, false));
-}
-
-void UIWindowBattleLog::BindRow(int index, engine::GameObject& row) {
-    auto* item = row.GetComponent<UIScrollItemBattleLog>();
-    const auto& logs = mArenaBattleLogDatas.lArenaBattleLog;
-    if (!item || index < 0 || index >= static_cast<int>(logs.size()))
-        return;
-    item->SetInfo(mShowUserKey, logs[static_cast<std::size_t>(index)], mReplayVersion);
-    row.SetActive(true);
+    FillBoundList<UIScrollItemBattleLog>(
+        *this, mListRefresh,
+        *mRecordListView, [this]() -> const auto& { return mArenaBattleLogDatas.lArenaBattleLog; },
+        [this](UIScrollItemBattleLog& item, const auto& log) {
+            item.SetInfo(mShowUserKey, log, mReplayVersion);
+        });
 }
 
 bool UIWindowBattleLog::OnKeyEscapeExcute() {

@@ -36,8 +36,6 @@ public:
     engine::Ref<engine::ui::Label> mCurrentSeasonText;
 
 private:
-    void BindRow(int index, engine::GameObject& row);
-
     ArenaBattleLogDatas mArenaBattleLogDatas;
     std::int64_t mShowUserKey = 0;
     // Read once per opening, so a configuration without a usable version warns once.

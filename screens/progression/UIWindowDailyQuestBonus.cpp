@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "screens/progression/BoundList.h"
 #include "screens/progression/UIScrollItemDailyQuestBonus.h"
 #include "shell/UserManager.h"
 #include "tables/GameTableManager.h"
@@ -26,20 +27,15 @@ void UIWindowDailyQuestBonus::MakeList() {
     mCurrentIndex = found == mTierIndex.end() ? -1 : static_cast<int>(found - mTierIndex.begin());
     if (!mTierListView)
         return;
-    mTierListView->OnUpdateItem = [this](int index, engine::GameObject& row) { BindRow(index, row); };
-    StartCoroutine(
-        mListRefresh.Run(*mTierListView, static_cast<int>(mTierIndex.size()), nullptr, true, [this] {
-            if (mTierListView && mCurrentIndex >= 0)
-                mTierListView->SetFocus(mCurrentIndex, kFocusStrength, nullptr);
-        }));
-}
-
-void UIWindowDailyQuestBonus::BindRow(int index, engine::GameObject& row) {
-    auto* item = row.GetComponent<UIScrollItemDailyQuestBonus>();
-    if (!item || index < 0 || index >= static_cast<int>(mTierIndex.size()))
-        return;
-    item->SetInfo(mTierIndex[static_cast<std::size_t>(index)], index == mCurrentIndex);
-    row.SetActive(true);
+    FillBoundList<UIScrollItemDailyQuestBonus>(
+        *this, mListRefresh, *mTierListView, [this]() -> const auto& { return mTierIndex; },
+        [this](UIScrollItemDailyQuestBonus& item, std::int32_t tier, int index) {
+            item.SetInfo(tier, index == mCurrentIndex);
+        },
+        {.isReset = true, .onFilled = [this] {
+             if (mTierListView && mCurrentIndex >= 0)
+                 mTierListView->SetFocus(mCurrentIndex, kFocusStrength, nullptr);
+         }});
 }
 
 bool UIWindowDailyQuestBonus::OnKeyEscapeExcute() {

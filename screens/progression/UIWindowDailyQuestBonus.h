@@ -30,7 +30,6 @@ public:
 
 private:
     void MakeList();
-    void BindRow(int index, engine::GameObject& row);
 
     std::vector<std::int32_t> mTierIndex;
     int mCurrentIndex = -1;  // the player's tier in the list; -1 without one

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/media/UrlOpener.h"
 #include "screens/progression/BannerLanguage.h"
+#include "screens/progression/BoundList.h"
 #include "screens/progression/SystemBrowser.h"
 #include "screens/progression/UIScrollItemNotice.h"
 #include "shell/UIUtils.h"
@@ -20,18 +21,12 @@ void UIWindowNoticePopup::SetInfo(std::unique_ptr<IUIInfoData> data) {
 void UIWindowNoticePopup::MakeList() {
     if (!mBoardListView)
         return;
-    mBoardListView->OnUpdateItem = [this](int index, engine::GameObject& row) { BindRow(index, row); };
-    StartCoroutine(
-        mListRefresh.Run(*mBoardListView, static_cast<int>(mBannerData.size()), mEmptyText.Get(), false));
-}
-
-void UIWindowNoticePopup::BindRow(int index, engine::GameObject& row) {
-    auto* item = row.GetComponent<UIScrollItemNotice>();
-    if (!item || index < 0 || index >= static_cast<int>(mBannerData.size()))
-        return;
-    item->SetInfo(mBannerData[static_cast<std::size_t>(index)],
-                  [this](const BannerData& banner) { OnClickAcion(&banner); });
-    row.SetActive(true);
+    FillBoundList<UIScrollItemNotice>(
+        *this, mListRefresh, *mBoardListView, [this]() -> const auto& { return mBannerData; },
+        [this](UIScrollItemNotice& item, const BannerData& banner) {
+            item.SetInfo(banner, [this](const BannerData& clicked) { OnClickAcion(&clicked); });
+        },
+        {.emptyText = mEmptyText.Get()});
 }
 
 void UIWindowNoticePopup::OnClickAcion(const BannerData* data) {

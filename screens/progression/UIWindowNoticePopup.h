@@ -41,8 +41,6 @@ public:
     engine::Ref<engine::GameObject> mEmptyText;
 
 private:
-    void BindRow(int index, engine::GameObject& row);
-
     std::vector<BannerData> mBannerData;
     UIListRefresh mListRefresh;
 };

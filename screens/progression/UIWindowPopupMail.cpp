@@ -4,6 +4,7 @@
 #include "screens/progression/WindowReply.h"
 
 #include "net/WebManager.h"
+#include "screens/progression/BoundList.h"
 #include "screens/progression/UIScrollItemMail.h"
 #include "shell/UserManager.h"
 
@@ -21,19 +22,12 @@ void UIWindowPopupMail::SetInfo(std::unique_ptr<IUIInfoData> data) {
 void UIWindowPopupMail::MakeList() {
     if (!mMailListView)
         return;
-    mMailListView->OnUpdateItem = [this](int index, engine::GameObject& row) { BindRow(index, row); };
-    StartCoroutine(
-        mListRefresh.Run(*mMailListView, static_cast<int>(Mails().size()), mEmptyText.Get(), false));
-}
-
-void UIWindowPopupMail::BindRow(int index, engine::GameObject& row) {
-    auto* item = row.GetComponent<UIScrollItemMail>();
-    const std::vector<Mail>& mails = Mails();
-    if (!item || index < 0 || index >= static_cast<int>(mails.size()))
-        return;
-    item->SetInfo(mails[static_cast<std::size_t>(index)],
-                  [this](std::int64_t mailID) { OnClickReward(mailID); });
-    row.SetActive(true);
+    FillBoundList<UIScrollItemMail>(
+        *this, mListRefresh, *mMailListView, []() -> const auto& { return Mails(); },
+        [this](UIScrollItemMail& item, const Mail& mail) {
+            item.SetInfo(mail, [this](std::int64_t mailID) { OnClickReward(mailID); });
+        },
+        {.emptyText = mEmptyText.Get()});
 }
 
 void UIWindowPopupMail::OnClickReward(std::int64_t mailID) {

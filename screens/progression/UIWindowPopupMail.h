@@ -30,7 +30,5 @@ public:
     engine::Ref<UIListView> mMailListView;
 
 private:
-    void BindRow(int index, engine::GameObject& row);
-
     UIListRefresh mListRefresh;
 };

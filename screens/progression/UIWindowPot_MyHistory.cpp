@@ -1,5 +1,6 @@
 #include "screens/progression/UIWindowPot_MyHistory.h"
 
+#include "screens/progression/BoundList.h"
 #include "screens/progression/UIScrollItemMyRewardHistory.h"
 #include "shell/UserManager.h"
 
@@ -9,14 +10,9 @@ void UIWindowPot_MyHistory::OnEnable() {
         mEmptyLable->SetActive(mMyPotRewardList.empty());
     if (!mTierListView)
         return;
-    mTierListView->OnUpdateItem = [this](int index, engine::GameObject& row) { BindRow(index, row); };
-    StartCoroutine(
-        mListRefresh.Run(*mTierListView, static_cast<int>(mMyPotRewardList.size()), nullptr, false));
-}
-
-void UIWindowPot_MyHistory::BindRow(int index, engine::GameObject& row) {
-    auto* item = row.GetComponent<UIScrollItemMyRewardHistory>();
-    if (!item || index < 0 || index >= static_cast<int>(mMyPotRewardList.size()))
-        return;
-    item->SetInfo(mMyPotRewardList[static_cast<std::size_t>(index)]);
+    FillBoundList<UIScrollItemMyRewardHistory>(
+        *this, mListRefresh, *mTierListView, [this]() -> const auto& { return mMyPotRewardList; },
+        [](UIScrollItemMyRewardHistory& item, const MyPotRewardHistoryData& history) {
+            item.SetInfo(history);
+        });
 }

@@ -18,8 +18,6 @@ public:
     engine::Ref<engine::GameObject> mEmptyLable;
 
 private:
-    void BindRow(int index, engine::GameObject& row);
-
     std::vector<MyPotRewardHistoryData> mMyPotRewardList;
     UIListRefresh mListRefresh;
 };

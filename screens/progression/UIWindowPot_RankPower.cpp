@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "screens/progression/BoundList.h"
 #include "screens/progression/PotTiers.h"
 #include "screens/progression/UIScrollItemTierPowerInfo.h"
 #include "shell/UserManager.h"
@@ -30,17 +31,11 @@ void UIWindowPot_RankPower::OnEnable() {
 
     if (!mTierListView)
         return;
-    mTierListView->OnUpdateItem = [this](int index, engine::GameObject& row) { BindRow(index, row); };
-    StartCoroutine(
-        mListRefresh.Run(*mTierListView, static_cast<int>(mTierIndex.size()), nullptr, false, [this] {
+    FillBoundList<UIScrollItemTierPowerInfo>(
+        *this, mListRefresh, *mTierListView, [this]() -> const auto& { return mTierIndex; },
+        [this](UIScrollItemTierPowerInfo& item, std::int32_t tier) { item.SetInfo(tier, mArenaPoint); },
+        {.onFilled = [this] {
             if (mCurrentIndex >= 0 && mTierListView)
                 mTierListView->SetFocus(mCurrentIndex, kFocusStrength, nullptr);
-        }));
-}
-
-void UIWindowPot_RankPower::BindRow(int index, engine::GameObject& row) {
-    auto* item = row.GetComponent<UIScrollItemTierPowerInfo>();
-    if (!item || index < 0 || index >= static_cast<int>(mTierIndex.size()))
-        return;
-    item->SetInfo(mTierIndex[static_cast<std::size_t>(index)], mArenaPoint);
+        }});
 }

@@ -19,8 +19,6 @@ public:
     engine::Ref<UIListView> mTierListView;
 
 private:
-    void BindRow(int index, engine::GameObject& row);
-
     std::vector<std::int32_t> mTierIndex;
     int mCurrentIndex = -1;
     std::int32_t mArenaPoint = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Application.h"
+#include "screens/progression/BoundList.h"
 #include "screens/progression/UIScrollItemWorldRewardHistory.h"
 #include "shell/UIUtils.h"
 #include "shell/UserManager.h"
@@ -76,14 +77,8 @@ void UIWindowPot_WorldHistory::DrawUI() {
     }
     if (!mTierListView)
         return;
-    mTierListView->OnUpdateItem = [this](int index, engine::GameObject& row) { BindRow(index, row); };
-    StartCoroutine(
-        mListRefresh.Run(*mTierListView, static_cast<int>(mTierRewardList.size()), mEmptyLable.Get(), false));
-}
-
-void UIWindowPot_WorldHistory::BindRow(int index, engine::GameObject& row) {
-    auto* item = row.GetComponent<UIScrollItemWorldRewardHistory>();
-    if (!item || index < 0 || index >= static_cast<int>(mTierRewardList.size()))
-        return;
-    item->SetInfo(mTierRewardList[static_cast<std::size_t>(index)]);
+    FillBoundList<UIScrollItemWorldRewardHistory>(
+        *this, mListRefresh, *mTierListView, [this]() -> const auto& { return mTierRewardList; },
+        [](UIScrollItemWorldRewardHistory& item, const WorldTierRewardData& reward) { item.SetInfo(reward); },
+        {.emptyText = mEmptyLable.Get()});
 }

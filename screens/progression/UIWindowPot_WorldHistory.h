@@ -29,7 +29,6 @@ public:
 
 private:
     void DrawUI();
-    void BindRow(int index, engine::GameObject& row);
 
     int currentPage = 0;
     std::vector<WorldTierRewardData> mTierRewardList;

@@ -7,6 +7,7 @@
 
 #include "foundation/Text.h"
 #include "net/WebManager.h"
+#include "screens/progression/BoundList.h"
 #include "screens/progression/UIWindowRankRewardPopup.h"
 #include "shell/GameSceneManager.h"
 #include "shell/UIUtils.h"
@@ -256,15 +257,8 @@ bool UIWindowRank::OnKeyEscapeExcute() {
 void UIWindowRank::ListReset() {
     if (!mRankListView)
         return;
-    mRankListView->OnUpdateItem = [this](int index, engine::GameObject& row) { BindRow(index, row); };
-    StartCoroutine(
-        mListRefresh.Run(*mRankListView, static_cast<int>(ShownRanks().size()), mEmptyText.Get(), false));
-}
-
-void UIWindowRank::BindRow(int index, engine::GameObject& row) {
-    const std::vector<RankData>& ranks = ShownRanks();
-    auto* item = row.GetComponent<UIScrollItemRank>();
-    if (!item || index < 0 || index >= static_cast<int>(ranks.size()))
-        return;
-    item->SetInfo(mSelectTabType, Data(), ranks[static_cast<std::size_t>(index)]);
+    FillBoundList<UIScrollItemRank>(
+        *this, mListRefresh, *mRankListView, [this]() -> const auto& { return ShownRanks(); },
+        [this](UIScrollItemRank& item, const RankData& rank) { item.SetInfo(mSelectTabType, Data(), rank); },
+        {.emptyText = mEmptyText.Get()});
 }

@@ -88,7 +88,6 @@ private:
     // A new page: the window and its list drawn again.
     void Redraw();
     void ListReset();
-    void BindRow(int index, engine::GameObject& row);
 
     bool mUnRank = true;
     std::int32_t mArenaPoint = 0;

@@ -1,5 +1,6 @@
 #include "screens/progression/UIWindowRankRewardPopup.h"
 
+#include "screens/progression/BoundList.h"
 #include "screens/progression/UIScrollItemRankReward.h"
 #include "shell/UIUtils.h"
 #include "shell/UserManager.h"
@@ -16,23 +17,20 @@ void UIWindowRankRewardPopup::SetInfo(std::unique_ptr<IUIInfoData> record) {
         const std::vector<RankRewardTable>* rows = GameTableManager::Instance().GetSeasonRewardList(season);
         lRankRewardTableList = rows ? std::optional(*rows) : std::nullopt;
         if (lRankRewardTableList && mRankListView) {
-            mRankListView->OnUpdateItem = [this](int index, engine::GameObject& row) { BindRow(index, row); };
-            StartCoroutine(mListRefresh.Run(*mRankListView, static_cast<int>(lRankRewardTableList->size()),
-                                            nullptr, false));
+            FillBoundList<UIScrollItemRankReward>(
+                *this, mListRefresh, *mRankListView, [this]() -> const auto& { return RewardRows(); },
+                [](UIScrollItemRankReward& item, const RankRewardTable& reward) { item.SetInfo(reward); });
         }
     }
     UIBaseWindow::SetInfo(std::move(record));
 }
 
+const std::vector<RankRewardTable>& UIWindowRankRewardPopup::RewardRows() const {
+    static const std::vector<RankRewardTable> kNone;
+    return lRankRewardTableList ? *lRankRewardTableList : kNone;
+}
+
 bool UIWindowRankRewardPopup::OnKeyEscapeExcute() {
     Close();
     return true;
-}
-
-void UIWindowRankRewardPopup::BindRow(int index, engine::GameObject& row) {
-    auto* item = row.GetComponent<UIScrollItemRankReward>();
-    if (!item || !lRankRewardTableList || index < 0 ||
-        index >= static_cast<int>(lRankRewardTableList->size()))
-        return;
-    item->SetInfo((*lRankRewardTableList)[static_cast<std::size_t>(index)]);
 }

@@ -31,7 +31,8 @@ public:
     engine::Ref<UIListView> mRankListView;
 
 private:
-    void BindRow(int index, engine::GameObject& row);
+    // The copied rows; none for a season without them.
+    const std::vector<RankRewardTable>& RewardRows() const;
 
     bool mCurrentSeasonTab = true;
     // A copy of the season's rows, so a table reload under the open popup leaves it whole; none for a season

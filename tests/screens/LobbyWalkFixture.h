@@ -10,8 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ClientScenes.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "screens/cards/CardScreens.h"
 #include "screens/lobby/LobbyScreens.h"
 #include "screens/lobby/ShellLoginWindowHost.h"
@@ -66,6 +70,35 @@ protected:
         ShellLoginWindowHost::Instance().SetUnattendedSignIn(
             LoginWindowHost::Credentials{std::move(id), std::move(password)});
         return GameObject::Create("GameSceneManager").AddComponent<GameSceneManager>();
+    }
+
+    // Starts the client from its first scene, whose UI camera routes the pointer, with an unattended sign-in;
+    // its scene root. A suite that presses by the pointer registers the client's scenes in its set-up.
+    GameSceneManager* StartClientScenes(std::string id, std::string password) {
+        ShellLoginWindowHost::Instance().SetUnattendedSignIn(
+            LoginWindowHost::Credentials{std::move(id), std::move(password)});
+        SceneManager::LoadSceneAsync(client::kFirstSceneName);
+        StepFrames(2);
+        return GameSceneManager::FindRoot();
+    }
+
+    // A press and release through the input, at the point the UI camera draws the object.
+    void ClickOn(const GameObject& object) {
+        const Transform* camera = GameSceneManager::FindRoot()->GetTransform().Find("UICamera");
+        ASSERT_NE(camera, nullptr) << "the client's scenes are not registered";
+        const Vector3 at = camera->GetGameObject().GetComponent<Camera>()->WorldToScreenPoint(
+            object.GetTransform().GetPosition());
+        Input::InjectMousePosition({at.x, at.y});
+        StepFrames(1);
+        Input::InjectMouseButton(0, true);
+        StepFrames(1);
+        Input::InjectMouseButton(0, false);
+        StepFrames(1);
+    }
+    void ClickOn(const GameObject& parent, const char* path) {
+        const Transform* part = parent.GetTransform().Find(path);
+        ASSERT_NE(part, nullptr) << path;
+        ClickOn(part->GetGameObject());
     }
 
     bool StepUntilLobby(GameSceneManager& root) {

@@ -39,17 +39,24 @@ void ClientWindowFixture::SetUp() {
     WindowFixture::SetUp();
     if (HasFatalFailure())
         return;
-    mServer = NodeServer::Start("web_server.js");
-    ASSERT_TRUE(mServer);
-    ASSERT_TRUE(mServer->Control(R"({"set":"serverInfo","fields":{"service":")" + mServer->WebSocketUrl("") +
-                                 R"("}})"));
-    mContent = StartContentStandIn(*mServer);
-    setenv(GameConfiguration::kServerInfoUrlVariable, mServer->HttpUrl("/serverinfo").c_str(), 1);
+    StartStandIns();
+    if (HasFatalFailure())
+        return;
+    setenv(GameConfiguration::kServerInfoUrlVariable, mServerInfoUrl.c_str(), 1);
     client::RegisterClientScenes();
     RegisterCardScreens();
     RegisterProgressionScreens();
     RegisterLobbyScreens();
     SceneManager::LoadSceneAsync(client::kFirstSceneName);
+}
+
+void ClientWindowFixture::StartStandIns() {
+    mServer = NodeServer::Start("web_server.js");
+    ASSERT_TRUE(mServer);
+    ASSERT_TRUE(mServer->Control(R"({"set":"serverInfo","fields":{"service":")" + mServer->WebSocketUrl("") +
+                                 R"("}})"));
+    mContent = StartContentStandIn(*mServer);
+    mServerInfoUrl = mServer->HttpUrl("/serverinfo");
 }
 
 void ClientWindowFixture::TearDown() {

@@ -41,6 +41,9 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // Starts the web and content stand-ins and names their server information address; a fixture whose
+    // stand-ins outlive it names theirs instead.
+    virtual void StartStandIns();
 
     // Paced frames until the condition holds, at most the deadline of wall time.
     bool RunUntil(const std::function<bool()>& condition);
@@ -74,6 +77,7 @@ protected:
 
     std::unique_ptr<NodeServer> mServer;
     std::unique_ptr<NodeServer> mContent;
+    std::string mServerInfoUrl;
 
 private:
     std::pair<int, int> CentreOf(GameObject& object);

@@ -4,6 +4,7 @@
 // matching notice naming the game server. A scripted peer (a test's stand-in opponent) waits in a queue like
 // a player. Rooms stay listed after their end, as recordings that replays are read from.
 const crypto = require('crypto');
+const { decode } = require('@msgpack/msgpack');
 const { encodeReplyEnvelope } = require('./envelope');
 const { GameRoom, ResultType } = require('./game_room');
 const { ScriptedPeer } = require('./scripted_peer');
@@ -35,6 +36,15 @@ function playerInfo(account, deckid) {
     usn: account.userKey, nick: account.name, lv: account.lv, team: '', clistcnt: cards.length,
     arenaPoint: mCurrentTierPoint, totalplaycount: mWinCount + mLoseCount + mDrawCount, cardlist: cards,
   };
+}
+
+// A client's recording as it sent it; only the fields a replay answers are kept.
+function recordingOf(base64) {
+  const { randomIndex, firstAttackUserKey, userlist, actionData } = decode(Buffer.from(base64, 'base64'));
+  if (!Array.isArray(userlist) || userlist.length !== 2 || !Array.isArray(actionData)) {
+    throw new Error('a recording needs its two players and its actions');
+  }
+  return { randomIndex, firstAttackUserKey, userlist, actionData };
 }
 
 // A player's deck as the battle log's deck view lists it.
@@ -245,12 +255,15 @@ class MatchService {
 
   // A match a test recorded itself: a battle log entry (mLogSN, players, winner, build) with the replay
   // body its replay request answers ({ randomIndex, firstAttackUserKey, actionData }). The players' records
-  // and cards are those of their accounts' first decks, as a ranked match would have sent them.
+  // and cards are those of their accounts' first decks, as a ranked match would have sent them; a client's
+  // own recording (`replay.recording`: { randomIndex, firstAttackUserKey, userlist, actionData } as
+  // MessagePack in base64) keeps its players and decks as it recorded them.
   addBattleLog(state, log) {
     if (!log || !Number.isInteger(log.mLogSN) || !Array.isArray(log.mArenaBattleLogUserDataList) || !log.replay) {
       throw new Error('a battle log needs mLogSN, mArenaBattleLogUserDataList and replay');
     }
-    const infos = log.mArenaBattleLogUserDataList.map((player) => {
+    const replay = log.replay.recording ? recordingOf(log.replay.recording) : log.replay;
+    const infos = replay.userlist || log.mArenaBattleLogUserDataList.map((player) => {
       const account = state.accounts.byUserKey(player.mUserKey);
       const info = account ? playerInfo(account, account.decks[0].mDeckKey) : null;
       if (!info) {
@@ -261,7 +274,7 @@ class MatchService {
     this.addedLogs = this.addedLogs.filter((entry) => entry.mLogSN !== log.mLogSN);
     this.addedLogs.push({
       mBattleTime: this.nowSeconds(), mSeasonID: 0, mBuildVersion: RUN_BUILD_VERSION, mWinUserKey: 0, ...log,
-      replay: { randomIndex: 0, firstAttackUserKey: infos[0].usn, actionData: [], ...log.replay, userlist: infos },
+      replay: { randomIndex: 0, firstAttackUserKey: infos[0].usn, actionData: [], ...replay, userlist: infos },
       cards: Object.fromEntries(infos.map((info) => [info.usn, battleLogCards(info)])),
     });
   }
