@@ -2,13 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <thread>
 #include <vector>
 
 #include "battle/BattleStageManager.h"
-#include "battle/Player.h"
 #include "battle_view/BattleHud.h"
 #include "battle_view/BattleScreen.h"
 #include "engine/core/Engine.h"
@@ -41,11 +42,12 @@ using namespace std::chrono_literals;
 
 // A step waits this long for what it expects; matching waits for the other player as well.
 constexpr auto kStepDeadline = 60s;
-// The client drops a request to the same address made within half a second: the hand waits longer between
-// presses that send one.
-constexpr int kPressPauseFrames = 36;
+// The client drops a web request to the same address made within half a second: the hand waits longer than
+// that after each press outside the battle (whose moves go over the game server's link).
+constexpr int kSettleFrames = 36;
 constexpr int kBattleLookFrames = 10;
-constexpr int kSettleFrames = 30;
+constexpr auto kFrame =
+    std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / 60));
 
 bool InScene(GameSceneType scene) {
     const GameSceneManager* root = GameSceneManager::FindRoot();
@@ -70,8 +72,15 @@ WindowedMatchWalk::WindowedMatchWalk(const MatchClientOptions& options, std::str
             },
             std::chrono::duration_cast<std::chrono::seconds>(kStepDeadline)) {}
 
+// Each step in its own slot of the wall clock, across calls: the engine paces the steps of one call only, and
+// the walk's many short calls would otherwise run the client's real time (and its server clock, by which the
+// game server's turn deadlines are read) ahead of the wall.
 void WindowedMatchWalk::RunFrames(int frames) {
-    mEngine.RunFrames(frames, engine::Pacing::WallClock);
+    for (int frame = 0; frame < frames; ++frame) {
+        std::this_thread::sleep_until(mNextFrame);
+        mNextFrame = std::max(mNextFrame, std::chrono::steady_clock::now() - kFrame) + kFrame;
+        mEngine.RunFrames(1);
+    }
 }
 
 void WindowedMatchWalk::Picture(std::string_view name) {
@@ -231,14 +240,6 @@ bool WindowedMatchWalk::PlayBattle() {
         // The scene's set-up puts the scale back to 1, so it is held here.
         engine::Time::SetTimeScale(mOptions.timeScale);
         RunFrames(kBattleLookFrames);
-        static int debugCount = 0;
-        if (++debugCount % 12 == 0) {
-            const Duelframe::Player* local = driver.GetPlayerByTeam(true);
-            mReport.Step("DEBUG active " + std::to_string(local && local->isActivePlayer) + " status " +
-                         std::to_string(static_cast<int>(driver.GetGamePlayStatus())) + " valid " +
-                         std::to_string(driver.CheckValidGamePlayStatus()) + " cur " +
-                         std::to_string(driver.GetCurrentPlayer() && driver.GetCurrentPlayer()->isMyteam));
-        }
         if (!engine::testing::BattleMouse::LocalMayMove(driver)) {
             continue;
         }
@@ -252,8 +253,8 @@ bool WindowedMatchWalk::PlayBattle() {
             if (!EscapeBySettings(*screen)) {
                 return false;
             }
-        } else if (mouse.Move(driver, *screen)) {
-            RunFrames(kPressPauseFrames);
+        } else {
+            mouse.Move(driver, *screen);
         }
     }
     engine::Time::SetTimeScale(1);

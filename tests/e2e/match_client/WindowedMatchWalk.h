@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -54,6 +55,7 @@ private:
     engine::SdlWindowHost& mHost;
     engine::testing::ClientWindowWalk mWalk;
     int mPictures = 0;
+    std::chrono::steady_clock::time_point mNextFrame = std::chrono::steady_clock::now();
 };
 
 }  // namespace e2e
