@@ -9,7 +9,6 @@
 #include "tests/e2e/match_client/MatchReport.h"
 #include "tests/support/ClientWindowWalk.h"
 
-class BattleStageManager;
 class BattleScreen;
 class UIWindowReady;
 
