@@ -44,6 +44,10 @@ std::string CardArtDrawing::ContestsPlayer(std::string_view name) {
     return PrefabPath("Contests/Player", name);
 }
 
+std::string CardArtDrawing::PlayerSprite(std::string_view name) {
+    return PrefabPath("Contests/Player_Sprite", std::string(name) + "_Sprite");
+}
+
 std::string CardArtDrawing::Chip(std::string_view name) {
     return PrefabPath("Chip", name);
 }

@@ -24,6 +24,8 @@ public:
     static std::string ChipGrade(std::string_view name);
     static std::string Contests(std::string_view name);
     static std::string ContestsPlayer(std::string_view name);
+    // A commander's full figure, as the result screen shows it beside its hit points.
+    static std::string PlayerSprite(std::string_view name);
     static std::string Chip(std::string_view name);
 
     // The mask material becomes the renderer's own first material, when it has one.

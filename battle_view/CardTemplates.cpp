@@ -289,6 +289,9 @@ void RegisterCard(const CardTable& card) {
     RegisterOnce(CardArtDrawing::Contests(card.img), art(card.img));
     if (card.type == CardType::player) {
         RegisterOnce(CardArtDrawing::ContestsPlayer(card.img), art(card.img));
+        if (!card.imgInGame.empty()) {
+            RegisterOnce(CardArtDrawing::PlayerSprite(card.imgInGame), art(card.imgInGame));
+        }
     }
     RegisterOnce(CardArtDrawing::Contests(card.imgInGame), art(card.imgInGame));
     const Color chip = CardShapes::ColorOfName(card.imgInGameBG);

@@ -1,5 +1,6 @@
 // The road into and out of a battle: the ready window with fifty stage rows, matching, mulligan and the
-// result, each reopened from its pool (the built window) and built from its template, up to a drawn frame.
+// result, each reopened from its pool (the built window) and built from its template, up to a drawn frame;
+// and the ready window's stage list scrolled.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,9 +12,12 @@
 #include "battle_view/UIMulliganWindowData.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Widget.h"
 #include "screens/cards/CardScreens.h"
 #include "screens/lobby/LobbyScreens.h"
 #include "screens/lobby/UIInfoMatchingResultData.h"
+#include "screens/lobby/UIReady_StageList.h"
 #include "screens/lobby/UIWindowGameResult.h"
 #include "screens/lobby/UIWindowMatching.h"
 #include "screens/lobby/UIWindowReady.h"
@@ -54,7 +58,8 @@ struct Road {
         options.randomSeed = 1;
         engine = std::make_unique<engine::Engine>(std::move(options));
         GameTableManager& tables = GameTableManager::Instance();
-        const TextAssetSource sample = TextAssetSources::FromFolder(std::string(CLIENT_DATA_DIR) + "/bundles");
+        const TextAssetSource sample =
+            TextAssetSources::FromFolder(std::string(CLIENT_DATA_DIR) + "/bundles");
         tables.SetBundleTextSource([sample](std::string_view path) -> std::optional<std::string> {
             std::optional<std::string> text = sample(path);
             return text ? std::optional(WithStageRows(path, std::move(*text))) : text;
@@ -164,6 +169,39 @@ void BM_ResultFromTemplate(benchmark::State& state) {
     FromTemplate(state, UIWindowGameResult::kWindowName, &ResultRecord);
 }
 
+// The practice list of the ready window scrolled by the height of its row pool each frame, back and forth
+// over the fifty stage rows: every pooled row is redrawn for its new stage.
+void BM_ReadyStageListScrolledOnePoolHeightPerFrame(benchmark::State& state) {
+    Road road;
+    UIWindowReady* window = UIManager::Instance().OpenModalWindow<UIWindowReady>(ReadyRecord());
+    for (int i = 0; i < 4; ++i) {
+        road.engine->Step();
+    }
+    const UIReady_PVEStage* stages = window ? window->GetComponentInChildren<UIReady_PVEStage>() : nullptr;
+    UIListView* list = stages ? stages->GetListView() : nullptr;
+    auto* scrollView = list ? list->GetGameObject().GetComponent<engine::ui::ScrollView>() : nullptr;
+    if (!scrollView || list->GetItems().empty()) {
+        state.SkipWithError("the ready window lists no stages");
+        return;
+    }
+    const float rowHeight = list->GetItems().front().mObject->GetComponent<engine::ui::Widget>()->GetSize().y;
+    const float poolHeight = rowHeight * static_cast<float>(list->GetRowCount());
+    const float listHeight = rowHeight * static_cast<float>(stages->GetStageIndexList().size());
+    float scrolled = 0;
+    float direction = 1;
+    for (auto _ : state) {
+        if (scrolled + poolHeight * direction > listHeight - poolHeight ||
+            scrolled + poolHeight * direction < 0) {
+            direction = -direction;
+        }
+        scrolled += poolHeight * direction;
+        scrollView->MoveRelative({0, poolHeight * direction, 0});
+        benchmark::DoNotOptimize(list->GetItems().front().mIndex);
+    }
+    state.counters["pool"] = static_cast<double>(list->GetMaxItemCount());
+    state.counters["rows"] = static_cast<double>(stages->GetStageIndexList().size());
+}
+
 BENCHMARK(BM_ReadyFiftyStagesReopened);
 BENCHMARK(BM_ReadyFiftyStagesFromTemplate);
 BENCHMARK(BM_MatchingReopened);
@@ -172,5 +210,6 @@ BENCHMARK(BM_MulliganReopened);
 BENCHMARK(BM_MulliganFromTemplate);
 BENCHMARK(BM_ResultReopened);
 BENCHMARK(BM_ResultFromTemplate);
+BENCHMARK(BM_ReadyStageListScrolledOnePoolHeightPerFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -404,8 +404,8 @@ void BuildGameResult(engine::GameObject& root) {
     parts.placementCompleteTierIcon =
         &AddSprite(placement, "CompleteTierIcon", "badge", {100, 100}, {0, -120});
     parts.commanderHPPanel = &AddChild(root, "CommanderHPPanel", {0, -350});
-    parts.prevCommanderPanel = &CardShopTemplateParts::AddCardHolder(*parts.commanderHPPanel, {-300, 180}, 1);
-    parts.nextCommanderPanel = &CardShopTemplateParts::AddCardHolder(*parts.commanderHPPanel, {300, 180}, 1);
+    parts.prevCommanderPanel = &CardShopTemplateParts::AddCardHolder(*parts.commanderHPPanel, {-380, 180}, 1);
+    parts.nextCommanderPanel = &CardShopTemplateParts::AddCardHolder(*parts.commanderHPPanel, {380, 180}, 1);
     parts.commanderText = &AddLabel(*parts.commanderHPPanel, "CommanderHP", {}, {0, 70});
     parts.commanderText->SetColor(engine::Color::White());
     for (int i = 0; i < kPips; ++i) {

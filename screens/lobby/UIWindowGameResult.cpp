@@ -217,9 +217,9 @@ void UIWindowGameResult::DrawCommanderArt(const CardWappingTable& oldCommander,
                                           const CardWappingTable& newCommander) {
     CardViewTemplates::Ensure();
     CardArtDrawing::ReplaceUnder(prevCommanderPanel.Get(),
-                                 CardArtDrawing::Contests(oldCommander.table.imgInGame), true);
+                                 CardArtDrawing::PlayerSprite(oldCommander.table.imgInGame), true);
     CardArtDrawing::ReplaceUnder(nextCommanderPanel.Get(),
-                                 CardArtDrawing::Contests(newCommander.table.imgInGame), true);
+                                 CardArtDrawing::PlayerSprite(newCommander.table.imgInGame), true);
 }
 
 void UIWindowGameResult::RankStep(int32_t start, int32_t end) {

@@ -84,6 +84,7 @@ public:
     std::string GetCommanderText() const;
     // The counting sound now looping, 0 when none.
     int32_t GetCountingSound() const { return mPointSoundId; }
+    const UIGameReultData& GetResultData() const { return mResultData; }
     const std::vector<engine::Ref<UIGameResult_CommanderHP>>& GetCommanderHPList() const {
         return lCommanderHPList;
     }

@@ -158,11 +158,13 @@ void UIWindowReady::DrawUI() {
     if (data.mLastSelectCardDeckKey <= 0) {
         data.mLastSelectCardDeckKey = 1;
     }
-    const StageModeType mode = data.mLastSelectStageMode;
-    if (mode == StageModeType::REPLAY) {
+    if (data.mLastSelectStageMode == StageModeType::REPLAY) {
         return;
     }
+    // The chosen stage settles the mode (after the first tutorial it is a practice stage): the lists follow
+    // it, so that the shown list matches the title.
     DrawCommonUI();
+    const StageModeType mode = data.mLastSelectStageMode;
     const bool tutorial = mode == StageModeType::Tutorial;
     const bool ranked = mode == StageModeType::PVP;
     TemplateParts::SetShown(mDeckSlotList, !tutorial);

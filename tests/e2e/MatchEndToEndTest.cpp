@@ -1,143 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <map>
-#include <memory>
 #include <optional>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "engine/codec/Json.h"
-#include "tests/e2e/MatchClientProcess.h"
-#include "tests/support/TemporaryFolder.h"
-#include "tests/support/net/ContentStandIn.h"
-#include "tests/support/net/NodeServer.h"
+#include "tests/e2e/MatchClientFixture.h"
 
 namespace e2e {
 namespace {
 
-using Json = engine::codec::Json;
 using namespace std::chrono_literals;
 
-constexpr int kRankedStage = 201;
 // The sample daily quest "use cards", open for tester01.
 constexpr int kCardUseQuest = 2;
-// Both clients run the rules eight times faster than the wall clock; the whole run must fit ctest's limit.
-constexpr const char* kTimeScale = "8";
-constexpr auto kRunLimit = 165s;
 
 // Two headless match clients, each its own process on the shipped client's libraries, matched by the
 // stand-in's web server and playing on its game server.
-class MatchEndToEndTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        mServer = engine::testing::NodeServer::Start("web_server.js");
-        const std::string service = "ws://127.0.0.1:" + std::to_string(mServer->Port("ws"));
-        ASSERT_TRUE(mServer->Control(R"({"set":"serverInfo","fields":{"service":")" + service + R"("}})"));
-        mContent = engine::testing::StartContentStandIn(*mServer, CLIENT_VERSION);
-    }
-
-    // A run of the account, with its summary, data and log in the folder of that name.
-    std::unique_ptr<MatchClientProcess> Start(const std::string& accountId,
-                                              std::vector<std::string> extra = {},
-                                              const std::string& name = {}) {
-        const std::filesystem::path folder = mFolder.Path() / (name.empty() ? accountId : name);
-        std::filesystem::create_directories(folder);
-        std::vector<std::string> arguments{"--login-id",      accountId,
-                                           "--summary",       (folder / "summary.json").string(),
-                                           "--data-dir",      (folder / "data").string(),
-                                           "--resources-dir", CLIENT_BUILT_DATA_DIR,
-                                           "--stage",         std::to_string(kRankedStage),
-                                           "--time-scale",    kTimeScale,
-                                           "--deadline",      "160"};
-        arguments.insert(arguments.end(), extra.begin(), extra.end());
-        const std::map<std::string, std::string> environment{
-            {"CLIENT_SERVER_INFO_URL", mServer->HttpUrl("/serverinfo")},
-            {"CLIENT_LOGIN_PASSWORD", Password(accountId)},
-        };
-        return std::make_unique<MatchClientProcess>(arguments, environment, folder / "client.log");
-    }
-
-    static std::string Password(const std::string& accountId) { return accountId + "-pass"; }
-
-    Json Summary(const std::string& accountId) const {
-        std::ifstream file(mFolder.Path() / accountId / "summary.json");
-        std::ostringstream text;
-        text << file.rdbuf();
-        return Json::Parse(text.str()).value_or(Json());
-    }
-
-    // The latest recorded match once it has relayed that many actions; null at the deadline.
-    Json LatestMatchWithActions(std::size_t actions, std::chrono::steady_clock::time_point deadline) const {
-        while (std::chrono::steady_clock::now() < deadline) {
-            const auto answer = mServer->Query(R"({"list":"matches"})");
-            const auto parsed = answer ? Json::Parse(*answer) : std::nullopt;
-            const std::vector<Json> matches =
-                parsed ? parsed->GetMember("matches").value_or(Json()).GetItems() : std::vector<Json>{};
-            if (!matches.empty() &&
-                matches.back().GetMember("actions").value_or(Json()).GetItems().size() >= actions) {
-                return matches.back();
-            }
-            // The server is watched, not timed: the wait polls its recording.
-            std::this_thread::sleep_for(200ms);
-        }
-        return {};
-    }
-
-    // Every action reached both players and both reported one sync value for it.
-    static void ExpectInSync(const Json& recording) {
-        std::map<int, std::set<std::int64_t>> syncValues;
-        for (const Json& completion : recording.GetMember("completions").value_or(Json()).GetItems()) {
-            syncValues[completion.GetInt("actionNum")].insert(completion.GetInt64("syncDataValue"));
-        }
-        for (const auto& [number, values] : syncValues) {
-            EXPECT_EQ(values.size(), 1u) << "action " << number;
-        }
-        EXPECT_EQ(recording.GetInt("syncErrors"), 0);
-    }
-
-    static std::vector<int> Ints(const Json& array) {
-        std::vector<int> values;
-        for (const Json& item : array.GetItems()) {
-            values.push_back(item.AsInt());
-        }
-        return values;
-    }
-
-    Json Recording(std::int32_t roomid) const {
-        const auto answer = mServer->Query(R"({"list":"matches"})");
-        const auto parsed = answer ? Json::Parse(*answer) : std::nullopt;
-        for (const Json& match :
-             parsed ? parsed->GetMember("matches").value_or(Json()).GetItems() : std::vector<Json>{}) {
-            if (match.GetInt("roomid") == roomid) {
-                return match;
-            }
-        }
-        return {};
-    }
-
-    // Lines of a client's log that tell of a failure: an error, an exception or a time-out.
-    static std::vector<std::string> TroubleLines(const std::string& log) {
-        static const std::regex trouble(R"(error|exception|time_?out|timed out)", std::regex::icase);
-        std::vector<std::string> lines;
-        std::istringstream stream(log);
-        for (std::string line; std::getline(stream, line);) {
-            if (std::regex_search(line, trouble)) {
-                lines.push_back(line);
-            }
-        }
-        return lines;
-    }
-
-    engine::testing::TemporaryFolder mFolder;
-    std::unique_ptr<engine::testing::NodeServer> mServer;
-    std::unique_ptr<engine::testing::NodeServer> mContent;
-};
+using MatchEndToEndTest = MatchClientFixture;
 
 TEST_F(MatchEndToEndTest, ARankedMatchIsPlayedToOneWinAndOneLossWithEveryActionRelayedOnceAndInSync) {
     auto first = Start("tester01");

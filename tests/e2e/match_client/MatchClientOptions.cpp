@@ -23,7 +23,7 @@ std::string MatchClientUsage() {
     return "usage: match_client --login-id ID --summary FILE [--stage N] [--room-code CODE] [--deck N]\n"
            "                    [--seed N] [--escape-after N] [--time-scale X] [--deadline S]\n"
            "                    [--data-dir DIR] [--resources-dir DIR] [--replay-room N]\n"
-           "                    [--stay-in-lobby]\n"
+           "                    [--stay-in-lobby] [--window --pictures DIR]\n"
            "  the account's password is read from $CLIENT_LOGIN_PASSWORD\n";
 }
 
@@ -32,8 +32,8 @@ std::variant<MatchClientOptions, MatchClientUsageError> ParseMatchClientOptions(
     MatchClientOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
-        if (option == "--stay-in-lobby") {
-            options.stayInLobby = true;
+        if (option == "--stay-in-lobby" || option == "--window") {
+            (option == "--window" ? options.windowed : options.stayInLobby) = true;
             continue;
         }
         if (i + 1 >= argc) {
@@ -49,6 +49,8 @@ std::variant<MatchClientOptions, MatchClientUsageError> ParseMatchClientOptions(
             options.roomCode = value;
         } else if (option == "--data-dir") {
             options.dataDir = value;
+        } else if (option == "--pictures") {
+            options.picturesDir = value;
         } else if (option == "--resources-dir") {
             options.resourcesDir = value;
         } else if (option == "--stage") {
@@ -86,6 +88,9 @@ std::variant<MatchClientOptions, MatchClientUsageError> ParseMatchClientOptions(
     }
     if (options.loginId.empty() || options.summaryPath.empty()) {
         return MatchClientUsageError{"--login-id and --summary are required"};
+    }
+    if (options.windowed && (options.picturesDir.empty() || options.replayRoom || options.stayInLobby)) {
+        return MatchClientUsageError{"--window plays a match and needs --pictures"};
     }
     return options;
 }

@@ -28,6 +28,10 @@ struct MatchClientOptions {
     std::optional<std::int64_t> replayRoom;
     // Neither: answer what the lobby asks (a crashed match's report) and stop.
     bool stayInLobby = false;
+    // On a window of the display in $DISPLAY, played by mouse and keyboard events as a player would, with
+    // a picture of the window at each step in this folder.
+    bool windowed = false;
+    std::filesystem::path picturesDir;
 };
 
 inline constexpr const char* kMatchPasswordVariable = "CLIENT_LOGIN_PASSWORD";

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "shell/UserManager.h"
 #include "tables/GameTableManager.h"
 #include "tests/screens/cards/PlayerDecks.h"
+#include "tests/support/SampleTables.h"
 #include "tests/support/UIFixture.h"
 #include "ui/UIManager.h"
 #include "ui/UIWindowDialogCommon.h"
@@ -123,6 +125,21 @@ protected:
         return dialog ? dialog->GetDescription() : std::string{};
     }
 
+    // The sample tables, but the gold tier gets a commander of its own: card 1 with 50 HP, where silver's
+    // card 2 has 30, so that a rise to gold changes the commander.
+    static void LoadTablesWithAGoldCommander() {
+        engine::testing::LoadSampleBundleTables([](std::string_view path, std::string text) {
+            if (path.find("tier.csv") != std::string_view::npos) {
+                Replace(text, "3,0,3400203,tier_gold,2,", "3,0,3400203,tier_gold,1,");
+            } else if (path.find("card.csv") != std::string_view::npos) {
+                Replace(text, "chip_commander_aria,player,0,0,1,0,0,30,",
+                        "chip_commander_aria,player,0,0,1,0,0,50,");
+            }
+            return text;
+        });
+        GameTableManager::Instance().LoadResourcesTablesNow("en");
+    }
+
     // A hide animation that keeps the window shown for a minute after its Close.
     static void HoldHideAnimation(UIBaseWindow& window) {
         using Condition = engine::Animator::Condition;
@@ -136,6 +153,13 @@ protected:
     }
 
     std::vector<SentRequest> mSent;
+
+private:
+    static void Replace(std::string& text, const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
 };
 
 }  // namespace battle_entry_testing

@@ -3,10 +3,15 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle_view/BattleWindows.h"
+#include "battle_view/CardArtDrawing.h"
+#include "battle_view/CardShapes.h"
 #include "battle_view/UIMulliganWindowData.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Texture.h"
 #include "engine/render/TtfFontBackend.h"
@@ -204,6 +209,46 @@ TEST_F(BattleEntryPictureTest, TheResultShowsARankedWinWithRankUpAndAPlainLoss) 
     picture = Render("result-plain-loss");
     ASSERT_TRUE(picture);
     EXPECT_EQ(result->GetTierPointText(), "");
+}
+
+TEST_F(BattleEntryPictureTest, ARiseToANewCommanderShowsBothCommandersFiguresBesideTheirHitPoints) {
+    LoadTablesWithAGoldCommander();
+    ArenaData& arena = UserManager::Instance().mUserData.mArenaData;
+    arena.mWinCount = 10;
+    arena.mCurrentTierPoint = 205;
+    UIGameReultData data;
+    data.stageIndex = 201;
+    data.mResult = GameResultType::WIN;
+    data.prevTierPoint = 195;
+    auto* result = UIManager::Instance().OpenModalWindow<UIWindowGameResult>(
+        std::make_unique<UIInfoRecord<UIGameReultData>>(data));
+    ASSERT_NE(result, nullptr);
+    StepSeconds(UIWindowGameResult::kWinCountDelay + 10 * UIWindowGameResult::kCountStepSeconds + 1);
+    const auto picture = Render("result-commander-up");
+    ASSERT_TRUE(picture);
+
+    // Silver's commander on the left, gold's on the right, each its own full figure.
+    const engine::Transform* panel = result->GetTransform().Find("CommanderHPPanel");
+    ASSERT_NE(panel, nullptr);
+    std::vector<const engine::Transform*> holders;
+    for (int i = 0; i < panel->GetChildCount(); ++i) {
+        if (const engine::Transform* child = panel->GetChild(i);
+            child->GetGameObject().GetName() == "CardView") {
+            holders.push_back(child);
+        }
+    }
+    ASSERT_EQ(holders.size(), 2u);
+    const std::pair<const char*, const char*> figures[] = {{"unit_warlord_grom", "art_warlord_grom"},
+                                                           {"unit_commander_aria", "art_commander_aria"}};
+    for (std::size_t i = 0; i < holders.size(); ++i) {
+        const auto [figure, card] = figures[i];
+        ASSERT_EQ(holders[i]->GetChildCount(), 1u) << figure;
+        EXPECT_TRUE(engine::Resources::HasTemplate(CardArtDrawing::PlayerSprite(figure))) << figure;
+        // Away from the emblem, the figure's body shows in its own colour.
+        const engine::Vector3 body = holders[i]->GetPosition() + engine::Vector3{-60, -50, 0};
+        EXPECT_TRUE(Near(At(*picture, body), CardShapes::ColorOfName(figure))) << figure;
+        EXPECT_FALSE(Near(At(*picture, body), CardShapes::ColorOfName(card))) << figure;
+    }
 }
 
 TEST_F(BattleEntryPictureTest, TutorialBalloonsAndTheReadyOverlayDrawTheirMessages) {

@@ -13,15 +13,7 @@
 #include <string>
 
 #include "battle/BattleStageManager.h"
-#include "battle/LegalPlays.h"
-#include "battle/Player.h"
-#include "battle/UnitBaseManager.h"
-#include "battle_view/BattleHud.h"
 #include "battle_view/BattleScreen.h"
-#include "battle_view/BattleTouchInput.h"
-#include "battle_view/HandCardView.h"
-#include "battle_view/HandZoneView.h"
-#include "battle_view/TouchSurfaceView.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -38,8 +30,8 @@
 #include "screens/lobby/UIWindowStageMulligan.h"
 #include "shell/GameSceneManager.h"
 #include "shell/UserManager.h"
+#include "tests/support/BattleMouse.h"
 #include "tests/support/ClientWindowFixture.h"
-#include "tests/support/SdlEvents.h"
 #include "ui/UIManager.h"
 #include "ui/UINetworkErrorPopup.h"
 #include "ui/UIWindowDialogCommon.h"
@@ -53,7 +45,6 @@ constexpr const char* kServerLostLine = "the server cannot be reached; the playe
 
 constexpr float kBattleTimeScale = 4;
 constexpr int kBattleFrameLimit = 60 * 900;
-constexpr int kDragPixels = 20;
 
 class LobbyWindowTest : public engine::testing::ClientWindowFixture {
 protected:
@@ -62,75 +53,12 @@ protected:
         ClientWindowFixture::TearDown();
     }
 
-    template <class Window>
-    Window* WaitForWindow() {
-        Window* found = nullptr;
-        RunUntil([&] { return (found = UIManager::Instance().FindUIWindow<Window>(true)) != nullptr; });
-        return found;
-    }
-
-    void PushButton(Uint32 type, SDL_Point at) {
-        engine::testing::PushMouseButton(type, at);
-        RunPacedFrames(1);
-    }
-    void PushMotion(SDL_Point at) {
-        engine::testing::PushMouseDrag(at);
-        RunPacedFrames(1);
-    }
-
-    // The window point of a board point through the battle camera: SDL counts from the top-left.
-    SDL_Point BoardPoint(const BattleScreen& screen, engine::Vector3 world) const {
-        const engine::Vector3 point = screen.GetCamera().WorldToScreenPoint(world);
-        return {static_cast<int>(point.x), windowOptions.height - static_cast<int>(point.y)};
-    }
-
-    static TouchSurfaceView* SurfaceOf(const BattleScreen& screen, const BoardSlot* slot) {
-        for (const auto& surface : screen.GetTouchInput().GetSurfaces()) {
-            if (surface && &surface->GetSlot() == slot) {
-                return surface.Get();
-            }
-        }
-        return nullptr;
-    }
-
-    // Drags the first legal card up and drops it on its first lit surface; false when none is left.
-    bool PlayACard(BattleStageManager& driver, const BattleScreen& screen) {
-        Duelframe::Player& local = *driver.GetPlayerByTeam(true);
-        for (const LegalPlay& play : LegalPlays(driver).Of(local)) {
-            HandCardView* card = screen.HandView(true)->Find(*play.card);
-            TouchSurfaceView* surface =
-                play.touchPoints.empty() ? nullptr : SurfaceOf(screen, play.touchPoints.front());
-            if (!card || !surface) {
-                continue;
-            }
-            const SDL_Point start = BoardPoint(screen, card->GetTransform().GetPosition());
-            PushButton(SDL_MOUSEBUTTONDOWN, start);
-            PushMotion(start);
-            PushMotion({start.x, start.y - kDragPixels});
-            const SDL_Point drop = BoardPoint(screen, surface->GetPosition());
-            PushMotion(drop);
-            PushButton(SDL_MOUSEBUTTONUP, drop);
-            return true;
-        }
-        return false;
-    }
-
-    static bool LocalMayMove(BattleStageManager& driver) {
-        const Duelframe::Player* local = driver.GetPlayerByTeam(true);
-        return local && local->isActivePlayer && driver.CheckValidGamePlayStatus() &&
-               driver.GetUnitBaseManager()->CheckIsCurrentMyPlayerTurn();
-    }
-
-    // Plays the battle as a simple player would, by mouse: a legal card when there is one, else end turn.
+    // Plays the battle by mouse to its end.
     bool PlayToTheEnd(BattleStageManager& driver, const BattleScreen& screen) {
+        engine::testing::BattleMouse mouse(Pointer(), windowOptions.height);
         for (int frame = 0; frame < kBattleFrameLimit && !driver.GetGameOver(); frame += 10) {
             RunPacedFrames(10);
-            if (LocalMayMove(driver) && !PlayACard(driver, screen) &&
-                screen.GetHud().IsEndTurnButtonEnabled()) {
-                const SDL_Point button = BoardPoint(screen, BattleHud::kEndTurnButton);
-                PushButton(SDL_MOUSEBUTTONDOWN, button);
-                PushButton(SDL_MOUSEBUTTONUP, button);
-            }
+            mouse.Move(driver, screen);
         }
         return driver.GetGameOver();
     }

@@ -4,7 +4,6 @@
 
 #include "foundation/Text.h"
 #include "tests/screens/lobby/BattleEntryFixture.h"
-#include "tests/support/SampleTables.h"
 #include "ui/UIInfoRecord.h"
 
 namespace {
@@ -18,23 +17,7 @@ class UIWindowGameResultTest : public battle_entry_testing::BattleEntryFixture {
 protected:
     void SetUp() override {
         BattleEntryFixture::SetUp();
-        // The gold tier gets a commander of its own: card 1 with 50 HP, where silver's card 2 has 30.
-        engine::testing::LoadSampleBundleTables([](std::string_view path, std::string text) {
-            if (path.find("tier.csv") != std::string_view::npos) {
-                Replace(text, "3,0,3400203,tier_gold,2,", "3,0,3400203,tier_gold,1,");
-            } else if (path.find("card.csv") != std::string_view::npos) {
-                Replace(text, "chip_commander_aria,player,0,0,1,0,0,30,",
-                        "chip_commander_aria,player,0,0,1,0,0,50,");
-            }
-            return text;
-        });
-        GameTableManager::Instance().LoadResourcesTablesNow("en");
-    }
-
-    static void Replace(std::string& text, const std::string& from, const std::string& to) {
-        const std::size_t at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        text.replace(at, from.size(), to);
+        LoadTablesWithAGoldCommander();
     }
 
     // A ranked season past its placement games, the points now at `current`.

@@ -222,8 +222,13 @@ TEST_F(UIWindowReadyTest, ChoosingAFriendStageInThePracticeListShowsTheRoomCode)
 TEST_F(UIWindowReadyTest, TheTutorialOffersTheStageAfterTheClearedOneOrKeepsTheLast) {
     UserData& data = UserManager::Instance().mUserData;
     data.clearTutorialStageIndex = kTutorialStage;
-    OpenReady(StageModeType::Tutorial, 0);
+    UIWindowReady& ready = OpenReady(StageModeType::Tutorial, 0);
     EXPECT_EQ(data.mLastSelectStageIndex, kPracticeStage) << "stage 1's next stage";
+    // The practice stage shows in its own list, under its own title.
+    EXPECT_EQ(data.mLastSelectStageMode, StageModeType::PVE);
+    ASSERT_NE(ready.GetPVEStage(), nullptr);
+    EXPECT_TRUE(ready.GetPVEStage()->GetGameObject().IsActiveInHierarchy());
+    EXPECT_FALSE(ready.GetTutorialStage()->GetGameObject().IsActiveInHierarchy());
 
     data.clearTutorialStageIndex = kPracticeStage;
     OpenReady(StageModeType::Tutorial, 0);
