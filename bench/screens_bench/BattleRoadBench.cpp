@@ -54,7 +54,8 @@ struct Road {
         options.randomSeed = 1;
         engine = std::make_unique<engine::Engine>(std::move(options));
         GameTableManager& tables = GameTableManager::Instance();
-        const TextAssetSource sample = TextAssetSources::FromFolder(std::string(CLIENT_DATA_DIR) + "/bundles");
+        const TextAssetSource sample =
+            TextAssetSources::FromFolder(std::string(CLIENT_DATA_DIR) + "/bundles");
         tables.SetBundleTextSource([sample](std::string_view path) -> std::optional<std::string> {
             std::optional<std::string> text = sample(path);
             return text ? std::optional(WithStageRows(path, std::move(*text))) : text;
