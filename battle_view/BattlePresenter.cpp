@@ -29,14 +29,25 @@ engine::Routine RunAfter(float delay, std::function<void()> action) {
 }  // namespace
 
 void BattlePresenter::ShowEffect(InGameCommonVFXType type, const UnitBase& target) {
-    if (EffectManager* effects = EffectManager::Instance()) {
-        effects->ShowEffect(static_cast<int>(type), BattleSideView::EffectAnchorOf(target), nullptr, true);
-    }
+    ShowOnUnit(target, [type](EffectManager& effects, const engine::Transform& anchor) {
+        effects.ShowEffect(static_cast<int>(type), anchor, nullptr, true);
+    });
 }
 
 void BattlePresenter::ShowBuffIconEffect(SystemEffectType type, const UnitBase& target) {
+    ShowOnUnit(target, [type](EffectManager& effects, const engine::Transform& anchor) {
+        effects.ShowBuffIconEffect(static_cast<int>(type), anchor, nullptr);
+    });
+}
+
+void BattlePresenter::ShowOnUnit(const UnitBase& target, const EffectAtAnchor& show) {
+    // A unit placed in this frame (and buffed as it comes) takes its slot only at the frame's end; until
+    // then it stands at the board's centre.
+    if (BoardUnitChip* chip = target.GetComponent<BoardUnitChip>()) {
+        chip->PlaceOnSlot();
+    }
     if (EffectManager* effects = EffectManager::Instance()) {
-        effects->ShowBuffIconEffect(static_cast<int>(type), BattleSideView::EffectAnchorOf(target), nullptr);
+        show(*effects, BattleSideView::EffectAnchorOf(target));
     }
 }
 

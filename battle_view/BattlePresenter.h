@@ -6,7 +6,12 @@
 #include "engine/core/Ref.h"
 
 class BattleScreen;
+class EffectManager;
 class HandCardView;
+
+namespace engine {
+class Transform;
+}
 
 // The effect handlers' presentations on the battle screen. Each plays in the seconds the rules give it and
 // calls nothing back; a view that is gone only draws less.
@@ -38,6 +43,10 @@ public:
                                  float delay) override;
 
 private:
+    using EffectAtAnchor = std::function<void(EffectManager&, const engine::Transform& anchor)>;
+
+    // Shows an effect at the unit's anchor, the unit first standing where it is drawn.
+    static void ShowOnUnit(const UnitBase& target, const EffectAtAnchor& show);
     HandCardView* FindHandCard(const Duelframe::Player& side, const RuntimeCard& card) const;
     // Runs the action after the delay in scaled seconds, while the screen lives.
     void After(float delay, std::function<void()> action) const;

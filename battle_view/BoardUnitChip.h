@@ -65,6 +65,9 @@ public:
     bool IsPassiveIconShown() const;
     bool IsLunging() const { return mLunge.has_value(); }
     engine::Color GetBodyColor() const;
+    // Stands on the unit's slot (unless lunging or flying) in the team's colour: each frame, and at once
+    // when an effect is shown on a unit placed in this frame.
+    void PlaceOnSlot();
 
     void Awake() override;
     void Update() override;
@@ -100,7 +103,6 @@ private:
     void DrawCard(const BoardUnit& unit);
     void AdvanceLunge(float deltaSeconds);
     void Strike(Lunge& lunge);
-    void PlaceOnSlot();
     void Punch(WorldText& text, engine::SpriteRenderer& badge);
 
     SortingBand* mBand = nullptr;

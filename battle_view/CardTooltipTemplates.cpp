@@ -136,6 +136,8 @@ UICardInfoTooltip& AddTooltip(GameObject& parent, const char* name) {
     UICardInfoTooltip& tooltip = tooltipObject.AddComponent<UICardInfoTooltip>();
     GameObject& root = BoardShapes::AddObject("Content", &tooltipObject);
     root.GetTransform().SetLocalScale({kContentScale, kContentScale, 1});
+    tooltip.mContent = &root;
+    tooltip.mContentScale = root.GetTransform().GetLocalScale();
     GameObject& namePanel = BoardShapes::AddObject("NamePanel", &root);
     tooltip.mNamePanel = &namePanel;
     tooltip.mMain = AddCardBlock(root, {}, &namePanel);

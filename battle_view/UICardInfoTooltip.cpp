@@ -6,9 +6,11 @@
 #include "battle/PlayerInfo.h"
 #include "battle_view/ChipTooltipPlacement.h"
 #include "battle_view/TemplateParts.h"
+#include "battle_view/TooltipViewFit.h"
 #include "battle_view/UICardInfoSecondaryTooltip.h"
 #include "battle_view/UICardItem3D.h"
 #include "battle_view/WorldText.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
@@ -150,6 +152,12 @@ engine::Routine UICardInfoTooltip::updatePostion() {
         mPivot = ChipTooltipPlacement::EntriesOpenLeftward(mSlot) ? EntryPivot::Right : EntryPivot::Left;
     }
     LayOutEntries();
+    // A narrow window has no room for the card and its entries side by side at full size.
+    engine::GameObject* content = mContent.Get();
+    const engine::Camera* camera = mViewCamera.Get();
+    if (content && camera) {
+        TooltipViewFit::Fit(content->GetTransform(), mContentScale, *camera);
+    }
 }
 
 void UICardInfoTooltip::LayOutEntries() {

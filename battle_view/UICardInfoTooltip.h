@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 
 namespace engine {
+class Camera;
 class GameObject;
 class SpriteRenderer;
 }  // namespace engine
@@ -41,6 +42,11 @@ public:
     engine::Ref<engine::GameObject> mCardInfoSecondaryTooltipListPanel;
     // Entry 0 is the description, the others keywords.
     std::vector<engine::Ref<UICardInfoSecondaryTooltip>> mUICardInfoSecondaryTooltipList;
+    // Everything the tooltip draws, at its built scale: once laid out it is kept inside the view camera's
+    // view, when one is given.
+    engine::Ref<engine::GameObject> mContent;
+    engine::Vector3 mContentScale{1, 1, 1};
+    engine::Ref<engine::Camera> mViewCamera;
 
     void Init(const RuntimeCardPtr& sCard, std::int32_t Slot);
     void SetPivot(EntryPivot pivot);

@@ -56,6 +56,11 @@ void UICardInfoTooltipManager::Init(SlotFinder findSlot, engine::Ref<engine::Cam
     mFindSlot = std::move(findSlot);
     mCamera = std::move(mainCamera);
     mIsReplay = std::move(isReplay);
+    for (const engine::Ref<UICardInfoTooltip>& tooltip : {detailCardInfo, simpleardInfo, chipInfo}) {
+        if (UICardInfoTooltip* shown = tooltip.Get()) {
+            shown->mViewCamera = mCamera;
+        }
+    }
 }
 
 float UICardInfoTooltipManager::ActiveHeight() {

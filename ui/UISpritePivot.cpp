@@ -7,7 +7,3 @@ engine::ui::LocalRect UISpritePivot::GetPictureRect() const {
     const float bottom = -mPivotCustom.y * h;
     return {left, bottom, left + w, bottom + h};
 }
-
-std::array<engine::Vector3, 4> UISpritePivot::GetWorldCorners() const {
-    return WorldCornersOf(GetPictureRect());
-}

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/core/Math.h"
 #include "engine/ui/AtlasSprite.h"
 
@@ -11,7 +9,7 @@ class UISpritePivot : public engine::ui::AtlasSprite {
 public:
     engine::Vector2 mPivotCustom{0.5f, 0.5f};
 
-    std::array<engine::Vector3, 4> GetWorldCorners() const override;
+    engine::ui::LocalRect GetCornerRect() const override { return GetPictureRect(); }
 
 protected:
     engine::ui::LocalRect GetPictureRect() const override;

@@ -2,59 +2,24 @@
 // up to the frame's draw list. A quarter of a 60 Hz frame is the budget of an opening from the template.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "engine/core/Camera.h"
-#include "engine/core/Debug.h"
+#include "ScreensBenchScene.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RenderPipeline.h"
-#include "engine/core/Screen.h"
 #include "screens/lobby/LobbyScreens.h"
 #include "screens/lobby/UIWindowLobby.h"
 #include "screens/lobby/UIWindowSettingPopup.h"
 #include "shell/UserManager.h"
-#include "tables/GameTableManager.h"
 #include "ui/UIManager.h"
 
 namespace {
 
-// A headless engine with the sample tables, the window manager, a UI camera and the lobby's templates.
-class LobbyBenchScene {
+// The lobby's templates, with the player's name the lobby shows.
+class LobbyBenchScene : public ScreensBenchScene {
 public:
-    LobbyBenchScene() {
-        engine::Debug::SetConsoleEcho(false);
-        engine::EngineOptions options;
-        options.headless = true;
-        options.resourcesDir = CLIENT_DATA_DIR;
-        options.dataDir = std::filesystem::temp_directory_path() / "screens-bench-data";
-        options.randomSeed = 1;
-        mEngine = std::make_unique<engine::Engine>(std::move(options));
-        GameTableManager& tables = GameTableManager::Instance();
-        tables.SetBundleTextSource(TextAssetSources::FromFolder(std::string(CLIENT_DATA_DIR) + "/bundles"));
-        tables.LoadBundleTablesNow("en");
-        tables.LoadResourcesTablesNow("en");
-        UIManager::Instance().Initialize();
-        engine::GameObject::Create("UICamera")
-            .AddComponent<engine::Camera>()
-            .SetOrthographicSize(static_cast<float>(engine::Screen::Height()) / 2);
-        RegisterLobbyScreens();
+    LobbyBenchScene() : ScreensBenchScene(&RegisterLobbyScreens) {
         UserManager::Instance().mUserData.mInfo.mName = "tester01";
     }
-
-    ~LobbyBenchScene() {
-        UIManager::DestroyInstanceForTests();
-        UserManager::DestroyInstanceForTests();
-        GameTableManager::DestroyInstanceForTests();
-    }
-
-    engine::Engine& Engine() { return *mEngine; }
-
-private:
-    std::unique_ptr<engine::Engine> mEngine;
 };
 
 // One iteration: the window closed, opened again from its pool, and the frame's draw list built.
@@ -77,7 +42,9 @@ void BM_ReopenedToADrawList(benchmark::State& state) {
     state.counters["commands"] = static_cast<double>(frame.Commands().size());
 }
 BENCHMARK(BM_ReopenedToADrawList<UIWindowLobby>)->Name("lobby/reopened")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReopenedToADrawList<UIWindowSettingPopup>)->Name("settings/reopened")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReopenedToADrawList<UIWindowSettingPopup>)
+    ->Name("settings/reopened")
+    ->Unit(benchmark::kMicrosecond);
 
 // One iteration: the window built from its template, opened, and the frame's draw list built. Dropping the
 // instance (and the frame that destroys it) is not measured.
@@ -101,7 +68,9 @@ void BM_FromTheTemplateToADrawList(benchmark::State& state) {
     }
     state.counters["commands"] = static_cast<double>(frame.Commands().size());
 }
-BENCHMARK(BM_FromTheTemplateToADrawList<UIWindowLobby>)->Name("lobby/from_template")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FromTheTemplateToADrawList<UIWindowLobby>)
+    ->Name("lobby/from_template")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FromTheTemplateToADrawList<UIWindowSettingPopup>)
     ->Name("settings/from_template")
     ->Unit(benchmark::kMicrosecond);

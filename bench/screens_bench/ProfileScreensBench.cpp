@@ -2,20 +2,17 @@
 // into view bound again (both players, points, tiers and the replay mark). The goal is under 100 us.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "engine/core/Camera.h"
-#include "engine/core/Debug.h"
+#include "ScreensBenchScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Widget.h"
 #include "screens/progression/ProgressionScreens.h"
 #include "screens/progression/UIWindowBattleLog.h"
 #include "shell/UserManager.h"
-#include "tables/GameTableManager.h"
 #include "ui/UIInfoBattleLogData.h"
 #include "ui/UIManager.h"
 
@@ -40,22 +37,8 @@ ArenaBattleLogDatas FiftyLogs() {
 }
 
 void BM_BattleLogScrolledOnePoolHeightPerFrame(benchmark::State& state) {
-    engine::Debug::SetConsoleEcho(false);
-    engine::EngineOptions options;
-    options.headless = true;
-    options.resourcesDir = CLIENT_DATA_DIR;
-    options.dataDir = std::filesystem::temp_directory_path() / "screens-bench-data";
-    options.randomSeed = 1;
-    engine::Engine engine(std::move(options));
-    GameTableManager& tables = GameTableManager::Instance();
-    tables.SetBundleTextSource(TextAssetSources::FromFolder(std::string(CLIENT_DATA_DIR) + "/bundles"));
-    tables.LoadBundleTablesNow("en");
-    tables.LoadResourcesTablesNow("en");
-    UIManager::Instance().Initialize();
-    engine::GameObject::Create("UICamera")
-        .AddComponent<engine::Camera>()
-        .SetOrthographicSize(static_cast<float>(engine::Screen::Height()) / 2);
-    RegisterProgressionScreens();
+    ScreensBenchScene scene(&RegisterProgressionScreens);
+    engine::Engine& engine = scene.Engine();
     UserManager::Instance().mUserData.mInfo.mUserKey = kOwnKey;
 
     auto data = std::make_unique<UIInfoBattleLogData>();
@@ -84,9 +67,6 @@ void BM_BattleLogScrolledOnePoolHeightPerFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(list->GetItems().front().mIndex);
     }
     state.counters["pool"] = static_cast<double>(list->GetMaxItemCount());
-    UIManager::DestroyInstanceForTests();
-    UserManager::DestroyInstanceForTests();
-    GameTableManager::DestroyInstanceForTests();
 }
 BENCHMARK(BM_BattleLogScrolledOnePoolHeightPerFrame)
     ->Name("battle_log/scrolled_a_pool_height")

@@ -20,6 +20,7 @@ void LineRenderer::Draw(const Camera& camera, DrawList& list) {
     }
     const Material* material = GetSharedMaterial().get();
     const auto texture = TextureOf(material);
+    const TexturePlacement placement = PlacementOf(material);
     const DrawSortKey key = MakeSortKey(material);
     float travelled = 0;
     for (std::size_t i = 1; i < mPositions.size(); ++i) {
@@ -42,10 +43,10 @@ void LineRenderer::Draw(const Camera& camera, DrawList& list) {
         const Vector2 side = Vector2{-along.y, along.x} / pixels;
         const Vector2 startHalf = side * (mWidth * PixelsPerUnitAt(camera, from) / 2);
         const Vector2 endHalf = side * (mWidth * PixelsPerUnitAt(camera, to) / 2);
-        const DrawVertex corners[4] = {{*start - startHalf, {u0, 1}, mColor},
-                                       {*start + startHalf, {u0, 0}, mColor},
-                                       {*end + endHalf, {u1, 0}, mColor},
-                                       {*end - endHalf, {u1, 1}, mColor}};
+        const DrawVertex corners[4] = {{*start - startHalf, placement.Apply({u0, 1}), mColor},
+                                       {*start + startHalf, placement.Apply({u0, 0}), mColor},
+                                       {*end + endHalf, placement.Apply({u1, 0}), mColor},
+                                       {*end - endHalf, placement.Apply({u1, 1}), mColor}};
         list.AddQuad(corners, texture, ShaderOf(material), std::nullopt, key);
     }
 }

@@ -109,22 +109,25 @@ void Material::SetTexture(std::string_view name, std::shared_ptr<const Texture> 
     Slot(name).texture = std::move(texture);
 }
 
-Vector2 Material::GetTextureOffset(std::string_view name) const {
+TexturePlacement Material::GetTexturePlacement(std::string_view name) const {
     const TextureSlot* slot = FindSlot(name);
-    return slot ? slot->offset : Vector2{0, 0};
+    return slot ? slot->placement : TexturePlacement{};
+}
+
+Vector2 Material::GetTextureOffset(std::string_view name) const {
+    return GetTexturePlacement(name).offset;
 }
 
 void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
-    Slot(name).offset = offset;
+    Slot(name).placement.offset = offset;
 }
 
 Vector2 Material::GetTextureScale(std::string_view name) const {
-    const TextureSlot* slot = FindSlot(name);
-    return slot ? slot->scale : Vector2{1, 1};
+    return GetTexturePlacement(name).scale;
 }
 
 void Material::SetTextureScale(std::string_view name, Vector2 scale) {
-    Slot(name).scale = scale;
+    Slot(name).placement.scale = scale;
 }
 
 }  // namespace engine

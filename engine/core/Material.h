@@ -13,6 +13,14 @@
 
 namespace engine {
 
+// Where a material puts a texture on the coordinates it is drawn with: uv × scale + offset.
+struct TexturePlacement {
+    Vector2 offset{0, 0};
+    Vector2 scale{1, 1};
+
+    Vector2 Apply(Vector2 uv) const { return {uv.x * scale.x + offset.x, uv.y * scale.y + offset.y}; }
+};
+
 // A shader with its named properties (floats, colours, vectors, textures with their offset and scale) and a
 // render queue. Copying a material copies all of them; the copy is a material of its own.
 class Material {
@@ -50,6 +58,7 @@ public:
     void SetTextureOffset(std::string_view name, Vector2 offset);
     Vector2 GetTextureScale(std::string_view name) const;
     void SetTextureScale(std::string_view name, Vector2 scale);
+    TexturePlacement GetTexturePlacement(std::string_view name) const;
 
     // The stencil state of the "_StencilRef" and "_StencilComp" floats: none without a reference or with the
     // comparison Disabled (or unknown); a reference without a comparison makes the material a mask that
@@ -63,12 +72,12 @@ public:
     void SetMainTexture(std::shared_ptr<const Texture> texture) {
         SetTexture("_MainTex", std::move(texture));
     }
+    TexturePlacement GetMainTexturePlacement() const { return GetTexturePlacement("_MainTex"); }
 
 private:
     struct TextureSlot {
         std::shared_ptr<const Texture> texture;
-        Vector2 offset{0, 0};
-        Vector2 scale{1, 1};
+        TexturePlacement placement;
     };
 
     template <class T>

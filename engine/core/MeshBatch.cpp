@@ -5,12 +5,12 @@
 namespace engine {
 
 bool MeshBatch::Build(const Camera& camera, Projector project, const Mesh& mesh,
-                      std::span<const Vector3> world) {
+                      std::span<const Vector3> world, const TexturePlacement& placement) {
     mVertices.assign(world.size(), DrawVertex{});
     mVisible.assign(world.size(), false);
     for (std::size_t i = 0; i < world.size(); ++i) {
         if (const auto point = project(camera, world[i])) {
-            mVertices[i] = {*point, mesh.UvAt(i), mesh.ColorAt(i)};
+            mVertices[i] = {*point, placement.Apply(mesh.UvAt(i)), mesh.ColorAt(i)};
             mVisible[i] = true;
         }
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/DrawList.h"
+#include "engine/core/Material.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -20,8 +21,10 @@ class MeshBatch {
 public:
     using Projector = std::optional<Vector2> (*)(const Camera&, Vector3);
 
-    // world holds one point per vertex of the mesh. Answers false when no triangle is left to draw.
-    bool Build(const Camera& camera, Projector project, const Mesh& mesh, std::span<const Vector3> world);
+    // world holds one point per vertex of the mesh; the mesh's coordinates are placed as the material puts
+    // its texture. Answers false when no triangle is left to draw.
+    bool Build(const Camera& camera, Projector project, const Mesh& mesh, std::span<const Vector3> world,
+               const TexturePlacement& placement);
 
     const std::vector<DrawVertex>& Vertices() const { return mVertices; }
     const std::vector<std::uint32_t>& Indices() const { return mIndices; }

@@ -14,10 +14,10 @@ void MeshRenderer::Draw(const Camera& camera, DrawList& list) {
     for (std::size_t i = 0; i < positions.size(); ++i) {
         mWorld[i] = GetTransform().TransformPoint(positions[i]);
     }
-    if (!mBatch.Build(camera, &Renderer::ProjectInFront, *mMesh, mWorld)) {
+    const Material* material = GetSharedMaterial().get();
+    if (!mBatch.Build(camera, &Renderer::ProjectInFront, *mMesh, mWorld, PlacementOf(material))) {
         return;
     }
-    const Material* material = GetSharedMaterial().get();
     list.AddTriangles(mBatch.Vertices(), mBatch.Indices(), TextureOf(material), ShaderOf(material),
                       std::nullopt, MakeSortKey(material));
 }

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// Draws a mesh with its first material's main texture, each vertex placed by the transform.
+// Draws a mesh with its first material's main texture where the material puts it (offset and scale), each
+// vertex placed by the transform.
 class MeshRenderer : public Renderer {
 public:
     const std::shared_ptr<const Mesh>& GetMesh() const { return mMesh; }

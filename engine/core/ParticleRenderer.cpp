@@ -34,6 +34,7 @@ void ParticleRenderer::Update() {
 void ParticleRenderer::Draw(const Camera& camera, DrawList& list) {
     const Material* material = GetSharedMaterial().get();
     const auto texture = TextureOf(material);
+    const TexturePlacement placement = PlacementOf(material);
     const DrawSortKey key = MakeSortKey(material);
     for (const Particle& particle : mParticles) {
         const auto centre = ProjectInFront(camera, particle.position);
@@ -41,10 +42,11 @@ void ParticleRenderer::Draw(const Camera& camera, DrawList& list) {
             continue;
         }
         const float half = mStartSize * PixelsPerUnitAt(camera, particle.position) / 2;
-        const DrawVertex corners[4] = {{*centre + Vector2{-half, half}, {0, 1}, mStartColor},
-                                       {*centre + Vector2{-half, -half}, {0, 0}, mStartColor},
-                                       {*centre + Vector2{half, -half}, {1, 0}, mStartColor},
-                                       {*centre + Vector2{half, half}, {1, 1}, mStartColor}};
+        const DrawVertex corners[4] = {
+            {*centre + Vector2{-half, half}, placement.Apply({0, 1}), mStartColor},
+            {*centre + Vector2{-half, -half}, placement.Apply({0, 0}), mStartColor},
+            {*centre + Vector2{half, -half}, placement.Apply({1, 0}), mStartColor},
+            {*centre + Vector2{half, half}, placement.Apply({1, 1}), mStartColor}};
         list.AddQuad(corners, texture, ShaderOf(material), std::nullopt, key);
     }
 }

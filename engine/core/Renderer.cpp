@@ -130,6 +130,10 @@ const std::string& Renderer::ShaderOf(const Material* material) {
     return material ? material->GetShaderName() : kPlain;
 }
 
+TexturePlacement Renderer::PlacementOf(const Material* material) {
+    return material ? material->GetMainTexturePlacement() : TexturePlacement{};
+}
+
 std::optional<Vector2> Renderer::ProjectInFront(const Camera& camera, Vector3 world) {
     if (!camera.IsOrthographic() && camera.WorldToViewportPoint(world).z < camera.GetNearClipPlane()) {
         return std::nullopt;

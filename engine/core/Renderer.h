@@ -10,11 +10,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/DrawList.h"
+#include "engine/core/Material.h"
 #include "engine/core/RenderPipeline.h"
 
 namespace engine {
-
-class Material;
 
 // Something drawn in the world: it keeps the sorting state (layer and order) and the materials, and draws for
 // every camera that sees its object's layer while it is enabled on an active object. Its commands sort by
@@ -67,6 +66,8 @@ protected:
     static std::shared_ptr<const Texture> TextureOf(const Material* material,
                                                     std::shared_ptr<const Texture> fallback = nullptr);
     static const std::string& ShaderOf(const Material* material);
+    // Where the material puts its main texture on the renderer's coordinates; none moves nothing.
+    static TexturePlacement PlacementOf(const Material* material);
     // A world point in the camera's draw-list pixels; none behind the near plane of a perspective camera,
     // where a projection would mirror it.
     static std::optional<Vector2> ProjectInFront(const Camera& camera, Vector3 world);

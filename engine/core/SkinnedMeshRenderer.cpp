@@ -63,10 +63,10 @@ Mesh SkinnedMeshRenderer::BakeMesh() const {
 
 void SkinnedMeshRenderer::Draw(const Camera& camera, DrawList& list) {
     SkinInto(mWorld);
-    if (!mMesh || !mBatch.Build(camera, &Renderer::ProjectInFront, *mMesh, mWorld)) {
+    const Material* material = GetSharedMaterial().get();
+    if (!mMesh || !mBatch.Build(camera, &Renderer::ProjectInFront, *mMesh, mWorld, PlacementOf(material))) {
         return;
     }
-    const Material* material = GetSharedMaterial().get();
     list.AddTriangles(mBatch.Vertices(), mBatch.Indices(), TextureOf(material), ShaderOf(material),
                       std::nullopt, MakeSortKey(material));
 }

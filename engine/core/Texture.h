@@ -10,8 +10,12 @@
 
 namespace engine {
 
-// An RGBA image in memory (four bytes a pixel, rows from the top, straight alpha). The render backends upload it
-// on first use and again whenever its version changes, so a writer calls MarkChanged after editing the pixels.
+// What a texture shows where its coordinates leave 0..1: its edge texels stretched, or the image again.
+enum class TextureWrapMode { Clamp, Repeat };
+
+// An RGBA image in memory (four bytes a pixel, rows from the top, straight alpha). The render backends upload
+// it on first use and again whenever its version changes, so a writer calls MarkChanged after editing the
+// pixels.
 class Texture {
 public:
     // A transparent image; sizes below 1 become 1.
@@ -28,6 +32,9 @@ public:
     std::uint64_t GetId() const { return mId; }
     std::uint32_t GetVersion() const { return mVersion; }
     void MarkChanged() { ++mVersion; }
+    // Clamp unless set: a scrolling or tiled material needs a repeating texture.
+    TextureWrapMode GetWrapMode() const { return mWrapMode; }
+    void SetWrapMode(TextureWrapMode mode) { mWrapMode = mode; }
 
     std::span<std::uint8_t> GetPixels() { return mPixels; }
     std::span<const std::uint8_t> GetPixels() const { return mPixels; }
@@ -42,6 +49,7 @@ private:
     int mHeight;
     std::uint64_t mId;
     std::uint32_t mVersion = 1;
+    TextureWrapMode mWrapMode = TextureWrapMode::Clamp;
     std::vector<std::uint8_t> mPixels;
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Texture.h"
+#include "engine/render/UvTileSplitter.h"
 
 namespace engine {
 namespace {
@@ -29,24 +30,37 @@ void SetDrawColor(SDL_Renderer* renderer, Color color) {
                            ColorByte(color.a));
 }
 
-// Whether the command's triangles cover what lies below: every vertex they use opaque, and the texels they
-// sample (the uv bounds, widened to whole texels) opaque too.
-bool CoversBelow(const std::vector<SDL_Vertex>& vertices, const DrawList& list, const DrawCommand& command,
+SDL_Vertex ToSdl(const DrawVertex& from) {
+    return SDL_Vertex{
+        SDL_FPoint{from.position.x, from.position.y},
+        SDL_Color{ColorByte(from.color.r), ColorByte(from.color.g), ColorByte(from.color.b),
+                  ColorByte(from.color.a)},
+        SDL_FPoint{from.uv.x, from.uv.y},
+    };
+}
+
+void ConvertInto(std::span<const DrawVertex> from, std::vector<SDL_Vertex>& to) {
+    to.resize(from.size());
+    std::transform(from.begin(), from.end(), to.begin(), ToSdl);
+}
+
+// Whether the triangles cover what lies below: every vertex they use opaque, and the texels they sample (the
+// uv bounds, widened to whole texels) opaque too.
+bool CoversBelow(const SdlDrawListRenderer::Geometry& geometry, const Texture& texture,
                  const SdlTextureCache& textures) {
     SDL_FPoint uvMin{1, 1};
     SDL_FPoint uvMax{0, 0};
-    const std::uint32_t* index = list.Indices().data() + command.firstIndex;
-    for (const std::uint32_t* end = index + command.indexCount; index != end; ++index) {
-        if (*index >= vertices.size() || vertices[*index].color.a != 255) {
+    for (const std::uint32_t index : geometry.indices) {
+        if (index >= geometry.vertices.size() || geometry.vertices[index].color.a != 255) {
             return false;
         }
-        const SDL_FPoint uv = vertices[*index].tex_coord;
+        const SDL_FPoint uv = geometry.vertices[index].tex_coord;
         uvMin = {std::min(uvMin.x, uv.x), std::min(uvMin.y, uv.y)};
         uvMax = {std::max(uvMax.x, uv.x), std::max(uvMax.y, uv.y)};
     }
-    const auto width = static_cast<float>(command.texture->GetWidth());
-    const auto height = static_cast<float>(command.texture->GetHeight());
-    return textures.IsOpaque(*command.texture, static_cast<int>(std::floor(uvMin.x * width)),
+    const auto width = static_cast<float>(texture.GetWidth());
+    const auto height = static_cast<float>(texture.GetHeight());
+    return textures.IsOpaque(texture, static_cast<int>(std::floor(uvMin.x * width)),
                              static_cast<int>(std::floor(uvMin.y * height)),
                              static_cast<int>(std::ceil(uvMax.x * width)),
                              static_cast<int>(std::ceil(uvMax.y * height)));
@@ -161,16 +175,19 @@ std::shared_ptr<Texture> SdlDrawListRenderer::ReadPixels(const std::string& name
 }
 
 void SdlDrawListRenderer::ConvertVertices(const DrawList& list) {
-    mVertices.resize(list.Vertices().size());
-    for (std::size_t i = 0; i < mVertices.size(); ++i) {
-        const DrawVertex& from = list.Vertices()[i];
-        mVertices[i] = SDL_Vertex{
-            SDL_FPoint{from.position.x, from.position.y},
-            SDL_Color{ColorByte(from.color.r), ColorByte(from.color.g), ColorByte(from.color.b),
-                      ColorByte(from.color.a)},
-            SDL_FPoint{from.uv.x, from.uv.y},
-        };
+    ConvertInto(list.Vertices(), mVertices);
+}
+
+SdlDrawListRenderer::Geometry SdlDrawListRenderer::GeometryOf(const DrawList& list,
+                                                              const DrawCommand& command) {
+    const std::span<const std::uint32_t> indices(list.Indices().data() + command.firstIndex,
+                                                 command.indexCount);
+    if (!command.texture || UvTileSplitter::InsideTheTexture(list.Vertices(), indices)) {
+        return {mVertices, indices};
     }
+    mSplitter.Split(list.Vertices(), indices, *command.texture);
+    ConvertInto(mSplitter.Vertices(), mSplitVertices);
+    return {mSplitVertices, mSplitter.Indices()};
 }
 
 void SdlDrawListRenderer::ClearViewport(const CameraPass& pass) {
@@ -209,32 +226,35 @@ void SdlDrawListRenderer::DrawTriangles(const DrawList& list, const DrawCommand&
     if (command.texture && !texture) {
         return;
     }
+    const Geometry geometry = GeometryOf(list, command);
+    if (geometry.vertices.empty() || geometry.indices.empty()) {
+        return;
+    }
     // What covers the pixels below replaces them: the same picture without the cost of blending, which is
     // most of the software renderer's time.
     if (texture) {
-        const bool covers = CoversBelow(mVertices, list, command, mTextures);
+        const bool covers = CoversBelow(geometry, *command.texture, mTextures);
         SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     if (!command.stencil) {
         SDL_RenderSetClipRect(mRenderer, &clip);
-        SubmitGeometry(list, command, texture);
+        SubmitGeometry(geometry, texture);
         return;
     }
     for (const PixelRect& rect :
          mStencil.PassingRects(list, command, {clip.x, clip.y, clip.w, clip.h}, *command.stencil)) {
         const SDL_Rect passing{rect.x, rect.y, rect.width, rect.height};
         SDL_RenderSetClipRect(mRenderer, &passing);
-        SubmitGeometry(list, command, texture);
+        SubmitGeometry(geometry, texture);
     }
 }
 
-void SdlDrawListRenderer::SubmitGeometry(const DrawList& list, const DrawCommand& command,
-                                         SDL_Texture* texture) {
-    const SDL_Vertex& first = mVertices.front();
+void SdlDrawListRenderer::SubmitGeometry(const Geometry& geometry, SDL_Texture* texture) {
+    const SDL_Vertex& first = geometry.vertices.front();
     SDL_RenderGeometryRaw(mRenderer, texture, &first.position.x, sizeof(SDL_Vertex), &first.color,
                           sizeof(SDL_Vertex), &first.tex_coord.x, sizeof(SDL_Vertex),
-                          static_cast<int>(mVertices.size()), list.Indices().data() + command.firstIndex,
-                          static_cast<int>(command.indexCount), sizeof(std::uint32_t));
+                          static_cast<int>(geometry.vertices.size()), geometry.indices.data(),
+                          static_cast<int>(geometry.indices.size()), sizeof(std::uint32_t));
 }
 
 }  // namespace engine

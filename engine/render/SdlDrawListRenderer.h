@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/SdlTextureCache.h"
 #include "engine/render/StencilBuffer.h"
+#include "engine/render/UvTileSplitter.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -39,6 +41,12 @@ public:
 
     const SdlTextureCache& GetTextures() const { return mTextures; }
 
+    // The triangles of one command as SDL takes them.
+    struct Geometry {
+        std::span<const SDL_Vertex> vertices;
+        std::span<const std::uint32_t> indices;
+    };
+
 private:
     struct TargetDeleter {
         void operator()(SDL_Texture* texture) const;
@@ -59,11 +67,15 @@ private:
     void PruneTargets();
     void ClearViewport(const CameraPass& pass);
     void DrawTriangles(const DrawList& list, const DrawCommand& command, const SDL_Rect& viewport);
-    void SubmitGeometry(const DrawList& list, const DrawCommand& command, SDL_Texture* texture);
+    // The command's triangles as they are, or cut into the texture's tiles where they sample outside it.
+    Geometry GeometryOf(const DrawList& list, const DrawCommand& command);
+    void SubmitGeometry(const Geometry& geometry, SDL_Texture* texture);
 
     SDL_Renderer* mRenderer;
     SdlTextureCache mTextures;
     std::vector<SDL_Vertex> mVertices;
+    UvTileSplitter mSplitter;
+    std::vector<SDL_Vertex> mSplitVertices;
     StencilBuffer mStencil;
     std::unordered_map<std::uint64_t, Target> mTargets;
 };

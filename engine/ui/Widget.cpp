@@ -94,10 +94,6 @@ LocalRect Widget::GetDrawingDimensions() const {
     return {left, bottom, left + mSize.x, bottom + mSize.y};
 }
 
-std::array<Vector3, 4> Widget::GetWorldCorners() const {
-    return WorldCornersOf(GetDrawingDimensions());
-}
-
 std::array<Vector3, 4> Widget::WorldCornersOf(const LocalRect& rect) const {
     const Transform& transform = GetTransform();
     return {transform.TransformPoint({rect.left, rect.bottom, 0}),

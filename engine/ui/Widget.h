@@ -83,8 +83,11 @@ public:
     // The rectangle drawn, in local units: the size placed by the pivot unless a kind of widget says
     // otherwise.
     virtual LocalRect GetDrawingDimensions() const;
-    // Bottom-left, top-left, top-right, bottom-right corners of the widget's rectangle in world space.
-    virtual std::array<Vector3, 4> GetWorldCorners() const;
+    // The rectangle the widget takes up, in local units: its drawing rectangle unless a kind of widget
+    // places its corners otherwise.
+    virtual LocalRect GetCornerRect() const { return GetDrawingDimensions(); }
+    // Bottom-left, top-left, top-right, bottom-right corners of the corner rectangle in world space.
+    std::array<Vector3, 4> GetWorldCorners() const { return WorldCornersOf(GetCornerRect()); }
 
     // What the widget is drawn with. Runs of widgets with the same material, texture and shader share a draw
     // call.

@@ -185,6 +185,23 @@ TEST_F(BattlePresenterTest, EffectsAppearWhereAndWhenTheHandlersAsk) {
                view.GetTransform().GetPosition());
 }
 
+// A unit takes its first buffs as it is made, before it stands on its slot: their effects show on the slot,
+// not at the board's centre where the unit was made.
+TEST_F(BattlePresenterTest, AFreshUnitsFirstEffectsShowOnItsSlot) {
+    EnterLocalTurnOnScreen();
+    BoardUnit& unit = PlaceUnit(Computer(), kShieldBearer, 4);
+    StepFrames(1);
+    const engine::Vector3 at = unit.GetTransform().GetPosition();
+    ASSERT_GT(at.Magnitude(), 100 * kNear) << "the slot lies away from the board's centre";
+    std::vector<engine::GameObject*> effects = Shown("fx_aura_red");
+    const std::vector<engine::GameObject*> buffs = Shown("fx_buff_bad");
+    effects.insert(effects.end(), buffs.begin(), buffs.end());
+    ASSERT_FALSE(effects.empty());
+    for (const engine::GameObject* effect : effects) {
+        ExpectNear(effect->GetTransform().GetPosition(), at);
+    }
+}
+
 // The status effects announce themselves with their table text, only when asked to and never for id 0.
 TEST_F(BattlePresenterTest, AnnouncingEffectsFloatTheirText) {
     EnterLocalTurnOnScreen();

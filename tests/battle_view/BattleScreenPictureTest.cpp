@@ -13,10 +13,12 @@
 #include "battle_view/HandCardView.h"
 #include "battle_view/HandZoneView.h"
 #include "battle_view/TouchSurfaceView.h"
+#include "battle_view/UICardInfoSecondaryTooltip.h"
 #include "battle_view/UICardInfoTooltip.h"
 #include "battle_view/UICardInfoTooltipManager.h"
 #include "battle_view/UICardItem3D.h"
 #include "engine/core/Camera.h"
+#include "engine/core/SpriteRenderer.h"
 #include "engine/core/Texture.h"
 #include "engine/core/Transform.h"
 #include "tests/battle_view/BattlePictureFixture.h"
@@ -104,6 +106,63 @@ TEST_F(BattleScreenPictureTest, RestingOnAHandCardShowsItsTooltip) {
     // The full card's background shows below its art.
     const engine::Vector3 below = full.GetTransform().TransformPoint({0, -58, 0});
     EXPECT_TRUE(Near(PixelAt(*picture, below), CardTemplates::BackgroundColor("bg_unit")));
+}
+
+}  // namespace
+
+namespace {
+
+// The client's portrait window.
+class NarrowBattleScreenPictureTest : public battle_view_test::BattlePictureFixture {
+protected:
+    NarrowBattleScreenPictureTest() : BattlePictureFixture(540, 960) {}
+};
+
+// A board unit's tooltip, on either side and at any slot, stays inside the window: the card, its name and
+// every entry row.
+TEST_F(NarrowBattleScreenPictureTest, ABoardUnitsTooltipStaysInsideThePortraitWindow) {
+    EnterLocalTurnOnScreen();
+    for (std::int32_t slot = 1; slot <= 5; ++slot) {
+        PlaceUnit(Local(), kScout, slot);
+        PlaceUnit(Computer(), kShieldBearer, slot);
+    }
+    StepFrames(2);
+    UICardInfoTooltipManager& tooltips = *screen->GetTouchInput().GetScene().tooltips;
+    for (const bool own : {true, false}) {
+        for (const auto& held : own ? Local().playerBoardCards : Computer().playerBoardCards) {
+            const auto* unit = dynamic_cast<const BoardUnit*>(held.Get());
+            ASSERT_TRUE(unit);
+            tooltips.ShowCardInfo(InGameCardInfoTooltipType::BoardUnit, nullptr, unit->runtimeCard);
+            StepFrames(3);
+            const std::string name = std::string("board-tooltip-") + (own ? "own-" : "enemy-") +
+                                     std::to_string(unit->fieldSlotIndex);
+            ASSERT_TRUE(Render(name));
+            const UICardInfoTooltip& tooltip = *tooltips.chipInfo;
+            const engine::Camera& camera = screen->GetCamera();
+            const float cardX = camera.WorldToDrawPoint(tooltip.mMain.card->GetTransform().GetPosition()).x;
+            int rows = 0;
+            for (const auto& entry : tooltip.mUICardInfoSecondaryTooltipList) {
+                if (!entry->GetGameObject().IsActiveInHierarchy()) {
+                    continue;
+                }
+                ++rows;
+                const engine::SpriteRenderer& panel = *entry->GetGameObject()
+                                                           .GetTransform()
+                                                           .Find("Panel")
+                                                           ->GetComponent<engine::SpriteRenderer>();
+                const float half = panel.GetSize().x / 2;
+                const float left =
+                    camera.WorldToDrawPoint(panel.GetTransform().TransformPoint({-half, 0, 0})).x;
+                const float right =
+                    camera.WorldToDrawPoint(panel.GetTransform().TransformPoint({half, 0, 0})).x;
+                EXPECT_GE(left, 0) << name;
+                EXPECT_LE(right, 540) << name;
+                // Still on the side the slot opens to.
+                EXPECT_EQ((left + right) / 2 > cardX, unit->fieldSlotIndex <= 3) << name;
+            }
+            EXPECT_GT(rows, 0) << name;
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -15,6 +16,9 @@
 #include "engine/core/DrawList.h"
 #include "engine/core/FontBackend.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Material.h"
+#include "engine/core/Mesh.h"
+#include "engine/core/MeshRenderer.h"
 #include "engine/core/RenderPipeline.h"
 #include "engine/core/RenderTexture.h"
 #include "engine/core/Screen.h"
@@ -545,6 +549,60 @@ TEST_F(SoftwareRenderTargetTest, ArtShowsOnlyWhereItsMaskWroteItsReference) {
         {"the first mask's edge", 3, 27, Color::Black()},
     };
     ExpectColors(*picture, points);
+}
+
+// A mesh draws its texture where its material puts it: moved by the offset, tiled by the scale, and beyond
+// the texture's edge the image again when it repeats, its edge texels when it clamps. SDL takes no
+// coordinate outside the texture, so a placement the backend did not cut into tiles would draw nothing.
+TEST_F(SoftwareRenderTargetTest, AMeshShowsItsTextureMovedAndTiledAsItsMaterialPutsIt) {
+    const Color red{1, 0, 0, 1};
+    const Color green{0, 1, 0, 1};
+    const Color blue{0, 0, 1, 1};
+    const Color white = Color::White();
+    struct Case {
+        const char* name;
+        TextureWrapMode wrap;
+        Vector2 offset;
+        Vector2 scale;
+        Color expected[4];  // at one, five, nine and thirteen sixteenths across
+    };
+    const Case cases[] = {
+        {"placed-as-is", TextureWrapMode::Clamp, {0, 0}, {1, 1}, {red, green, blue, white}},
+        {"moved-a-quarter", TextureWrapMode::Repeat, {0.25f, 0}, {1, 1}, {green, blue, white, red}},
+        {"moved-back-a-quarter", TextureWrapMode::Repeat, {-0.25f, 0}, {1, 1}, {white, red, green, blue}},
+        {"moved-down-a-tile", TextureWrapMode::Repeat, {0, 3.5f}, {1, 1}, {red, green, blue, white}},
+        {"tiled-twice", TextureWrapMode::Repeat, {0, 0}, {2, 1}, {red, blue, red, blue}},
+        {"moved-and-clamped", TextureWrapMode::Clamp, {0.5f, 0}, {1, 1}, {blue, white, white, white}},
+        {"clamped-before-its-edge", TextureWrapMode::Clamp, {-0.5f, 0}, {1, 1}, {red, red, red, green}},
+    };
+    auto& camera = AddCamera("camera", CameraClearFlags::SolidColor, Color::Black());
+    camera.GetTransform().SetPosition({0, 0, -10});
+    camera.SetOrthographicSize(8);  // a world unit a pixel
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices({{-32, 8, 0}, {32, 8, 0}, {32, -8, 0}, {-32, -8, 0}});
+    mesh->SetUv({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    auto& renderer = GameObject::Create("strip").AddComponent<MeshRenderer>();
+    renderer.SetMesh(mesh);
+    for (const Case& c : cases) {
+        // Four stripes, wide enough that SDL's texel rounding on triangles stays inside one.
+        auto stripes = Texture::Create("stripes", 64, 1);
+        for (int x = 0; x < 64; ++x) {
+            stripes->SetPixel(x, 0, std::array{red, green, blue, white}[static_cast<std::size_t>(x / 16)]);
+        }
+        stripes->SetWrapMode(c.wrap);
+        auto material = std::make_shared<Material>("Unlit/Texture");
+        material->SetMainTexture(stripes);
+        material->SetTextureOffset("_MainTex", c.offset);
+        material->SetTextureScale("_MainTex", c.scale);
+        renderer.SetSharedMaterial(material);
+        const auto picture = Render(64, 16, (std::string("placed-texture-") + c.name).c_str());
+        ASSERT_TRUE(picture);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_TRUE(NearColor(picture->GetPixel(4 + 16 * i, 8), c.expected[i]))
+                << c.name << ", sample " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/WidgetBounds.h"
@@ -81,6 +83,51 @@ TEST_F(WidgetTest, WorldCornersAndBoundsFollowTheTransforms) {
     const Bounds inFrame = WidgetBounds::CalculateRelative(frame.GetTransform(), content.GetTransform());
     EXPECT_EQ(inFrame.min, (Vector3{-30, -10, 0}));
     EXPECT_EQ(inFrame.max, (Vector3{40, 10, 0}));
+}
+
+// Under turned, scaled and nested parents the bound is the box around the corners of every enabled widget on
+// an active object, in the space asked for; a switched-off object or widget adds nothing.
+TEST_F(WidgetTest, BoundsHoldTheCornersOfEveryShownWidgetUnderTurnedParents) {
+    GameObject& frame = GameObject::Create("frame");
+    frame.GetTransform().SetLocalPosition({30, -20, 0});
+    frame.GetTransform().SetLocalRotation(Quaternion::Euler({0, 0, 30}));
+    GameObject& content = GameObject::Create("content", &frame);
+    content.GetTransform().SetLocalPosition({5, 7, 0});
+    content.GetTransform().SetLocalRotation(Quaternion::Euler({0, 0, -75}));
+    content.GetTransform().SetLocalScale({1.5f, 0.5f, 1});
+    GameObject& row = GameObject::Create("row", &content);
+    row.GetTransform().SetLocalPosition({-12, 40, 0});
+    row.GetTransform().SetLocalRotation(Quaternion::Euler({0, 0, 20}));
+    std::vector<const Widget*> shown;
+    const auto add = [&](GameObject& parent, Vector3 at, Vector2 size, Pivot pivot) -> Widget& {
+        auto& widget = GameObject::Create("widget", &parent).AddComponent<Widget>();
+        widget.GetTransform().SetLocalPosition(at);
+        widget.SetSize(size);
+        widget.SetPivot(pivot);
+        return widget;
+    };
+    shown.push_back(&add(content, {10, -30, 0}, {24, 8}, Pivot::Center));
+    shown.push_back(&add(row, {0, 0, 0}, {60, 12}, Pivot::TopLeft));
+    shown.push_back(&add(row, {-40, 5, 0}, {6, 30}, Pivot::BottomRight));
+    add(row, {500, 500, 0}, {10, 10}, Pivot::Center).SetEnabled(false);
+    GameObject& hidden = GameObject::Create("hidden", &content);
+    add(hidden, {-900, 0, 0}, {10, 10}, Pivot::Center);
+    hidden.SetActive(false);
+
+    for (const Transform* space : {&frame.GetTransform(), &content.GetTransform()}) {
+        Bounds expected;
+        for (const Widget* widget : shown) {
+            for (const Vector3& corner : widget->GetWorldCorners()) {
+                expected.Encapsulate(space->InverseTransformPoint(corner));
+            }
+        }
+        const Bounds bounds = WidgetBounds::CalculateRelative(*space, content.GetTransform());
+        for (int axis = 0; axis < 2; ++axis) {
+            const auto at = [axis](Vector3 point) { return axis == 0 ? point.x : point.y; };
+            EXPECT_NEAR(at(bounds.min), at(expected.min), 1e-3f) << space->GetGameObject().GetName();
+            EXPECT_NEAR(at(bounds.max), at(expected.max), 1e-3f) << space->GetGameObject().GetName();
+        }
+    }
 }
 
 }  // namespace
