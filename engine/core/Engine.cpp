@@ -34,11 +34,6 @@ const auto kStepDuration = std::chrono::duration_cast<std::chrono::steady_clock:
     std::chrono::duration<double>(Time::kFixedStep));
 
 // Only paced runs read the wall clock: an unpaced run's steps cost less than reading it.
-std::chrono::steady_clock::time_point FirstStepTime(Pacing pacing) {
-    return pacing == Pacing::WallClock ? std::chrono::steady_clock::now()
-                                       : std::chrono::steady_clock::time_point{};
-}
-
 std::unique_ptr<ApplicationState> MakeApplicationState(const EngineOptions& options) {
     auto state = std::make_unique<ApplicationState>();
     state->persistentDataPath = ResolvePersistentDataPath(options.dataDir);
@@ -127,12 +122,22 @@ void Engine::Step() {
     mClock->Advance();
 }
 
+std::chrono::steady_clock::time_point Engine::FirstStepTime(Pacing pacing) const {
+    if (pacing != Pacing::WallClock) {
+        return {};
+    }
+    // A run right after another keeps its pace: the step the last one made due waits for its time, so that many
+    // short runs do not step ahead of the wall. After a longer break the run starts at once, with no catching up.
+    return std::max(std::chrono::steady_clock::now(), mNextWallClockStep);
+}
+
 bool Engine::StepPaced(std::chrono::steady_clock::time_point& nextStep, Pacing pacing) {
     if (pacing == Pacing::WallClock) {
         std::this_thread::sleep_until(nextStep);
         mStepLateness =
             std::max(std::chrono::steady_clock::now() - nextStep, std::chrono::steady_clock::duration{});
         nextStep += kStepDuration;
+        mNextWallClockStep = nextStep;
     }
     Step();
     mStepLateness = {};
@@ -191,9 +196,8 @@ std::int64_t Engine::RunUntilQuit(Pacing pacing) {
 }
 
 bool Engine::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-    const auto start = std::chrono::steady_clock::now();
-    const auto deadline = start + timeout;
-    auto nextStep = start;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    auto nextStep = FirstStepTime(Pacing::WallClock);
     while (!done()) {
         if (mQuitDelivered || std::chrono::steady_clock::now() >= deadline) {
             return false;

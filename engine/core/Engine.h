@@ -65,6 +65,7 @@ public:
     ApplicationState& GetApplication() { return *mApplication; }
 
 private:
+    std::chrono::steady_clock::time_point FirstStepTime(Pacing pacing) const;
     bool StepPaced(std::chrono::steady_clock::time_point& nextStep, Pacing pacing);
     // Advances the clock over the idle frames ahead, at most limit; returns how many.
     std::int64_t SkipIdleFrames(std::int64_t limit);
@@ -91,6 +92,8 @@ private:
     std::unique_ptr<SceneLoader> mScenes;
     bool mQuitDelivered = false;
     std::chrono::steady_clock::duration mStepLateness{};
+    // When the next wall-clock step is due, kept from one run to the next.
+    std::chrono::steady_clock::time_point mNextWallClockStep{};
 };
 
 namespace detail {

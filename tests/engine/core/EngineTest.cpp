@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -25,6 +26,17 @@ TEST_F(EngineTest, StepUntilAnswersAtOnceWhenThePredicateHoldsOrTheDeadlineHasPa
 TEST_F(EngineTest, RunSecondsCoversTheSecondsInWholeSteps) {
     EXPECT_EQ(GetEngine().RunSeconds(0.5), 30);
     EXPECT_EQ(GetEngine().RunSeconds(0.01), 1);
+}
+
+// Game time must never run ahead of the wall in a paced run, also when a caller runs a frame at a time.
+TEST_F(EngineTest, ShortPacedRunsBackToBackKeepTheWallsPace) {
+    constexpr int kRuns = 12;
+    const auto start = std::chrono::steady_clock::now();
+    for (int run = 0; run < kRuns; ++run) {
+        GetEngine().RunFrames(1, Pacing::WallClock);
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(elapsed.count(), (kRuns - 1) * Time::kFixedStep);
 }
 
 }  // namespace
