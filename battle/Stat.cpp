@@ -32,11 +32,7 @@ void Stat::SetBaseValue(std::int32_t value) {
 }
 
 std::int32_t Stat::GetEffectiveValue() const {
-    // Summed wide so that extreme modifiers clamp instead of wrapping.
-    std::int64_t sum = mBaseValue;
-    for (const Modifier& modifier : mModifiers) {
-        sum += modifier.value;
-    }
+    const std::int64_t sum = mBaseValue + mModifierSum;
     if (sum < minValue) {
         return minValue;
     }
@@ -63,6 +59,7 @@ bool Stat::AddModifier(const Modifier& modifier, bool bChangeCondtion_Duration) 
         }
     }
     mModifiers.push_back(modifier);
+    RefreshModifierSum();
     // Raised even when the value did not move: the views redraw the buff.
     onValueChanged.Raise(old, GetEffectiveValue());
     return true;
@@ -116,6 +113,7 @@ bool Stat::SpendBuffTurn(BuffDecreaseTimingType eDecreaseTimingType) {
     }
     const bool removedAny = kept < mModifiers.size();
     mModifiers.resize(kept);
+    RefreshModifierSum();
     if (removedAny) {
         onValueChanged.Raise(old, GetEffectiveValue());
     }
@@ -132,7 +130,15 @@ std::int32_t Stat::RemoveBuffs(const std::function<bool(const Modifier&)>& selec
             ++it;
         }
     }
+    RefreshModifierSum();
     return removed;
+}
+
+void Stat::RefreshModifierSum() {
+    mModifierSum = 0;
+    for (const Modifier& modifier : mModifiers) {
+        mModifierSum += modifier.value;
+    }
 }
 
 std::shared_ptr<Stat> Stat::Clone() const {

@@ -41,7 +41,10 @@ public:
     // True when any buff had that timing, whether or not it expired.
     bool SpendBuffTurn(BuffDecreaseTimingType eDecreaseTimingType);
     // Without an event.
-    void RemoveModifierAll() { mModifiers.clear(); }
+    void RemoveModifierAll() {
+        mModifiers.clear();
+        mModifierSum = 0;
+    }
     // Removes, in list order, up to `limit` buffs that the selector accepts, without an event; returns how
     // many.
     std::int32_t RemoveBuffs(const std::function<bool(const Modifier&)>& selector, std::int32_t limit);
@@ -58,8 +61,13 @@ public:
     ValueChangedEvent onValueChanged;
 
 private:
+    // Kept with the list: the value is read far more often than the modifiers change.
+    void RefreshModifierSum();
+
     std::int32_t mBaseValue = 0;
     std::vector<Modifier> mModifiers;
+    // The modifiers' values summed wide, so that extreme modifiers clamp instead of wrapping.
+    std::int64_t mModifierSum = 0;
 };
 
 using StatPtr = std::shared_ptr<Stat>;

@@ -10,6 +10,7 @@
 #include "engine/core/FrameHooks.h"
 #include "engine/core/FrameWake.h"
 #include "engine/core/Routine.h"
+#include "engine/core/WakeChanges.h"
 
 namespace engine {
 
@@ -39,7 +40,10 @@ public:
 
     // When the per-frame callbacks next have work: every frame unless the behaviour says otherwise. A host
     // that skips idle frames passes over the frames before it; every frame that is stepped still calls them.
-    void SetFrameWake(FrameWake wake) { mFrameWake = wake; }
+    void SetFrameWake(FrameWake wake) {
+        mFrameWake = wake;
+        WakeChanges::Note();
+    }
     FrameWake GetFrameWake() const { return mFrameWake; }
 
     // Runs the routine up to its first wait; an error and an empty handle when the object is inactive.

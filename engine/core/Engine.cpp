@@ -20,6 +20,7 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Time.h"
+#include "engine/core/WakeChanges.h"
 
 #ifndef CLIENT_VERSION
 #define CLIENT_VERSION "0.0.0"
@@ -100,6 +101,7 @@ Engine& CurrentEngine() {
 }  // namespace detail
 
 void Engine::Step() {
+    WakeChanges::Note();  // a frame's code may change any wake
     if (mHost && !mHost->BeginFrame()) {
         mApplication->quitRequested = true;
     }
@@ -148,20 +150,51 @@ std::int64_t Engine::SkipIdleFrames(std::int64_t limit) {
     if (mHost || mApplication->quitRequested || mScenes->HasRequests() || mInput->HasPendingInput()) {
         return 0;
     }
-    EarliestWake wakes;
-    mRegistry->AddWakes(wakes);
-    mRoutines->AddWakes(wakes);
-    mInvokes->AddWakes(wakes);
-    if (wakes.NeedsNextFrame()) {
-        return 0;
+    std::int64_t skipped = 0;
+    while (skipped < limit && (IsIdlePlanCurrent() || PlanIdleFrames())) {
+        const std::int64_t idle = std::min(limit - skipped, mIdleUntilFrame - mClock->GetFrameCount());
+        if (idle <= 0) {
+            break;  // the planned wake is due
+        }
+        mClock->AdvanceFrames(idle);
+        skipped += idle;
     }
-    // Step by step, so that the times are the same sums the steps make.
-    const std::int64_t skipped = mClock->AdvanceWhile(
-        limit, [&wakes](double gameTime, double realTime) { return !wakes.IsDueAt(gameTime, realTime); });
     if (skipped > 0) {
         mInput->BeginFrame();  // what the last stepped frame delivered is over
     }
     return skipped;
+}
+
+bool Engine::IsIdlePlanCurrent() const {
+    if (!mHasIdlePlan || mIdlePlanChanges != WakeChanges::GetCount()) {
+        return false;
+    }
+    const std::int64_t frame = mClock->GetFrameCount();
+    return (frame < mIdleUntilFrame || (frame == mIdleUntilFrame && mIdleUntilIsDue)) &&
+           !mRoutines->IsStateWaitReady();
+}
+
+bool Engine::PlanIdleFrames() {
+    // A plan that reaches its horizon without a wake is made anew: most wakes are a few seconds away, and a
+    // nearer horizon is a shorter search.
+    constexpr std::int64_t kHorizonFrames = 1024;
+    const std::uint64_t changes = WakeChanges::GetCount();
+    EarliestWake wakes;
+    mRegistry->AddWakes(wakes);
+    mRoutines->AddWakes(wakes);
+    mInvokes->AddWakes(wakes);
+    mHasIdlePlan = !wakes.NeedsNextFrame();
+    if (!mHasIdlePlan) {
+        return false;
+    }
+    // Counted over the clock's own sums, so that the planned frames are those stepping would find idle.
+    const std::int64_t idle = mClock->CountIdleFrames(
+        kHorizonFrames,
+        [&wakes](double gameTime, double realTime) { return !wakes.IsDueAt(gameTime, realTime); });
+    mIdlePlanChanges = changes;
+    mIdleUntilFrame = mClock->GetFrameCount() + idle;
+    mIdleUntilIsDue = idle < kHorizonFrames;
+    return true;
 }
 
 std::int64_t Engine::RunFrames(std::int64_t frames, Pacing pacing) {

@@ -69,6 +69,10 @@ private:
     bool StepPaced(std::chrono::steady_clock::time_point& nextStep, Pacing pacing);
     // Advances the clock over the idle frames ahead, at most limit; returns how many.
     std::int64_t SkipIdleFrames(std::int64_t limit);
+    // Whether the idle frames last planned still stand: nothing that could bring a wake sooner has happened.
+    bool IsIdlePlanCurrent() const;
+    // Gathers every wake and plans the idle frames ahead; false when the next frame has work.
+    bool PlanIdleFrames();
     void DeliverQuit();
 
     // Held first so that it is released last: subsystems may still reach Current() while they shut down.
@@ -94,6 +98,12 @@ private:
     std::chrono::steady_clock::duration mStepLateness{};
     // When the next wall-clock step is due, kept from one run to the next.
     std::chrono::steady_clock::time_point mNextWallClockStep{};
+    // The frames before mIdleUntilFrame are idle while WakeChanges stays at mIdlePlanChanges; the frame at
+    // it is due when mIdleUntilIsDue, else only the plan's horizon.
+    bool mHasIdlePlan = false;
+    std::uint64_t mIdlePlanChanges = 0;
+    std::int64_t mIdleUntilFrame = 0;
+    bool mIdleUntilIsDue = false;
 };
 
 namespace detail {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+
+#include "engine/core/WakeChanges.h"
 
 namespace engine {
 
@@ -17,7 +20,10 @@ public:
     double GetGameTime() const { return mGameTime; }
     double GetRealTime() const { return static_cast<double>(mFrameCount) * mStep; }
     float GetTimeScale() const { return mTimeScale; }
-    void SetTimeScale(float scale) { mTimeScale = scale < 0 ? 0 : scale; }
+    void SetTimeScale(float scale) {
+        mTimeScale = scale < 0 ? 0 : scale;
+        WakeChanges::Note();  // the frames ahead fall at other times
+    }
     float GetDeltaTime() const { return static_cast<float>(mStep * mTimeScale); }
 
     // The frame a wait set now belongs to: the running frame, or between frames the one last finished.
@@ -34,16 +40,49 @@ public:
     // a skip may pass thousands of frames.
     template <class Idle>
     std::int64_t AdvanceWhile(std::int64_t limit, Idle&& idle) {
-        const double increment = mStep * mTimeScale;
         double gameTime = mGameTime;
         std::int64_t frame = mFrameCount;
+        const std::int64_t passed = FindIdleEnd(limit, idle, gameTime, frame);
+        if (passed > 0) {
+            mGameTime = gameTime;
+            mFrameCount = frame;
+            mInFrame = false;
+        }
+        return passed;
+    }
+    // How many of the next frames, at most limit, idle holds for; the clock stays where it is.
+    template <class Idle>
+    std::int64_t CountIdleFrames(std::int64_t limit, Idle&& idle) {
+        double gameTime = mGameTime;
+        std::int64_t frame = mFrameCount;
+        return FindIdleEnd(limit, idle, gameTime, frame);
+    }
+    // Advances over that many frames, with the same sums Advance makes.
+    void AdvanceFrames(std::int64_t frames) {
+        const double increment = mStep * mTimeScale;
+        while (frames > 0) {
+            double sumStep = 0;
+            const std::int64_t run = KnownConstantStepRun(mGameTime, mFrameCount, increment, frames, sumStep);
+            const std::int64_t advanced = run < 2 ? 1 : run;
+            mGameTime += run < 2 ? increment : static_cast<double>(advanced) * sumStep;
+            mFrameCount += advanced;
+            frames -= advanced;
+        }
+        mInFrame = false;
+    }
+
+private:
+    template <class Idle>
+    std::int64_t FindIdleEnd(std::int64_t limit, Idle& idle, double& gameTime, std::int64_t& frame) {
+        const double increment = mStep * mTimeScale;
         std::int64_t passed = 0;
         const auto idleAt = [&](double time, std::int64_t at) {
             return idle(time, static_cast<double>(at) * mStep);
         };
         while (passed < limit && idleAt(gameTime, frame)) {
             double sumStep = 0;
-            const std::int64_t run = ConstantStepRun(gameTime, increment, limit - passed, sumStep);
+            const std::int64_t run =
+                KnownConstantStepRun(gameTime, frame, increment, limit - passed, sumStep);
             if (run < 2) {
                 gameTime += increment;
                 ++frame;
@@ -71,15 +110,26 @@ public:
                 break;
             }
         }
-        if (passed > 0) {
-            mGameTime = gameTime;
-            mFrameCount = frame;
-            mInFrame = false;
-        }
         return passed;
     }
 
-private:
+    // ConstantStepRun from the frame at that time, answered from the run last found while the frame lies on
+    // it: skips come every few frames, and one run spans a whole binary exponent range of the sum.
+    std::int64_t KnownConstantStepRun(double time, std::int64_t frame, double increment, std::int64_t limit,
+                                      double& sumStep) {
+        const std::int64_t into = frame - mRun.firstFrame;
+        if (increment == mRun.increment && into >= 0 && into < mRun.length &&
+            time == mRun.firstTime + static_cast<double>(into) * mRun.sumStep) {
+            sumStep = mRun.sumStep;
+            return std::min(mRun.length - into, limit);
+        }
+        const std::int64_t length = ConstantStepRun(time, increment, kRunSearchLimit, sumStep);
+        if (length >= 2 && increment > 0) {
+            mRun = {frame, time, increment, sumStep, length};
+        }
+        return std::min(length, limit);
+    }
+
     // How many of the next steps (at most limit) add the same amount to a sum starting at time, so that after
     // k of them it is exactly time + k * sumStep: while the sum stays inside one binary exponent range, each
     // rounded step adds the same multiple of the range's unit (rounding a tie to even decides alike at both
@@ -120,7 +170,18 @@ private:
     static constexpr int kMantissaBits = std::numeric_limits<double>::digits - 1;
     static constexpr int kMaxBiasedExponent = 0x7ff;
 
+    // Frames firstFrame + k for k in [0, length] are at firstTime + k * sumStep when the step is increment.
+    struct ConstantRun {
+        std::int64_t firstFrame = 0;
+        double firstTime = 0;
+        double increment = 0;
+        double sumStep = 0;
+        std::int64_t length = 0;
+    };
+    static constexpr std::int64_t kRunSearchLimit = std::int64_t{1} << 40;
+
     double mStep;
+    ConstantRun mRun;
     std::int64_t mFrameCount = 0;
     double mGameTime = 0;
     float mTimeScale = 1;

@@ -6,15 +6,17 @@
 namespace engine {
 
 // When something waiting on the engine clock next needs a frame: the next one (it polls), once a scaled or
-// unscaled time is reached, or not before something else wakes it.
+// unscaled time is reached, not before something else wakes it, or once state that running code changes
+// says so (to be asked again before every skip, since code outside a frame may change it too).
 class FrameWake {
 public:
-    enum class Kind { NextFrame, GameTime, RealTime, Never };
+    enum class Kind { NextFrame, GameTime, RealTime, Never, OnStateChange };
 
     static FrameWake NextFrame() { return {Kind::NextFrame, 0}; }
     static FrameWake AtGameTime(double time) { return {Kind::GameTime, time}; }
     static FrameWake AtRealTime(double time) { return {Kind::RealTime, time}; }
     static FrameWake Never() { return {Kind::Never, 0}; }
+    static FrameWake OnStateChange() { return {Kind::OnStateChange, 0}; }
 
     Kind GetKind() const { return mKind; }
     double GetTime() const { return mTime; }
@@ -44,6 +46,7 @@ public:
                 mRealTime = std::min(mRealTime, wake.GetTime());
                 break;
             case FrameWake::Kind::Never:
+            case FrameWake::Kind::OnStateChange:
                 break;
         }
     }

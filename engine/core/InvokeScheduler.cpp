@@ -7,6 +7,7 @@
 #include "engine/core/FrameClock.h"
 #include "engine/core/FrameWake.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WakeChanges.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,7 @@ void InvokeScheduler::Schedule(Behaviour& owner, std::string_view name, float de
             &owner.GetGameObject());
         return;
     }
+    WakeChanges::Note();
     mEntries.push_back({&owner, std::string(name), mClock.GetGameTime() + delaySeconds, repeatRateSeconds});
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/FrameClock.h"
 #include "engine/core/FrameWake.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WakeChanges.h"
 
 namespace engine {
 namespace {
@@ -39,6 +40,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     if (!root) {
         return {};
     }
+    WakeChanges::Note();
     mEntries.push_back(std::make_unique<Entry>(Entry{&owner, root, mNextId++}));
     Entry& entry = *mEntries.back();
     Resume(entry, root);
@@ -107,6 +109,7 @@ void RoutineScheduler::StopEntry(Entry& entry) {
 }
 
 void RoutineScheduler::Finish(Entry& entry) {
+    WakeChanges::Note();  // the waits kept for IsStateWaitReady may go with the frame
     entry.stopped = true;
     if (entry.root) {
         Routine::Handle root = entry.root;
@@ -161,7 +164,8 @@ std::size_t RoutineScheduler::GetRunningCount() const {
 
 namespace engine {
 
-void RoutineScheduler::AddWakes(EarliestWake& wakes) const {
+void RoutineScheduler::AddWakes(EarliestWake& wakes) {
+    mStateWaits.clear();
     for (const auto& entry : mEntries) {
         if (entry->stopped || !entry->root) {
             continue;
@@ -171,8 +175,18 @@ void RoutineScheduler::AddWakes(EarliestWake& wakes) const {
             wakes.AddNextFrame();
             return;
         }
-        wakes.Add(wait->GetWake());
+        const FrameWake wake = wait->GetWake();
+        if (wake.GetKind() == FrameWake::Kind::OnStateChange) {
+            mStateWaits.push_back(wait);
+        }
+        wakes.Add(wake);
     }
+}
+
+bool RoutineScheduler::IsStateWaitReady() const {
+    return std::any_of(mStateWaits.begin(), mStateWaits.end(), [](const RoutineWait* wait) {
+        return wait->GetWake().GetKind() == FrameWake::Kind::NextFrame;
+    });
 }
 
 }  // namespace engine

@@ -28,8 +28,12 @@ public:
     void StopEverything();
     void ResumeReady();
     std::size_t GetRunningCount() const;
-    // Adds the wakes of the routines' waits (between frames).
-    void AddWakes(EarliestWake& wakes) const;
+    // Adds the wakes of the routines' waits (between frames), and keeps the waits on state for
+    // IsStateWaitReady.
+    void AddWakes(EarliestWake& wakes);
+    // Whether one of the waits on state that AddWakes last met now needs the next frame. Valid only while no
+    // routine has been resumed or stopped since.
+    bool IsStateWaitReady() const;
 
 private:
     struct Entry {
@@ -56,6 +60,7 @@ private:
     std::vector<std::unique_ptr<Entry>> mEntries;
     std::uint64_t mNextId = 1;
     bool mHasFinished = false;
+    std::vector<const RoutineWait*> mStateWaits;
 };
 
 }  // namespace engine

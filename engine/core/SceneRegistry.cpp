@@ -10,6 +10,7 @@
 #include "engine/core/Guarded.h"
 #include "engine/core/InvokeScheduler.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/WakeChanges.h"
 
 namespace engine {
 namespace {
@@ -152,6 +153,7 @@ void SceneRegistry::Activate(Behaviour& behaviour) {
         return;
     }
     behaviour.mActiveAndEnabled = true;
+    WakeChanges::Note();
     if (!behaviour.mStarted && !behaviour.mStartQueued) {
         behaviour.mStartQueued = true;
         mPendingStarts.push_back(&behaviour);
@@ -168,6 +170,7 @@ void SceneRegistry::Deactivate(Behaviour& behaviour) {
 }
 
 void SceneRegistry::RequestDestroy(GameObject& object, float delaySeconds) {
+    WakeChanges::Note();
     if (delaySeconds > 0) {
         mDelayedDestroys.push_back({Ref<Object>(&object), mClock.GetGameTime() + delaySeconds});
     } else {
@@ -181,6 +184,7 @@ void SceneRegistry::RequestDestroy(Component& component, float delaySeconds) {
                         &component.GetGameObject());
         return;
     }
+    WakeChanges::Note();
     if (delaySeconds > 0) {
         mDelayedDestroys.push_back({Ref<Object>(&component), mClock.GetGameTime() + delaySeconds});
     } else {
@@ -189,6 +193,7 @@ void SceneRegistry::RequestDestroy(Component& component, float delaySeconds) {
 }
 
 void SceneRegistry::QueueDestroy(Object& target) {
+    WakeChanges::Note();
     mPendingDestroys.emplace_back(&target);
 }
 

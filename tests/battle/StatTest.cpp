@@ -94,6 +94,22 @@ TEST(StatTest, PermanentModifiersStackBesideTheBuffAndAreNoBuffs) {
     EXPECT_EQ(stat.FindBuff(SystemEffectType::U_Counter), nullptr);
 }
 
+// Every way a modifier leaves the list moves the value with it: a replaced buff, a removed one, all at once.
+TEST(StatTest, ValueFollowsModifiersReplacedAndRemoved) {
+    Stat stat(1, 5, 0, 999);
+    stat.AddModifier(MakeModifier(4, kPermanent), true);
+    stat.AddModifier(MakeModifier(2, 1), true);
+    EXPECT_EQ(stat.GetEffectiveValue(), 11);
+    ASSERT_TRUE(stat.AddModifier(MakeModifier(-3, 2), true));  // outlasts the first buff, so replaces it
+    EXPECT_EQ(stat.GetEffectiveValue(), 6);
+    EXPECT_EQ(stat.RemoveBuffs([](const Modifier&) { return true; }, 1), 1);
+    EXPECT_EQ(stat.GetEffectiveValue(), 9);
+    stat.RemoveModifierAll();
+    EXPECT_EQ(stat.GetEffectiveValue(), 5);
+    stat.SetBaseValue(7);
+    EXPECT_EQ(stat.GetEffectiveValue(), 7);
+}
+
 TEST(StatTest, SpendBuffTurnReportsMatchesAndRaisesOnlyOnRemoval) {
     Stat stat(1, 5, 0, 999);
     stat.AddModifier(MakeModifier(0, 3), true);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,6 +138,28 @@ protected:
         return timeline;
     }
 
+    using Change = std::function<void(Host&, Timeline&)>;
+
+    // A host idle for long, skipped in short runs as a caller checking between them would, and a change made
+    // between two runs, outside any frame, that brings a wake sooner.
+    Timeline RunChangedBetweenRuns(Pacing pacing, const Change& setUp, const Change& change) {
+        Timeline timeline;
+        auto engine = MakeEngine();
+        Host& host = GameObject::Create("host").AddComponent<Host>();
+        host.StartCoroutine([](Timeline& notes) -> Routine {
+            co_await WaitForSeconds{100};
+            Note(notes, "long wait");
+        }(timeline));
+        setUp(host, timeline);
+        engine->RunFrames(20, pacing);
+        change(host, timeline);
+        for (int run = 0; run < 20; ++run) {
+            engine->RunFrames(15, pacing);
+        }
+        Note(timeline, "end");
+        return timeline;
+    }
+
     testing::TemporaryFolder mDataFolder;
 };
 
@@ -150,6 +173,64 @@ TEST_F(IdleFrameSkippingTest, TimedWakesComeAtTheFramesAndTimesOfSteppingEveryFr
     // The frames in between were passed over, not stepped.
     EXPECT_EQ(steppedCalls, 400);
     EXPECT_LT(skippingCalls, 100);
+}
+
+TEST_F(IdleFrameSkippingTest, ChangesMadeBetweenRunsWakeAtTheFramesOfSteppingEveryFrame) {
+    bool flag = false;
+    WakingUpdater* updater = nullptr;
+    const auto nothing = [](Host&, Timeline&) {};
+    struct Case {
+        const char* name;
+        Change setUp;
+        Change change;
+    };
+    const Case cases[] = {
+        {"routine started", nothing,
+         [](Host& host, Timeline& timeline) {
+             host.StartCoroutine([](Timeline& notes) -> Routine {
+                 co_await WaitForSeconds{0.4f};
+                 Note(notes, "started wait");
+             }(timeline));
+         }},
+        {"state set",
+         [&flag](Host& host, Timeline& timeline) {
+             flag = false;
+             host.StartCoroutine([](Timeline& notes, const bool& set) -> Routine {
+                 co_await WaitUntilState([&set] { return set; });
+                 Note(notes, "state wait");
+             }(timeline, flag));
+         },
+         [&flag](Host&, Timeline&) { flag = true; }},
+        {"invoke", nothing,
+         [](Host& host, Timeline& timeline) {
+             host.RegisterMessage("Soon", [&timeline] { Note(timeline, "invoke"); });
+             host.Invoke("Soon", 0.7f);
+         }},
+        {"frame wake",
+         [&updater](Host&, Timeline& timeline) {
+             updater = &GameObject::Create("updater").AddComponent<WakingUpdater>();
+             updater->timeline = &timeline;
+             updater->wakeAt = 1000;
+         },
+         [&updater](Host&, Timeline&) {
+             updater->wakeAt = Time::GameTime() + 0.9;
+             updater->SetFrameWake(FrameWake::AtGameTime(updater->wakeAt));
+         }},
+        {"time scale", nothing, [](Host&, Timeline&) { Time::SetTimeScale(40); }},
+        {"delayed destroy", nothing,
+         [](Host&, Timeline& timeline) {
+             auto& dying = GameObject::Create("dying").AddComponent<Dying>();
+             dying.timeline = &timeline;
+             Destroy(&dying.GetGameObject(), 1.1f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Timeline stepped = RunChangedBetweenRuns(Pacing::AsFastAsPossible, c.setUp, c.change);
+        const Timeline skipping = RunChangedBetweenRuns(Pacing::SkipIdleFrames, c.setUp, c.change);
+        ASSERT_GE(stepped.size(), 2u);
+        EXPECT_EQ(skipping, stepped);
+    }
 }
 
 TEST_F(IdleFrameSkippingTest, PollingRoutinesWorkingUpdatesAndPlatformHostsKeepEveryFrameStepped) {
