@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "battle/AIPlayer.h"
 #include "battle/BattleSideFactory.h"
 #include "battle/BattleStageManager.h"
 #include "battle/BattleStateHash.h"
@@ -24,6 +23,7 @@
 #include "engine/core/Time.h"
 #include "tables/GameTableManager.h"
 #include "tables/TextAssetSource.h"
+#include "tests/battle/ComputerSidesFactory.h"
 #include "tests/support/HeapCounter.h"
 
 namespace {
@@ -226,20 +226,6 @@ constexpr int kMaxBattleFrames = 60 * 60 * 60;
 // Lets the effects still running at the end finish before the state is compared.
 constexpr double kSettleSeconds = 10.0;
 
-// Both sides moved by the computer player.
-class ComputerSideFactory final : public BattleSideFactory {
-public:
-    explicit ComputerSideFactory(BattleStageManager& driver) : mDriver(driver) {}
-    Side CreateSide(bool bIsMyteam, bool bComputer) override {
-        Side side = BattleSideFactory::CreateSide(bIsMyteam, bComputer);
-        side.hooks = std::make_unique<AIPlayer>(mDriver);
-        return side;
-    }
-
-private:
-    BattleStageManager& mDriver;
-};
-
 // The sample tables and a driver for headless stage battles and their replays.
 class HeadlessBattle {
 public:
@@ -249,7 +235,7 @@ public:
         tables.LoadBundleTablesNow("en");
         mDriver = BattleStageManager::Instance();
         mDriver->SetUserState(mUserState);
-        mDriver->SetSideFactory(std::make_unique<ComputerSideFactory>(*mDriver));
+        mDriver->SetSideFactory(std::make_unique<ComputerSidesFactory>(*mDriver));
         mDriver->SetBattleRecording(true);
         mUserState->userKey = 77;
         for (const std::int64_t index : {2001, 2002, 2003, 2004, 2005, 3001, 3002, 3004}) {

@@ -64,7 +64,7 @@ TEST_F(SameTimelineTest, ADrawnBattleMatchesTheSilentOne) {
             StepFrames(1);
         }
         engine::Screen::SetSize(window.width, window.height);
-        screen = &BattleScreen::Build(*driver, std::make_unique<replay_test::ComputerSideFactory>(*driver));
+        screen = &BattleScreen::Build(*driver, std::make_unique<ComputerSidesFactory>(*driver));
         const Duelframe::ReplayGameData drawn =
             RecordBattle(kSeed, driver_test::kSamplePveStage, StageModeType::PVE, window.timeScale);
         ExpectSameActions(silent, drawn);
@@ -98,8 +98,7 @@ TEST_F(SameTimelineTest, ADrawnBattleMatchesTheSilentOne) {
 // A replay's speed and pause drive the global time scale; a pause holds through a change of speed.
 TEST_F(SameTimelineTest, ReplayControlsSetTheTimeScale) {
     userState->mReplayGameData = RecordBattle(kSeed);
-    BattleScreen& screen =
-        BattleScreen::Build(*driver, std::make_unique<replay_test::ComputerSideFactory>(*driver));
+    BattleScreen& screen = BattleScreen::Build(*driver, std::make_unique<ComputerSidesFactory>(*driver));
     engine::Time::SetTimeScale(3);
     Enter(driver_test::kSamplePveStage, StageModeType::REPLAY);
     ReplayControls& controls = screen.GetHud().GetReplayControls();
@@ -160,8 +159,7 @@ TEST_F(SameTimelineTest, ReplayControlsSetTheTimeScale) {
 // A replay plays the recorded passes: its local turns leave the end-turn button off.
 TEST_F(SameTimelineTest, AReplayKeepsTheEndTurnButtonOff) {
     userState->mReplayGameData = RecordBattle(kSeed);
-    BattleScreen& screen =
-        BattleScreen::Build(*driver, std::make_unique<replay_test::ComputerSideFactory>(*driver));
+    BattleScreen& screen = BattleScreen::Build(*driver, std::make_unique<ComputerSidesFactory>(*driver));
     Enter(driver_test::kSamplePveStage, StageModeType::REPLAY);
     int localTurnFrames = 0;
     for (int frame = 0; frame < 60 * 60; ++frame) {

@@ -1,22 +1,15 @@
 #include "tests/battle/replay/ReplayTestFixture.h"
 
-#include "battle/AIPlayer.h"
 #include "battle/BattleStateHash.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
 namespace replay_test {
 
-BattleSideFactory::Side ComputerSideFactory::CreateSide(bool bIsMyteam, bool bComputer) {
-    Side side = BattleSideFactory::CreateSide(bIsMyteam, bComputer);
-    side.hooks = std::make_unique<AIPlayer>(mDriver);
-    return side;
-}
-
 void ReplayFixture::SetUp() {
     PlayFixture::SetUp();
     driver->SetStageView(std::make_unique<ReplayStageView>(replayLog));
-    driver->SetSideFactory(std::make_unique<ComputerSideFactory>(*driver));
+    driver->SetSideFactory(std::make_unique<ComputerSidesFactory>(*driver));
     userState->lastSelectDeck = driver_test::OwnedDeck(
         {2001, 2002, 2003, 2004, 2005, 3001, 3002, 3004, 2001, 2002, 2003, 2004, 2005, 3001, 3002, 3004});
 }

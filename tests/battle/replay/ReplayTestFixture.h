@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/ReplayGameData.h"
+#include "tests/battle/ComputerSidesFactory.h"
 #include "tests/battle/play/PlayTestFixture.h"
 
 namespace replay_test {
@@ -40,16 +41,6 @@ public:
 
 private:
     std::shared_ptr<ReplayViewLog> mLog;
-};
-
-// Both sides moved by the computer player.
-class ComputerSideFactory final : public BattleSideFactory {
-public:
-    explicit ComputerSideFactory(BattleStageManager& driver) : mDriver(driver) {}
-    Side CreateSide(bool bIsMyteam, bool bComputer) override;
-
-private:
-    BattleStageManager& mDriver;
 };
 
 // How a battle, live or replayed, came out.

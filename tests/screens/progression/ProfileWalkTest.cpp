@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/AIPlayer.h"
-#include "battle/BattleSideFactory.h"
 #include "battle/BattleStageManager.h"
 #include "battle/Player.h"
 #include "battle_view/BattleScreen.h"
@@ -34,6 +32,7 @@
 #include "screens/progression/UIWindowPot.h"
 #include "screens/progression/UIWindowProfile.h"
 #include "shell/UserManager.h"
+#include "tests/battle/ComputerSidesFactory.h"
 #include "tests/screens/LobbyWalkFixture.h"
 #include "ui/UIWindowDialogCommon.h"
 
@@ -44,20 +43,6 @@ constexpr std::int64_t kOlderBuildLog = 7001;
 constexpr std::int64_t kRecordedLog = 8001;
 constexpr float kBattleTimeScale = 4;
 constexpr int kBattleFrameLimit = 60 * 900;
-
-// Practice battles in which the computer moves both sides, so that a battle plays itself to its end.
-class ComputerSidesFactory final : public BattleSideFactory {
-public:
-    explicit ComputerSidesFactory(IAIPlayerDriver& driver) : mDriver(driver) {}
-    Side CreateSide(bool bIsMyteam, bool bComputer) override {
-        Side side = BattleSideFactory::CreateSide(bIsMyteam, bComputer);
-        side.hooks = std::make_unique<AIPlayer>(mDriver);
-        return side;
-    }
-
-private:
-    IAIPlayerDriver& mDriver;
-};
 
 // A recording as the match service answers a replay of it.
 struct MatchRecording {
