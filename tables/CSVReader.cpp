@@ -11,13 +11,7 @@ std::size_t CSVReader::CountRowCandidates(std::string_view text, std::size_t col
     const std::size_t commas = columns > 1 ? columns - 1 : 0;
     std::size_t count = 0;
     ForEachStreamLine(text, [&count, commas](std::string_view line) {
-        if (line.empty())
-            return;
-        std::size_t found = 0;
-        for (std::size_t at = line.find(','); found < commas && at != std::string_view::npos;
-             at = line.find(',', at + 1))
-            ++found;
-        if (found >= commas)
+        if (!line.empty() && CsvReadHelper::HasCommas(line, commas))
             ++count;
     });
     return count;

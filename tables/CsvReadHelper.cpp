@@ -145,6 +145,13 @@ std::string_view CsvReadHelper::CleanCell(std::string_view cell, std::string& sc
     return scratch;
 }
 
+bool CsvReadHelper::HasCommas(std::string_view line, std::size_t wanted) {
+    std::size_t found = 0;
+    for (std::size_t i = 0; found < wanted && i < line.size(); i += kBlockSize)
+        found += static_cast<std::size_t>(std::popcount(MarkBlock(line, i).commas));
+    return found >= wanted;
+}
+
 std::string_view CsvReadHelper::SkipByteOrderMark(std::string_view text) {
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
     if (text.starts_with(kBom))
