@@ -19,6 +19,7 @@
 #include "screens/cards/CardScreens.h"
 #include "screens/lobby/LobbyScreens.h"
 #include "screens/lobby/ShellLoginWindowHost.h"
+#include "screens/lobby/UIWindowLobby.h"
 #include "screens/progression/ProgressionScreens.h"
 #include "shell/GameConfiguration.h"
 #include "shell/GameSceneManager.h"
@@ -99,6 +100,41 @@ protected:
         const Transform* part = parent.GetTransform().Find(path);
         ASSERT_NE(part, nullptr) << path;
         ClickOn(part->GetGameObject());
+    }
+
+    // The window once it shows (null after the deadline), a few frames on.
+    template <class Window>
+    Window* WaitForWindow() {
+        Window* window = nullptr;
+        StepUntil(
+            [&] {
+                window = UIManager::Instance().FindUIWindow<Window>(true);
+                return window != nullptr;
+            },
+            kWalkDeadline);
+        StepFrames(3);
+        return window;
+    }
+
+    // The topmost shown window.
+    static UIBaseWindow* TopWindow() {
+        const auto shown = UIManager::Instance().GetBands().TopDown();
+        return shown.empty() ? nullptr : shown.front().Get();
+    }
+
+    // The lobby once its scene has settled, with the day's popups over it closed by their close buttons.
+    UIWindowLobby* WaitForLobby(GameSceneManager& root) {
+        EXPECT_TRUE(StepUntilLobby(root)) << ::testing::PrintToString(ScenesEntered());
+        auto* lobby = WaitForWindow<UIWindowLobby>();
+        EXPECT_NE(lobby, nullptr);
+        if (!lobby)
+            return nullptr;
+        StepSeconds(2);
+        for (int popups = 0; popups < 3 && TopWindow() != lobby; ++popups) {
+            ClickOn(TopWindow()->GetGameObject(), "Close");
+            StepSeconds(0.5);
+        }
+        return lobby;
     }
 
     bool StepUntilLobby(GameSceneManager& root) {

@@ -142,11 +142,6 @@ protected:
                mDriver->GetUnitBaseManager()->CheckIsCurrentMyPlayerTurn();
     }
 
-    static UIBaseWindow* TopWindow() {
-        const auto shown = UIManager::Instance().GetBands().TopDown();
-        return shown.empty() ? nullptr : shown.front().Get();
-    }
-
     int ShownStep() {
         const auto* step = Shown<UIWindowStageTutorial>();
         return step ? step->GetTutorialIndex() : 0;

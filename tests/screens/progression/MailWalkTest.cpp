@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ClientScenes.h"
 #include "engine/core/Resources.h"
-#include "engine/ui/Button.h"
 #include "net/WebManager.h"
 #include "screens/progression/UIScrollItemMail.h"
 #include "screens/progression/UIWindowNoticePopup.h"
@@ -24,6 +24,12 @@ constexpr std::int64_t kMailCard = 30000001;
 
 class MailWalkTest : public engine::testing::LobbyWalkFixture {
 protected:
+    // The client's own scenes: a UI camera routing the pointer.
+    void SetUp() override {
+        LobbyWalkFixture::SetUp();
+        client::RegisterClientScenes();
+    }
+
     UIWindowPopupMail* OpenMailBox() {
         bool fetched = false;
         WebManager::Instance()->RequestMailList(
@@ -54,7 +60,7 @@ protected:
         StepUntil([&] { return std::chrono::steady_clock::now() - lastPress > kRepeatedRequestWindow; },
                   kWalkDeadline);
         mLastPress = std::chrono::steady_clock::now();
-        row->GetTransform().Find("Receive")->GetGameObject().GetComponent<engine::ui::Button>()->Click();
+        ClickOn(*row, "Receive");
         ASSERT_TRUE(StepUntil([&] { return !HasMail(mailID); }, kWalkDeadline));
         StepFrames(3);
     }
@@ -69,8 +75,9 @@ protected:
 };
 
 TEST_F(MailWalkTest, TheGoldMailPaysWithAPopupAndTheCardMailHandsOverItsCard) {
-    GameSceneManager& root = StartClient("tester01", "tester01-pass");
-    ASSERT_TRUE(StepUntilLobby(root)) << ::testing::PrintToString(ScenesEntered());
+    GameSceneManager* root = StartClientScenes("tester01", "tester01-pass");
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(StepUntilLobby(*root)) << ::testing::PrintToString(ScenesEntered());
     UIWindowPopupMail* window = OpenMailBox();
     ASSERT_NE(window, nullptr);
     const std::size_t mails = Mails().size();
@@ -81,7 +88,7 @@ TEST_F(MailWalkTest, TheGoldMailPaysWithAPopupAndTheCardMailHandsOverItsCard) {
     auto* popup = UIManager::Instance().FindUIWindow<UIWindowRewardPopup>(true);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->mItemCount->GetText(), "500");
-    popup->OnClickClose();
+    ClickOn(popup->GetGameObject(), "Close");
     StepFrames(3);
     EXPECT_EQ(Mails().size(), mails - 1);
     EXPECT_EQ(RowOf(*window, kGoldMail), nullptr) << "refilled from the box";
@@ -100,8 +107,9 @@ TEST_F(MailWalkTest, TheGoldMailPaysWithAPopupAndTheCardMailHandsOverItsCard) {
 }
 
 TEST_F(MailWalkTest, TheNoticeBoardShowsTheLoginBannersInTimeInTheirOrder) {
-    GameSceneManager& root = StartClient("tester01", "tester01-pass");
-    ASSERT_TRUE(StepUntilLobby(root)) << ::testing::PrintToString(ScenesEntered());
+    GameSceneManager* root = StartClientScenes("tester01", "tester01-pass");
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(StepUntilLobby(*root)) << ::testing::PrintToString(ScenesEntered());
     auto* board = UIManager::Instance().OpenModalWindow<UIWindowNoticePopup>();
     ASSERT_NE(board, nullptr);
     StepFrames(3);

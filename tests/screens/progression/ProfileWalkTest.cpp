@@ -92,39 +92,6 @@ protected:
         LobbyWalkFixture::TearDown();
     }
 
-    template <class Window>
-    Window* WaitForWindow() {
-        Window* window = nullptr;
-        StepUntil(
-            [&] {
-                window = UIManager::Instance().FindUIWindow<Window>(true);
-                return window != nullptr;
-            },
-            kWalkDeadline);
-        StepFrames(3);
-        return window;
-    }
-
-    static UIBaseWindow* TopWindow() {
-        const auto shown = UIManager::Instance().GetBands().TopDown();
-        return shown.empty() ? nullptr : shown.front().Get();
-    }
-
-    // The lobby once its scene has settled, with the day's popups over it closed by their close buttons.
-    UIWindowLobby* WaitForLobby(GameSceneManager& root) {
-        EXPECT_TRUE(StepUntilLobby(root)) << ::testing::PrintToString(ScenesEntered());
-        auto* lobby = WaitForWindow<UIWindowLobby>();
-        EXPECT_NE(lobby, nullptr);
-        if (!lobby)
-            return nullptr;
-        StepSeconds(2);
-        for (int popups = 0; popups < 3 && TopWindow() != lobby; ++popups) {
-            ClickOn(TopWindow()->GetGameObject(), "Close");
-            StepSeconds(0.5);
-        }
-        return lobby;
-    }
-
     UIWindowProfile* OpenProfileFromTheLobby(GameSceneManager& root) {
         UIWindowLobby* lobby = WaitForLobby(root);
         if (!lobby)

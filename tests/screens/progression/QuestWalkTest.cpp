@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/Button.h"
+#include "app/ClientScenes.h"
 #include "screens/lobby/UIWindowLobby.h"
 #include "screens/progression/UIScrollItemAchievement.h"
 #include "screens/progression/UIWindowAchievement.h"
@@ -23,6 +23,12 @@ constexpr std::int32_t kNextStep = 42;
 
 class QuestWalkTest : public engine::testing::LobbyWalkFixture {
 protected:
+    // The client's own scenes: a UI camera routing the pointer.
+    void SetUp() override {
+        LobbyWalkFixture::SetUp();
+        client::RegisterClientScenes();
+    }
+
     static UIScrollItemAchievement* RowOf(UIWindowAchievement& window, std::int32_t questIndex) {
         for (int i = 0; i < static_cast<int>(window.GetQuestIndexes().size()); ++i) {
             engine::GameObject* object = window.mAchievementListView->GetItemObject(i);
@@ -35,9 +41,9 @@ protected:
 };
 
 TEST_F(QuestWalkTest, TheGoldChainIsClaimedFromTheLobbyAndShowsItsNextStep) {
-    GameSceneManager& root = StartClient("tester01", "tester01-pass");
-    ASSERT_TRUE(StepUntilLobby(root)) << ::testing::PrintToString(ScenesEntered());
-    auto* lobby = UIManager::Instance().FindUIWindow<UIWindowLobby>(true);
+    GameSceneManager* root = StartClientScenes("tester01", "tester01-pass");
+    ASSERT_NE(root, nullptr);
+    UIWindowLobby* lobby = WaitForLobby(*root);
     ASSERT_NE(lobby, nullptr);
     // The lobby keeps its achievement button out of sight; its action is the way in.
     lobby->OnClickAchievement();
@@ -53,7 +59,7 @@ TEST_F(QuestWalkTest, TheGoldChainIsClaimedFromTheLobbyAndShowsItsNextStep) {
     ASSERT_TRUE(row->mButtonOn->IsActiveSelf());
 
     const std::int64_t goldBefore = UserManager::Instance().GetGold();
-    row->mButtonOn->GetComponent<engine::ui::Button>()->Click();
+    ClickOn(*row->mButtonOn);
     ASSERT_TRUE(StepUntil([&] { return UserManager::Instance().GetGold() != goldBefore; }, kWalkDeadline));
     StepFrames(3);
     EXPECT_EQ(UserManager::Instance().GetGold(), goldBefore + 200);
@@ -75,11 +81,11 @@ TEST_F(QuestWalkTest, TheGoldChainIsClaimedFromTheLobbyAndShowsItsNextStep) {
 }
 
 TEST_F(QuestWalkTest, TheDailyQuestWindowShowsTheDaysMainQuestAndTheTimeToTheReset) {
-    GameSceneManager& root = StartClient("tester01", "tester01-pass");
-    ASSERT_TRUE(StepUntilLobby(root)) << ::testing::PrintToString(ScenesEntered());
-    auto* lobby = UIManager::Instance().FindUIWindow<UIWindowLobby>(true);
+    GameSceneManager* root = StartClientScenes("tester01", "tester01-pass");
+    ASSERT_NE(root, nullptr);
+    UIWindowLobby* lobby = WaitForLobby(*root);
     ASSERT_NE(lobby, nullptr);
-    lobby->OnClickDailyQuest();
+    ClickOn(lobby->GetGameObject(), "Menu/DailyQuest");
     UIWindowDailyQuest* window = nullptr;
     ASSERT_TRUE(StepUntil(
         [&] {
@@ -97,12 +103,7 @@ TEST_F(QuestWalkTest, TheDailyQuestWindowShowsTheDaysMainQuestAndTheTimeToTheRes
     EXPECT_NE(window->remainTimeText->GetText(), "Resets in 0");
 
     // The tier information is the pot's tier table.
-    window->GetGameObject()
-        .GetTransform()
-        .Find("TierInfo")
-        ->GetGameObject()
-        .GetComponent<engine::ui::Button>()
-        ->Click();
+    ClickOn(window->GetGameObject(), "TierInfo");
     UIWindowPot* pot = nullptr;
     ASSERT_TRUE(StepUntil(
         [&] {
@@ -111,10 +112,10 @@ TEST_F(QuestWalkTest, TheDailyQuestWindowShowsTheDaysMainQuestAndTheTimeToTheRes
         },
         kWalkDeadline));
     EXPECT_EQ(pot->GetSelectTab(), PotTabType::RankTable);
-    pot->Close();
+    ClickOn(pot->GetGameObject(), "Close");
     StepFrames(30);
 
-    window->OnClickClose();
+    ClickOn(window->GetGameObject(), "Close");
     ASSERT_TRUE(StepUntil([] { return UIManager::Instance().FindUIWindow<UIWindowLobby>(true) != nullptr; },
                           kWalkDeadline))
         << "back to the lobby";

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/Button.h"
+#include "app/ClientScenes.h"
 #include "net/WebManager.h"
 #include "screens/progression/UIWindowRank.h"
 #include "shell/UserManager.h"
@@ -17,7 +17,13 @@ constexpr const char* kPageRequest = "RQGetSelectPageRankDataPacketBody";
 
 class RankWalkTest : public engine::testing::LobbyWalkFixture {
 protected:
-    // Presses a usable look's button as a click does, then waits until that season shows the page.
+    // The client's own scenes: a UI camera routing the pointer.
+    void SetUp() override {
+        LobbyWalkFixture::SetUp();
+        client::RegisterClientScenes();
+    }
+
+    // Presses a usable look's button by the pointer, then waits until that season shows the page.
     void Press(const UIOnOff& button, bool currentSeason, int page) {
         ASSERT_TRUE(button.off) << "no look";
         // The client drops a request of the same kind built within half a second of the last one, as a
@@ -29,7 +35,7 @@ protected:
         // A page button of another page shows its off look; an end button that is usable its on look.
         const engine::Ref<engine::GameObject>& look =
             button.on && button.on->IsActiveSelf() ? button.on : button.off;
-        look->GetComponent<engine::ui::Button>()->Click();
+        ClickOn(*look);
         const RankTabData& data = UserManager::Instance().mRankTabData;
         ASSERT_TRUE(StepUntil(
             [&] { return (currentSeason ? data.mCurrentSeasonRankPage : data.mPrevSeasonRankPage) == page; },
@@ -52,8 +58,9 @@ protected:
 };
 
 TEST_F(RankWalkTest, PagesToTheLastPageOfEachSeasonAndSendsNothingForTheShownPage) {
-    GameSceneManager& root = StartClient("tester01", "tester01-pass");
-    ASSERT_TRUE(StepUntilLobby(root)) << ::testing::PrintToString(ScenesEntered());
+    GameSceneManager* root = StartClientScenes("tester01", "tester01-pass");
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(StepUntilLobby(*root)) << ::testing::PrintToString(ScenesEntered());
 
     bool fetched = false;
     WebManager::Instance()->RequestGetRankTab(
@@ -67,8 +74,8 @@ TEST_F(RankWalkTest, PagesToTheLastPageOfEachSeasonAndSendsNothingForTheShownPag
 
     // The shown page's own button and an end button at its end ask for nothing.
     const std::size_t before = PageRequests();
-    window->lRankPageBtnList[0].on->GetComponent<engine::ui::Button>()->Click();
-    window->prevRankPageBtn.off->GetComponent<engine::ui::Button>()->Click();
+    ClickOn(*window->lRankPageBtnList[0].on);
+    ClickOn(*window->prevRankPageBtn.off);
     StepFrames(3);
     EXPECT_EQ(PageRequests(), before);
 
@@ -79,7 +86,7 @@ TEST_F(RankWalkTest, PagesToTheLastPageOfEachSeasonAndSendsNothingForTheShownPag
     Press(window->prevRankPageBtn, true, 2);
     EXPECT_EQ(FirstRowName(*window), "Player 101");
 
-    window->onClickTab(window->lTabBtnList[static_cast<std::size_t>(RankTabType::PrevSeason)].off.Get());
+    ClickOn(*window->lTabBtnList[static_cast<std::size_t>(RankTabType::PrevSeason)].off);
     StepFrames(3);
     ASSERT_EQ(window->GetSelectTab(), RankTabType::PrevSeason);
     EXPECT_EQ(FirstRowName(*window), "Player 1");
