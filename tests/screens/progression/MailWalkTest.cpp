@@ -7,6 +7,7 @@
 
 #include "app/ClientScenes.h"
 #include "engine/core/Resources.h"
+#include "engine/media/WebView.h"
 #include "net/WebManager.h"
 #include "screens/progression/UIScrollItemMail.h"
 #include "screens/progression/UIWindowNoticePopup.h"
@@ -15,6 +16,7 @@
 #include "shell/UserManager.h"
 #include "tests/screens/LobbyWalkFixture.h"
 #include "ui/UIResource.h"
+#include "ui/UIWebviewWindow.h"
 
 namespace {
 
@@ -106,7 +108,7 @@ TEST_F(MailWalkTest, TheGoldMailPaysWithAPopupAndTheCardMailHandsOverItsCard) {
         EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
 }
 
-TEST_F(MailWalkTest, TheNoticeBoardShowsTheLoginBannersInTimeInTheirOrder) {
+TEST_F(MailWalkTest, TheNoticeBoardShowsTheLoginBannersInOrderAndAnEventBannerOpensItsPageInTheWebView) {
     GameSceneManager* root = StartClientScenes("tester01", "tester01-pass");
     ASSERT_NE(root, nullptr);
     ASSERT_TRUE(StepUntilLobby(*root)) << ::testing::PrintToString(ScenesEntered());
@@ -118,6 +120,18 @@ TEST_F(MailWalkTest, TheNoticeBoardShowsTheLoginBannersInTimeInTheirOrder) {
         names.push_back(banner.name);
     EXPECT_EQ(names, (std::vector<std::string>{"welcome", "event_page", "store_page", "closing",
                                                "closing_too", "script_link", "bn_coupon"}));
+
+    // The event banner's page opens in the web view, over the board.
+    engine::GameObject* eventRow = board->mBoardListView->GetItemObject(1);
+    ASSERT_NE(eventRow, nullptr);
+    ClickOn(*eventRow, "Banner");
+    auto* view = WaitForWindow<UIWebviewWindow>();
+    ASSERT_NE(view, nullptr) << "no web view for the event banner";
+    const auto* page =
+        dynamic_cast<const engine::media::NullWebViewBackend*>(&view->GetWebView()->GetBackend());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->url, "https://www.cardclient.example/event");
+    EXPECT_NE(UIManager::Instance().FindUIWindow<UIWindowNoticePopup>(true), nullptr) << "the board stays";
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "screens/progression/UIWindowAchievement.h"
 #include "screens/progression/UIWindowDailyQuest.h"
 #include "screens/progression/UIWindowPot.h"
+#include "screens/progression/UIWindowPotRewardDetailPopup.h"
+#include "screens/progression/UIWindowPot_MyHistory.h"
 #include "screens/progression/UIWindowRewardPopup.h"
 #include "shell/UserManager.h"
 #include "tests/screens/LobbyWalkFixture.h"
@@ -119,6 +121,54 @@ TEST_F(QuestWalkTest, TheDailyQuestWindowShowsTheDaysMainQuestAndTheTimeToTheRes
     ASSERT_TRUE(StepUntil([] { return UIManager::Instance().FindUIWindow<UIWindowLobby>(true) != nullptr; },
                           kWalkDeadline))
         << "back to the lobby";
+    for (const engine::LogEntry& entry : Log().Entries())
+        EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
+}
+
+// The pot as a day's reply holds it: one share of the player's, and no world history yet.
+constexpr const char* kPotWithAShare =
+    R"({"fault":"body","class":"RSGetAllPotDataPacketBody","count":5,"body":{"potTabData":{)"
+    R"("totalPotAmount":5000,"totalWorldPower":900,"totalUserCount":30,"bestTierPoint":110,"myTotalPower":12,)"
+    R"("myPotRewardHistoryList":[{"date":20261230,"totalPotAmount":4000,"totalWorldPower":800,)"
+    R"("bestTierIndex":1,"power":10,"rewardAmount":40,"receive":1}]}}})";
+
+TEST_F(QuestWalkTest, ThePotShowsEveryTabsPageAndAShareOpensItsDetail) {
+    ASSERT_TRUE(mServer->Control(kPotWithAShare));
+    GameSceneManager* root = StartClientScenes("tester01", "tester01-pass");
+    ASSERT_NE(root, nullptr);
+    UIWindowLobby* lobby = WaitForLobby(*root);
+    ASSERT_NE(lobby, nullptr);
+    ClickOn(lobby->GetGameObject(), "Menu/DailyQuest");
+    auto* quests = WaitForWindow<UIWindowDailyQuest>();
+    ASSERT_NE(quests, nullptr);
+    ClickOn(quests->GetGameObject(), "TierInfo");
+    auto* pot = WaitForWindow<UIWindowPot>();
+    ASSERT_NE(pot, nullptr);
+    ASSERT_EQ(pot->GetSelectTab(), PotTabType::RankTable);
+
+    for (const PotTabType tab :
+         {PotTabType::Today_Pot, PotTabType::World_History, PotTabType::My_History, PotTabType::RankTable}) {
+        const auto index = static_cast<std::size_t>(tab);
+        ClickOn(*pot->lTabBtnList[index].off);
+        StepFrames(3);
+        EXPECT_EQ(pot->GetSelectTab(), tab);
+        for (std::size_t page = 0; page < pot->lTabOpenPageList.size(); ++page)
+            EXPECT_EQ(pot->lTabOpenPageList[page]->IsActiveSelf(), page == index) << "page " << page;
+    }
+
+    ClickOn(*pot->lTabBtnList[static_cast<std::size_t>(PotTabType::My_History)].off);
+    StepFrames(3);
+    auto* shares = pot->lTabOpenPageList[static_cast<std::size_t>(PotTabType::My_History)]
+                       ->GetComponent<UIWindowPot_MyHistory>();
+    ASSERT_NE(shares, nullptr);
+    engine::GameObject* share = shares->mTierListView->GetItemObject(0);
+    ASSERT_TRUE(share && share->IsActiveSelf()) << "the player's share is listed";
+    ClickOn(*share);
+    auto* detail = WaitForWindow<UIWindowPotRewardDetailPopup>();
+    ASSERT_NE(detail, nullptr) << "the share's detail opens";
+    ClickOn(detail->GetGameObject(), "Close");
+    StepFrames(30);
+    EXPECT_EQ(UIManager::Instance().FindUIWindow<UIWindowPotRewardDetailPopup>(true), nullptr);
     for (const engine::LogEntry& entry : Log().Entries())
         EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
 }
