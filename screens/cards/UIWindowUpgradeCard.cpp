@@ -1,6 +1,7 @@
 #include "screens/cards/UIWindowUpgradeCard.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "foundation/Text.h"
 #include "net/CardPacketBodies.h"
@@ -70,7 +71,8 @@ bool UIWindowUpgradeCard::RetrySwitchValue() const {
 void UIWindowUpgradeCard::SetInfo(std::unique_ptr<IUIInfoData> record) {
     CardViewTemplates::Ensure();
     const auto* data = dynamic_cast<const UIInfoUpgradeCardData*>(record.get());
-    const std::optional<CardData> target = data ? data->upgradeCardData : std::nullopt;
+    // Read before the record moves into the window.
+    const std::int64_t targetSN = data && data->upgradeCardData ? data->upgradeCardData->mCardSN : 0;
     UIBaseWindow::SetInfo(std::move(record));
     isPlaying = false;
     const bool retry = UserManager::Instance().mLastAutoRetryUpgradeCard;
@@ -80,7 +82,7 @@ void UIWindowUpgradeCard::SetInfo(std::unique_ptr<IUIInfoData> record) {
     mCheckSoundReTry = retry;
     if (!data)
         return;
-    mSelection.sUpgradeTargetCardSN = target ? target->mCardSN : 0;
+    mSelection.sUpgradeTargetCardSN = targetSN;
     mSelection.mResourceCardList.clear();
     InitGrid();
     DrawUI();
