@@ -3,14 +3,11 @@
 // and the ready window's stage list scrolled.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "battle_view/BattleWindows.h"
 #include "battle_view/UIMulliganWindowData.h"
-#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
@@ -24,11 +21,11 @@
 #include "screens/lobby/UIWindowStageMulligan.h"
 #include "services/TimeManager.h"
 #include "shell/UserManager.h"
-#include "tables/GameTableManager.h"
-#include "tables/TextAssetSource.h"
 #include "ui/UIInfoRecord.h"
 #include "ui/UIManager.h"
 #include "ui/UIWindowCallBackData.h"
+
+#include "ScreensBenchScene.h"
 
 namespace {
 
@@ -46,39 +43,22 @@ std::string WithStageRows(std::string_view path, std::string text) {
     return text;
 }
 
+void RegisterRoadScreens() {
+    RegisterCardScreens();
+    RegisterLobbyScreens();
+}
+
+// The sample with fifty practice stages, a server time and the first practice stage chosen.
 struct Road {
-    std::unique_ptr<engine::Engine> engine;
+    ScreensBenchScene scene{&RegisterRoadScreens, &WithStageRows};
 
     Road() {
-        engine::Debug::SetConsoleEcho(false);
-        engine::EngineOptions options;
-        options.headless = true;
-        options.resourcesDir = CLIENT_DATA_DIR;
-        options.dataDir = std::filesystem::temp_directory_path() / "screens-bench-data";
-        options.randomSeed = 1;
-        engine = std::make_unique<engine::Engine>(std::move(options));
-        GameTableManager& tables = GameTableManager::Instance();
-        const TextAssetSource sample =
-            TextAssetSources::FromFolder(std::string(CLIENT_DATA_DIR) + "/bundles");
-        tables.SetBundleTextSource([sample](std::string_view path) -> std::optional<std::string> {
-            std::optional<std::string> text = sample(path);
-            return text ? std::optional(WithStageRows(path, std::move(*text))) : text;
-        });
-        tables.LoadBundleTablesNow("en");
-        tables.LoadResourcesTablesNow("en");
-        UIManager::Instance().Initialize();
-        RegisterCardScreens();
-        RegisterLobbyScreens();
         TimeManager::Instance()->SetRealServerTime(1'800'000'000);
         UserData& data = UserManager::Instance().mUserData;
         data.mLastSelectStageMode = StageModeType::PVE;
         data.mLastSelectStageIndex = 101;
     }
-    ~Road() {
-        UIManager::DestroyInstanceForTests();
-        UserManager::DestroyInstanceForTests();
-        GameTableManager::DestroyInstanceForTests();
-    }
+    engine::Engine& Engine() { return scene.Engine(); }
 };
 
 std::unique_ptr<IUIInfoData> ReadyRecord() {
@@ -120,11 +100,11 @@ void Reopened(benchmark::State& state, const char* windowClass, MakeRecord recor
         state.SkipWithError("the window did not open");
         return;
     }
-    road.engine->Step();
+    road.Engine().Step();
     for (auto _ : state) {
         window->Close();
         window = UIManager::Instance().OpenModalWindow(windowClass, record());
-        road.engine->Step();
+        road.Engine().Step();
     }
 }
 
@@ -134,12 +114,12 @@ void FromTemplate(benchmark::State& state, const char* windowClass, MakeRecord r
     UserManager::Instance().SetCurrentPlayStage(101);
     for (auto _ : state) {
         UIBaseWindow* window = UIManager::Instance().OpenModalWindow(windowClass, record());
-        road.engine->Step();
+        road.Engine().Step();
         state.PauseTiming();
         if (window) {
             UIManager::Instance().RemoveUI(window);
         }
-        road.engine->Step();
+        road.Engine().Step();
         state.ResumeTiming();
     }
 }
@@ -175,7 +155,7 @@ void BM_ReadyStageListScrolledOnePoolHeightPerFrame(benchmark::State& state) {
     Road road;
     UIWindowReady* window = UIManager::Instance().OpenModalWindow<UIWindowReady>(ReadyRecord());
     for (int i = 0; i < 4; ++i) {
-        road.engine->Step();
+        road.Engine().Step();
     }
     const UIReady_PVEStage* stages = window ? window->GetComponentInChildren<UIReady_PVEStage>() : nullptr;
     UIListView* list = stages ? stages->GetListView() : nullptr;

@@ -1,6 +1,7 @@
 #include "ScreensBenchScene.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/core/Camera.h"
@@ -10,9 +11,10 @@
 #include "engine/core/Screen.h"
 #include "shell/UserManager.h"
 #include "tables/GameTableManager.h"
+#include "tables/TextAssetSource.h"
 #include "ui/UIManager.h"
 
-ScreensBenchScene::ScreensBenchScene(void (*registerScreens)()) {
+ScreensBenchScene::ScreensBenchScene(void (*registerScreens)(), TableRewrite rewrite) {
     engine::Debug::SetConsoleEcho(false);
     engine::EngineOptions options;
     options.headless = true;
@@ -21,7 +23,14 @@ ScreensBenchScene::ScreensBenchScene(void (*registerScreens)()) {
     options.randomSeed = 1;
     mEngine = std::make_unique<engine::Engine>(std::move(options));
     GameTableManager& tables = GameTableManager::Instance();
-    tables.SetBundleTextSource(TextAssetSources::FromFolder(std::string(CLIENT_DATA_DIR) + "/bundles"));
+    TextAssetSource sample = TextAssetSources::FromFolder(std::string(CLIENT_DATA_DIR) + "/bundles");
+    if (rewrite) {
+        sample = [sample = std::move(sample), rewrite](std::string_view path) -> std::optional<std::string> {
+            std::optional<std::string> text = sample(path);
+            return text ? std::optional(rewrite(path, std::move(*text))) : text;
+        };
+    }
+    tables.SetBundleTextSource(std::move(sample));
     tables.LoadBundleTablesNow("en");
     tables.LoadResourcesTablesNow("en");
     UIManager::Instance().Initialize();

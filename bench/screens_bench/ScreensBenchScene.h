@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace engine {
 class Engine;
@@ -10,7 +12,10 @@ class Engine;
 // function registers; the window manager, player state and tables are dropped with it.
 class ScreensBenchScene {
 public:
-    explicit ScreensBenchScene(void (*registerScreens)());
+    // Rewrites a bundle table's text as it is read (rows added for a bench): the path and the sample's text.
+    using TableRewrite = std::string (*)(std::string_view path, std::string text);
+
+    explicit ScreensBenchScene(void (*registerScreens)(), TableRewrite rewrite = nullptr);
     ~ScreensBenchScene();
     ScreensBenchScene(const ScreensBenchScene&) = delete;
     ScreensBenchScene& operator=(const ScreensBenchScene&) = delete;

@@ -58,6 +58,19 @@ protected:
         engine::Fonts::SetBackend(nullptr);
     }
 
+    // The result of a ranked win from that tier point to 205, with ten wins.
+    static UIWindowGameResult* OpenRankedWin(std::int32_t previousTierPoint) {
+        ArenaData& arena = UserManager::Instance().mUserData.mArenaData;
+        arena.mWinCount = 10;
+        arena.mCurrentTierPoint = 205;
+        UIGameReultData data;
+        data.stageIndex = 201;
+        data.mResult = GameResultType::WIN;
+        data.prevTierPoint = previousTierPoint;
+        return UIManager::Instance().OpenModalWindow<UIWindowGameResult>(
+            std::make_unique<UIInfoRecord<UIGameReultData>>(data));
+    }
+
     std::shared_ptr<engine::Texture> Render(const char* name) {
         StepFrames(1);
         return engine::testing::RenderSoftwarePicture(engine::Screen::Width(), engine::Screen::Height(),
@@ -183,15 +196,7 @@ TEST_F(BattleEntryPictureTest, TheMatchingMulliganAndDisconnectWindowsDrawTheirT
 }
 
 TEST_F(BattleEntryPictureTest, TheResultShowsARankedWinWithRankUpAndAPlainLoss) {
-    ArenaData& arena = UserManager::Instance().mUserData.mArenaData;
-    arena.mWinCount = 10;
-    arena.mCurrentTierPoint = 205;
-    UIGameReultData data;
-    data.stageIndex = 201;
-    data.mResult = GameResultType::WIN;
-    data.prevTierPoint = 190;
-    auto* result = UIManager::Instance().OpenModalWindow<UIWindowGameResult>(
-        std::make_unique<UIInfoRecord<UIGameReultData>>(data));
+    auto* result = OpenRankedWin(190);
     ASSERT_NE(result, nullptr);
     StepSeconds(UIWindowGameResult::kWinCountDelay + 1);
     auto picture = Render("result-ranked-win-rank-up");
@@ -201,8 +206,10 @@ TEST_F(BattleEntryPictureTest, TheResultShowsARankedWinWithRankUpAndAPlainLoss) 
     EXPECT_TRUE(HasGlyphs(*picture, *FindLabel(*result, "CurrentTierPoint")));
     result->Close();
 
+    UIGameReultData data;
     data.stageIndex = 101;
     data.mResult = GameResultType::LOSE;
+    data.prevTierPoint = 190;
     result = UIManager::Instance().OpenModalWindow<UIWindowGameResult>(
         std::make_unique<UIInfoRecord<UIGameReultData>>(data));
     ASSERT_NE(result, nullptr);
@@ -213,15 +220,7 @@ TEST_F(BattleEntryPictureTest, TheResultShowsARankedWinWithRankUpAndAPlainLoss) 
 
 TEST_F(BattleEntryPictureTest, ARiseToANewCommanderShowsBothCommandersFiguresBesideTheirHitPoints) {
     LoadTablesWithAGoldCommander();
-    ArenaData& arena = UserManager::Instance().mUserData.mArenaData;
-    arena.mWinCount = 10;
-    arena.mCurrentTierPoint = 205;
-    UIGameReultData data;
-    data.stageIndex = 201;
-    data.mResult = GameResultType::WIN;
-    data.prevTierPoint = 195;
-    auto* result = UIManager::Instance().OpenModalWindow<UIWindowGameResult>(
-        std::make_unique<UIInfoRecord<UIGameReultData>>(data));
+    auto* result = OpenRankedWin(195);
     ASSERT_NE(result, nullptr);
     StepSeconds(UIWindowGameResult::kWinCountDelay + 10 * UIWindowGameResult::kCountStepSeconds + 1);
     const auto picture = Render("result-commander-up");
