@@ -403,7 +403,7 @@ void BuildGameResult(engine::GameObject& root) {
     }
     parts.placementCompleteTierIcon =
         &AddSprite(placement, "CompleteTierIcon", "badge", {100, 100}, {0, -120});
-    parts.commanderHPPanel = &AddChild(root, "CommanderHPPanel", {0, -350});
+    parts.commanderHPPanel = &AddChild(root, "CommanderHPPanel", {0, -400});
     parts.prevCommanderPanel = &CardShopTemplateParts::AddCardHolder(*parts.commanderHPPanel, {-380, 180}, 1);
     parts.nextCommanderPanel = &CardShopTemplateParts::AddCardHolder(*parts.commanderHPPanel, {380, 180}, 1);
     parts.commanderText = &AddLabel(*parts.commanderHPPanel, "CommanderHP", {}, {0, 70});
