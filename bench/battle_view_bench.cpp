@@ -3,7 +3,6 @@
 // and making a hand card's view from its templates.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -19,8 +18,8 @@
 #include "battle_view/LaunchObject.h"
 #include "battle_view/TouchSurfaceView.h"
 #include "battle_view/UICardInfoTooltipManager.h"
+#include "bench/BenchEngine.h"
 #include "bench/SoftwareFrameLoop.h"
-#include "engine/core/Debug.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -49,12 +48,7 @@ struct FullBoard {
     BattleScreen* screen = nullptr;
 
     FullBoard() {
-        engine::Debug::SetConsoleEcho(false);
-        engine::EngineOptions options;
-        options.resourcesDir = CLIENT_DATA_DIR;
-        options.dataDir = std::filesystem::temp_directory_path() / "battle-view-bench-data";
-        options.randomSeed = 1;
-        engine = std::make_unique<engine::Engine>(std::move(options));
+        engine = MakeBenchEngine("battle-view-bench-data");
         engine::testing::LoadSampleBundleTables();
         driver = BattleStageManager::Instance();
         auto user = std::make_shared<BattleUserState>();

@@ -2,12 +2,11 @@
 // full decks, per order; and the deck screen's grid scrolled one page a frame, cell binding and draw list.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "bench/BenchEngine.h"
 #include "engine/core/Camera.h"
-#include "engine/core/Debug.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RenderPipeline.h"
@@ -23,19 +22,11 @@
 
 namespace {
 
+constexpr const char* kDataFolder = "cards-bench-data";
+
 constexpr int kCards = 10000;
 constexpr int kDecks = 6;
 constexpr int kDeckSize = 30;
-
-std::unique_ptr<engine::Engine> MakeEngine() {
-    engine::Debug::SetConsoleEcho(false);
-    engine::EngineOptions options;
-    options.headless = true;
-    options.resourcesDir = CLIENT_DATA_DIR;
-    options.dataDir = std::filesystem::temp_directory_path() / "cards-bench-data";
-    options.randomSeed = 1;
-    return std::make_unique<engine::Engine>(std::move(options));
-}
 
 // 10,000 owned cards over the sample's unit and magic rows, some locked or limited, and six full decks.
 std::vector<int64_t> FillCollection() {
@@ -71,7 +62,7 @@ std::vector<int64_t> FillCollection() {
 }
 
 void BM_GridRebuildOf10000CardsPerOrder(benchmark::State& state) {
-    auto engine = MakeEngine();
+    auto engine = MakeBenchEngine(kDataFolder);
     const std::vector<int64_t> serials = FillCollection();
     CardFilterData filter;
     filter.sortType = static_cast<CardSortType>(state.range(0));
@@ -97,7 +88,7 @@ void BM_GridRebuildOf10000CardsPerOrder(benchmark::State& state) {
 BENCHMARK(BM_GridRebuildOf10000CardsPerOrder)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 
 void BM_DeckGridScrolledOnePagePerFrame(benchmark::State& state) {
-    auto engine = MakeEngine();
+    auto engine = MakeBenchEngine(kDataFolder);
     FillCollection();
     engine::GameObject& eye = engine::GameObject::Create("camera");
     eye.AddComponent<engine::Camera>().SetOrthographicSize(960);

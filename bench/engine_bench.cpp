@@ -1,16 +1,17 @@
 // Frame cost of the engine loop: one benchmark iteration is one frame.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
+#include "bench/BenchEngine.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 
 namespace {
+
+constexpr const char* kDataFolder = "engine-bench-data";
 
 class Ticker : public engine::Behaviour {
 public:
@@ -26,17 +27,8 @@ engine::Routine WaitLong() {
     }
 }
 
-std::unique_ptr<engine::Engine> MakeEngine() {
-    engine::Debug::SetConsoleEcho(false);
-    engine::EngineOptions options;
-    options.resourcesDir = CLIENT_DATA_DIR;
-    options.dataDir = std::filesystem::temp_directory_path() / "engine-bench-data";
-    options.randomSeed = 1;
-    return std::make_unique<engine::Engine>(std::move(options));
-}
-
 void BM_FrameWithUpdatingBehaviours(benchmark::State& state) {
-    auto engine = MakeEngine();
+    auto engine = MakeBenchEngine(kDataFolder);
     for (int i = 0; i < state.range(0); ++i) {
         engine::GameObject::Create("ticker").AddComponent<Ticker>();
     }
@@ -49,7 +41,7 @@ void BM_FrameWithUpdatingBehaviours(benchmark::State& state) {
 BENCHMARK(BM_FrameWithUpdatingBehaviours)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithWaitingRoutines(benchmark::State& state) {
-    auto engine = MakeEngine();
+    auto engine = MakeBenchEngine(kDataFolder);
     auto& host = engine::GameObject::Create("host").AddComponent<engine::Behaviour>();
     for (int i = 0; i < state.range(0); ++i) {
         host.StartCoroutine(WaitLong());
@@ -63,7 +55,7 @@ void BM_FrameWithWaitingRoutines(benchmark::State& state) {
 BENCHMARK(BM_FrameWithWaitingRoutines)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_EmptyFrame(benchmark::State& state) {
-    auto engine = MakeEngine();
+    auto engine = MakeBenchEngine(kDataFolder);
     for (auto _ : state) {
         engine->Step();
     }

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <deque>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/BenchEngine.h"
 #include "engine/codec/Base64.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Debug.h"
@@ -39,13 +39,8 @@ namespace {
 constexpr std::int64_t kOwnKey = 100001;
 
 std::unique_ptr<engine::Engine> MakeEngine() {
-    engine::Debug::SetConsoleEcho(false);
     engine::Debug::SetSink([](const engine::LogEntry&) {});
-    engine::EngineOptions options;
-    options.resourcesDir = CLIENT_DATA_DIR;
-    options.dataDir = std::filesystem::temp_directory_path() / "net-match-bench-data";
-    options.randomSeed = 1;
-    return std::make_unique<engine::Engine>(std::move(options));
+    return MakeBenchEngine("net-match-bench-data");
 }
 
 struct MatchContext final : PacketContext {

@@ -2,11 +2,10 @@
 // modal window opened and closed in a busy band.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "engine/core/Debug.h"
+#include "bench/BenchEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -22,18 +21,10 @@
 
 namespace {
 
-std::unique_ptr<engine::Engine> MakeEngine() {
-    engine::Debug::SetConsoleEcho(false);
-    engine::EngineOptions options;
-    options.headless = true;
-    options.resourcesDir = CLIENT_DATA_DIR;
-    options.dataDir = std::filesystem::temp_directory_path() / "ui-framework-bench-data";
-    options.randomSeed = 1;
-    return std::make_unique<engine::Engine>(std::move(options));
-}
+constexpr const char* kDataFolder = "ui-framework-bench-data";
 
 void BM_ListScrolledOnePoolHeightPerFrame(benchmark::State& state) {
-    auto engine = MakeEngine();
+    auto engine = MakeBenchEngine(kDataFolder);
     engine::Resources::RegisterTemplate("bench/list_item", [](engine::GameObject& root) {
         root.AddComponent<engine::ui::Widget>().SetSize({200, 100});
         engine::GameObject::Create("Label", &root).AddComponent<engine::ui::Label>();
@@ -87,7 +78,7 @@ void RegisterWindow() {
 }
 
 void BM_PooledModalOpenAndCloseInABandOfTwenty(benchmark::State& state) {
-    auto engine = MakeEngine();
+    auto engine = MakeBenchEngine(kDataFolder);
     GameTableManager& tables = GameTableManager::Instance();
     tables.SetBundleTextSource(TextAssetSources::FromFolder(std::string(CLIENT_DATA_DIR) + "/bundles"));
     tables.LoadBundleTablesNow("en");

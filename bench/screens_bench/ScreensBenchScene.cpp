@@ -1,11 +1,10 @@
 #include "ScreensBenchScene.h"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
+#include "bench/BenchEngine.h"
 #include "engine/core/Camera.h"
-#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -15,13 +14,7 @@
 #include "ui/UIManager.h"
 
 ScreensBenchScene::ScreensBenchScene(void (*registerScreens)(), TableRewrite rewrite) {
-    engine::Debug::SetConsoleEcho(false);
-    engine::EngineOptions options;
-    options.headless = true;
-    options.resourcesDir = CLIENT_DATA_DIR;
-    options.dataDir = std::filesystem::temp_directory_path() / "screens-bench-data";
-    options.randomSeed = 1;
-    mEngine = std::make_unique<engine::Engine>(std::move(options));
+    mEngine = MakeBenchEngine("screens-bench-data");
     GameTableManager& tables = GameTableManager::Instance();
     TextAssetSource sample = TextAssetSources::FromFolder(std::string(CLIENT_DATA_DIR) + "/bundles");
     if (rewrite) {

@@ -1,14 +1,13 @@
 // Cost of building a frame's draw list for a full screen of UI: one benchmark iteration is one frame.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/BenchEngine.h"
 #include "engine/core/BoxCollider2D.h"
 #include "engine/core/Camera.h"
-#include "engine/core/Debug.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -22,21 +21,13 @@
 
 namespace {
 
+constexpr const char* kDataFolder = "ui-bench-data";
+
 using namespace engine;
 using namespace engine::ui;
 
 constexpr int kPanels = 50;
 constexpr int kWidgetsPerPanel = 40;
-
-std::unique_ptr<Engine> MakeEngine() {
-    Debug::SetConsoleEcho(false);
-    EngineOptions options;
-    options.headless = true;
-    options.resourcesDir = CLIENT_DATA_DIR;
-    options.dataDir = std::filesystem::temp_directory_path() / "ui-bench-data";
-    options.randomSeed = 1;
-    return std::make_unique<Engine>(std::move(options));
-}
 
 // 50 panels of 40 touchable widgets: sprites of two atlases in runs, one label each, every fifth panel
 // clipping; the camera routes the UI's input.
@@ -85,7 +76,7 @@ std::vector<Widget*> BuildScene() {
 }
 
 void BM_DrawListOf2000WidgetsIn50Panels(benchmark::State& state) {
-    auto engine = MakeEngine();
+    auto engine = MakeBenchEngine(kDataFolder);
     BuildScene();
     DrawList list;
     for (auto _ : state) {
@@ -99,7 +90,7 @@ BENCHMARK(BM_DrawListOf2000WidgetsIn50Panels)->Unit(benchmark::kMicrosecond);
 
 // One frame's UI work: the draw list, then the hit test of the pointer against the order just drawn.
 void BM_DrawListAndHitTestOf2000WidgetsIn50Panels(benchmark::State& state) {
-    auto engine = MakeEngine();
+    auto engine = MakeBenchEngine(kDataFolder);
     BuildScene();
     DrawList list;
     // Over a sprite of the middle panel row: the hit is found among many overlapping candidates' keys.
@@ -113,7 +104,7 @@ BENCHMARK(BM_DrawListAndHitTestOf2000WidgetsIn50Panels)->Unit(benchmark::kMicros
 
 // The same with every widget's geometry filled again each frame (as after a language or atlas change).
 void BM_DrawListOf2000ChangedWidgets(benchmark::State& state) {
-    auto engine = MakeEngine();
+    auto engine = MakeBenchEngine(kDataFolder);
     const std::vector<Widget*> widgets = BuildScene();
     DrawList list;
     for (auto _ : state) {

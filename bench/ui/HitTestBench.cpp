@@ -1,13 +1,12 @@
 // The UI camera's hit test over a window's worth of widgets: 50 clipping panels of 40 touchable widgets.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/BenchEngine.h"
 #include "engine/core/BoxCollider2D.h"
 #include "engine/core/Camera.h"
-#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -19,22 +18,14 @@
 
 namespace {
 
+constexpr const char* kDataFolder = "ui-bench-data";
+
 constexpr int kPanelColumns = 5;
 constexpr int kPanelRows = 10;
 constexpr int kWidgetColumns = 8;
 constexpr int kWidgetRows = 5;
 constexpr float kPanelWidth = 200;
 constexpr float kPanelHeight = 180;
-
-std::unique_ptr<engine::Engine> MakeEngine() {
-    engine::Debug::SetConsoleEcho(false);
-    engine::EngineOptions options;
-    options.headless = true;
-    options.resourcesDir = CLIENT_DATA_DIR;
-    options.dataDir = std::filesystem::temp_directory_path() / "ui-bench-data";
-    options.randomSeed = 1;
-    return std::make_unique<engine::Engine>(std::move(options));
-}
 
 // A screen of list panels, each showing a grid of rows a little larger than its clip, so that some hits
 // are clipped away; the UI camera maps a world unit to a pixel with (0, 0) at the screen centre.
@@ -75,7 +66,7 @@ engine::Vector2 ScreenCentrePlus(float x, float y) {
 }
 
 void BM_HitTestOfOnePoint(benchmark::State& state) {
-    auto engine = MakeEngine();
+    auto engine = MakeBenchEngine(kDataFolder);
     BuildScreen();
     engine->Step();
     const engine::Vector2 point = ScreenCentrePlus(15, 25);
@@ -88,7 +79,7 @@ BENCHMARK(BM_HitTestOfOnePoint)->Unit(benchmark::kMicrosecond);
 
 // A whole frame while the mouse drags across the screen: the hover test, the drag and the engine's own step.
 void BM_FrameWithADraggingMouse(benchmark::State& state) {
-    auto engine = MakeEngine();
+    auto engine = MakeBenchEngine(kDataFolder);
     BuildScreen();
     engine->Step();
     engine::Input::InjectMousePosition(ScreenCentrePlus(0, 0));

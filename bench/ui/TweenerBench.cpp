@@ -1,10 +1,9 @@
 // Frame cost of the toolkit's component tweens: one iteration is one engine frame with every tween playing.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
-#include "engine/core/Debug.h"
+#include "bench/BenchEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/TweenAlpha.h"
@@ -13,18 +12,8 @@
 
 namespace {
 
-std::unique_ptr<engine::Engine> MakeTweenerEngine() {
-    engine::Debug::SetConsoleEcho(false);
-    engine::EngineOptions options;
-    options.headless = true;
-    options.resourcesDir = CLIENT_DATA_DIR;
-    options.dataDir = std::filesystem::temp_directory_path() / "ui-bench-tweener-data";
-    options.randomSeed = 1;
-    return std::make_unique<engine::Engine>(std::move(options));
-}
-
 void BM_TweenersOneFrame(benchmark::State& state) {
-    auto engine = MakeTweenerEngine();
+    auto engine = MakeBenchEngine("ui-bench-tweener-data");
     for (int i = 0; i < state.range(0); ++i) {
         engine::GameObject& object = engine::GameObject::Create("tweened");
         object.AddComponent<engine::ui::Widget>();
