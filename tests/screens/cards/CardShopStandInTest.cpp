@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,21 +19,13 @@
 #include "screens/cards/UIWindowLibrary.h"
 #include "screens/cards/UIWindowUpgradeCard.h"
 #include "screens/cards/UIWindowUpgradeCardResult.h"
-#include "services/SystemManager.h"
-#include "shell/GameAccountManager.h"
-#include "shell/GameConfiguration.h"
-#include "shell/ServerClientWiring.h"
-#include "shell/ShellPacketContext.h"
-#include "shell/ShellSignInHost.h"
 #include "tests/screens/cards/CardShopFixture.h"
-#include "tests/support/net/NodeServer.h"
+#include "tests/support/net/WebStandInSession.h"
 #include "ui/UIBoolInfoData.h"
 #include "ui/UIWindowDialogCommon.h"
 #include "ui/UIWindowDialogPay.h"
 
 namespace {
-
-using engine::testing::NodeServer;
 
 constexpr std::chrono::milliseconds kDeadline{10000};
 // A grade-1 card of the first player and three more of that grade.
@@ -60,41 +53,24 @@ class CardShopStandInTest : public cardshoptest::CardShopFixture {
 protected:
     void SetUp() override {
         CardShopFixture::SetUp();
-        SystemManager::Instance().Initialize();
-        mServer = NodeServer::Start("web_server.js");
-        ASSERT_TRUE(mServer);
-        mConfiguration.mServerInfoURL = mServer->HttpUrl("/serverinfo/develop");
-        mWeb = WebManager::Instance();
-        mWeb->GetGameObject().AddComponent<ServerClientWiring>(
-            [this] { return &mConfiguration; }, *mWeb, std::make_unique<ShellSignInHost>(),
-            std::make_unique<ShellPacketContext>("k9Xq2Lm7v"));
-        mAccount = GameAccountManager::Instance();
-        mAccount->Initialize();
+        mSession.emplace([this](const std::function<bool()>& done) { return StepUntil(done, kDeadline); });
+        ASSERT_TRUE(mSession->Started());
     }
 
     void TearDown() override {
-        mWeb->GetConnection().Shutdown();
+        mSession->Close();
         CardShopFixture::TearDown();
-        mServer.reset();
+        mSession.reset();
     }
 
+    // Signed in, with the player's card list fetched as the lobby fetches it.
     bool SignIn() {
-        std::optional<ResponseError> info;
-        mWeb->RequestServerInfo([&](ResponseError code) { info = code; }, false);
-        if (!StepUntil([&] { return info.has_value(); }, kDeadline) || *info != ResponseError::NONE)
+        if (!mSession->SignIn()) {
             return false;
-        mWeb->SetDomain(DomainType::Qa, "ws://127.0.0.1:" + std::to_string(mServer->Port("ws")));
-        mWeb->ConnectToSocket(nullptr);
-        if (!StepUntil([&] { return mWeb->IsConnected(); }, kDeadline))
-            return false;
-        mAccount->SetInputIDandPassWord("tester01", "tester01-pass");
-        std::optional<AuthErrorCode> login;
-        mAccount->OnAccountLogin([&](AuthErrorCode code) { login = code; });
-        if (!StepUntil([&] { return login.has_value(); }, kDeadline) || *login != AuthErrorCode::SUCCESS)
-            return false;
+        }
         std::optional<RSCallBackData> cards;
-        mWeb->RequestGetAllCardList(UserManager::Instance().GetUserKey(),
-                                    [&](const RSCallBackData& answer) { cards = answer; });
+        mSession->Web().RequestGetAllCardList(UserManager::Instance().GetUserKey(),
+                                              [&](const RSCallBackData& answer) { cards = answer; });
         return StepUntil([&] { return cards.has_value(); }, kDeadline) && cards->success;
     }
 
@@ -109,8 +85,8 @@ protected:
     }
 
     // How many upgrade requests reached the stand-in since the last reset of its record.
-    int UpgradeRequests() const {
-        const std::optional<std::string> listed = mServer->Query(R"({"list":"requests"})");
+    int UpgradeRequests() {
+        const std::optional<std::string> listed = mSession->Server().Query(R"({"list":"requests"})");
         int count = 0;
         for (std::size_t at = 0;
              listed && (at = listed->find("RQCardUpgradPacketBody", at)) != std::string::npos; ++at)
@@ -159,18 +135,15 @@ protected:
     void ExpectTheHeldSetsEqualAFreshList() {
         const HeldSets held = HeldSets::Of(UserManager::Instance().mUserData);
         std::optional<RSCallBackData> cards;
-        mWeb->RequestGetAllCardList(UserManager::Instance().GetUserKey(),
-                                    [&](const RSCallBackData& answer) { cards = answer; });
+        mSession->Web().RequestGetAllCardList(UserManager::Instance().GetUserKey(),
+                                              [&](const RSCallBackData& answer) { cards = answer; });
         ASSERT_TRUE(StepUntil([&] { return cards.has_value(); }, kDeadline));
         EXPECT_EQ(HeldSets::Of(UserManager::Instance().mUserData), held);
         for (const engine::LogEntry& entry : Log().Entries())
             EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
     }
 
-    std::unique_ptr<NodeServer> mServer;
-    GameConfiguration mConfiguration;
-    WebManager* mWeb = nullptr;
-    GameAccountManager* mAccount = nullptr;
+    std::optional<engine::testing::WebStandInSession> mSession;
 };
 
 TEST_F(CardShopStandInTest, APackIsBoughtOpenedAndTheShopComesBack) {
@@ -227,8 +200,9 @@ TEST_F(CardShopStandInTest, AnUpgradeRefusedWithAnErrorGoesThroughWhenPressedAga
     ASSERT_TRUE(SignIn());
     UIWindowUpgradeCard* window = OpenUpgradeWithThreeResources();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(mServer->Control(R"({"fault":"reset"})"));
-    ASSERT_TRUE(mServer->Control(R"({"fault":"answer","class":"RSCardUpgradPacketBody","code":1000})"));
+    ASSERT_TRUE(mSession->Server().Control(R"({"fault":"reset"})"));
+    ASSERT_TRUE(
+        mSession->Server().Control(R"({"fault":"answer","class":"RSCardUpgradPacketBody","code":1000})"));
     UpgradeAndPay(*window);
     ASSERT_TRUE(
         StepUntil([] { return UIManager::Instance().FindUIWindow<UIWindowDialogCommon>(true); }, kDeadline));
@@ -252,11 +226,11 @@ TEST_F(CardShopStandInTest, AFailedUpgradeIsRetriedByItselfAndSucceeds) {
     ASSERT_NE(window, nullptr);
     Click(window->mUIRetryToggle->GetGameObject());
     ASSERT_TRUE(window->mUIRetryToggle->GetValue());
-    ASSERT_TRUE(mServer->Control(R"({"fault":"reset"})"));
+    ASSERT_TRUE(mSession->Server().Control(R"({"fault":"reset"})"));
     const std::string failedRoll = R"({"fault":"answer","class":"RSCardUpgradPacketBody","code":0,"body":)"
                                    R"({"result":false,"upgradCardSN":10000101,"gold":)" +
                                    std::to_string(UserManager::Instance().GetGold()) + "}}";
-    ASSERT_TRUE(mServer->Control(failedRoll));
+    ASSERT_TRUE(mSession->Server().Control(failedRoll));
     UpgradeAndPay(*window);
     ASSERT_TRUE(StepUntil([&] { return window->mVFXFail->IsActiveSelf(); }, kDeadline));
     EXPECT_TRUE(window->IsRetrying());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,23 +14,15 @@
 
 #include "engine/core/GameObject.h"
 #include "net/WebManager.h"
-#include "services/SystemManager.h"
 #include "shell/CardResync.h"
-#include "shell/GameAccountManager.h"
-#include "shell/GameConfiguration.h"
-#include "shell/ServerClientWiring.h"
-#include "shell/ShellPacketContext.h"
-#include "shell/ShellSignInHost.h"
 #include "shell/UserManager.h"
 #include "tables/GameTableManager.h"
 #include "tests/support/UIFixture.h"
-#include "tests/support/net/NodeServer.h"
+#include "tests/support/net/WebStandInSession.h"
 #include "ui/UIManager.h"
 #include "ui/UIWindowDialogCommon.h"
 
 namespace {
-
-using engine::testing::NodeServer;
 
 constexpr std::chrono::milliseconds kDeadline{10000};
 
@@ -55,41 +48,18 @@ class LobbyOperationsEndToEndTest : public engine::testing::UIFixture {
 protected:
     void SetUp() override {
         UIFixture::SetUp();
-        SystemManager::Instance().Initialize();
         UserManager::Instance().mUserData = UserData();
-        mServer = NodeServer::Start("web_server.js");
-        mConfiguration.mServerInfoURL = mServer->HttpUrl("/serverinfo/develop");
-        mWeb = WebManager::Instance();
-        mWeb->GetGameObject().AddComponent<ServerClientWiring>(
-            [this] { return &mConfiguration; }, *mWeb, std::make_unique<ShellSignInHost>(),
-            std::make_unique<ShellPacketContext>("k9Xq2Lm7v"));
-        mAccount = GameAccountManager::Instance();
-        mAccount->Initialize();
+        mSession.emplace([this](const std::function<bool()>& done) { return StepUntil(done, kDeadline); });
     }
 
     void TearDown() override {
-        mWeb->GetConnection().Shutdown();
+        mSession->Close();
         UIFixture::TearDown();
         UIManager::DestroyInstanceForTests();
-        mServer.reset();
+        mSession.reset();
     }
 
-    bool SignIn() {
-        std::optional<ResponseError> info;
-        mWeb->RequestServerInfo([&](ResponseError code) { info = code; }, false);
-        if (!StepUntil([&] { return info.has_value(); }, kDeadline) || *info != ResponseError::NONE) {
-            return false;
-        }
-        mWeb->SetDomain(DomainType::Qa, "ws://127.0.0.1:" + std::to_string(mServer->Port("ws")));
-        mWeb->ConnectToSocket(nullptr);
-        if (!StepUntil([&] { return mWeb->IsConnected(); }, kDeadline)) {
-            return false;
-        }
-        mAccount->SetInputIDandPassWord("tester01", "tester01-pass");
-        std::optional<AuthErrorCode> login;
-        mAccount->OnAccountLogin([&](AuthErrorCode code) { login = code; });
-        return StepUntil([&] { return login.has_value(); }, kDeadline) && *login == AuthErrorCode::SUCCESS;
-    }
+    bool SignIn() { return mSession->SignIn(); }
 
     // Sends one request and steps until it answers; whether it succeeded.
     template <class Send>
@@ -101,10 +71,7 @@ protected:
 
     UserData& Player() { return UserManager::Instance().mUserData; }
 
-    std::unique_ptr<NodeServer> mServer;
-    GameConfiguration mConfiguration;
-    WebManager* mWeb = nullptr;
-    GameAccountManager* mAccount = nullptr;
+    std::optional<engine::testing::WebStandInSession> mSession;
 };
 
 TEST_F(LobbyOperationsEndToEndTest, LobbyRoundLeavesTheHeldSetsEqualToAFreshCardList) {
@@ -118,26 +85,26 @@ TEST_F(LobbyOperationsEndToEndTest, LobbyRoundLeavesTheHeldSetsEqualToAFreshCard
     const int64_t userKey = UserManager::Instance().GetUserKey();
     ASSERT_EQ(userKey, 100001);
 
-    ASSERT_TRUE(Succeeds([&](auto done) { mWeb->RequestGetAllCardList(userKey, done); }));
+    ASSERT_TRUE(Succeeds([&](auto done) { mSession->Web().RequestGetAllCardList(userKey, done); }));
     ASSERT_EQ(Player().mUserCards.Datas.size(), 33u);
-    ASSERT_TRUE(Succeeds([&](auto done) { mWeb->RequestCardPackBuy(501, done); }));
+    ASSERT_TRUE(Succeeds([&](auto done) { mSession->Web().RequestCardPackBuy(501, done); }));
     EXPECT_EQ(Player().mUserCards.Datas.size(), 35u);
 
     UserCardDeckData deck = *Player().mUserCardDeckDatas.GetData(1);
     deck.mDeckName = "Round";
-    ASSERT_TRUE(Succeeds([&](auto done) { mWeb->RequestCardDeckSlotSave(deck, done); }));
+    ASSERT_TRUE(Succeeds([&](auto done) { mSession->Web().RequestCardDeckSlotSave(deck, done); }));
     ASSERT_TRUE(Succeeds([&](auto done) {
-        mWeb->RequestCardUpgrade(10000101, {10000102, 10000103, 10000104}, done);
+        mSession->Web().RequestCardUpgrade(10000101, {10000102, 10000103, 10000104}, done);
     }));
     EXPECT_EQ(Player().mUserCards.Datas.size(), 32u);
 
     const int64_t goldBeforeRewards = UserManager::Instance().GetGold();
-    ASSERT_TRUE(Succeeds([&](auto done) { mWeb->RequestMailOpen(9001, done); }));
-    ASSERT_TRUE(Succeeds([&](auto done) { mWeb->RequestDailyQuestReward(1, done); }));
+    ASSERT_TRUE(Succeeds([&](auto done) { mSession->Web().RequestMailOpen(9001, done); }));
+    ASSERT_TRUE(Succeeds([&](auto done) { mSession->Web().RequestDailyQuestReward(1, done); }));
     EXPECT_EQ(UserManager::Instance().GetGold(), goldBeforeRewards + 650);
 
     const HeldSets held = HeldSets::Of(Player());
-    ASSERT_TRUE(Succeeds([&](auto done) { mWeb->RequestGetAllCardList(userKey, done); }));
+    ASSERT_TRUE(Succeeds([&](auto done) { mSession->Web().RequestGetAllCardList(userKey, done); }));
     EXPECT_EQ(HeldSets::Of(Player()), held);
     EXPECT_EQ(Player().mUserCardDeckDatas.GetData(1)->mDeckName, "Round");
     for (const engine::LogEntry& entry : Log().Entries()) {
@@ -155,7 +122,7 @@ TEST_F(LobbyOperationsEndToEndTest, ResyncAfterAnOutOfStepCodeRemovesAStaleCard)
     UserManager::Instance().SetCardData(stale);
 
     std::optional<RSCallBackData> result;
-    CardResync::Request(*mWeb, 12009011, [&](const RSCallBackData& answer) { result = answer; });
+    CardResync::Request(mSession->Web(), 12009011, [&](const RSCallBackData& answer) { result = answer; });
     UIWindowDialogCommon* popup = nullptr;
     ASSERT_TRUE(StepUntil(
         [&] { return (popup = UIManager::Instance().FindUIWindow<UIWindowDialogCommon>(true)) != nullptr; },
