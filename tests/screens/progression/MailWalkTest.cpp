@@ -15,6 +15,7 @@
 #include "screens/progression/UIWindowRewardPopup.h"
 #include "shell/UserManager.h"
 #include "tests/screens/LobbyWalkFixture.h"
+#include "tests/screens/ShownListRow.h"
 #include "ui/UIResource.h"
 #include "ui/UIWebviewWindow.h"
 
@@ -44,12 +45,10 @@ protected:
 
     // The shown row of the mail, if any.
     static engine::GameObject* RowOf(UIWindowPopupMail& window, std::int64_t mailID) {
-        for (int i = 0; i < static_cast<int>(Mails().size()) + 1; ++i) {
-            engine::GameObject* row = window.mMailListView->GetItemObject(i);
-            if (row && row->IsActiveSelf() && row->GetComponent<UIScrollItemMail>()->GetMailID() == mailID)
-                return row;
-        }
-        return nullptr;
+        auto* row = engine::testing::FindShownListRow<UIScrollItemMail>(
+            *window.mMailListView, static_cast<int>(Mails().size()) + 1,
+            [mailID](const UIScrollItemMail& mail) { return mail.GetMailID() == mailID; });
+        return row ? &row->GetGameObject() : nullptr;
     }
 
     // Presses the receive button of the mail's row and waits until the mail has left the box.

@@ -34,6 +34,7 @@
 #include "shell/UserManager.h"
 #include "tests/battle/ComputerSidesFactory.h"
 #include "tests/screens/LobbyWalkFixture.h"
+#include "tests/screens/ShownListRow.h"
 #include "ui/UIWindowDialogCommon.h"
 
 namespace {
@@ -159,13 +160,9 @@ protected:
     }
 
     static UIScrollItemBattleLog* RowOf(UIWindowBattleLog& window, std::int64_t logSN) {
-        for (int i = 0; i < static_cast<int>(window.GetBattleLogs().lArenaBattleLog.size()); ++i) {
-            engine::GameObject* row = window.mRecordListView->GetItemObject(i);
-            auto* item = row ? row->GetComponent<UIScrollItemBattleLog>() : nullptr;
-            if (item && row->IsActiveSelf() && item->GetBattleLog().mLogSN == logSN)
-                return item;
-        }
-        return nullptr;
+        return engine::testing::FindShownListRow<UIScrollItemBattleLog>(
+            *window.mRecordListView, static_cast<int>(window.GetBattleLogs().lArenaBattleLog.size()),
+            [logSN](const UIScrollItemBattleLog& row) { return row.GetBattleLog().mLogSN == logSN; });
     }
 };
 

@@ -15,6 +15,7 @@
 #include "screens/progression/UIWindowRewardPopup.h"
 #include "shell/UserManager.h"
 #include "tests/screens/LobbyWalkFixture.h"
+#include "tests/screens/ShownListRow.h"
 
 namespace {
 
@@ -32,13 +33,9 @@ protected:
     }
 
     static UIScrollItemAchievement* RowOf(UIWindowAchievement& window, std::int32_t questIndex) {
-        for (int i = 0; i < static_cast<int>(window.GetQuestIndexes().size()); ++i) {
-            engine::GameObject* object = window.mAchievementListView->GetItemObject(i);
-            auto* row = object ? object->GetComponent<UIScrollItemAchievement>() : nullptr;
-            if (row && row->GetQuestIndex() == questIndex)
-                return row;
-        }
-        return nullptr;
+        return engine::testing::FindShownListRow<UIScrollItemAchievement>(
+            *window.mAchievementListView, static_cast<int>(window.GetQuestIndexes().size()),
+            [questIndex](const UIScrollItemAchievement& row) { return row.GetQuestIndex() == questIndex; });
     }
 };
 

@@ -39,6 +39,7 @@
 #include "screens/progression/UIWindowRewardPopup.h"
 #include "shell/UIUtils.h"
 #include "shell/UserManager.h"
+#include "tests/screens/ShownListRow.h"
 #include "tests/support/ClientWindowFixture.h"
 #include "tests/support/TestOutputFolder.h"
 #include "ui/UIManager.h"
@@ -116,22 +117,16 @@ protected:
     static const std::vector<Mail>& Mails() { return UserManager::Instance().mUserData.mMail.mMailList; }
 
     static GameObject* MailRow(UIWindowPopupMail& box, std::int64_t mailID) {
-        for (int i = 0; i <= static_cast<int>(Mails().size()); ++i) {
-            GameObject* row = box.mMailListView->GetItemObject(i);
-            if (row && row->IsActiveSelf() && row->GetComponent<UIScrollItemMail>()->GetMailID() == mailID)
-                return row;
-        }
-        return nullptr;
+        auto* row = engine::testing::FindShownListRow<UIScrollItemMail>(
+            *box.mMailListView, static_cast<int>(Mails().size()) + 1,
+            [mailID](const UIScrollItemMail& mail) { return mail.GetMailID() == mailID; });
+        return row ? &row->GetGameObject() : nullptr;
     }
 
     static UIScrollItemAchievement* AchievementRow(UIWindowAchievement& window, std::int32_t questIndex) {
-        for (int i = 0; i < static_cast<int>(window.GetQuestIndexes().size()); ++i) {
-            GameObject* object = window.mAchievementListView->GetItemObject(i);
-            auto* row = object ? object->GetComponent<UIScrollItemAchievement>() : nullptr;
-            if (row && row->GetQuestIndex() == questIndex)
-                return row;
-        }
-        return nullptr;
+        return engine::testing::FindShownListRow<UIScrollItemAchievement>(
+            *window.mAchievementListView, static_cast<int>(window.GetQuestIndexes().size()),
+            [questIndex](const UIScrollItemAchievement& row) { return row.GetQuestIndex() == questIndex; });
     }
 
     UIWindowPopupMail* OpenMailBox(UIWindowLobby& lobby) {

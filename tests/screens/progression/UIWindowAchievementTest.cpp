@@ -9,6 +9,7 @@
 #include "screens/progression/UIScrollItemAchievement.h"
 #include "shell/UserManager.h"
 #include "tables/GameTableManager.h"
+#include "tests/screens/ShownListRow.h"
 #include "tests/screens/progression/GlyphInk.h"
 #include "tests/support/UIFixture.h"
 #include "ui/UIManager.h"
@@ -60,13 +61,9 @@ protected:
 
     // The row bound to the chain's shown step.
     static UIScrollItemAchievement* RowOf(UIWindowAchievement& window, std::int32_t questIndex) {
-        for (int i = 0; i < static_cast<int>(window.GetQuestIndexes().size()); ++i) {
-            engine::GameObject* object = window.mAchievementListView->GetItemObject(i);
-            auto* row = object ? object->GetComponent<UIScrollItemAchievement>() : nullptr;
-            if (row && row->GetQuestIndex() == questIndex)
-                return row;
-        }
-        return nullptr;
+        return engine::testing::FindShownListRow<UIScrollItemAchievement>(
+            *window.mAchievementListView, static_cast<int>(window.GetQuestIndexes().size()),
+            [questIndex](const UIScrollItemAchievement& row) { return row.GetQuestIndex() == questIndex; });
     }
 };
 
