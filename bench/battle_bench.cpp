@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <bit>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <vector>
@@ -16,7 +15,7 @@
 #include "battle/Player.h"
 #include "battle/StatManager.h"
 #include "battle/UnitBaseManager.h"
-#include "engine/core/Debug.h"
+#include "bench/BenchEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -27,6 +26,8 @@
 #include "tests/support/HeapCounter.h"
 
 namespace {
+
+constexpr const char* kDataFolder = "battle-bench-data";
 
 using Duelframe::Modifier;
 using Duelframe::Stat;
@@ -72,15 +73,6 @@ private:
     BEConfiguration mConfiguration;
     const BattleTables* mPrevious = nullptr;
 };
-
-std::unique_ptr<engine::Engine> MakeEngine() {
-    engine::Debug::SetConsoleEcho(false);
-    engine::EngineOptions options;
-    options.resourcesDir = CLIENT_DATA_DIR;
-    options.dataDir = std::filesystem::temp_directory_path() / "battle-bench-data";
-    options.randomSeed = 1;
-    return std::make_unique<engine::Engine>(std::move(options));
-}
 
 Modifier Buff(std::int32_t value, std::int32_t duration) {
     Modifier modifier;
@@ -198,7 +190,7 @@ struct BattlePosition {
 };
 
 void BM_UnitBaseManagerRoundOfActors(benchmark::State& state) {
-    auto engine = MakeEngine();
+    auto engine = MakeBenchEngine(kDataFolder);
     BenchTables tables;
     BattlePosition position(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -212,7 +204,7 @@ void BM_UnitBaseManagerRoundOfActors(benchmark::State& state) {
 BENCHMARK(BM_UnitBaseManagerRoundOfActors)->Arg(0)->Arg(5);
 
 void BM_UnitBaseManagerSyncValue(benchmark::State& state) {
-    auto engine = MakeEngine();
+    auto engine = MakeBenchEngine(kDataFolder);
     BenchTables tables;
     BattlePosition position(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -229,7 +221,7 @@ constexpr double kSettleSeconds = 10.0;
 // The sample tables and a driver for headless stage battles and their replays.
 class HeadlessBattle {
 public:
-    HeadlessBattle() : mEngine(MakeEngine()) {
+    HeadlessBattle() : mEngine(MakeBenchEngine(kDataFolder)) {
         GameTableManager& tables = GameTableManager::Instance();
         tables.SetBundleTextSource(TextAssetSources::FromFolder(std::string(CLIENT_DATA_DIR) + "/bundles"));
         tables.LoadBundleTablesNow("en");
