@@ -384,13 +384,6 @@ void BattleStageManager::OnExitScene() {
 
 // ------------------------------------------------------------------------------------------- turn loop
 
-engine::Routine BattleStageManager::WaitModeDelay(float seconds) {
-    const float delay = CalcurateModeDelay(seconds, false);
-    if (delay > 0) {
-        co_await engine::WaitForSeconds{delay};
-    }
-}
-
 engine::Routine BattleStageManager::TurnStartProcess(engine::Ref<UnitBase> sUnit, bool bPrevIsPlayerTurn,
                                                      bool bPrevIsMyteam, bool bStartGame) {
     lCurrentActionDeadUnit.clear();
@@ -657,7 +650,8 @@ engine::Routine BattleStageManager::TurnEndSystemEffect(bool /*bStartGame*/) {
         }
     }
     co_await WaitModeDelay(delay);
-    if (!bPrevIsPlayerTurn && actor) {
+    // Most unit turns kill nobody: no routine for an empty death list.
+    if (!bPrevIsPlayerTurn && actor && !lCurrentActionDeadUnit.empty()) {
         co_await SystemEffectDeadUnit(false);
     }
     co_await WaitModeDelay(BattleTables::GetSystemConf().unitEndTurnDelay);
@@ -701,7 +695,8 @@ std::optional<float> BattleStageManager::OpenCardUseTutorialStep(const Duelframe
 
 engine::Routine BattleStageManager::SystemEffectDeadUnit(bool bCallPlayeStatus) {
     CurrentActionDeadUnit_Shuffle();
-    const auto deadUnits = lCurrentActionDeadUnit;
+    const engine::PooledVector<engine::Ref<BoardUnitBase>> deadUnits(lCurrentActionDeadUnit.begin(),
+                                                                     lCurrentActionDeadUnit.end());
     for (const engine::Ref<BoardUnitBase>& held : deadUnits) {
         if (BoardUnitBase* unit = held.Get()) {
             co_await WaitModeDelay(mUnitActions->DeadUnitAttackAnimation(*unit));
