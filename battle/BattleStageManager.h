@@ -94,8 +94,8 @@ public:
     static void ShuffleCardDeck(std::vector<CardData>& lSelectUserDeckCardDatas);
 
     // --- turn loop ---
-    engine::Routine TurnStartProcess(engine::Ref<UnitBase> sUnit, bool bPrevIsPlayerTurn, bool bPrevIsMyteam,
-                                     bool bStartGame);
+    // Starts the turn of the actor the turn order chose.
+    void StartTurnOf(UnitBase& actor, bool bPrevIsPlayerTurn, bool bPrevIsMyteam, bool bStartGame);
     virtual engine::Routine PlayerRunTurn();
     // Ends the turn of that unit or side; null means the current actor. Only the current actor's first
     // request counts: a late or repeated one while its turn is already ending is ignored.
@@ -333,6 +333,8 @@ private:
         bool mNone;
     };
     ModeDelay WaitModeDelay(float seconds) const { return ModeDelay(CalcurateModeDelay(seconds, false)); }
+    // What every turn starts with, as its routine begins.
+    void BeginTurn(bool bBoardUnit);
     engine::Routine BoardUnitTurnStart(engine::Ref<BoardUnitBase> unit, bool bPrevIsPlayerTurn,
                                        bool bPrevIsMyteam, bool bStartGame);
     engine::Routine PlayerTurnStart(engine::Ref<Duelframe::Player> side, bool bPrevIsPlayerTurn,
