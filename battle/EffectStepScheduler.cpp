@@ -53,6 +53,9 @@ void EffectStepScheduler::Clear() {
 }
 
 void EffectStepScheduler::Update() {
+    if (mSteps.empty() && !CanRunReleaseCalls()) {
+        return;  // most frames: nothing pending at all
+    }
     const double now = engine::Time::GameTime();
     const auto firstLater = std::find_if(mSteps.begin(), mSteps.end(),
                                          [now](const Step& step) { return step.dueTime > now + 1e-9; });
