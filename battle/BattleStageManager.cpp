@@ -281,7 +281,7 @@ void BattleStageManager::StartGame() {
     actor->InitTurnValue = actor->TurnValue;
     mView->PlaySound(kFirstStartSound + engine::Random::Range(0, kStartSoundCount));
     mView->MoveCameraToCenter();
-    StartCoroutine(TurnStartProcess(engine::Ref<UnitBase>(actor), false, false, true));
+    StartTurnOf(*actor, false, false, true);
 }
 
 void BattleStageManager::CreatePlayer() {
@@ -384,36 +384,33 @@ void BattleStageManager::OnExitScene() {
 
 // ------------------------------------------------------------------------------------------- turn loop
 
-engine::Routine BattleStageManager::WaitModeDelay(float seconds) {
-    const float delay = CalcurateModeDelay(seconds, false);
-    if (delay > 0) {
-        co_await engine::WaitForSeconds{delay};
+void BattleStageManager::StartTurnOf(UnitBase& actor, bool bPrevIsPlayerTurn, bool bPrevIsMyteam,
+                                     bool bStartGame) {
+    // The turn's own routine is started directly: a board unit's turn or a side's.
+    if (auto* boardUnit = EffectTargetKinds::AsBoardUnit(&actor)) {
+        StartCoroutine(BoardUnitTurnStart(engine::Ref<BoardUnitBase>(boardUnit), bPrevIsPlayerTurn,
+                                          bPrevIsMyteam, bStartGame));
+    } else if (auto* side = EffectTargetKinds::AsPlayer(&actor)) {
+        StartCoroutine(
+            PlayerTurnStart(engine::Ref<Player>(side), bPrevIsPlayerTurn, bPrevIsMyteam, bStartGame));
+    } else if (!IsDestroyed() && GetGameObject().IsActiveInHierarchy()) {
+        BeginTurn(false);
     }
 }
 
-engine::Routine BattleStageManager::TurnStartProcess(engine::Ref<UnitBase> sUnit, bool bPrevIsPlayerTurn,
-                                                     bool bPrevIsMyteam, bool bStartGame) {
+void BattleStageManager::BeginTurn(bool bBoardUnit) {
     lCurrentActionDeadUnit.clear();
     mTurnEnding = false;
-    UnitBase* unit = sUnit.Get();
-    if (!unit) {
-        co_return;
-    }
     m_sCurrentPlayer = nullptr;
     // The battle screen would say so as it switches phases; the rules hold the last unit phase's pass
     // notice back on it, so a headless battle must keep it too.
-    mRunningAIUnitBattle = EffectTargetKinds::AsBoardUnit(unit) != nullptr;
-    if (auto* boardUnit = EffectTargetKinds::AsBoardUnit(unit)) {
-        co_await BoardUnitTurnStart(engine::Ref<BoardUnitBase>(boardUnit), bPrevIsPlayerTurn, bPrevIsMyteam,
-                                    bStartGame);
-    } else if (auto* side = EffectTargetKinds::AsPlayer(unit)) {
-        co_await PlayerTurnStart(engine::Ref<Player>(side), bPrevIsPlayerTurn, bPrevIsMyteam, bStartGame);
-    }
+    mRunningAIUnitBattle = bBoardUnit;
 }
 
 engine::Routine BattleStageManager::BoardUnitTurnStart(engine::Ref<BoardUnitBase> sUnit,
                                                        bool bPrevIsPlayerTurn, bool bPrevIsMyteam,
                                                        bool bStartGame) {
+    BeginTurn(true);
     const BEConfiguration& conf = BattleTables::GetSystemConf();
     mView->SetPlayerTurnUI(bStartGame, false, sUnit->isMyteam, bPrevIsPlayerTurn, bPrevIsMyteam);
     co_await WaitModeDelay(conf.unitActionDelay);
@@ -489,6 +486,7 @@ engine::Routine BattleStageManager::BoardUnitTurnStart(engine::Ref<BoardUnitBase
 
 engine::Routine BattleStageManager::PlayerTurnStart(engine::Ref<Player> sSide, bool bPrevIsPlayerTurn,
                                                     bool bPrevIsMyteam, bool bStartGame) {
+    BeginTurn(false);
     if (bStartGame) {
         currentRound = 1;
         co_await WaitModeDelay(kFirstTurnEntryDelay);
@@ -592,15 +590,18 @@ void BattleStageManager::SendTurnEnd(UnitBase* sUnitBase) {
     if (IsReplayGame() && EffectTargetKinds::AsPlayer(actor)) {
         return;
     }
-    SetGamePlayStatus(GamePlayStutas::NoTouch, 0, false);
     if (IsNetworkGame()) {
+        SetGamePlayStatus(GamePlayStutas::NoTouch, 0, false);
         SendNetworkTurnEnd(*actor);
         return;
     }
     if (auto* side = EffectTargetKinds::AsPlayer(actor)) {
+        // The side's own turn end already sees input taken.
+        SetGamePlayStatus(GamePlayStutas::NoTouch, 0, false);
         mRecorder.RecordPassTurn(side->playerInfo->userKey, true, GetSyncTotal());
         PlayerStopTurn();
     }
+    // Takes input itself.
     EndTurn();
 }
 
@@ -657,7 +658,8 @@ engine::Routine BattleStageManager::TurnEndSystemEffect(bool /*bStartGame*/) {
         }
     }
     co_await WaitModeDelay(delay);
-    if (!bPrevIsPlayerTurn && actor) {
+    // Most unit turns kill nobody: no routine for an empty death list.
+    if (!bPrevIsPlayerTurn && actor && !lCurrentActionDeadUnit.empty()) {
         co_await SystemEffectDeadUnit(false);
     }
     co_await WaitModeDelay(BattleTables::GetSystemConf().unitEndTurnDelay);
@@ -683,7 +685,7 @@ engine::Routine BattleStageManager::TurnEndSystemEffect(bool /*bStartGame*/) {
     }
     next->InitTurnValue = next->TurnValue;
     mView->MoveCameraTo(*next);
-    StartCoroutine(TurnStartProcess(engine::Ref<UnitBase>(next), bPrevIsPlayerTurn, bPrevIsMyteam, false));
+    StartTurnOf(*next, bPrevIsPlayerTurn, bPrevIsMyteam, false);
 }
 
 std::optional<float> BattleStageManager::OpenCardUseTutorialStep(const Duelframe::Player& side,
@@ -701,7 +703,8 @@ std::optional<float> BattleStageManager::OpenCardUseTutorialStep(const Duelframe
 
 engine::Routine BattleStageManager::SystemEffectDeadUnit(bool bCallPlayeStatus) {
     CurrentActionDeadUnit_Shuffle();
-    const auto deadUnits = lCurrentActionDeadUnit;
+    const engine::PooledVector<engine::Ref<BoardUnitBase>> deadUnits(lCurrentActionDeadUnit.begin(),
+                                                                     lCurrentActionDeadUnit.end());
     for (const engine::Ref<BoardUnitBase>& held : deadUnits) {
         if (BoardUnitBase* unit = held.Get()) {
             co_await WaitModeDelay(mUnitActions->DeadUnitAttackAnimation(*unit));

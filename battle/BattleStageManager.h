@@ -94,8 +94,8 @@ public:
     static void ShuffleCardDeck(std::vector<CardData>& lSelectUserDeckCardDatas);
 
     // --- turn loop ---
-    engine::Routine TurnStartProcess(engine::Ref<UnitBase> sUnit, bool bPrevIsPlayerTurn, bool bPrevIsMyteam,
-                                     bool bStartGame);
+    // Starts the turn of the actor the turn order chose.
+    void StartTurnOf(UnitBase& actor, bool bPrevIsPlayerTurn, bool bPrevIsMyteam, bool bStartGame);
     virtual engine::Routine PlayerRunTurn();
     // Ends the turn of that unit or side; null means the current actor. Only the current actor's first
     // request counts: a late or repeated one while its turn is already ending is ignored.
@@ -320,7 +320,21 @@ private:
     // The local side's turn is passed for it once its play time is over.
     engine::Routine PassTurnOnPlayTimeOver(std::uint64_t turnSerial);
 
-    engine::Routine WaitModeDelay(float seconds);
+    // A wait of the battle's pace, awaited in place: a delay of 0 or less goes on at once, without a frame.
+    class ModeDelay {
+    public:
+        explicit ModeDelay(float seconds) : mWait(seconds), mNone(!(seconds > 0)) {}
+        bool await_ready() const noexcept { return mNone; }
+        void await_suspend(engine::Routine::Handle routine) { mWait.await_suspend(routine); }
+        void await_resume() const noexcept {}
+
+    private:
+        engine::WaitForSeconds mWait;
+        bool mNone;
+    };
+    ModeDelay WaitModeDelay(float seconds) const { return ModeDelay(CalcurateModeDelay(seconds, false)); }
+    // What every turn starts with, as its routine begins.
+    void BeginTurn(bool bBoardUnit);
     engine::Routine BoardUnitTurnStart(engine::Ref<BoardUnitBase> unit, bool bPrevIsPlayerTurn,
                                        bool bPrevIsMyteam, bool bStartGame);
     engine::Routine PlayerTurnStart(engine::Ref<Duelframe::Player> side, bool bPrevIsPlayerTurn,

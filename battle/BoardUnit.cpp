@@ -15,6 +15,7 @@ BoardUnit::~BoardUnit() {
 }
 
 void BoardUnit::SetView(std::unique_ptr<IBoardUnitView> view) {
+    mViewShown = view != nullptr;
     mView = view ? std::move(view) : std::make_unique<IBoardUnitView>();
 }
 
@@ -34,7 +35,7 @@ void BoardUnit::Init(const RuntimeCardPtr& card) {
     if (mAtkStat) {
         mAtkToken = mAtkStat->onValueChanged.Subscribe([self](std::int32_t, std::int32_t) {
             if (BoardUnit* unit = self.Get()) {
-                unit->mView->ShowStats(unit->statManager->GetAtk(), unit->statManager->GetHp());
+                unit->ShowStats();
             }
         });
     }
@@ -44,13 +45,13 @@ void BoardUnit::Init(const RuntimeCardPtr& card) {
             if (!unit) {
                 return;
             }
-            unit->mView->ShowStats(unit->statManager->GetAtk(), unit->statManager->GetHp());
+            unit->ShowStats();
             if (newValue <= 0) {
                 unit->Dead();
             }
         });
     }
-    mView->ShowStats(statManager->GetAtk(), statManager->GetHp());
+    ShowStats();
     DrawPassiveUI();
 }
 
@@ -109,7 +110,7 @@ void BoardUnit::AddSleepBuff(std::int32_t duration) {
     if (ISystemEffectBattle* battle = owner ? owner->GetHost().GetSystemEffectBattle() : nullptr) {
         // The sleep effect's table row decides when the sleep wears off.
         SystemEffect(*battle).SystemEffect_U_Sleep(*this, duration);
-        mView->SetSleepingEnabled(GetSleep());
+        ShowSleeping();
         DrawBuffUI();
         return;
     }
@@ -119,17 +120,32 @@ void BoardUnit::AddSleepBuff(std::int32_t duration) {
     sleep.eSystemEffectType = SystemEffectType::U_Sleep;
     sleep.eBuffDecreaseTimingType = BuffDecreaseTimingType::End_Turn;
     statManager->AddBuff(StatType::Sleep, sleep, nullptr, true);
-    mView->SetSleepingEnabled(GetSleep());
+    ShowSleeping();
     DrawBuffUI();
 }
 
+void BoardUnit::ShowStats() {
+    if (mViewShown) {
+        mView->ShowStats(statManager->GetAtk(), statManager->GetHp());
+    }
+}
+
+void BoardUnit::ShowSleeping() {
+    if (mViewShown) {
+        mView->SetSleepingEnabled(GetSleep());
+    }
+}
+
 void BoardUnit::DrawBuffUI() {
-    if (statManager) {
+    if (mViewShown && statManager) {
         mView->DrawBuffUI(*statManager);
     }
 }
 
 void BoardUnit::DrawPassiveUI() {
+    if (!mViewShown) {
+        return;
+    }
     const auto row = runtimeCard ? BattleTables::FindCard(runtimeCard->cardIndex) : nullptr;
     const bool silenced = statManager && statManager->GetStatValue(StatType::Silence) > 0;
     mView->DrawPassiveUI(row && !row->lUnitSystemEffectData.empty() && !silenced);
@@ -162,7 +178,7 @@ void BoardUnit::OnDying() {
 }
 
 void BoardUnit::OnDied() {
-    const auto row = runtimeCard ? BattleTables::FindCard(runtimeCard->cardIndex) : nullptr;
+    const auto row = mViewShown && runtimeCard ? BattleTables::FindCard(runtimeCard->cardIndex) : nullptr;
     if (row && row->table.deadFx > 0) {
         mView->ShowEffect(row->table.deadFx);
     }

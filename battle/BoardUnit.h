@@ -51,8 +51,13 @@ protected:
 private:
     std::int32_t NextTurnValue(std::int32_t value) const;
     void Unsubscribe();
+    // What the view shows of the stats and the sleep, read only for a view that shows something.
+    void ShowStats();
+    void ShowSleeping();
 
     std::unique_ptr<IBoardUnitView> mView = std::make_unique<IBoardUnitView>();
+    // False while the view is the built-in silent one: the unit then skips the reads that only feed it.
+    bool mViewShown = false;
     Duelframe::StatPtr mHpStat;
     Duelframe::StatPtr mAtkStat;
     MulticastEvent<std::int32_t, std::int32_t>::Token mHpToken = 0;

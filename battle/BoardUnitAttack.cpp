@@ -50,38 +50,43 @@ float BoardUnitAttack::SystemEffectUnitPassive(BoardUnitBase& unit,
 
 float BoardUnitAttack::ResolvePassive(ISystemEffectBattle& battle, BoardUnitBase& unit,
                                       UnitRepeatPassiveSystemEffectTimingType timing, UnitBase* sTarget) {
+    const SystemEffectData* passive = FindPassive(unit, timing);
+    if (!passive) {
+        return 0;
+    }
+    // Held: the effect may take the unit, and its last other reference to the card, off the board.
     const RuntimeCardPtr card = unit.runtimeCard;
-    const auto row = card ? BattleTables::FindCard(card->cardIndex) : nullptr;
-    if (!row || row->lUnitSystemEffectData.empty()) {
-        return 0;
-    }
-    const SystemEffectData& passive = row->lUnitSystemEffectData.front();
-    if (static_cast<std::int32_t>(passive.eSystemEffectTimingType) != static_cast<std::int32_t>(timing) ||
-        card->GetStatManager().GetStatValue(StatType::Silence) > 0) {
-        return 0;
-    }
     std::vector<UnitBase*> targets;
-    TargetSelection(battle).FindMagicTarget(*card, sTarget, passive, nullptr, targets);
+    TargetSelection(battle).FindMagicTarget(*card, sTarget, *passive, nullptr, targets);
     std::vector<UnitBase*> defenders;
     if (sTarget) {
         defenders.push_back(sTarget);
     }
-    return SystemEffect(battle).SystemEffect_Resolve(card, passive, &unit, targets, &defenders);
+    return SystemEffect(battle).SystemEffect_Resolve(card, *passive, &unit, targets, &defenders);
+}
+
+const SystemEffectData* BoardUnitAttack::FindPassive(const BoardUnitBase& unit,
+                                                     UnitRepeatPassiveSystemEffectTimingType timing) {
+    const RuntimeCard* card = unit.runtimeCard.get();
+    const auto row = card ? BattleTables::FindCard(card->cardIndex) : nullptr;
+    if (!row || row->lUnitSystemEffectData.empty()) {
+        return nullptr;
+    }
+    const SystemEffectData& passive = row->lUnitSystemEffectData.front();
+    if (static_cast<std::int32_t>(passive.eSystemEffectTimingType) != static_cast<std::int32_t>(timing) ||
+        card->GetStatManager().GetStatValue(StatType::Silence) > 0) {
+        return nullptr;
+    }
+    return &passive;
 }
 
 float BoardUnitAttack::DeadUnitAttackAnimation(BoardUnitBase& unit) {
-    const RuntimeCardPtr card = unit.runtimeCard;
-    const auto row = card ? BattleTables::FindCard(card->cardIndex) : nullptr;
-    if (!row || row->lUnitSystemEffectData.empty()) {
-        return 0;
-    }
-    const SystemEffectData& passive = row->lUnitSystemEffectData.front();
-    if (passive.eSystemEffectTimingType != UnitRepeatPassiveSystemEffectTimingType::Dead ||
-        card->GetStatManager().GetStatValue(StatType::Silence) > 0) {
+    const SystemEffectData* passive = FindPassive(unit, UnitRepeatPassiveSystemEffectTimingType::Dead);
+    if (!passive) {
         return 0;
     }
     std::vector<UnitBase*> targets;
-    TargetSelection(mBattle).FindMagicTarget(*card, nullptr, passive, nullptr, targets);
+    TargetSelection(mBattle).FindMagicTarget(*unit.runtimeCard, nullptr, *passive, nullptr, targets);
     if (targets.empty()) {
         return 0;
     }

@@ -8,6 +8,7 @@
 
 class ISystemEffectBattle;
 class UnitBase;
+struct SystemEffectData;
 
 // The rules of a board unit's own turn: its passive effects by timing, its on-death bullets and its
 // automatic attack (target, passives around it, the predicted and the applied blow, then the end of its
@@ -35,6 +36,9 @@ public:
     void OnStartTurn(BattleStageManager& driver, BoardUnitBase& unit) override;
 
 private:
+    // The unit's passive effect when it has one of that timing and is not silenced.
+    static const SystemEffectData* FindPassive(const BoardUnitBase& unit,
+                                               UnitRepeatPassiveSystemEffectTimingType timing);
     static float ResolvePassive(ISystemEffectBattle& battle, BoardUnitBase& unit,
                                 UnitRepeatPassiveSystemEffectTimingType timing, UnitBase* sTarget);
     // The deferred steps reach the battle through the driver, which outlives them; they keep no pointer

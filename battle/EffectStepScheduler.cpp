@@ -53,6 +53,9 @@ void EffectStepScheduler::Clear() {
 }
 
 void EffectStepScheduler::Update() {
+    if (mSteps.empty() && !CanRunReleaseCalls()) {
+        return;  // most frames: nothing pending at all
+    }
     const double now = engine::Time::GameTime();
     const auto firstLater = std::find_if(mSteps.begin(), mSteps.end(),
                                          [now](const Step& step) { return step.dueTime > now + 1e-9; });
@@ -60,9 +63,14 @@ void EffectStepScheduler::Update() {
         return;  // nothing changed since the wake was last set
     }
     if (firstLater != mSteps.begin()) {
-        // Taken out first: a step may schedule more steps, which wait for a later frame.
-        mDue.assign(std::make_move_iterator(mSteps.begin()), std::make_move_iterator(firstLater));
-        mSteps.erase(mSteps.begin(), firstLater);
+        // Taken out first: a step may schedule more steps, which wait for a later frame. When every step is
+        // due, as is usual, the two lists trade places and keep their room.
+        if (firstLater == mSteps.end()) {
+            mDue.swap(mSteps);
+        } else {
+            mDue.assign(std::make_move_iterator(mSteps.begin()), std::make_move_iterator(firstLater));
+            mSteps.erase(mSteps.begin(), firstLater);
+        }
         for (Step& step : mDue) {
             // A holding step passes its hold on to the steps it schedules; it counts until it has run.
             const InputHold inherited(step.holdsInput ? this : nullptr);

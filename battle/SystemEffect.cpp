@@ -121,7 +121,7 @@ float SystemEffect::SystemEffect_Resolve(const RuntimeCardPtr& useCard, const Sy
         return 0;
     }
     // Every condition is read before anything changes. An empty entry is no target.
-    std::vector<bool> passed;
+    engine::PooledVector<char> passed;
     passed.reserve(lTarget.size());
     for (const UnitBase* target : lTarget) {
         passed.push_back(target && SystemEffectCondition::CheckCondition(data, sAttacker, target, lDefender));

@@ -1,9 +1,29 @@
 #include "battle/UnitBase.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace {
+
+// Whether the object holds anything besides the turn object and its transform: a unit made bare, as a
+// headless battle makes one per card played, has no marker, and the search would cast each component.
+bool HasOtherParts(const engine::GameObject& object, const UnitBase& self) {
+    if (object.GetChildCount() > 0) {
+        return true;
+    }
+    for (int i = 0; i < object.GetComponentCount(); ++i) {
+        const engine::Component& part = object.GetComponentAt(i);
+        if (&part != &self && &part != &object.GetTransform()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 void UnitBase::Awake() {
-    if (!sUITargetPoint) {
+    if (!sUITargetPoint && HasOtherParts(GetGameObject(), *this)) {
         sUITargetPoint = GetComponentInChildren<TargetPointBase>();
     }
     if (TargetPointBase* marker = sUITargetPoint.Get()) {

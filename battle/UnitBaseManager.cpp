@@ -6,6 +6,7 @@
 #include "battle/BoardUnitBase.h"
 #include "battle/EffectTargetKinds.h"
 #include "battle/Player.h"
+#include "engine/core/SmallObjectPool.h"
 
 void UnitBaseManager::Init(UnitBase::ClickTarget clickTargetFunc, std::int32_t currentRandomSeedIndex) {
     clickTargetFuncEvent = std::move(clickTargetFunc);
@@ -80,7 +81,8 @@ void UnitBaseManager::ResetUsedTurn(bool bAll, bool bTeam) {
 
 void UnitBaseManager::EndTurnTeamBuffDecreaseTiming(bool bTeam) {
     // Walks a copy: a buff that expires may kill a unit, whose death takes it out of the registry.
-    const auto objects = lUnitBaseObjects;
+    const engine::PooledVector<engine::Ref<UnitBase>> objects(lUnitBaseObjects.begin(),
+                                                              lUnitBaseObjects.end());
     for (const auto& handle : objects) {
         auto* unit = EffectTargetKinds::AsBoardUnit(handle.Get());
         if (!unit || unit->isMyteam != bTeam) {

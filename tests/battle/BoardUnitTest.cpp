@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "battle/BoardUnit.h"
+#include "battle/Player.h"
+#include "tests/battle/BattleTestTables.h"
+#include "tests/battle/TestBattleSide.h"
+#include "tests/support/EngineFixture.h"
+
+using Duelframe::Player;
+
+namespace {
+
+constexpr std::int64_t kUnit = 31;
+constexpr std::int32_t kAtk = 3;
+constexpr std::int32_t kHp = 4;
+
+struct UnitViewLog {
+    std::vector<std::pair<std::int32_t, std::int32_t>> stats;  // atk, hp
+    std::vector<bool> sleeping;
+    int buffRedraws = 0;
+    int hides = 0;
+};
+
+class RecordingUnitView final : public IBoardUnitView {
+public:
+    explicit RecordingUnitView(UnitViewLog& log) : mLog(log) {}
+    void ShowStats(std::int32_t atk, std::int32_t hp) override { mLog.stats.emplace_back(atk, hp); }
+    void DrawBuffUI(const StatManager& /*stats*/) override { ++mLog.buffRedraws; }
+    void SetSleepingEnabled(bool enabled) override { mLog.sleeping.push_back(enabled); }
+    void Hide() override { ++mLog.hides; }
+
+private:
+    UnitViewLog& mLog;
+};
+
+// A unit of a card on a side's board, made as a card play makes it: owner first, then the card.
+class BoardUnitTest : public engine::testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        tables.emplace();
+        tables->AddCard(kUnit, CardType::unit, 2, kAtk, kHp, 1, 0);
+        tables->AddStage(host->stageIndex).startingCard = 0;
+        side = &engine::GameObject::Create("side").AddComponent<Player>();
+        side->Bind(host, nullptr);
+        side->SetInfo(true, 1, static_cast<std::int32_t>(BattleTestTables::kAvatar), {}, 1000);
+    }
+    void TearDown() override {
+        tables.reset();
+        EngineFixture::TearDown();
+    }
+
+    BoardUnit& PlaceUnit(std::unique_ptr<IBoardUnitView> view) {
+        card = RuntimeCard::Create();
+        card->SetInfo(kUnit, side->playerInfo->TakeCardInstanceId(), side->playerInfo);
+        side->GetZone(CardZoneType::Board)->AddCard(card, true);
+        auto& unit = engine::GameObject::Create("unit").AddComponent<BoardUnit>();
+        unit.SetView(std::move(view));
+        unit.ownerPlayer = side;
+        unit.Init(card);
+        side->playerBoardCards.emplace_back(&unit);
+        return unit;
+    }
+
+    std::optional<BattleTestTables> tables;
+    std::shared_ptr<battle_test::TestBattleHost> host = std::make_shared<battle_test::TestBattleHost>();
+    Player* side = nullptr;
+    RuntimeCardPtr card;
+};
+
+TEST_F(BoardUnitTest, AGivenViewFollowsEveryStatChangeAndTheSleep) {
+    UnitViewLog log;
+    BoardUnit& unit = PlaceUnit(std::make_unique<RecordingUnitView>(log));
+    ASSERT_FALSE(log.stats.empty());
+    EXPECT_EQ(log.stats.back(), std::make_pair(kAtk, kHp));
+
+    unit.statManager->AddStatValue(StatType::ATK, 2);
+    EXPECT_EQ(log.stats.back(), std::make_pair(kAtk + 2, kHp));
+    unit.statManager->AddHP(nullptr, -1, SystemEffectType::none);
+    EXPECT_EQ(log.stats.back(), std::make_pair(kAtk + 2, kHp - 1));
+
+    unit.AddSleepBuff(1);
+    ASSERT_FALSE(log.sleeping.empty());
+    EXPECT_TRUE(log.sleeping.back());
+    const int redraws = log.buffRedraws;
+    unit.DrawBuffUI();
+    EXPECT_EQ(log.buffRedraws, redraws + 1);
+
+    unit.statManager->AddHP(nullptr, -kHp, SystemEffectType::none);
+    EXPECT_TRUE(unit.bDead);
+    EXPECT_EQ(log.hides, 1);
+}
+
+// Without a view of its own the unit skips what only a view would read; the rules must not notice.
+TEST_F(BoardUnitTest, ABareUnitStillSleepsAndDiesByItsStats) {
+    BoardUnit& unit = PlaceUnit(nullptr);
+    unit.AddSleepBuff(1);
+    EXPECT_TRUE(unit.GetSleep());
+    unit.statManager->AddHP(nullptr, -kHp, SystemEffectType::none);
+    EXPECT_TRUE(unit.bDead);
+    EXPECT_TRUE(side->GetZone(CardZoneType::Board)->GetCards().empty());
+}
+
+}  // namespace
