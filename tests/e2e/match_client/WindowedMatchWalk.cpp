@@ -86,7 +86,7 @@ void WindowedMatchWalk::Picture(std::string_view name) {
     mHost.CaptureNextFrame();
     RunFrames(1);
     const std::shared_ptr<engine::Texture> picture = mHost.TakeCapture();
-    char number[8];
+    char number[16];  // room for any int: the compiler checks the format against the whole range
     std::snprintf(number, sizeof number, "%02d-", ++mPictures);
     const std::filesystem::path file = mOptions.picturesDir / (number + std::string(name) + ".png");
     std::string error;

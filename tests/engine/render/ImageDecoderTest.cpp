@@ -48,7 +48,10 @@ protected:
         const auto low = [](int value) { return static_cast<std::uint8_t>(value); };
         Bytes bytes = {0xFF,        0xD8,        0xFF,       0xC0, 0, 11,   8, high(height),
                        low(height), high(width), low(width), 1,    1, 0x11, 0};
-        bytes.insert(bytes.end(), rest.begin(), rest.end());
+        // Appended byte by byte: GCC 12 misreads a range insert into this vector as out of bounds.
+        for (const char byte : rest) {
+            bytes.push_back(static_cast<std::uint8_t>(byte));
+        }
         return bytes;
     }
 };
