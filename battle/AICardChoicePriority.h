@@ -25,6 +25,6 @@ public:
 private:
     TargetSelection mSelection;
     AITargetChoice mTargetChoice;
-    // Reused by the scores of one choice's cards.
+    // Reused by every score this object makes.
     mutable TargetSelection::UnitList mTargets;
 };

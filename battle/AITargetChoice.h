@@ -19,6 +19,6 @@ public:
 
 private:
     const TargetSelection& mSelection;
-    // Reused by the cards of one choice.
+    // Reused by every target this object finds.
     mutable TargetSelection::UnitList mClickRange;
 };
