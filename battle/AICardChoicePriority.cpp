@@ -26,19 +26,20 @@ float AICardChoicePriority::GetAICardChoicePriorityPoint(const RuntimeCard& sCar
         }
         point = AITargetPriority::UnitStrength(row->table.atk, row->table.hp);
     }
-    UnitBase* chosen = mTargetChoice.FindTarget(sCard, *row);
+    const TargetSelection::Sides sides = mSelection.SidesOf(sCard);
+    UnitBase* chosen = mTargetChoice.FindTarget(sides, *row);
     TargetSelection::UnitList& targets = mTargets;
     targets.clear();
     if (!row->lSelectCardMagicSystemEffectData.empty()) {
         const SystemEffectData& first = row->lSelectCardMagicSystemEffectData.front();
-        mSelection.FindMagicTarget(sCard, chosen, first, nullptr, targets);
-        point += mEffectPriority.GetAITargetListSystemEffectPriorityPoint(sCard, first, targets);
+        mSelection.FindMagicTarget(sides, sCard, chosen, first, nullptr, targets);
+        point += AIEffectPriority::GetAITargetListSystemEffectPriorityPoint(sides.own, first, targets);
     }
     for (const SystemEffectData& used : row->lUsedCardSystemEffectData) {
         // The list is its own first-effect list and is emptied before it is read: an effect aimed at the
         // select effect's targets is scored on none.
-        mSelection.FindMagicTarget(sCard, chosen, used, &targets, targets);
-        point += mEffectPriority.GetAITargetListSystemEffectPriorityPoint(sCard, used, targets);
+        mSelection.FindMagicTarget(sides, sCard, chosen, used, &targets, targets);
+        point += AIEffectPriority::GetAITargetListSystemEffectPriorityPoint(sides.own, used, targets);
     }
     return point;
 }

@@ -14,7 +14,7 @@ class ISystemEffectBattle;
 class AICardChoicePriority {
 public:
     explicit AICardChoicePriority(ISystemEffectBattle& battle)
-        : mSelection(battle), mTargetChoice(mSelection), mEffectPriority(battle) {}
+        : mSelection(battle), mTargetChoice(mSelection) {}
     // The target choice observes this object's own target selection.
     AICardChoicePriority(const AICardChoicePriority&) = delete;
     AICardChoicePriority& operator=(const AICardChoicePriority&) = delete;
@@ -25,7 +25,6 @@ public:
 private:
     TargetSelection mSelection;
     AITargetChoice mTargetChoice;
-    AIEffectPriority mEffectPriority;
-    // Reused by the scores of one choice's cards.
+    // Reused by every score this object makes.
     mutable TargetSelection::UnitList mTargets;
 };

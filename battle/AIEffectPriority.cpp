@@ -28,13 +28,15 @@ bool IsOnTeam(const UnitBase* target, bool ownTeam) {
 float AIEffectPriority::GetAITargetListSystemEffectPriorityPoint(const RuntimeCard& sCard,
                                                                  const SystemEffectData& sEffectData,
                                                                  const UnitList& lTarget) const {
-    const auto row = BattleTables::FindSystemEffect(sEffectData.eSystemEffectType);
-    if (!row || row->index == 0) {
-        return 0;
-    }
     const auto owner = sCard.GetOwnerPlayer();
-    const Duelframe::Player* own = mBattle.GetPlayer(owner.get());
-    if (!own) {
+    return GetAITargetListSystemEffectPriorityPoint(mBattle.GetPlayer(owner.get()), sEffectData, lTarget);
+}
+
+float AIEffectPriority::GetAITargetListSystemEffectPriorityPoint(const Duelframe::Player* own,
+                                                                 const SystemEffectData& sEffectData,
+                                                                 const UnitList& lTarget) {
+    const auto row = BattleTables::FindSystemEffect(sEffectData.eSystemEffectType);
+    if (!row || row->index == 0 || !own) {
         return 0;
     }
     float point = 0;
@@ -52,21 +54,20 @@ float AIEffectPriority::GetAITargetListSystemEffectPriorityPoint(const RuntimeCa
             point = own->CheckCondition_ManaUp_SystemEffect(sEffectData.nValue1) ? row->aiBase : 0.0f;
             break;
         default:
-            point = TargetsPoint(sCard, sEffectData, lTarget);
+            // The side was found by the card's owner, so its record's team is the card's.
+            point = TargetsPoint(own->playerInfo && own->playerInfo->isMyteam, *row, sEffectData, lTarget);
             break;
     }
     return std::max(0.0f, point);
 }
 
-float AIEffectPriority::TargetsPoint(const RuntimeCard& sCard, const SystemEffectData& sEffectData,
-                                     const UnitList& lTarget) const {
-    const auto owner = sCard.GetOwnerPlayer();
-    const bool ownTeam = owner && owner->isMyteam;
+float AIEffectPriority::TargetsPoint(bool ownTeam, const SystemEffectTable& row,
+                                     const SystemEffectData& sEffectData, const UnitList& lTarget) {
     float ownSum = 0;
     float enemySum = 0;
     for (const UnitBase* target : lTarget) {
         const float point =
-            target ? AITargetPriority::GetAITargetSystemEffectPriorityPoint(sEffectData, *target) : 0;
+            target ? AITargetPriority::GetAITargetSystemEffectPriorityPoint(&row, sEffectData, *target) : 0;
         (IsOnTeam(target, ownTeam) == ownTeam ? ownSum : enemySum) += point;
     }
     switch (static_cast<SystemEffectAIType>(sEffectData.nAICalculateType)) {

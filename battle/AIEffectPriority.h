@@ -6,7 +6,11 @@
 #include "tables/SystemEffectData.h"
 
 class ISystemEffectBattle;
+struct SystemEffectTable;
 class UnitBase;
+namespace Duelframe {
+class Player;
+}
 
 // The computer player's worth of one effect record of a card on the objects it would hit, by the record's
 // calculation type: a summon by the units that fit, a draw or mana effect by its row's base worth when the
@@ -20,10 +24,14 @@ public:
     float GetAITargetListSystemEffectPriorityPoint(const RuntimeCard& sCard,
                                                    const SystemEffectData& sEffectData,
                                                    const UnitList& lTarget) const;
+    // As above with the card owner's side already found (null when the battle has none).
+    static float GetAITargetListSystemEffectPriorityPoint(const Duelframe::Player* own,
+                                                          const SystemEffectData& sEffectData,
+                                                          const UnitList& lTarget);
 
 private:
-    float TargetsPoint(const RuntimeCard& sCard, const SystemEffectData& sEffectData,
-                       const UnitList& lTarget) const;
+    static float TargetsPoint(bool ownTeam, const SystemEffectTable& row, const SystemEffectData& sEffectData,
+                              const UnitList& lTarget);
 
     const ISystemEffectBattle& mBattle;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/AICardChoicePriority.h"
 #include "battle/AITargetChoice.h"
 #include "battle/BattleTables.h"
 #include "battle/EffectTargetKinds.h"
@@ -89,9 +88,16 @@ engine::Routine AIPlayer::PerformMove(engine::Ref<Player> side) {
     }
 }
 
+const AICardChoicePriority& AIPlayer::Scoring() const {
+    if (!mScoring) {
+        mScoring.emplace(mDriver.GetSystemEffectBattle());
+    }
+    return *mScoring;
+}
+
 RuntimeCardPtr AIPlayer::ChooseCard(const Player& side) const {
     const std::int32_t mana = ManaOf(side);
-    const AICardChoicePriority scoring(mDriver.GetSystemEffectBattle());
+    const AICardChoicePriority& scoring = Scoring();
     RuntimeCardPtr best;
     float bestPoint = 0;
     // Scoring reads the battle and changes nothing, so the hand is read in place.
@@ -116,11 +122,9 @@ bool AIPlayer::TryToPlayCard(Player& side, const RuntimeCardPtr& card) {
     if (!row) {
         return false;
     }
-    ISystemEffectBattle& battle = mDriver.GetSystemEffectBattle();
     switch (row->table.type) {
         case CardType::magic: {
-            const TargetSelection selection(battle);
-            UnitBase* target = AITargetChoice(selection).FindTarget(*card, *row);
+            UnitBase* target = Scoring().GetTargetChoice().FindTarget(*card, *row);
             return mDriver.UseMagicCard(side, card, target);
         }
         case CardType::unit: {
@@ -128,7 +132,9 @@ bool AIPlayer::TryToPlayCard(Player& side, const RuntimeCardPtr& card) {
                 BattleTables::GetSystemConf().slotMax) {
                 return false;
             }
-            const BoardSlot* slot = battle.GetTouchPointManager().FindRandomEmptySpawnPoint(side.isMyteam, 0);
+            const BoardSlot* slot =
+                mDriver.GetSystemEffectBattle().GetTouchPointManager().FindRandomEmptySpawnPoint(
+                    side.isMyteam, 0);
             return slot && mDriver.PlayCardAction(side, card, *slot);
         }
         default:

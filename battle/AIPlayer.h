@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "battle/AICardChoicePriority.h"
 #include "battle/ISideTurnHooks.h"
 #include "battle/RuntimeCard.h"
 #include "engine/core/Ref.h"
@@ -41,8 +44,12 @@ public:
 private:
     engine::Routine RunLogic(engine::Ref<Duelframe::Player> side);
     engine::Routine PerformMove(engine::Ref<Duelframe::Player> side);
+    // Made on first use and kept, with its scratch lists, for every later choice: the driver's battle is
+    // the same object for as long as the driver lives.
+    const AICardChoicePriority& Scoring() const;
 
     IAIPlayerDriver& mDriver;
+    mutable std::optional<AICardChoicePriority> mScoring;
     engine::Ref<Duelframe::Player> mRunningOn;
     engine::RoutineHandle mRoutine;
 };

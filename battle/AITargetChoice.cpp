@@ -1,15 +1,26 @@
 #include "battle/AITargetChoice.h"
 
 #include "battle/AITargetPriority.h"
+#include "battle/BattleTables.h"
 
 UnitBase* AITargetChoice::FindTarget(const RuntimeCard& sCard, const CardWappingTable& row) const {
+    return row.lSelectCardMagicSystemEffectData.empty() ? nullptr
+                                                        : FindTarget(mSelection.SidesOf(sCard), row);
+}
+
+UnitBase* AITargetChoice::FindTarget(const TargetSelection::Sides& sides, const CardWappingTable& row) const {
     if (row.lSelectCardMagicSystemEffectData.empty()) {
         return nullptr;
     }
+    const SystemEffectData& first = row.lSelectCardMagicSystemEffectData.front();
+    // Every candidate is scored on the same record: its row is looked up once.
+    const SystemEffectTable* effectRow = BattleTables::FindSystemEffect(first.eSystemEffectType);
     TargetSelection::UnitList& clickRange = mClickRange;
     clickRange.clear();
-    mSelection.AutoFindMagicTargetClickRange(row.eTargetRangeType, sCard,
-                                             row.lSelectCardMagicSystemEffectData.front(), clickRange,
-                                             &AITargetPriority::GetAITargetSystemEffectPriorityPoint);
+    mSelection.AutoFindMagicTargetClickRange(
+        sides, row.eTargetRangeType, first, clickRange,
+        [effectRow](const SystemEffectData& sEffectData, const UnitBase& candidate) {
+            return AITargetPriority::GetAITargetSystemEffectPriorityPoint(effectRow, sEffectData, candidate);
+        });
     return clickRange.empty() ? nullptr : clickRange.front();
 }

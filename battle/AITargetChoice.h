@@ -14,9 +14,11 @@ public:
     explicit AITargetChoice(const TargetSelection& selection) : mSelection(selection) {}
 
     UnitBase* FindTarget(const RuntimeCard& sCard, const CardWappingTable& row) const;
+    // As above with the card owner's sides already found.
+    UnitBase* FindTarget(const TargetSelection::Sides& sides, const CardWappingTable& row) const;
 
 private:
     const TargetSelection& mSelection;
-    // Reused by the cards of one choice.
+    // Reused by every target this object finds.
     mutable TargetSelection::UnitList mClickRange;
 };

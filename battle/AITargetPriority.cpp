@@ -13,7 +13,13 @@ float AITargetPriority::UnitStrength(double atk, double hp) {
 
 float AITargetPriority::GetAITargetSystemEffectPriorityPoint(const SystemEffectData& sEffectData,
                                                              const UnitBase& target) {
-    const auto row = BattleTables::FindSystemEffect(sEffectData.eSystemEffectType);
+    return GetAITargetSystemEffectPriorityPoint(BattleTables::FindSystemEffect(sEffectData.eSystemEffectType),
+                                                sEffectData, target);
+}
+
+float AITargetPriority::GetAITargetSystemEffectPriorityPoint(const SystemEffectTable* row,
+                                                             const SystemEffectData& sEffectData,
+                                                             const UnitBase& target) {
     if (!row || !IsDefinedStatType(row->aiRef)) {
         return 0;
     }

@@ -2,6 +2,7 @@
 
 #include "tables/SystemEffectData.h"
 
+struct SystemEffectTable;
 class UnitBase;
 
 // The computer player's worth of one effect record on one object: only the part of the change that the
@@ -10,6 +11,10 @@ class UnitBase;
 class AITargetPriority {
 public:
     static float GetAITargetSystemEffectPriorityPoint(const SystemEffectData& sEffectData,
+                                                      const UnitBase& target);
+    // As above with the record's effect row already looked up (null when the table has none).
+    static float GetAITargetSystemEffectPriorityPoint(const SystemEffectTable* row,
+                                                      const SystemEffectData& sEffectData,
                                                       const UnitBase& target);
     // The strength of a card or unit of that attack and those hit points. Rows with a negative value score
     // the size of the product rather than no number at all.

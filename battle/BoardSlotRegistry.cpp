@@ -1,7 +1,8 @@
 #include "battle/BoardSlotRegistry.h"
 
+#include <algorithm>
+
 #include "battle/RandomSyncReader.h"
-#include "engine/core/SmallObjectPool.h"
 
 void BoardSlotRegistry::BuildStandardLayout(std::int32_t slotMax) {
     for (const bool team : {true, false}) {
@@ -54,20 +55,25 @@ void BoardSlotRegistry::RemoveUnitBaseOnSpawnPoint(const UnitBase& removeUnitBas
 }
 
 BoardSlot* BoardSlotRegistry::FindRandomEmptySpawnPoint(bool bMyTeam, std::int32_t randomSeedOffset) {
-    engine::PooledVector<BoardSlot*> empty;
-    for (BoardSlot& slot : lUIUnitTouchPointList) {
-        // A destroyed unit's handle reads as null, so its slot counts as empty.
-        if (slot.bIsMyTeam == bMyTeam && !slot.currentOnUnitBaseObject) {
-            empty.push_back(&slot);
-        }
-    }
-    if (empty.empty()) {
+    // A destroyed unit's handle reads as null, so its slot counts as empty.
+    const auto isEmpty = [bMyTeam](const BoardSlot& slot) {
+        return slot.bIsMyTeam == bMyTeam && !slot.currentOnUnitBaseObject;
+    };
+    const auto count = static_cast<std::int32_t>(
+        std::count_if(lUIUnitTouchPointList.begin(), lUIUnitTouchPointList.end(), isEmpty));
+    if (count == 0) {
         return nullptr;
     }
     const std::int32_t value = mRandom.GetRandomSeedValue(RandomSeedType::Basic, randomSeedOffset, 0);
-    const auto count = static_cast<std::int32_t>(empty.size());
     // A negative table value must still name a slot.
-    return empty[static_cast<std::size_t>(((value % count) + count) % count)];
+    std::int32_t pick = ((value % count) + count) % count;
+    // The empty slots are counted again rather than listed: this runs on every summon and unit play.
+    for (BoardSlot& slot : lUIUnitTouchPointList) {
+        if (isEmpty(slot) && pick-- == 0) {
+            return &slot;
+        }
+    }
+    return nullptr;
 }
 
 std::int32_t BoardSlotRegistry::FindUnitTouchPointIndex(bool bMyTeam, const UnitBase* sFindUnitBase) const {

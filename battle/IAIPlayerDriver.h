@@ -20,7 +20,8 @@ public:
     virtual bool IsPlayStatusOnTheClock() const { return true; }
     // Ends that side's turn; the computer's routine stops with it.
     virtual void SendTurnEnd(UnitBase* sUnitBase) = 0;
-    // The battle state that the scoring and the target choice read.
+    // The battle state that the scoring and the target choice read: the same object for as long as the
+    // driver lives.
     virtual ISystemEffectBattle& GetSystemEffectBattle() = 0;
 
     // Executes the side's play-card action of a unit card onto that board slot, the path a local player's

@@ -8,6 +8,7 @@
 #include "battle/EffectTargetKinds.h"
 #include "battle/ISystemEffectBattle.h"
 #include "battle/RandomSyncReader.h"
+#include "engine/core/SmallObjectPool.h"
 
 using Duelframe::Player;
 using EffectTargetKinds::AsBoardUnit;
@@ -42,8 +43,8 @@ void AddSide(Player* side, TargetSelection::UnitList& list) {
 
 // An insertion sort: the lists hold a board's worth of objects, and std::stable_sort would allocate its
 // buffer on every call.
-void StableSortByKey(TargetSelection::UnitList::iterator first, TargetSelection::UnitList::iterator last,
-                     bool ascending) {
+template <class Iterator>
+void StableSortByKey(Iterator first, Iterator last, bool ascending) {
     const auto before = [ascending](const UnitBase* left, const UnitBase* right) {
         return ascending ? left->tempBufferPriorityPoint < right->tempBufferPriorityPoint
                          : left->tempBufferPriorityPoint > right->tempBufferPriorityPoint;
@@ -58,7 +59,8 @@ void StableSortByKey(TargetSelection::UnitList::iterator first, TargetSelection:
     }
 }
 
-void StableSortByKey(TargetSelection::UnitList& list, bool ascending) {
+template <class List>
+void StableSortByKey(List& list, bool ascending) {
     StableSortByKey(list.begin(), list.end(), ascending);
 }
 
@@ -109,6 +111,20 @@ float AttackKey(const UnitBase& candidate, TargetAIType type) {
 
 }  // namespace
 
+TargetSelection::Sides TargetSelection::SidesOf(const RuntimeCard& sCard) const {
+    const auto owner = sCard.GetOwnerPlayer();
+    Sides sides;
+    for (Player* side : mBattle.GetPlayers()) {
+        if (side) {
+            Player*& slot = side->playerInfo == owner ? sides.own : sides.other;
+            if (!slot) {
+                slot = side;
+            }
+        }
+    }
+    return sides;
+}
+
 std::int32_t TargetSelection::SlotOf(const UnitBase& unit) const {
     return mBattle.GetTouchPointManager().FindUnitTouchPointIndex(unit.isMyteam, &unit);
 }
@@ -116,14 +132,13 @@ std::int32_t TargetSelection::SlotOf(const UnitBase& unit) const {
 void TargetSelection::FindMagicTargetClickRange(TargetRangeType eMagicTargetRangeType,
                                                 const RuntimeCard& sCard, UnitList& lTargetObject) const {
     lTargetObject.clear();
-    AddClickRange(eMagicTargetRangeType, sCard, lTargetObject);
+    AddClickRange(SidesOf(sCard), eMagicTargetRangeType, lTargetObject);
 }
 
-void TargetSelection::AddClickRange(TargetRangeType eMagicTargetRangeType, const RuntimeCard& sCard,
-                                    UnitList& lTargetObject) const {
-    const auto owner = sCard.GetOwnerPlayer();
-    Player* own = mBattle.GetPlayer(owner.get());
-    Player* other = mBattle.GetOponentPlayer(owner.get());
+void TargetSelection::AddClickRange(const Sides& sides, TargetRangeType eMagicTargetRangeType,
+                                    UnitList& lTargetObject) {
+    Player* own = sides.own;
+    Player* other = sides.other;
     switch (eMagicTargetRangeType) {
         case TargetRangeType::MyTeam_Unit:
             AddUnits(own, lTargetObject);
@@ -168,12 +183,18 @@ void TargetSelection::AutoFindMagicTargetClickRange(TargetRangeType eMagicTarget
                                                     const RuntimeCard& sCard,
                                                     const SystemEffectData& sEffectData,
                                                     UnitList& lTargetObject, const TargetScore& score) const {
+    AutoFindMagicTargetClickRange(SidesOf(sCard), eMagicTargetRangeType, sEffectData, lTargetObject, score);
+}
+
+void TargetSelection::AutoFindMagicTargetClickRange(const Sides& sides, TargetRangeType eMagicTargetRangeType,
+                                                    const SystemEffectData& sEffectData,
+                                                    UnitList& lTargetObject, const TargetScore& score) const {
     if (sEffectData.nTargetCount <= 0 || sEffectData.eSkillTargetType != TargetType::Target) {
         return;
     }
     // The range is ranked behind what the list already holds, then cut to the count.
     const std::size_t start = lTargetObject.size();
-    AddClickRange(eMagicTargetRangeType, sCard, lTargetObject);
+    AddClickRange(sides, eMagicTargetRangeType, lTargetObject);
     const auto range = lTargetObject.begin() + static_cast<std::ptrdiff_t>(start);
     for (auto candidate = range; candidate != lTargetObject.end(); ++candidate) {
         (*candidate)->tempBufferPriorityPoint = score ? score(sEffectData, **candidate) : 0.0f;
@@ -209,12 +230,11 @@ void TargetSelection::AddNeighbours(UnitBase& sTarget, UnitList& candidates) con
     }
 }
 
-void TargetSelection::AddMagicTargetCandidates(const RuntimeCard& sAttackerCard, UnitBase* sTarget,
-                                               const SystemEffectData& sEffectData, const UnitList* lDefender,
-                                               UnitList& candidates) const {
-    const auto owner = sAttackerCard.GetOwnerPlayer();
-    Player* attackerSide = mBattle.GetPlayer(owner.get());
-    Player* opposing = mBattle.GetOponentPlayer(owner.get());
+void TargetSelection::AddMagicTargetCandidates(const Sides& sides, const RuntimeCard& sAttackerCard,
+                                               UnitBase* sTarget, const SystemEffectData& sEffectData,
+                                               const UnitList* lDefender, UnitList& candidates) const {
+    Player* attackerSide = sides.own;
+    Player* opposing = sides.other;
     Player* targetSide = nullptr;
     if (sTarget && attackerSide) {
         targetSide = sTarget->isMyteam == attackerSide->isMyteam ? attackerSide : opposing;
@@ -315,6 +335,12 @@ void TargetSelection::AddMagicTargetCandidates(const RuntimeCard& sAttackerCard,
 void TargetSelection::FindMagicTarget(const RuntimeCard& sAttackerCard, UnitBase* sTarget,
                                       const SystemEffectData& sEffectData, const UnitList* lDefender,
                                       UnitList& lTargetObject) const {
+    FindMagicTarget(SidesOf(sAttackerCard), sAttackerCard, sTarget, sEffectData, lDefender, lTargetObject);
+}
+
+void TargetSelection::FindMagicTarget(const Sides& sides, const RuntimeCard& sAttackerCard, UnitBase* sTarget,
+                                      const SystemEffectData& sEffectData, const UnitList* lDefender,
+                                      UnitList& lTargetObject) const {
     // The list is emptied first: a defender list that is this list itself gives no candidates.
     lTargetObject.clear();
     if (sEffectData.nTargetCount < 1) {
@@ -322,7 +348,7 @@ void TargetSelection::FindMagicTarget(const RuntimeCard& sAttackerCard, UnitBase
     }
     // The candidates are gathered in the list itself and narrowed there, so that its buffer is reused.
     UnitList& candidates = lTargetObject;
-    AddMagicTargetCandidates(sAttackerCard, sTarget, sEffectData, lDefender, candidates);
+    AddMagicTargetCandidates(sides, sAttackerCard, sTarget, sEffectData, lDefender, candidates);
     if (candidates.empty()) {
         return;
     }
@@ -385,7 +411,8 @@ UnitBase* TargetSelection::FindUnitAttackTarget(BoardUnitBase& sBoardUnit) const
     const auto stats = EffectTargetKinds::StatsOf(sBoardUnit);
     const bool confused = stats && stats->GetStatValue(StatType::Confuse) >= 1;
 
-    UnitList candidates;
+    // From the pool: every unit's attack asks, and the list dies with the call.
+    engine::PooledVector<UnitBase*> candidates;
     if (confused) {
         ForEachBoardUnit(*own, [&](BoardUnitBase& unit) {
             if (&unit != &sBoardUnit) {

@@ -10,6 +10,9 @@
 class BoardUnitBase;
 class ISystemEffectBattle;
 class UnitBase;
+namespace Duelframe {
+class Player;
+}
 
 // Who an effect or an attack hits: the objects a card may be aimed at, the computer's choice among them,
 // the targets of one effect record and the object a board unit attacks. Pure look-ups over the two boards:
@@ -21,7 +24,17 @@ public:
     // The computer player's score of an effect on one candidate.
     using TargetScore = std::function<float(const SystemEffectData&, const UnitBase&)>;
 
+    // The card owner's side and the first other side, either null when the battle has none.
+    struct Sides {
+        Duelframe::Player* own = nullptr;
+        Duelframe::Player* other = nullptr;
+    };
+
     explicit TargetSelection(ISystemEffectBattle& battle) : mBattle(battle) {}
+
+    // Both sides from one walk over the battle's sides; a caller asking many questions about one card
+    // resolves them once and passes them to the overloads below.
+    Sides SidesOf(const RuntimeCard& sCard) const;
 
     // Empties the list, then fills it with the objects of the range.
     void FindMagicTargetClickRange(TargetRangeType eMagicTargetRangeType, const RuntimeCard& sCard,
@@ -30,17 +43,23 @@ public:
     void AutoFindMagicTargetClickRange(TargetRangeType eMagicTargetRangeType, const RuntimeCard& sCard,
                                        const SystemEffectData& sEffectData, UnitList& lTargetObject,
                                        const TargetScore& score) const;
+    void AutoFindMagicTargetClickRange(const Sides& sides, TargetRangeType eMagicTargetRangeType,
+                                       const SystemEffectData& sEffectData, UnitList& lTargetObject,
+                                       const TargetScore& score) const;
     // Empties the list, then fills it with the targets of the record; sTarget and lDefender may be null.
     void FindMagicTarget(const RuntimeCard& sAttackerCard, UnitBase* sTarget,
+                         const SystemEffectData& sEffectData, const UnitList* lDefender,
+                         UnitList& lTargetObject) const;
+    void FindMagicTarget(const Sides& sides, const RuntimeCard& sAttackerCard, UnitBase* sTarget,
                          const SystemEffectData& sEffectData, const UnitList* lDefender,
                          UnitList& lTargetObject) const;
     // Null when the unit does not attack.
     UnitBase* FindUnitAttackTarget(BoardUnitBase& sBoardUnit) const;
 
 private:
-    void AddClickRange(TargetRangeType eMagicTargetRangeType, const RuntimeCard& sCard,
-                       UnitList& lTargetObject) const;
-    void AddMagicTargetCandidates(const RuntimeCard& sAttackerCard, UnitBase* sTarget,
+    static void AddClickRange(const Sides& sides, TargetRangeType eMagicTargetRangeType,
+                              UnitList& lTargetObject);
+    void AddMagicTargetCandidates(const Sides& sides, const RuntimeCard& sAttackerCard, UnitBase* sTarget,
                                   const SystemEffectData& sEffectData, const UnitList* lDefender,
                                   UnitList& candidates) const;
     void AddNeighbours(UnitBase& sTarget, UnitList& candidates) const;

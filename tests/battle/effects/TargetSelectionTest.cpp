@@ -217,6 +217,24 @@ TEST_F(TargetSelectionTest, ClickRangesAndTheComputersBestScoredChoice) {
     EXPECT_EQ(chosen.size(), 3u);
 }
 
+// The sides found once for a card must be those that the owner and opponent look-ups give: a card of the
+// other side sees the sides turned round, and a card whose owner is gone has no side of its own and the
+// first side as its opponent.
+TEST_F(TargetSelectionTest, SidesAreSeenFromTheCardsOwner) {
+    const RuntimeCardPtr mine = battle->MakeCard(battle->My(), EffectTestBattle::kMagic);
+    const RuntimeCardPtr theirs = battle->MakeCard(battle->Other(), EffectTestBattle::kMagic);
+    const RuntimeCardPtr ownerless = RuntimeCard::Create();
+    for (const RuntimeCardPtr& card : {mine, theirs, ownerless}) {
+        const auto owner = card->GetOwnerPlayer();
+        const TargetSelection::Sides sides = selection->SidesOf(*card);
+        EXPECT_EQ(sides.own, battle->GetPlayer(owner.get()));
+        EXPECT_EQ(sides.other, battle->GetOponentPlayer(owner.get()));
+    }
+    EXPECT_EQ(selection->SidesOf(*theirs).own, &battle->Other());
+    EXPECT_EQ(selection->SidesOf(*ownerless).own, nullptr);
+    EXPECT_EQ(selection->SidesOf(*ownerless).other, &battle->My());
+}
+
 TEST_F(TargetSelectionTest, AttackTargetsOfConfusedUnitsRangesAndKeys) {
     // Confused and alone: its own side; with a neighbour: that unit, whatever the range.
     BoardUnitBase& confused = battle->PlaceUnit(battle->My(), AttackerCard(0, TargetAIType::HP_Low), 1);
