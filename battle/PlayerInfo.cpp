@@ -2,9 +2,19 @@
 
 namespace Duelframe {
 
-RuntimeZone* PlayerInfo::GetZone(CardZoneType type) const {
-    const auto found = zones.find(type);
-    return found == zones.end() ? nullptr : found->second.get();
+namespace {
+
+constexpr bool ZoneTypesNumberTheirSlots() {
+    for (std::size_t i = 0; i < std::size(kAllCardZoneTypes); ++i) {
+        if (static_cast<std::size_t>(kAllCardZoneTypes[i]) != i) {
+            return false;
+        }
+    }
+    return true;
 }
+
+static_assert(ZoneTypesNumberTheirSlots(), "PlayerInfo::zones is indexed by zone type");
+
+}  // namespace
 
 }  // namespace Duelframe

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <map>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -20,7 +21,11 @@ public:
     PlayerInfo& operator=(const PlayerInfo&) = delete;
 
     // Null when the side has no zone of that type (its set-up stopped early).
-    RuntimeZone* GetZone(CardZoneType type) const;
+    RuntimeZone* GetZone(CardZoneType type) const {
+        // Unsigned, so that a negative type falls outside the table too.
+        const auto slot = static_cast<std::size_t>(static_cast<std::uint32_t>(type));
+        return slot < zones.size() ? zones[slot].get() : nullptr;
+    }
     // Hands out the next instance id of a card made for this side.
     std::int32_t TakeCardInstanceId() { return currentCardInstanceId++; }
 
@@ -40,8 +45,8 @@ public:
     bool isFirstAttackTeam = false;
     std::int32_t currentTurnFreeUseCardCount = 0;
     StatManager statManager;
-    // Ordered by zone type, the order in which the zones are created.
-    std::map<CardZoneType, std::unique_ptr<RuntimeZone>> zones;
+    // Indexed by zone type: zones are looked up on every draw, play and sync.
+    std::array<std::unique_ptr<RuntimeZone>, std::size(kAllCardZoneTypes)> zones;
     std::int32_t currentCardInstanceId = 1;
     std::int32_t numTurn = 0;
 };

@@ -31,17 +31,6 @@ void Stat::SetBaseValue(std::int32_t value) {
     }
 }
 
-std::int32_t Stat::GetEffectiveValue() const {
-    const std::int64_t sum = mBaseValue + mModifierSum;
-    if (sum < minValue) {
-        return minValue;
-    }
-    if (sum > maxValue) {
-        return maxValue;
-    }
-    return static_cast<std::int32_t>(sum);
-}
-
 bool Stat::AddModifier(const Modifier& modifier, bool bChangeCondtion_Duration) {
     const bool permanent = modifier.IsPermanent();
     if (!permanent && modifier.duration <= 0) {

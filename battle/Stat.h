@@ -31,7 +31,17 @@ public:
     std::int32_t GetBaseValue() const { return mBaseValue; }
     // Raises onValueChanged(old base, new base) when they differ.
     void SetBaseValue(std::int32_t value);
-    std::int32_t GetEffectiveValue() const;
+    // Inline: the most read number of a battle.
+    std::int32_t GetEffectiveValue() const {
+        const std::int64_t sum = mBaseValue + mModifierSum;
+        if (sum < minValue) {
+            return minValue;
+        }
+        if (sum > maxValue) {
+            return maxValue;
+        }
+        return static_cast<std::int32_t>(sum);
+    }
 
     // False when refused: a buff without turns left, or a buff while another buff stays (see the flag).
     bool AddModifier(const Modifier& modifier, bool bChangeCondtion_Duration);

@@ -63,34 +63,6 @@ void StatManager::ResetStat() {
     mStatSlots = EmptySlots();
 }
 
-const StatPtr* StatManager::FindSlot(StatType type) const {
-    // Unsigned, so that a negative type falls outside the table too.
-    const auto id = static_cast<std::size_t>(static_cast<std::uint32_t>(type));
-    if (id >= mStatSlots.size() || mStatSlots[id] < 0) {
-        return nullptr;
-    }
-    return &mStats[static_cast<std::size_t>(mStatSlots[id])];
-}
-
-Stat* StatManager::FindStat(StatType type) const {
-    const StatPtr* slot = FindSlot(type);
-    return slot ? slot->get() : nullptr;
-}
-
-StatPtr StatManager::GetStat(StatType type) const {
-    const StatPtr* slot = FindSlot(type);
-    return slot ? *slot : nullptr;
-}
-
-std::int32_t StatManager::GetStatValue(StatType type) const {
-    const Stat* stat = FindStat(type);
-    return stat ? stat->GetEffectiveValue() : 0;
-}
-
-std::int32_t StatManager::GetHp() const {
-    return GetStatValue(StatType::HP) + GetStatValue(StatType::Player_ShieldHP);
-}
-
 std::int32_t StatManager::AddStatValue(StatType addStatType, std::int32_t nValue) {
     // Held here: the events below may reset this manager, and the second one is still raised on this stat.
     const StatPtr stat = GetStat(addStatType);

@@ -39,18 +39,27 @@ public:
     // Ignored for null, an undefined type or a type already present.
     void AddStat(Duelframe::StatPtr stat);
     void ReserveStats(std::size_t count) { mStats.reserve(count); }
-    Duelframe::StatPtr GetStat(StatType type) const;
+    Duelframe::StatPtr GetStat(StatType type) const {
+        const Duelframe::StatPtr* slot = FindSlot(type);
+        return slot ? *slot : nullptr;
+    }
     bool HasStat(StatType type) const { return FindStat(type) != nullptr; }
     const std::vector<Duelframe::StatPtr>& GetStats() const { return mStats; }
 
-    std::int32_t GetStatValue(StatType type) const;
+    // Inline, as the reads below: stats are read many times a turn.
+    std::int32_t GetStatValue(StatType type) const {
+        const Duelframe::Stat* stat = FindStat(type);
+        return stat ? stat->GetEffectiveValue() : 0;
+    }
     std::int32_t GetAtk() const { return GetStatValue(StatType::ATK); }
     std::int32_t GetAgi() const { return GetStatValue(StatType::AGI); }
     std::int32_t GetOriginalAgi() const { return GetStatValue(StatType::AGI); }
     std::int32_t GetCost() const { return GetStatValue(StatType::MANA_COST); }
     std::int32_t GetGrade() const { return GetStatValue(StatType::Grade); }
     // Hit points with the shield.
-    std::int32_t GetHp() const;
+    std::int32_t GetHp() const {
+        return GetStatValue(StatType::HP) + GetStatValue(StatType::Player_ShieldHP);
+    }
 
     // Adds to the base within its bounds; returns the size of the change applied (0 without the stat).
     std::int32_t AddStatValue(StatType addStatType, std::int32_t nValue);
@@ -84,7 +93,7 @@ public:
     bool checkUnitCard() const;
 
     std::shared_ptr<RuntimeCard> GetRuntimeCard() const { return mRuntimeCard.lock(); }
-    void SetRuntimeCard(const std::shared_ptr<RuntimeCard>& card) { mRuntimeCard = card; }
+    void SetRuntimeCard(std::weak_ptr<RuntimeCard> card) { mRuntimeCard = std::move(card); }
 
     bool isMyteam = false;
 
@@ -95,12 +104,22 @@ private:
         slots.fill(-1);
         return slots;
     }
-    const Duelframe::StatPtr* FindSlot(StatType type) const;
-    Duelframe::Stat* FindStat(StatType type) const;
+    const Duelframe::StatPtr* FindSlot(StatType type) const {
+        // Unsigned, so that a negative type falls outside the table too.
+        const auto id = static_cast<std::size_t>(static_cast<std::uint32_t>(type));
+        if (id >= mStatSlots.size() || mStatSlots[id] < 0) {
+            return nullptr;
+        }
+        return &mStats[static_cast<std::size_t>(mStatSlots[id])];
+    }
+    Duelframe::Stat* FindStat(StatType type) const {
+        const Duelframe::StatPtr* slot = FindSlot(type);
+        return slot ? slot->get() : nullptr;
+    }
     void ShowText(UIFXAnimationType type, const std::string& text) const;
 
     std::vector<Duelframe::StatPtr> mStats;
-    // Where each stat type sits in mStats, -1 for none: stats are read many times a turn.
+    // Where each stat type sits in mStats, -1 for none.
     std::array<std::int8_t, kStatTypeCount> mStatSlots = EmptySlots();
     std::weak_ptr<RuntimeCard> mRuntimeCard;
     std::shared_ptr<RuntimeCard> mSideCard;  // a side's stand-in card; cards own their managers instead

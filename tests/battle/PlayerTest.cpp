@@ -222,7 +222,9 @@ TEST_F(PlayerTest, SetUpStopsEarlyWithoutAvatarRowOrArrow) {
     Player& rowless = engine::GameObject::Create("rowless").AddComponent<Player>();
     rowless.Bind(host, nullptr);
     rowless.SetInfo(true, 1, 4242, Deck({kCost1}), 1000);
-    EXPECT_TRUE(rowless.playerInfo->zones.empty());
+    for (const CardZoneType type : kAllCardZoneTypes) {
+        EXPECT_EQ(rowless.playerInfo->GetZone(type), nullptr);
+    }
     EXPECT_TRUE(rowless.playerInfo->statManager.GetStats().empty());
 
     auto log = std::make_shared<battle_test::ViewLog>();
