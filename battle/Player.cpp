@@ -86,13 +86,7 @@ void Player::SetInfo(bool bIsMyteam, std::int64_t nUserKey, std::int32_t nPlayer
     if (!avatar) {
         return;
     }
-    const BEConfiguration& conf = BattleTables::GetSystemConf();
-    for (const CardZoneType type : kAllCardZoneTypes) {
-        auto zone = std::make_unique<RuntimeZone>();
-        zone->zoneId = static_cast<std::int32_t>(type);
-        zone->maxCards = conf.maxCard;
-        info.zones[static_cast<std::size_t>(type)] = std::move(zone);
-    }
+    info.MakeZones(BattleTables::GetSystemConf().maxCard);
 
     const StartingValues start =
         ReadStartingValues(BattleTables::FindStage(mHost->GetCurrentPlayStageIndex()), *avatar,

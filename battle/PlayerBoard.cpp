@@ -1,5 +1,8 @@
 // The board half of a battle side: its units, summons and combat.
 #include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
 
 #include "battle/BattleTables.h"
 #include "battle/BoardSlotRegistry.h"
@@ -16,7 +19,7 @@ namespace Duelframe {
 
 namespace {
 
-constexpr const char* kChipFolder = "VK_Prefabs/Chip/";
+constexpr std::string_view kChipFolder = "VK_Prefabs/Chip/";
 constexpr std::int32_t kImmortalBlockEffect = 100404;
 
 bool IsUnitCard(std::int64_t cardIndex) {
@@ -24,17 +27,31 @@ bool IsUnitCard(std::int64_t cardIndex) {
     return row && row->table.type == CardType::unit;
 }
 
+// Null when the chip has no template.
+engine::GameObject* InstantiateChip(std::string_view chip, engine::GameObject* parent) {
+    // The path is put together on the stack: a unit is made on every summon, mostly without a template.
+    std::array<char, 128> buffer;
+    std::string longPath;
+    std::string_view path;
+    if (kChipFolder.size() + chip.size() <= buffer.size()) {
+        const auto end = std::copy(chip.begin(), chip.end(),
+                                   std::copy(kChipFolder.begin(), kChipFolder.end(), buffer.begin()));
+        path = std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.begin()));
+    } else {
+        longPath = std::string(kChipFolder) + std::string(chip);
+        path = longPath;
+    }
+    return engine::Resources::HasTemplate(path) ? engine::Instantiate(path, parent) : nullptr;
+}
+
 BoardUnit& MakeUnitObject(engine::GameObject* parent, const std::string& chip) {
-    const std::string path = kChipFolder + chip;
-    engine::GameObject* object = nullptr;
-    if (!chip.empty() && engine::Resources::HasTemplate(path)) {
-        object = engine::Instantiate(path, parent);
+    if (!chip.empty()) {
+        if (engine::GameObject* object = InstantiateChip(chip, parent)) {
+            return object->GetOrAddComponent<BoardUnit>();
+        }
     }
-    if (!object) {
-        // Headless, or a chip without a template: the unit keeps its rules and shows nothing.
-        object = &engine::GameObject::Create(chip.empty() ? "Unit" : chip, parent);
-    }
-    return object->GetOrAddComponent<BoardUnit>();
+    // Headless, or a chip without a template: the unit keeps its rules and shows nothing.
+    return engine::GameObject::Create(chip.empty() ? "Unit" : chip, parent).AddComponent<BoardUnit>();
 }
 
 }  // namespace
@@ -237,10 +254,10 @@ void Player::DeferUnscaledWhileAlive(float seconds, std::function<void(Player&)>
         return;
     }
     battle->Defer(seconds, engine::Pooled([self = engine::Ref<Player>(this), step = std::move(step)] {
-        if (Player* side = self.Get()) {
-            step(*side);
-        }
-    }));
+                      if (Player* side = self.Get()) {
+                          step(*side);
+                      }
+                  }));
 }
 
 }  // namespace Duelframe

@@ -13,8 +13,20 @@ constexpr bool ZoneTypesNumberTheirSlots() {
     return true;
 }
 
-static_assert(ZoneTypesNumberTheirSlots(), "PlayerInfo::zones is indexed by zone type");
+static_assert(ZoneTypesNumberTheirSlots(), "the zones are indexed by zone type");
 
 }  // namespace
+
+void PlayerInfo::MakeZones(std::int32_t maxCards) {
+    if (mZonesMade) {
+        return;
+    }
+    for (const CardZoneType type : kAllCardZoneTypes) {
+        RuntimeZone& zone = mZones[static_cast<std::size_t>(type)];
+        zone.zoneId = static_cast<std::int32_t>(type);
+        zone.maxCards = maxCards;
+    }
+    mZonesMade = true;
+}
 
 }  // namespace Duelframe

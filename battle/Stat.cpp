@@ -8,7 +8,7 @@ namespace Duelframe {
 
 namespace {
 
-Modifier* FirstBuff(std::vector<Modifier>& modifiers) {
+Modifier* FirstBuff(Stat::ModifierList& modifiers) {
     auto found =
         std::find_if(modifiers.begin(), modifiers.end(), [](const Modifier& m) { return !m.IsPermanent(); });
     return found == modifiers.end() ? nullptr : &*found;

@@ -216,7 +216,7 @@ bool StatManager::SpendBuffTurn(BuffDecreaseTimingType eDecreaseTimingType) {
                      [](const StatPtr& stat) { return !stat->GetModifiers().empty(); })) {
         return false;
     }
-    const std::vector<StatPtr> stats = mStats;
+    const StatList stats = mStats;
     bool spent = false;
     for (const StatPtr& stat : stats) {
         spent = stat->SpendBuffTurn(eDecreaseTimingType) || spent;

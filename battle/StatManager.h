@@ -10,6 +10,7 @@
 #include "battle/Stat.h"
 #include "battle/StatType.h"
 #include "battle/UIFXAnimationType.h"
+#include "engine/core/SmallObjectPool.h"
 #include "tables/TableEnums.h"
 
 class RuntimeCard;
@@ -26,6 +27,9 @@ class PlayerInfo;
 // stay valid to the end.
 class StatManager {
 public:
+    // From the small-object pool: every card's manager holds one list.
+    using StatList = engine::PooledVector<Duelframe::StatPtr>;
+
     StatManager() = default;
     // A shared manager from the small-object pool, as every card of a battle holds one.
     static std::shared_ptr<StatManager> Create();
@@ -44,7 +48,7 @@ public:
         return slot ? *slot : nullptr;
     }
     bool HasStat(StatType type) const { return FindStat(type) != nullptr; }
-    const std::vector<Duelframe::StatPtr>& GetStats() const { return mStats; }
+    const StatList& GetStats() const { return mStats; }
 
     // Inline, as the reads below: stats are read many times a turn.
     std::int32_t GetStatValue(StatType type) const {
@@ -118,7 +122,7 @@ private:
     }
     void ShowText(UIFXAnimationType type, const std::string& text) const;
 
-    std::vector<Duelframe::StatPtr> mStats;
+    StatList mStats;
     // Where each stat type sits in mStats, -1 for none.
     std::array<std::int8_t, kStatTypeCount> mStatSlots = EmptySlots();
     std::weak_ptr<RuntimeCard> mRuntimeCard;
