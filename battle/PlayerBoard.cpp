@@ -13,7 +13,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
-#include "engine/core/SmallObjectPool.h"
 
 namespace Duelframe {
 
@@ -140,13 +139,13 @@ void Player::MakeUnitList(float delay, std::vector<RuntimeCardPtr> cardList) {
     if (cardList.empty()) {
         return;
     }
-    DeferWhileAlive(delay, engine::Pooled([cards = std::move(cardList)](Player& side) {
-                        for (std::size_t i = 0; i < cards.size(); ++i) {
-                            if (!side.MakeUnit(cards[i], static_cast<std::int32_t>(i), false)) {
-                                return;
-                            }
-                        }
-                    }));
+    DeferWhileAlive(delay, [cards = std::move(cardList)](Player& side) {
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            if (!side.MakeUnit(cards[i], static_cast<std::int32_t>(i), false)) {
+                return;
+            }
+        }
+    });
 }
 
 bool Player::checkAllBoardUnitUsedTurn(const UnitBase* passBoardUnit) const {
@@ -244,20 +243,10 @@ void Player::OnEndTurn() {
     UpdateHandCardsHighlight();
 }
 
-void Player::DeferWhileAlive(float delay, std::function<void(Player&)> step) {
-    DeferUnscaledWhileAlive(mHost->CalcurateModeDelay(delay, false), std::move(step));
-}
-
-void Player::DeferUnscaledWhileAlive(float seconds, std::function<void(Player&)> step) {
-    ISystemEffectBattle* battle = mHost->GetSystemEffectBattle();
-    if (!battle) {
-        return;
+void Player::DeferOnBattleClock(float seconds, std::function<void()> step) {
+    if (ISystemEffectBattle* battle = mHost->GetSystemEffectBattle()) {
+        battle->Defer(seconds, std::move(step));
     }
-    battle->Defer(seconds, engine::Pooled([self = engine::Ref<Player>(this), step = std::move(step)] {
-                      if (Player* side = self.Get()) {
-                          step(*side);
-                      }
-                  }));
 }
 
 }  // namespace Duelframe

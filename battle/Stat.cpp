@@ -79,6 +79,9 @@ std::int32_t Stat::GetBuffCount(bool bAll, bool isGood) const {
 }
 
 bool Stat::SpendBuffTurn(BuffDecreaseTimingType eDecreaseTimingType) {
+    if (mModifiers.empty()) {
+        return false;
+    }
     const std::int32_t old = GetEffectiveValue();
     bool matched = false;
     // One pass: spend, and keep what has not expired, in list order.

@@ -43,14 +43,10 @@ public:
     // Ignored for null, an undefined type or a type already present.
     void AddStat(Duelframe::StatPtr stat);
     void ReserveStats(std::size_t count) { mStats.reserve(count); }
-    Duelframe::StatPtr GetStat(StatType type) const {
-        const Duelframe::StatPtr* slot = FindSlot(type);
-        return slot ? *slot : nullptr;
-    }
+    Duelframe::StatPtr GetStat(StatType type) const;
     bool HasStat(StatType type) const { return FindStat(type) != nullptr; }
     const StatList& GetStats() const { return mStats; }
 
-    // Inline, as the reads below: stats are read many times a turn.
     std::int32_t GetStatValue(StatType type) const {
         const Duelframe::Stat* stat = FindStat(type);
         return stat ? stat->GetEffectiveValue() : 0;
@@ -103,28 +99,16 @@ public:
 
 private:
     static constexpr std::size_t kStatTypeCount = static_cast<std::size_t>(StatType::Player_ShieldHP) + 1;
-    static constexpr std::array<std::int8_t, kStatTypeCount> EmptySlots() {
-        std::array<std::int8_t, kStatTypeCount> slots{};
-        slots.fill(-1);
-        return slots;
-    }
-    const Duelframe::StatPtr* FindSlot(StatType type) const {
+    Duelframe::Stat* FindStat(StatType type) const {
         // Unsigned, so that a negative type falls outside the table too.
         const auto id = static_cast<std::size_t>(static_cast<std::uint32_t>(type));
-        if (id >= mStatSlots.size() || mStatSlots[id] < 0) {
-            return nullptr;
-        }
-        return &mStats[static_cast<std::size_t>(mStatSlots[id])];
-    }
-    Duelframe::Stat* FindStat(StatType type) const {
-        const Duelframe::StatPtr* slot = FindSlot(type);
-        return slot ? slot->get() : nullptr;
+        return id < mStatByType.size() ? mStatByType[id] : nullptr;
     }
     void ShowText(UIFXAnimationType type, const std::string& text) const;
 
     StatList mStats;
-    // Where each stat type sits in mStats, -1 for none.
-    std::array<std::int8_t, kStatTypeCount> mStatSlots = EmptySlots();
+    // Each type's stat of mStats, null for none: a read is one index, as stats are read many times a turn.
+    std::array<Duelframe::Stat*, kStatTypeCount> mStatByType{};
     std::weak_ptr<RuntimeCard> mRuntimeCard;
     std::shared_ptr<RuntimeCard> mSideCard;  // a side's stand-in card; cards own their managers instead
 };
