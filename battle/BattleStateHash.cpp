@@ -41,7 +41,11 @@ void BattleStateHash::AddSide(const Duelframe::Player& side) {
     Add(side.maxManaSlot);
     Add(side.shortageDeckCard_CallCount);
     AddTurnObject(side);
-    for (const auto& [type, zone] : info.zones) {
+    for (const CardZoneType type : kAllCardZoneTypes) {
+        const Duelframe::RuntimeZone* zone = info.GetZone(type);
+        if (!zone) {
+            continue;
+        }
         Add(static_cast<std::int64_t>(type));
         for (const RuntimeCardPtr& card : zone->GetCards()) {
             AddCard(*card);

@@ -2,18 +2,10 @@
 
 #include "battle/StoreBattleTables.h"
 
-namespace {
-
-const BattleTables* gInstalledTables = nullptr;
-
-}  // namespace
-
-const BattleTables& BattleTables::Current() {
-    return gInstalledTables ? *gInstalledTables : StoreBattleTables::Get();
-}
+constinit const BattleTables* BattleTables::sCurrent = &StoreBattleTables::kStore;
 
 const BattleTables* BattleTables::Install(const BattleTables* tables) {
-    const BattleTables* previous = gInstalledTables;
-    gInstalledTables = tables;
+    const BattleTables* previous = sCurrent == &StoreBattleTables::kStore ? nullptr : sCurrent;
+    sCurrent = tables ? tables : &StoreBattleTables::kStore;
     return previous;
 }

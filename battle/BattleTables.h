@@ -32,7 +32,11 @@ public:
     static const BEConfiguration& GetSystemConf() { return Current().GetConfiguration(); }
     static std::string GetText(std::int32_t textId) { return Current().GetTextById(textId); }
 
-    static const BattleTables& Current();
+    static const BattleTables& Current() { return *sCurrent; }
     // Returns the previous source; null restores the table store. The caller keeps the object alive.
     static const BattleTables* Install(const BattleTables* tables);
+
+private:
+    // The installed source, else the table store; never null. A plain pointer: every rule reads rows.
+    static const BattleTables* sCurrent;
 };

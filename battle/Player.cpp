@@ -86,13 +86,7 @@ void Player::SetInfo(bool bIsMyteam, std::int64_t nUserKey, std::int32_t nPlayer
     if (!avatar) {
         return;
     }
-    const BEConfiguration& conf = BattleTables::GetSystemConf();
-    for (const CardZoneType type : kAllCardZoneTypes) {
-        auto zone = std::make_unique<RuntimeZone>();
-        zone->zoneId = static_cast<std::int32_t>(type);
-        zone->maxCards = conf.maxCard;
-        info.zones.emplace(type, std::move(zone));
-    }
+    info.MakeZones(BattleTables::GetSystemConf().maxCard);
 
     const StartingValues start =
         ReadStartingValues(BattleTables::FindStage(mHost->GetCurrentPlayStageIndex()), *avatar,
@@ -359,10 +353,13 @@ void Player::UpdateHandCardsHighlight() {
         return;
     }
     const bool local = playerInfo->isMyteam;
-    const bool playStatus = mHost->IsPlayStatus();
+    const bool highlighted = isActivePlayer && local;
+    // Only the local side's cards light up as playable: the other side's costs are not read.
+    const bool canPay = highlighted && ManaStat && mHost->IsPlayStatus();
+    const std::int32_t mana = canPay ? ManaStat->GetEffectiveValue() : 0;
     for (const RuntimeCardPtr& card : hand->GetCards()) {
-        const bool playable = CanPlayCard(*card) && local && playStatus;
-        mView->SetHandCardHighlight(card, isActivePlayer && local, playable);
+        const bool playable = canPay && mana >= card->GetStatManager().GetCost();
+        mView->SetHandCardHighlight(card, highlighted, playable);
     }
 }
 

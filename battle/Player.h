@@ -12,6 +12,7 @@
 #include "battle/UnitBase.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SmallObjectPool.h"
 #include "net/CardData.h"
 #include "tables/CardWappingTable.h"
 #include "tables/EffectDirectionTable.h"
@@ -149,9 +150,23 @@ public:
 
 private:
     // Runs the step on the battle's effect clock after the mode-scaled delay, while this side lives.
-    void DeferWhileAlive(float delay, std::function<void(Player&)> step);
+    template <typename Step>
+    void DeferWhileAlive(float delay, Step step) {
+        DeferUnscaledWhileAlive(mHost->CalcurateModeDelay(delay, false), std::move(step));
+    }
     // Likewise after exactly that many seconds; at once for 0 or less.
-    void DeferUnscaledWhileAlive(float seconds, std::function<void(Player&)> step);
+    template <typename Step>
+    void DeferUnscaledWhileAlive(float seconds, Step step) {
+        // Wrapped once, straight into the clock's own function, which keeps it in the small-object pool.
+        DeferOnBattleClock(seconds,
+                           engine::Pooled([self = engine::Ref<Player>(this), step = std::move(step)] {
+                               if (Player* side = self.Get()) {
+                                   step(*side);
+                               }
+                           }));
+    }
+    // Nothing is run without a battle.
+    void DeferOnBattleClock(float seconds, std::function<void()> step);
     void PayForCard(const RuntimeCard& card);
     bool IsPlayableCard(const RuntimeCard& card) const;
     void PlayPresentation(const RuntimeCardPtr& card, UnitBase* sTarget,

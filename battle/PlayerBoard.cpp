@@ -1,5 +1,8 @@
 // The board half of a battle side: its units, summons and combat.
 #include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
 
 #include "battle/BattleTables.h"
 #include "battle/BoardSlotRegistry.h"
@@ -10,13 +13,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
-#include "engine/core/SmallObjectPool.h"
 
 namespace Duelframe {
 
 namespace {
 
-constexpr const char* kChipFolder = "VK_Prefabs/Chip/";
+constexpr std::string_view kChipFolder = "VK_Prefabs/Chip/";
 constexpr std::int32_t kImmortalBlockEffect = 100404;
 
 bool IsUnitCard(std::int64_t cardIndex) {
@@ -24,17 +26,31 @@ bool IsUnitCard(std::int64_t cardIndex) {
     return row && row->table.type == CardType::unit;
 }
 
+// Null when the chip has no template.
+engine::GameObject* InstantiateChip(std::string_view chip, engine::GameObject* parent) {
+    // The path is put together on the stack: a unit is made on every summon, mostly without a template.
+    std::array<char, 128> buffer;
+    std::string longPath;
+    std::string_view path;
+    if (kChipFolder.size() + chip.size() <= buffer.size()) {
+        const auto end = std::copy(chip.begin(), chip.end(),
+                                   std::copy(kChipFolder.begin(), kChipFolder.end(), buffer.begin()));
+        path = std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.begin()));
+    } else {
+        longPath = std::string(kChipFolder) + std::string(chip);
+        path = longPath;
+    }
+    return engine::Resources::HasTemplate(path) ? engine::Instantiate(path, parent) : nullptr;
+}
+
 BoardUnit& MakeUnitObject(engine::GameObject* parent, const std::string& chip) {
-    const std::string path = kChipFolder + chip;
-    engine::GameObject* object = nullptr;
-    if (!chip.empty() && engine::Resources::HasTemplate(path)) {
-        object = engine::Instantiate(path, parent);
+    if (!chip.empty()) {
+        if (engine::GameObject* object = InstantiateChip(chip, parent)) {
+            return object->GetOrAddComponent<BoardUnit>();
+        }
     }
-    if (!object) {
-        // Headless, or a chip without a template: the unit keeps its rules and shows nothing.
-        object = &engine::GameObject::Create(chip.empty() ? "Unit" : chip, parent);
-    }
-    return object->GetOrAddComponent<BoardUnit>();
+    // Headless, or a chip without a template: the unit keeps its rules and shows nothing.
+    return engine::GameObject::Create(chip.empty() ? "Unit" : chip, parent).AddComponent<BoardUnit>();
 }
 
 }  // namespace
@@ -123,13 +139,13 @@ void Player::MakeUnitList(float delay, std::vector<RuntimeCardPtr> cardList) {
     if (cardList.empty()) {
         return;
     }
-    DeferWhileAlive(delay, engine::Pooled([cards = std::move(cardList)](Player& side) {
-                        for (std::size_t i = 0; i < cards.size(); ++i) {
-                            if (!side.MakeUnit(cards[i], static_cast<std::int32_t>(i), false)) {
-                                return;
-                            }
-                        }
-                    }));
+    DeferWhileAlive(delay, [cards = std::move(cardList)](Player& side) {
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            if (!side.MakeUnit(cards[i], static_cast<std::int32_t>(i), false)) {
+                return;
+            }
+        }
+    });
 }
 
 bool Player::checkAllBoardUnitUsedTurn(const UnitBase* passBoardUnit) const {
@@ -227,20 +243,10 @@ void Player::OnEndTurn() {
     UpdateHandCardsHighlight();
 }
 
-void Player::DeferWhileAlive(float delay, std::function<void(Player&)> step) {
-    DeferUnscaledWhileAlive(mHost->CalcurateModeDelay(delay, false), std::move(step));
-}
-
-void Player::DeferUnscaledWhileAlive(float seconds, std::function<void(Player&)> step) {
-    ISystemEffectBattle* battle = mHost->GetSystemEffectBattle();
-    if (!battle) {
-        return;
+void Player::DeferOnBattleClock(float seconds, std::function<void()> step) {
+    if (ISystemEffectBattle* battle = mHost->GetSystemEffectBattle()) {
+        battle->Defer(seconds, std::move(step));
     }
-    battle->Defer(seconds, engine::Pooled([self = engine::Ref<Player>(this), step = std::move(step)] {
-        if (Player* side = self.Get()) {
-            step(*side);
-        }
-    }));
 }
 
 }  // namespace Duelframe

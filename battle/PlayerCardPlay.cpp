@@ -12,7 +12,6 @@
 #include "battle/SystemEffect.h"
 #include "battle/TargetSelection.h"
 #include "engine/core/Debug.h"
-#include "engine/core/SmallObjectPool.h"
 #include "tables/GameTableManager.h"
 
 namespace Duelframe {
@@ -133,14 +132,14 @@ bool Player::UseUnitCard(BoardSlot& spawnPoint, const RuntimeCardPtr& card) {
     mView->PlayMoveHandCardToBoard(card, spawnPoint, moveTime);
     const float playTime = direction ? direction->s0playTime : 0.0f;
     BoardSlot* slot = &spawnPoint;
-    DeferWhileAlive(moveTime, engine::Pooled([card, slot, playTime](Player& side) {
-                        BoardUnit* unit = side.AddUnitToPlayerBoardZone(card, card, slot);
-                        side.GetZone(CardZoneType::Hand)->RemoveCard(card, true);
-                        const engine::Ref<BoardUnitBase> summoned(unit);
-                        side.DeferWhileAlive(playTime, engine::Pooled([card, summoned](Player& again) {
-                                                 again.RunSystemEffect(card, nullptr, summoned.Get());
-                                             }));
-                    }));
+    DeferWhileAlive(moveTime, [card, slot, playTime](Player& side) {
+        BoardUnit* unit = side.AddUnitToPlayerBoardZone(card, card, slot);
+        side.GetZone(CardZoneType::Hand)->RemoveCard(card, true);
+        const engine::Ref<BoardUnitBase> summoned(unit);
+        side.DeferWhileAlive(playTime, [card, summoned](Player& again) {
+            again.RunSystemEffect(card, nullptr, summoned.Get());
+        });
+    });
     return true;
 }
 
@@ -157,14 +156,13 @@ bool Player::UseMagicCard(const RuntimeCardPtr& card, UnitBase* sTarget) {
     mView->PlayUseCardAnimation(card, useTime);
     const float playTime = direction ? direction->s0playTime : 0.0f;
     const engine::Ref<UnitBase> target(sTarget);
-    DeferWhileAlive(useTime, engine::Pooled([card, target, playTime](Player& side) {
-                        side.GetZone(CardZoneType::Dead)->AddCard(card, false);
-                        side.GetZone(CardZoneType::Hand)->RemoveCard(card, true);
-                        side.DeferWhileAlive(playTime, engine::Pooled([card, target](Player& again) {
-                                                 again.RunSystemEffect(card, target.Get(),
-                                                                       again.GetBoardUnit(card.get()));
-                                             }));
-                    }));
+    DeferWhileAlive(useTime, [card, target, playTime](Player& side) {
+        side.GetZone(CardZoneType::Dead)->AddCard(card, false);
+        side.GetZone(CardZoneType::Hand)->RemoveCard(card, true);
+        side.DeferWhileAlive(playTime, [card, target](Player& again) {
+            again.RunSystemEffect(card, target.Get(), again.GetBoardUnit(card.get()));
+        });
+    });
     return true;
 }
 
@@ -224,9 +222,9 @@ void Player::PlayPresentation(const RuntimeCardPtr& card, UnitBase* sTarget,
     const engine::Ref<UnitBase> target(sTarget);
     HeldTargets held(targets.begin(), targets.end());
     const float hitTiming = direction.hitTiming;
-    DeferWhileAlive(untilHit, engine::Pooled([card, target, held = std::move(held), hitTiming](Player& side) {
-                        side.SelectTargetSystemEffect(hitTiming, card, target.Get(), Alive(held));
-                    }));
+    DeferWhileAlive(untilHit, [card, target, held = std::move(held), hitTiming](Player& side) {
+        side.SelectTargetSystemEffect(hitTiming, card, target.Get(), Alive(held));
+    });
 }
 
 bool Player::SelectTargetSystemEffect(float delayTime, const RuntimeCardPtr& card, UnitBase* sTarget,
@@ -237,7 +235,7 @@ bool Player::SelectTargetSystemEffect(float delayTime, const RuntimeCardPtr& car
     }
     const engine::Ref<UnitBase> target(sTarget);
     HeldTargets held(lPreTarget.begin(), lPreTarget.end());
-    DeferWhileAlive(delayTime, engine::Pooled([card, target, held = std::move(held)](Player& side) {
+    DeferWhileAlive(delayTime, [card, target, held = std::move(held)](Player& side) {
         ISystemEffectBattle* battle = side.mHost->GetSystemEffectBattle();
         const auto row = BattleTables::FindCard(card->cardIndex);
         if (!battle || !row) {
@@ -251,9 +249,9 @@ bool Player::SelectTargetSystemEffect(float delayTime, const RuntimeCardPtr& car
         const auto direction = FindDirection(*row);
         seconds = EditedDelay(direction, &EffectDirectionTable::a1DelayEdit, seconds);
         HeldTargets hit(targets.begin(), targets.end());
-        side.DeferWhileAlive(seconds, engine::Pooled([card, target, hit = std::move(hit)](Player& first) {
+        side.DeferWhileAlive(seconds, [card, target, hit = std::move(hit)](Player& first) {
             const float t2 = first.SystemEffectAfterUsingCard(0, 1, card, target.Get(), Alive(hit));
-            first.DeferWhileAlive(t2, engine::Pooled([card, target, hit](Player& second) {
+            first.DeferWhileAlive(t2, [card, target, hit](Player& second) {
                 const float t3 = second.SystemEffectAfterUsingCard(0, 2, card, target.Get(), Alive(hit));
                 second.DeferWhileAlive(t3, [card](Player& last) {
                     const auto step = last.mHost->OpenCardUseTutorialStep(last, card);
@@ -265,9 +263,9 @@ bool Player::SelectTargetSystemEffect(float delayTime, const RuntimeCardPtr& car
                     last.DeferUnscaledWhileAlive(*step,
                                                  [](Player& end) { end.mHost->StartSystemEffectDeadUnit(); });
                 });
-            }));
-        }));
-    }));
+            });
+        });
+    });
     return true;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <map>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "battle/CardZoneType.h"
 #include "battle/RuntimeZone.h"
@@ -19,8 +21,17 @@ public:
     PlayerInfo(const PlayerInfo&) = delete;
     PlayerInfo& operator=(const PlayerInfo&) = delete;
 
-    // Null when the side has no zone of that type (its set-up stopped early).
-    RuntimeZone* GetZone(CardZoneType type) const;
+    // Makes one zone of each type, empty, once.
+    void MakeZones(std::int32_t maxCards);
+    // Null before the zones are made (the side's set-up stopped early) and for a type that is not a zone.
+    RuntimeZone* GetZone(CardZoneType type) {
+        return const_cast<RuntimeZone*>(std::as_const(*this).GetZone(type));
+    }
+    const RuntimeZone* GetZone(CardZoneType type) const {
+        // Unsigned, so that a negative type falls outside the table too.
+        const auto slot = static_cast<std::size_t>(static_cast<std::uint32_t>(type));
+        return mZonesMade && slot < mZones.size() ? &mZones[slot] : nullptr;
+    }
     // Hands out the next instance id of a card made for this side.
     std::int32_t TakeCardInstanceId() { return currentCardInstanceId++; }
 
@@ -40,10 +51,13 @@ public:
     bool isFirstAttackTeam = false;
     std::int32_t currentTurnFreeUseCardCount = 0;
     StatManager statManager;
-    // Ordered by zone type, the order in which the zones are created.
-    std::map<CardZoneType, std::unique_ptr<RuntimeZone>> zones;
     std::int32_t currentCardInstanceId = 1;
     std::int32_t numTurn = 0;
+
+private:
+    // Held in place and indexed by zone type: zones are looked up on every draw, play and sync.
+    std::array<RuntimeZone, std::size(kAllCardZoneTypes)> mZones;
+    bool mZonesMade = false;
 };
 
 }  // namespace Duelframe

@@ -37,7 +37,10 @@ void RuntimeCard::SetInfo(std::int64_t nCardIndex, std::int32_t nInstanceID, con
         made.mHP = row->table.hp;
         cardData = made;
     }
-    SetInfo(nCardIndex, cardData->mAtk, cardData->mHP, nInstanceID, sOwnerPlayer);
+    cardIndex = nCardIndex;
+    if (sOwnerPlayer) {
+        SetStats(*row, cardData->mAtk, cardData->mHP, nInstanceID, sOwnerPlayer);
+    }
 }
 
 void RuntimeCard::SetInfo(std::int64_t nCardIndex, std::int32_t nAtk, std::int32_t nHP,
@@ -46,20 +49,23 @@ void RuntimeCard::SetInfo(std::int64_t nCardIndex, std::int32_t nAtk, std::int32
     if (!sOwnerPlayer) {
         return;
     }
-    const auto row = BattleTables::FindCard(nCardIndex);
-    if (!row) {
-        return;
+    if (const auto row = BattleTables::FindCard(nCardIndex)) {
+        SetStats(*row, nAtk, nHP, nInstanceID, sOwnerPlayer);
     }
-    statManager->SetRuntimeCard(shared_from_this());
+}
+
+void RuntimeCard::SetStats(const CardWappingTable& row, std::int32_t nAtk, std::int32_t nHP,
+                           std::int32_t nInstanceID, const OwnerPtr& sOwnerPlayer) {
+    statManager->SetRuntimeCard(weak_from_this());
     statManager->isMyteam = sOwnerPlayer->isMyteam;
     ownerPlayer = sOwnerPlayer;
     instanceId = nInstanceID;
-    cardType = row->table.type;
-    baseId = row->table.baseId;
+    cardType = row.table.type;
+    baseId = row.table.baseId;
 
     const bool playable = cardType == CardType::unit || cardType == CardType::magic;
     statManager->ReserveStats(cardType == CardType::unit ? 4 : 1);
-    const std::int32_t cost = row->table.cost;
+    const std::int32_t cost = row.table.cost;
     statManager->AddStat(Stat::Create(static_cast<std::int32_t>(StatType::MANA_COST), cost, 0,
                                       playable ? BattleTables::GetSystemConf().maxMana : kStatMax));
     if (cardType == CardType::unit) {
@@ -67,7 +73,7 @@ void RuntimeCard::SetInfo(std::int64_t nCardIndex, std::int32_t nAtk, std::int32
         statManager->AddStat(Stat::Create(static_cast<std::int32_t>(StatType::ATK), nAtk, 1, kStatMax));
         statManager->AddStat(Stat::Create(static_cast<std::int32_t>(StatType::HP), nHP, 0, kStatMax));
         statManager->AddStat(
-            Stat::Create(static_cast<std::int32_t>(StatType::AGI), row->table.speed, 0, kStatMax));
+            Stat::Create(static_cast<std::int32_t>(StatType::AGI), row.table.speed, 0, kStatMax));
     }
 }
 
@@ -98,7 +104,7 @@ void RuntimeCard::DeepCopyStatManager(const RuntimeCard& runtimeCard, std::int64
     instanceId = nInstanceID;
     cardType = row->table.type;
     baseId = row->table.baseId;
-    statManager->SetRuntimeCard(shared_from_this());
+    statManager->SetRuntimeCard(weak_from_this());
     statManager->isMyteam = sOwnerPlayer && sOwnerPlayer->isMyteam;
 }
 

@@ -12,6 +12,7 @@
 #include "tables/TableEnums.h"
 
 class BoardUnitBase;
+struct CardWappingTable;
 namespace Duelframe {
 class PlayerInfo;
 }
@@ -60,6 +61,11 @@ public:
     engine::Ref<BoardUnitBase> ownerUnit;  // set by the board while the card is on it
     CardType cardType = CardType::none;
     CardZoneType respawnPositionType = CardZoneType::GetCard_Ani_Postion;
+
+private:
+    // Fresh stats for a card of that row and owner.
+    void SetStats(const CardWappingTable& row, std::int32_t nAtk, std::int32_t nHP, std::int32_t nInstanceID,
+                  const OwnerPtr& sOwnerPlayer);
 };
 
 using RuntimeCardPtr = std::shared_ptr<RuntimeCard>;

@@ -8,7 +8,7 @@ namespace Duelframe {
 
 namespace {
 
-Modifier* FirstBuff(std::vector<Modifier>& modifiers) {
+Modifier* FirstBuff(Stat::ModifierList& modifiers) {
     auto found =
         std::find_if(modifiers.begin(), modifiers.end(), [](const Modifier& m) { return !m.IsPermanent(); });
     return found == modifiers.end() ? nullptr : &*found;
@@ -29,17 +29,6 @@ void Stat::SetBaseValue(std::int32_t value) {
     if (old != value) {
         onValueChanged.Raise(old, value);
     }
-}
-
-std::int32_t Stat::GetEffectiveValue() const {
-    const std::int64_t sum = mBaseValue + mModifierSum;
-    if (sum < minValue) {
-        return minValue;
-    }
-    if (sum > maxValue) {
-        return maxValue;
-    }
-    return static_cast<std::int32_t>(sum);
 }
 
 bool Stat::AddModifier(const Modifier& modifier, bool bChangeCondtion_Duration) {
@@ -90,6 +79,9 @@ std::int32_t Stat::GetBuffCount(bool bAll, bool isGood) const {
 }
 
 bool Stat::SpendBuffTurn(BuffDecreaseTimingType eDecreaseTimingType) {
+    if (mModifiers.empty()) {
+        return false;
+    }
     const std::int32_t old = GetEffectiveValue();
     bool matched = false;
     // One pass: spend, and keep what has not expired, in list order.

@@ -7,6 +7,7 @@
 
 #include "battle/Modifier.h"
 #include "battle/MulticastEvent.h"
+#include "engine/core/SmallObjectPool.h"
 
 namespace Duelframe {
 
@@ -18,6 +19,8 @@ namespace Duelframe {
 class Stat {
 public:
     using ValueChangedEvent = MulticastEvent<std::int32_t, std::int32_t>;
+    // From the small-object pool: buffs come and go every turn.
+    using ModifierList = engine::PooledVector<Modifier>;
 
     Stat() = default;
     Stat(std::int32_t id, std::int32_t base, std::int32_t min, std::int32_t max);
@@ -31,7 +34,17 @@ public:
     std::int32_t GetBaseValue() const { return mBaseValue; }
     // Raises onValueChanged(old base, new base) when they differ.
     void SetBaseValue(std::int32_t value);
-    std::int32_t GetEffectiveValue() const;
+    // Inline: the most read number of a battle.
+    std::int32_t GetEffectiveValue() const {
+        const std::int64_t sum = mBaseValue + mModifierSum;
+        if (sum < minValue) {
+            return minValue;
+        }
+        if (sum > maxValue) {
+            return maxValue;
+        }
+        return static_cast<std::int32_t>(sum);
+    }
 
     // False when refused: a buff without turns left, or a buff while another buff stays (see the flag).
     bool AddModifier(const Modifier& modifier, bool bChangeCondtion_Duration);
@@ -49,7 +62,7 @@ public:
     // many.
     std::int32_t RemoveBuffs(const std::function<bool(const Modifier&)>& selector, std::int32_t limit);
 
-    const std::vector<Modifier>& GetModifiers() const { return mModifiers; }
+    const ModifierList& GetModifiers() const { return mModifiers; }
 
     // Same id, base, original value, bounds and modifiers; no subscribers.
     virtual std::shared_ptr<Stat> Clone() const;
@@ -65,7 +78,7 @@ private:
     void RefreshModifierSum();
 
     std::int32_t mBaseValue = 0;
-    std::vector<Modifier> mModifiers;
+    ModifierList mModifiers;
     // The modifiers' values summed wide, so that extreme modifiers clamp instead of wrapping.
     std::int64_t mModifierSum = 0;
 };

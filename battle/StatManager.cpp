@@ -54,41 +54,22 @@ void StatManager::AddStat(StatPtr stat) {
     if (!stat || !IsDefinedStatType(stat->statId) || FindStat(static_cast<StatType>(stat->statId))) {
         return;
     }
-    mStatSlots[static_cast<std::size_t>(stat->statId)] = static_cast<std::int8_t>(mStats.size());
+    mStatByType[static_cast<std::size_t>(stat->statId)] = stat.get();
     mStats.push_back(std::move(stat));
+}
+
+StatPtr StatManager::GetStat(StatType type) const {
+    const Stat* stat = FindStat(type);
+    if (!stat) {
+        return nullptr;
+    }
+    return *std::find_if(mStats.begin(), mStats.end(),
+                         [stat](const StatPtr& held) { return held.get() == stat; });
 }
 
 void StatManager::ResetStat() {
     mStats.clear();
-    mStatSlots = EmptySlots();
-}
-
-const StatPtr* StatManager::FindSlot(StatType type) const {
-    // Unsigned, so that a negative type falls outside the table too.
-    const auto id = static_cast<std::size_t>(static_cast<std::uint32_t>(type));
-    if (id >= mStatSlots.size() || mStatSlots[id] < 0) {
-        return nullptr;
-    }
-    return &mStats[static_cast<std::size_t>(mStatSlots[id])];
-}
-
-Stat* StatManager::FindStat(StatType type) const {
-    const StatPtr* slot = FindSlot(type);
-    return slot ? slot->get() : nullptr;
-}
-
-StatPtr StatManager::GetStat(StatType type) const {
-    const StatPtr* slot = FindSlot(type);
-    return slot ? *slot : nullptr;
-}
-
-std::int32_t StatManager::GetStatValue(StatType type) const {
-    const Stat* stat = FindStat(type);
-    return stat ? stat->GetEffectiveValue() : 0;
-}
-
-std::int32_t StatManager::GetHp() const {
-    return GetStatValue(StatType::HP) + GetStatValue(StatType::Player_ShieldHP);
+    mStatByType.fill(nullptr);
 }
 
 std::int32_t StatManager::AddStatValue(StatType addStatType, std::int32_t nValue) {
@@ -239,12 +220,14 @@ void StatManager::AddBuff(StatType eStatType, const Modifier& modifier, const Ru
 }
 
 bool StatManager::SpendBuffTurn(BuffDecreaseTimingType eDecreaseTimingType) {
-    // A stat without modifiers has nothing to spend and raises nothing: most cards carry no buff.
-    if (std::none_of(mStats.begin(), mStats.end(),
-                     [](const StatPtr& stat) { return !stat->GetModifiers().empty(); })) {
+    // A stat without modifiers has nothing to spend and raises nothing: most cards carry no buff. Stats
+    // before the first with a modifier are passed over, as no handler can have run before it.
+    const auto first = std::find_if(mStats.begin(), mStats.end(),
+                                    [](const StatPtr& stat) { return !stat->GetModifiers().empty(); });
+    if (first == mStats.end()) {
         return false;
     }
-    const std::vector<StatPtr> stats = mStats;
+    const StatList stats(first, mStats.end());
     bool spent = false;
     for (const StatPtr& stat : stats) {
         spent = stat->SpendBuffTurn(eDecreaseTimingType) || spent;

@@ -10,6 +10,7 @@
 #include "battle/Stat.h"
 #include "battle/StatType.h"
 #include "battle/UIFXAnimationType.h"
+#include "engine/core/SmallObjectPool.h"
 #include "tables/TableEnums.h"
 
 class RuntimeCard;
@@ -26,6 +27,9 @@ class PlayerInfo;
 // stay valid to the end.
 class StatManager {
 public:
+    // From the small-object pool: every card's manager holds one list.
+    using StatList = engine::PooledVector<Duelframe::StatPtr>;
+
     StatManager() = default;
     // A shared manager from the small-object pool, as every card of a battle holds one.
     static std::shared_ptr<StatManager> Create();
@@ -41,16 +45,21 @@ public:
     void ReserveStats(std::size_t count) { mStats.reserve(count); }
     Duelframe::StatPtr GetStat(StatType type) const;
     bool HasStat(StatType type) const { return FindStat(type) != nullptr; }
-    const std::vector<Duelframe::StatPtr>& GetStats() const { return mStats; }
+    const StatList& GetStats() const { return mStats; }
 
-    std::int32_t GetStatValue(StatType type) const;
+    std::int32_t GetStatValue(StatType type) const {
+        const Duelframe::Stat* stat = FindStat(type);
+        return stat ? stat->GetEffectiveValue() : 0;
+    }
     std::int32_t GetAtk() const { return GetStatValue(StatType::ATK); }
     std::int32_t GetAgi() const { return GetStatValue(StatType::AGI); }
     std::int32_t GetOriginalAgi() const { return GetStatValue(StatType::AGI); }
     std::int32_t GetCost() const { return GetStatValue(StatType::MANA_COST); }
     std::int32_t GetGrade() const { return GetStatValue(StatType::Grade); }
     // Hit points with the shield.
-    std::int32_t GetHp() const;
+    std::int32_t GetHp() const {
+        return GetStatValue(StatType::HP) + GetStatValue(StatType::Player_ShieldHP);
+    }
 
     // Adds to the base within its bounds; returns the size of the change applied (0 without the stat).
     std::int32_t AddStatValue(StatType addStatType, std::int32_t nValue);
@@ -84,24 +93,22 @@ public:
     bool checkUnitCard() const;
 
     std::shared_ptr<RuntimeCard> GetRuntimeCard() const { return mRuntimeCard.lock(); }
-    void SetRuntimeCard(const std::shared_ptr<RuntimeCard>& card) { mRuntimeCard = card; }
+    void SetRuntimeCard(std::weak_ptr<RuntimeCard> card) { mRuntimeCard = std::move(card); }
 
     bool isMyteam = false;
 
 private:
     static constexpr std::size_t kStatTypeCount = static_cast<std::size_t>(StatType::Player_ShieldHP) + 1;
-    static constexpr std::array<std::int8_t, kStatTypeCount> EmptySlots() {
-        std::array<std::int8_t, kStatTypeCount> slots{};
-        slots.fill(-1);
-        return slots;
+    Duelframe::Stat* FindStat(StatType type) const {
+        // Unsigned, so that a negative type falls outside the table too.
+        const auto id = static_cast<std::size_t>(static_cast<std::uint32_t>(type));
+        return id < mStatByType.size() ? mStatByType[id] : nullptr;
     }
-    const Duelframe::StatPtr* FindSlot(StatType type) const;
-    Duelframe::Stat* FindStat(StatType type) const;
     void ShowText(UIFXAnimationType type, const std::string& text) const;
 
-    std::vector<Duelframe::StatPtr> mStats;
-    // Where each stat type sits in mStats, -1 for none: stats are read many times a turn.
-    std::array<std::int8_t, kStatTypeCount> mStatSlots = EmptySlots();
+    StatList mStats;
+    // Each type's stat of mStats, null for none: a read is one index, as stats are read many times a turn.
+    std::array<Duelframe::Stat*, kStatTypeCount> mStatByType{};
     std::weak_ptr<RuntimeCard> mRuntimeCard;
     std::shared_ptr<RuntimeCard> mSideCard;  // a side's stand-in card; cards own their managers instead
 };

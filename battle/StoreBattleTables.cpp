@@ -8,10 +8,7 @@ const BEConfiguration kUnloadedConfiguration{};
 
 }  // namespace
 
-const StoreBattleTables& StoreBattleTables::Get() {
-    static const StoreBattleTables tables;
-    return tables;
-}
+constinit const StoreBattleTables StoreBattleTables::kStore;
 
 const CardWappingTable* StoreBattleTables::GetCard(std::int64_t cardIndex) const {
     if (!GameTableManager::IsInstance()) {

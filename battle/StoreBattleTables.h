@@ -6,7 +6,8 @@
 // the configuration is the default record.
 class StoreBattleTables final : public BattleTables {
 public:
-    static const StoreBattleTables& Get();
+    // Constant-initialised: the battle's tables point at it from before any other static is made.
+    static const StoreBattleTables kStore;
 
     const CardWappingTable* GetCard(std::int64_t cardIndex) const override;
     const SystemEffectTable* GetSystemEffect(SystemEffectType type) const override;

@@ -18,6 +18,7 @@
 #include "tables/WordFilter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 namespace {
@@ -55,13 +56,16 @@ std::int64_t GameTableManager::RandomBelow64(std::int64_t maxExclusive) {
 
 // --- tables ---
 
+GameTableManager::TableKey GameTableManager::NextTableKey() {
+    static std::atomic<TableKey> next{0};
+    return next++;
+}
+
 void GameTableManager::ClearPatchData() {
-    std::unordered_map<TableKey, std::unique_ptr<TableHolderBase>> kept;
-    for (auto& [type, holder] : mTableMap) {
-        if (holder && !holder->isPatchData)
-            kept.emplace(type, std::move(holder));
+    for (auto& holder : mTables) {
+        if (holder && holder->isPatchData)
+            holder.reset();
     }
-    mTableMap = std::move(kept);
 }
 
 // --- load passes ---
@@ -295,10 +299,6 @@ bool GameTableManager::CheckingEmoji(std::string_view txt) {
 void GameTableManager::CardTableWrapping() {
     mCardRecords.Rebuild({FindTable<CardTable>(), FindTable<MagicTable>(), FindTable<SystemEffectTable>(),
                           FindTable<systemEffectTimingTable>()});
-}
-
-const CardWappingTable* GameTableManager::GetCardWappingTable(std::int64_t index) const {
-    return mCardRecords.Find(index);
 }
 
 std::string GameTableManager::GetCardDesc(std::int64_t index) const {

@@ -155,7 +155,7 @@ public:
     // --- cards ---
     void CardTableWrapping();
     // The stored joined row, null when missing.
-    const CardWappingTable* GetCardWappingTable(std::int64_t index) const;
+    const CardWappingTable* GetCardWappingTable(std::int64_t index) const { return mCardRecords.Find(index); }
     const OrderedMap<std::int64_t, CardWappingTable>& CardWappingTables() const {
         return mCardRecords.Records();
     }
@@ -244,20 +244,22 @@ private:
     struct TableHolder final : TableHolderBase {
         Table<T> table;
     };
-    // One address per row type: looked up on every row read, it hashes and compares as a pointer, where a
-    // type's name would be hashed and compared character by character.
-    using TableKey = const void*;
+    // A small number per row type, handed out on the type's first use: the tables sit in a list by that
+    // number, so that a row read finds its table with one index instead of a hash look-up.
+    using TableKey = std::size_t;
+    static TableKey NextTableKey();
     template <class T>
     static TableKey KeyOf() {
-        static constexpr char key = 0;
-        return &key;
+        static const TableKey key = NextTableKey();
+        return key;
     }
 
     template <class T>
     void MergeTable(Table<T>&& rows);
     template <class T>
     void RemoveTable() {
-        mTableMap.erase(KeyOf<T>());
+        if (const TableKey key = KeyOf<T>(); key < mTables.size())
+            mTables[key].reset();
     }
 
     std::vector<std::function<void()>> ResourcesPassSteps(const std::string& languageCode);
@@ -271,7 +273,7 @@ private:
     WeightedRandomGroups<RandomStatTable> mRandomStatGroups;
     ContentsSwitchIndex mContents;
     std::vector<std::int32_t> mPreStageLoading;
-    std::unordered_map<TableKey, std::unique_ptr<TableHolderBase>> mTableMap;
+    std::vector<std::unique_ptr<TableHolderBase>> mTables;  // by TableKey, null for a table not loaded
     UIPrefabIndex mUIPrefabs;
     WeightedRandomGroups<RandomGroupKeyFindTable> mRandomGroupKeyFindGroups;
     WeightedRandomGroups<RandomTable> mRandomGroups;
@@ -295,7 +297,10 @@ private:
 
 template <class T>
 void GameTableManager::MergeTable(Table<T>&& rows) {
-    auto& slot = mTableMap[KeyOf<T>()];
+    const TableKey key = KeyOf<T>();
+    if (key >= mTables.size())
+        mTables.resize(key + 1);
+    auto& slot = mTables[key];
     if (!slot) {
         auto holder = std::make_unique<TableHolder<T>>();
         holder->isPatchData = IsPatchData<T>();
@@ -334,10 +339,10 @@ bool GameTableManager::AddTableFromResources(std::string_view fileName) {
 
 template <class T>
 const Table<T>* GameTableManager::FindTable() const {
-    const auto found = mTableMap.find(KeyOf<T>());
-    if (found == mTableMap.end())
+    const TableKey key = KeyOf<T>();
+    if (key >= mTables.size() || !mTables[key])
         return nullptr;
-    return &static_cast<const TableHolder<T>&>(*found->second).table;
+    return &static_cast<const TableHolder<T>&>(*mTables[key]).table;
 }
 
 template <class T>

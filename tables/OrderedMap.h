@@ -171,7 +171,9 @@ private:
         return h ^ (h >> 32) ^ (h >> 16);
     }
 
-    static constexpr std::size_t kLongProbe = 32;
+    // Low enough that the effect tables, whose ids come in runs a hundred apart, spread out: their rows are
+    // read on every effect.
+    static constexpr std::size_t kLongProbe = 16;
     static constexpr std::size_t kPrefaultBytes = std::size_t{1} << 20;
 
     std::vector<Entry> mEntries;

@@ -218,11 +218,57 @@ TEST_F(PlayerTest, HandCardWithoutAViewIsFoundAndPlayableByTheRules) {
     EXPECT_EQ(side.FindHandCardByInstanceId(9), nullptr);
 }
 
+TEST_F(PlayerTest, EachZoneTypeFindsItsOwnZoneAndNoOtherNumberFindsOne) {
+    Player& side = MakeSide(true, 1, Deck({kCost1}));
+    for (const CardZoneType type : kAllCardZoneTypes) {
+        const Duelframe::RuntimeZone* zone = side.GetZone(type);
+        ASSERT_NE(zone, nullptr);
+        EXPECT_EQ(zone->zoneId, static_cast<std::int32_t>(type));
+    }
+    for (const std::int32_t outside : {-1, 8, 1 << 20}) {
+        EXPECT_EQ(side.GetZone(static_cast<CardZoneType>(outside)), nullptr) << outside;
+    }
+}
+
+TEST_F(PlayerTest, OnlyTheActiveLocalSideLightsItsHandAndOnlyAffordableCardsWhilePlaying) {
+    struct Case {
+        bool local;
+        bool active;
+        bool playing;
+        bool lit;
+        bool affordableLightsUp;
+    };
+    for (const Case c : {Case{true, true, true, true, true}, Case{true, true, false, true, false},
+                         Case{true, false, true, false, false}, Case{false, true, true, false, false}}) {
+        auto log = std::make_shared<battle_test::ViewLog>();
+        // Hand costs 2, 1 and 3 against 2 mana.
+        Player& side = MakeSide(c.local, c.local ? 1 : 2, Deck({kCost2, kCost1, kCost3, kCost1}), log);
+        StepSeconds(1);
+        side.maxManaSlot = 2;
+        side.InitManaAndHP();
+        side.SetActivePlayer(c.active);
+        host->playStatus = c.playing;
+        log->handHighlights.clear();
+        side.UpdateHandCardsHighlight();
+
+        const auto& hand = side.GetZone(CardZoneType::Hand)->GetCards();
+        ASSERT_EQ(log->handHighlights.size(), hand.size());
+        for (const RuntimeCardPtr& card : hand) {
+            const auto [lit, playable] = log->handHighlights.at(card->instanceId);
+            EXPECT_EQ(lit, c.lit);
+            EXPECT_EQ(playable, c.affordableLightsUp && card->GetStatManager().GetCost() <= 2)
+                << "cost " << card->GetStatManager().GetCost();
+        }
+    }
+}
+
 TEST_F(PlayerTest, SetUpStopsEarlyWithoutAvatarRowOrArrow) {
     Player& rowless = engine::GameObject::Create("rowless").AddComponent<Player>();
     rowless.Bind(host, nullptr);
     rowless.SetInfo(true, 1, 4242, Deck({kCost1}), 1000);
-    EXPECT_TRUE(rowless.playerInfo->zones.empty());
+    for (const CardZoneType type : kAllCardZoneTypes) {
+        EXPECT_EQ(rowless.playerInfo->GetZone(type), nullptr);
+    }
     EXPECT_TRUE(rowless.playerInfo->statManager.GetStats().empty());
 
     auto log = std::make_shared<battle_test::ViewLog>();

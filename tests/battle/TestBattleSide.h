@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "battle/IBattleHost.h"
@@ -18,8 +20,10 @@ public:
     void RemoveUnitBaseOnSpawnPoint(BoardUnitBase&) override { ++unitsRemoved; }
     std::int32_t GetCurrentPlayStageIndex() const override { return stageIndex; }
     StageModeType GetCurrentPlayStageMode() const override { return mode; }
+    bool IsPlayStatus() const override { return playStatus; }
 
     std::int64_t firstUserKey = 1;
+    bool playStatus = true;
     std::int32_t stageIndex = 7;
     StageModeType mode = StageModeType::PVE;
     int deadReports = 0;
@@ -33,6 +37,8 @@ struct ViewLog {
     std::int32_t roundMaxMana = -1;
     int handViews = 0;
     bool arrowLoads = true;
+    // By card instance id: the last highlight shown, lit for the active side and playable.
+    std::map<std::int32_t, std::pair<bool, bool>> handHighlights;
 };
 
 class TestPlayerView final : public IPlayerView {
@@ -45,6 +51,9 @@ public:
     }
     void ShowBurnEffect(float delay) override { mLog->burnDelays.push_back(delay); }
     void AddCardToHand(const RuntimeCardPtr&, bool, std::int32_t) override { ++mLog->handViews; }
+    void SetHandCardHighlight(const RuntimeCardPtr& card, bool active, bool playable) override {
+        mLog->handHighlights[card->instanceId] = {active, playable};
+    }
 
 private:
     std::shared_ptr<ViewLog> mLog;
