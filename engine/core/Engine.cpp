@@ -152,14 +152,16 @@ std::int64_t Engine::SkipIdleFrames(std::int64_t limit) {
         return 0;
     }
     std::int64_t skipped = 0;
-    while (skipped < limit && (IsIdlePlanCurrent() || PlanIdleFrames())) {
+    while (IsIdlePlanCurrent() || PlanIdleFrames()) {
         const std::int64_t idle = std::min(limit - skipped, mIdleUntilFrame - mClock->GetFrameCount());
         if (idle <= 0) {
             break;  // the planned wake is due
         }
         mClock->AdvanceFrames(idle);
         skipped += idle;
-        if (mIdleUntilIsDue && mClock->GetFrameCount() == mIdleUntilFrame) {
+        // Short of the limit the clock is at the planned frame: a wake is due there, or the plan reached its
+        // horizon and is made anew.
+        if (skipped == limit || mIdleUntilIsDue) {
             break;
         }
     }
