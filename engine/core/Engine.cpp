@@ -128,8 +128,9 @@ std::chrono::steady_clock::time_point Engine::FirstStepTime(Pacing pacing) const
     if (pacing != Pacing::WallClock) {
         return {};
     }
-    // A run right after another keeps its pace: the step the last one made due waits for its time, so that many
-    // short runs do not step ahead of the wall. After a longer break the run starts at once, with no catching up.
+    // A run right after another keeps its pace: the step the last one made due waits for its time, so that
+    // many short runs do not step ahead of the wall. After a longer break the run starts at once, with no
+    // catching up.
     return std::max(std::chrono::steady_clock::now(), mNextWallClockStep);
 }
 
@@ -151,13 +152,18 @@ std::int64_t Engine::SkipIdleFrames(std::int64_t limit) {
         return 0;
     }
     std::int64_t skipped = 0;
-    while (skipped < limit && (IsIdlePlanCurrent() || PlanIdleFrames())) {
+    while (IsIdlePlanCurrent() || PlanIdleFrames()) {
         const std::int64_t idle = std::min(limit - skipped, mIdleUntilFrame - mClock->GetFrameCount());
         if (idle <= 0) {
             break;  // the planned wake is due
         }
         mClock->AdvanceFrames(idle);
         skipped += idle;
+        // Short of the limit the clock is at the planned frame: a wake is due there, or the plan reached its
+        // horizon and is made anew.
+        if (skipped == limit || mIdleUntilIsDue) {
+            break;
+        }
     }
     if (skipped > 0) {
         mInput->BeginFrame();  // what the last stepped frame delivered is over
@@ -181,16 +187,18 @@ bool Engine::PlanIdleFrames() {
     const std::uint64_t changes = WakeChanges::GetCount();
     EarliestWake wakes;
     mRegistry->AddWakes(wakes);
-    mRoutines->AddWakes(wakes);
-    mInvokes->AddWakes(wakes);
+    if (!wakes.NeedsNextFrame()) {
+        mRoutines->AddWakes(wakes);
+    }
+    if (!wakes.NeedsNextFrame()) {
+        mInvokes->AddWakes(wakes);
+    }
     mHasIdlePlan = !wakes.NeedsNextFrame();
     if (!mHasIdlePlan) {
         return false;
     }
     // Counted over the clock's own sums, so that the planned frames are those stepping would find idle.
-    const std::int64_t idle = mClock->CountIdleFrames(
-        kHorizonFrames,
-        [&wakes](double gameTime, double realTime) { return !wakes.IsDueAt(gameTime, realTime); });
+    const std::int64_t idle = mClock->CountFramesBeforeWake(kHorizonFrames, wakes);
     mIdlePlanChanges = changes;
     mIdleUntilFrame = mClock->GetFrameCount() + idle;
     mIdleUntilIsDue = idle < kHorizonFrames;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/FrameWake.h"
 #include "engine/core/WakeChanges.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ public:
     float GetTimeScale() const { return mTimeScale; }
     void SetTimeScale(float scale) {
         mTimeScale = scale < 0 ? 0 : scale;
+        mOnRun = false;
         WakeChanges::Note();  // the frames ahead fall at other times
     }
     float GetDeltaTime() const { return static_cast<float>(mStep * mTimeScale); }
@@ -33,6 +35,7 @@ public:
         mGameTime += mStep * mTimeScale;
         ++mFrameCount;
         mInFrame = false;
+        mOnRun = mOnRun && mFrameCount - mRun.firstFrame < mRun.length;
     }
     // Advances over at most limit frames while idle(gameTime, realTime) holds for the coming frame, with the
     // same sums Advance makes; returns how many it passed. idle must stay false once it is false for a frame
@@ -47,26 +50,81 @@ public:
             mGameTime = gameTime;
             mFrameCount = frame;
             mInFrame = false;
+            mOnRun = false;
         }
         return passed;
     }
-    // How many of the next frames, at most limit, idle holds for; the clock stays where it is.
-    template <class Idle>
-    std::int64_t CountIdleFrames(std::int64_t limit, Idle&& idle) {
+    // How many of the next frames, at most limit, come before the first in which one of the wakes is due, as
+    // stepping would find them; the clock stays where it is. The frame of each wake is worked out from its
+    // time and checked against the sums, not searched for: a skip plans anew after every stepped frame.
+    std::int64_t CountFramesBeforeWake(std::int64_t limit, const EarliestWake& wakes) {
+        if (wakes.NeedsNextFrame()) {
+            return 0;
+        }
+        constexpr double kTolerance = EarliestWake::kTimeTolerance;
+        const double realWake = wakes.GetRealTime();
+        const std::int64_t beforeRealWake =
+            realWake == std::numeric_limits<double>::infinity()
+                ? limit
+                : FirstDueBetween(mFrameCount, mFrameCount + limit,
+                                  std::ceil((realWake - kTolerance) / mStep),
+                                  [&](std::int64_t frame) {
+                                      return static_cast<double>(frame) * mStep + kTolerance >= realWake;
+                                  }) -
+                      mFrameCount;
+        const double gameWake = wakes.GetGameTime();
+        const auto gameDue = [gameWake](double time) { return time + kTolerance >= gameWake; };
+        const double increment = mStep * mTimeScale;
         double gameTime = mGameTime;
         std::int64_t frame = mFrameCount;
-        return FindIdleEnd(limit, idle, gameTime, frame);
+        std::int64_t passed = 0;
+        while (passed < beforeRealWake && !gameDue(gameTime)) {
+            double sumStep = 0;
+            const std::int64_t run = passed == 0 ? ClockRun(beforeRealWake, sumStep)
+                                                 : KnownConstantStepRun(gameTime, frame, increment,
+                                                                        beforeRealWake - passed, sumStep);
+            if (run < 2) {
+                gameTime += increment;
+                ++frame;
+                ++passed;
+                continue;
+            }
+            // Frames 0..run have the times gameTime + k * sumStep, exactly, and frame 0 is idle. A run that
+            // does not move never comes to the wake.
+            const std::int64_t dueFrom =
+                sumStep == 0
+                    ? run + 1
+                    : FirstDueBetween(std::int64_t{1}, run + 1,
+                                      std::ceil((gameWake - kTolerance - gameTime) / sumStep),
+                                      [&](std::int64_t k) {
+                                          return gameDue(gameTime + static_cast<double>(k) * sumStep);
+                                      });
+            if (dueFrom <= run) {
+                return passed + dueFrom;
+            }
+            gameTime += static_cast<double>(run) * sumStep;
+            frame += run;
+            passed += run;
+        }
+        return passed;
     }
     // Advances over that many frames, with the same sums Advance makes.
     void AdvanceFrames(std::int64_t frames) {
+        if (mOnRun && mFrameCount + frames - mRun.firstFrame < mRun.length) {
+            mGameTime += static_cast<double>(frames) * mRun.sumStep;
+            mFrameCount += frames;
+            mInFrame = false;
+            return;
+        }
         const double increment = mStep * mTimeScale;
         while (frames > 0) {
             double sumStep = 0;
-            const std::int64_t run = KnownConstantStepRun(mGameTime, mFrameCount, increment, frames, sumStep);
+            const std::int64_t run = ClockRun(frames, sumStep);
             const std::int64_t advanced = run < 2 ? 1 : run;
             mGameTime += run < 2 ? increment : static_cast<double>(advanced) * sumStep;
             mFrameCount += advanced;
             frames -= advanced;
+            mOnRun = mOnRun && mFrameCount - mRun.firstFrame < mRun.length;
         }
         mInFrame = false;
     }
@@ -113,19 +171,53 @@ private:
         return passed;
     }
 
+    // The first k in [from, to) for which due holds, else to, starting from a guess near it; due must stay
+    // true once true.
+    template <class Due>
+    static std::int64_t FirstDueBetween(std::int64_t from, std::int64_t to, double guess, Due&& due) {
+        std::int64_t k = !(guess > static_cast<double>(from)) ? from
+                         : guess >= static_cast<double>(to)   ? to
+                                                              : static_cast<std::int64_t>(guess);
+        while (k > from && due(k - 1)) {
+            --k;
+        }
+        while (k < to && !due(k)) {
+            ++k;
+        }
+        return k;
+    }
+
+    // KnownConstantStepRun from the clock's own frame and time. While they stay on the run last found, as
+    // steps and skips along it keep them, that is known without checking the sum again.
+    std::int64_t ClockRun(std::int64_t limit, double& sumStep) {
+        if (mOnRun) {
+            sumStep = mRun.sumStep;
+            return std::min(mRun.length - (mFrameCount - mRun.firstFrame), limit);
+        }
+        const double increment = mStep * mTimeScale;
+        const std::int64_t run = KnownConstantStepRun(mGameTime, mFrameCount, increment, limit, sumStep);
+        mOnRun = run >= 2 && IsOnRun(mGameTime, mFrameCount, increment);
+        return run;
+    }
+
+    bool IsOnRun(double time, std::int64_t frame, double increment) const {
+        const std::int64_t into = frame - mRun.firstFrame;
+        return increment == mRun.increment && into >= 0 && into < mRun.length &&
+               time == mRun.firstTime + static_cast<double>(into) * mRun.sumStep;
+    }
+
     // ConstantStepRun from the frame at that time, answered from the run last found while the frame lies on
     // it: skips come every few frames, and one run spans a whole binary exponent range of the sum.
     std::int64_t KnownConstantStepRun(double time, std::int64_t frame, double increment, std::int64_t limit,
                                       double& sumStep) {
-        const std::int64_t into = frame - mRun.firstFrame;
-        if (increment == mRun.increment && into >= 0 && into < mRun.length &&
-            time == mRun.firstTime + static_cast<double>(into) * mRun.sumStep) {
+        if (IsOnRun(time, frame, increment)) {
             sumStep = mRun.sumStep;
-            return std::min(mRun.length - into, limit);
+            return std::min(mRun.length - (frame - mRun.firstFrame), limit);
         }
         const std::int64_t length = ConstantStepRun(time, increment, kRunSearchLimit, sumStep);
         if (length >= 2 && increment > 0) {
             mRun = {frame, time, increment, sumStep, length};
+            mOnRun = false;  // ClockRun finds out whether the clock is on the new one
         }
         return std::min(length, limit);
     }
@@ -186,6 +278,8 @@ private:
     double mGameTime = 0;
     float mTimeScale = 1;
     bool mInFrame = false;
+    // The frame and game time lie on mRun, at the time scale it was found for.
+    bool mOnRun = false;
 };
 
 }  // namespace engine

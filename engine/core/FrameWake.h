@@ -52,10 +52,9 @@ public:
     }
     void AddNextFrame() { mNextFrame = true; }
     bool NeedsNextFrame() const { return mNextFrame; }
-    // Whether a frame at those clock times is one in which something wakes.
-    bool IsDueAt(double gameTime, double realTime) const {
-        return mNextFrame || gameTime + kTimeTolerance >= mGameTime || realTime + kTimeTolerance >= mRealTime;
-    }
+    // The earliest times waited for; infinite when nothing waits on that clock.
+    double GetGameTime() const { return mGameTime; }
+    double GetRealTime() const { return mRealTime; }
 
 private:
     bool mNextFrame = false;

@@ -23,10 +23,7 @@ void InputState::Deliver() {
     mPendingInputString.clear();
 }
 
-bool InputState::HasPendingInput() const {
-    if (!mInjected) {
-        return false;
-    }
+bool InputState::HasInjectedChanges() const {
     const auto any = [](const auto& flags) {
         return std::find(flags.begin(), flags.end(), true) != flags.end();
     };

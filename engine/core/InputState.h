@@ -20,8 +20,8 @@ public:
             Deliver();
         }
     }
-    // Input injected since the frame began, which the next frame delivers.
-    bool HasPendingInput() const;
+    // Input injected since the frame began, which the next frame delivers. Inline: most frames have none.
+    bool HasPendingInput() const { return mInjected && HasInjectedChanges(); }
 
     bool IsKeyDown(KeyCode key) const { return mKeysDown[Index(key)]; }
     const std::vector<Touch>& GetTouches() const { return mTouches; }
@@ -61,6 +61,7 @@ public:
 
 private:
     void Deliver();
+    bool HasInjectedChanges() const;
 
     static constexpr int kKeys = static_cast<int>(KeyCode::Count);
     static bool ValidButton(int button) { return button >= 0 && button < kMouseButtons; }

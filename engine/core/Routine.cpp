@@ -4,11 +4,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/FrameClock.h"
+#include "engine/core/FrameWake.h"
 
 namespace engine {
 namespace {
 
-constexpr double kTimeTolerance = 1e-9;
+constexpr double kTimeTolerance = EarliestWake::kTimeTolerance;
 
 const FrameClock& Clock() {
     return detail::CurrentEngine().GetClock();

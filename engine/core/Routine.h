@@ -145,9 +145,7 @@ public:
     void await_suspend(Routine::Handle routine) { Suspend(routine, this); }
     bool IsReady() const override { return mPredicate(); }
     // Frames in which no code runs cannot change the answer; one that code changed is seen next frame.
-    FrameWake GetWake() const override {
-        return mPredicate() ? FrameWake::NextFrame() : FrameWake::OnStateChange();
-    }
+    FrameWake GetWake() const override { return FrameWake::OnStateChange(); }
 
 private:
     std::function<bool()> mPredicate;

@@ -59,21 +59,38 @@ void RoutineScheduler::Resume(Entry& entry, Routine::Handle innermost) {
         Finish(entry);
     } else if (entry.stopped && entry.running == 0) {
         Finish(entry);
+    } else if (entry.root) {
+        NoteWait(entry);
     }
 }
 
-bool RoutineScheduler::IsWaitOver(Entry& entry, Routine::Handle innermost) {
-    const auto& promise = innermost.promise();
-    if (mClock.GetFrameCount() <= promise.suspendedFrame) {
+void RoutineScheduler::NoteWait(Entry& entry) {
+    const auto& promise = Innermost(entry.root).promise();
+    entry.wait = promise.wait;
+    entry.suspendedFrame = promise.suspendedFrame;
+    entry.wake = promise.wait ? promise.wait->GetWake() : FrameWake::NextFrame();
+}
+
+bool RoutineScheduler::IsWaitOver(Entry& entry) {
+    if (mClock.GetFrameCount() <= entry.suspendedFrame) {
         return false;
     }
-    if (!promise.wait) {
+    // The timed waits are answered here, as they answer themselves, without a call per frame.
+    switch (entry.wake.GetKind()) {
+        case FrameWake::Kind::GameTime:
+            return mClock.GetGameTime() + EarliestWake::kTimeTolerance >= entry.wake.GetTime();
+        case FrameWake::Kind::RealTime:
+            return mClock.GetRealTime() + EarliestWake::kTimeTolerance >= entry.wake.GetTime();
+        default:
+            break;
+    }
+    if (!entry.wait) {
         return true;
     }
     bool ready = false;
     ++entry.running;
     try {
-        ready = promise.wait->IsReady();
+        ready = entry.wait->IsReady();
     } catch (...) {
         LogRoutineException(std::current_exception(), &entry.owner->GetGameObject());
         entry.stopped = true;
@@ -93,9 +110,8 @@ void RoutineScheduler::ResumeReady() {
         if (entry.stopped || !entry.root) {
             continue;
         }
-        const Routine::Handle innermost = Innermost(entry.root);
-        if (IsWaitOver(entry, innermost)) {
-            Resume(entry, innermost);
+        if (IsWaitOver(entry)) {
+            Resume(entry, Innermost(entry.root));
         }
     }
     RemoveFinished();
@@ -170,23 +186,18 @@ void RoutineScheduler::AddWakes(EarliestWake& wakes) {
         if (entry->stopped || !entry->root) {
             continue;
         }
-        const RoutineWait* wait = Innermost(entry->root).promise().wait;
-        if (!wait) {
-            wakes.AddNextFrame();
+        if (entry->wake.GetKind() == FrameWake::Kind::OnStateChange) {
+            if (entry->wait->IsReady()) {
+                wakes.AddNextFrame();
+                return;
+            }
+            mStateWaits.push_back(entry->wait);
+        }
+        wakes.Add(entry->wake);
+        if (wakes.NeedsNextFrame()) {
             return;
         }
-        const FrameWake wake = wait->GetWake();
-        if (wake.GetKind() == FrameWake::Kind::OnStateChange) {
-            mStateWaits.push_back(wait);
-        }
-        wakes.Add(wake);
     }
-}
-
-bool RoutineScheduler::IsStateWaitReady() const {
-    return std::any_of(mStateWaits.begin(), mStateWaits.end(), [](const RoutineWait* wait) {
-        return wait->GetWake().GetKind() == FrameWake::Kind::NextFrame;
-    });
 }
 
 }  // namespace engine

@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/FrameWake.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SmallObjectPool.h"
 
 namespace engine {
 
 class Behaviour;
-class EarliestWake;
 class FrameClock;
 
 // Runs the routines started on behaviours, once per frame after Update, in start order. A stopped routine's
@@ -31,9 +31,16 @@ public:
     // Adds the wakes of the routines' waits (between frames), and keeps the waits on state for
     // IsStateWaitReady.
     void AddWakes(EarliestWake& wakes);
-    // Whether one of the waits on state that AddWakes last met now needs the next frame. Valid only while no
-    // routine has been resumed or stopped since.
-    bool IsStateWaitReady() const;
+    // Whether one of the waits on state that AddWakes last met is now over. Valid only while no routine has
+    // been resumed or stopped since.
+    bool IsStateWaitReady() const {
+        for (const RoutineWait* wait : mStateWaits) {
+            if (wait->IsReady()) {
+                return true;
+            }
+        }
+        return false;
+    }
 
 private:
     struct Entry {
@@ -42,6 +49,11 @@ private:
         std::uint64_t id;
         int running = 0;  // nesting depth of resumes now on the stack
         bool stopped = false;
+        // What the innermost routine waits for, noted when it suspends: only running the routine changes
+        // it, and every frame and every skip asks it.
+        const RoutineWait* wait = nullptr;
+        std::int64_t suspendedFrame = 0;
+        FrameWake wake = FrameWake::NextFrame();
 
         // As many entries come and go as routines.
         static void* operator new(std::size_t size) { return SmallObjectPool::Allocate(size); }
@@ -51,7 +63,8 @@ private:
     };
 
     void Resume(Entry& entry, Routine::Handle innermost);
-    bool IsWaitOver(Entry& entry, Routine::Handle innermost);
+    void NoteWait(Entry& entry);
+    bool IsWaitOver(Entry& entry);
     void StopEntry(Entry& entry);
     void Finish(Entry& entry);
     void RemoveFinished();

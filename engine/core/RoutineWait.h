@@ -8,7 +8,9 @@ namespace engine {
 class RoutineWait {
 public:
     virtual bool IsReady() const = 0;
-    // When asking again can first give a different answer; a wait that polls is asked every frame.
+    // When asking again can first give a different answer, read once when the routine suspends: a wait
+    // that polls is asked every frame; one on a time is over once the clock reaches it, which the scheduler
+    // sees without asking; one on state is asked before every skip as well.
     virtual FrameWake GetWake() const { return FrameWake::NextFrame(); }
 
 protected:

@@ -61,6 +61,9 @@ void SceneRegistry::OnComponentAttached(GameObject& object, Component& component
     if (hooks.gui) {
         mGUIs.push_back(behaviour);
     }
+    if (hooks.update || hooks.lateUpdate || hooks.gui) {
+        mFrameCallers.push_back(behaviour);
+    }
     if (mBuildDepth > 0) {
         behaviour->mAwakeDeferred = true;
         mDeferredAwakes.push_back(behaviour);
@@ -299,6 +302,7 @@ void SceneRegistry::RemoveDead() {
     EraseDestroyed(mUpdaters);
     EraseDestroyed(mLateUpdaters);
     EraseDestroyed(mGUIs);
+    EraseDestroyed(mFrameCallers);
     EraseDestroyed(mPendingStarts);
     EraseDestroyed(mDeferredAwakes);
     for (const auto& object : mObjects) {
@@ -338,6 +342,7 @@ void SceneRegistry::DestroyAll() {
     mUpdaters.clear();
     mLateUpdaters.clear();
     mGUIs.clear();
+    mFrameCallers.clear();
     mPendingStarts.clear();
     mDeferredAwakes.clear();
     mPendingDestroys.clear();
@@ -404,13 +409,11 @@ void SceneRegistry::AddWakes(EarliestWake& wakes) const {
         wakes.AddNextFrame();
         return;
     }
-    for (const std::vector<Behaviour*>* list : {&mUpdaters, &mLateUpdaters, &mGUIs}) {
-        for (const Behaviour* behaviour : *list) {
-            if (behaviour->mStarted && behaviour->mActiveAndEnabled) {
-                wakes.Add(behaviour->mFrameWake);
-                if (wakes.NeedsNextFrame()) {
-                    return;  // nothing later can make the next frame any sooner
-                }
+    for (const Behaviour* behaviour : mFrameCallers) {
+        if (behaviour->mStarted && behaviour->mActiveAndEnabled) {
+            wakes.Add(behaviour->mFrameWake);
+            if (wakes.NeedsNextFrame()) {
+                return;  // nothing later can make the next frame any sooner
             }
         }
     }

@@ -125,6 +125,8 @@ private:
     std::vector<Behaviour*> mUpdaters;
     std::vector<Behaviour*> mLateUpdaters;
     std::vector<Behaviour*> mGUIs;
+    // Those with any of them, each once: the ones whose frame wakes count.
+    std::vector<Behaviour*> mFrameCallers;
     std::vector<Behaviour*> mPendingStarts;
     std::vector<Behaviour*> mDeferredAwakes;
     std::vector<Ref<Object>> mPendingDestroys;

@@ -16,8 +16,65 @@ public:
     // Blocks are aligned for any type of at most this alignment.
     static constexpr std::size_t kAlignment = alignof(std::max_align_t);
 
-    static void* Allocate(std::size_t size);
-    static void Release(void* block, std::size_t size) noexcept;
+    // Inline: taking a kept block and giving one back are a few instructions, and a battle does either
+    // thousands of times.
+    static void* Allocate(std::size_t size) {
+        if (IsPooled(size)) {
+            FreeBlock*& head = tHeads[SizeClass(size)];
+            if (FreeBlock* block = head) {
+                head = block->next;
+                return block;
+            }
+        }
+        return AllocateNew(size);
+    }
+    static void Release(void* block, std::size_t size) noexcept {
+        if (IsPooled(size) && tState == State::Open) {
+            FreeBlock*& head = tHeads[SizeClass(size)];
+            auto* freed = static_cast<FreeBlock*>(block);
+            freed->next = head;
+            head = freed;
+            return;
+        }
+        ReleaseSlowly(block, size);
+    }
+
+private:
+    friend class SmallObjectPoolLists;
+
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    // Whether this thread's lists take blocks: not before the thread's first pooled allocation has arranged
+    // for them to be emptied when it ends, nor once they were.
+    enum class State : unsigned char { Unused, Open, Closed };
+
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool kPooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    static constexpr bool kPooled = false;
+#else
+    static constexpr bool kPooled = true;
+#endif
+#else
+    static constexpr bool kPooled = true;
+#endif
+    static constexpr std::size_t kLargestPooled = 2048;
+    static constexpr std::size_t kClasses = kLargestPooled / kAlignment;
+
+    static bool IsPooled(std::size_t size) {
+        return kPooled && size - 1 < kLargestPooled;
+    }
+    static std::size_t SizeClass(std::size_t size) {
+        return (size - 1) / kAlignment;
+    }
+    static void* AllocateNew(std::size_t size);
+    static void ReleaseSlowly(void* block, std::size_t size) noexcept;
+
+    // Plain thread-local data, read without a guard on every call.
+    static inline thread_local FreeBlock* tHeads[kClasses] = {};
+    static inline thread_local State tState = State::Unused;
 };
 
 // A standard allocator drawing on the pool, for std::allocate_shared and containers of short-lived things.

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
+#include <string>
 
 #include "engine/core/FrameClock.h"
+#include "engine/core/FrameWake.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -46,10 +49,57 @@ TEST(FrameClockTest, SkippingToAWakeMakesTheSumsOfSteppingEveryFrame) {
         }
         SCOPED_TRACE("scale " + std::to_string(c.timeScale) + ", after " + std::to_string(c.framesBefore) +
                      " frames, wake in " + std::to_string(c.wakeAfter));
+        EarliestWake wakes;
+        wakes.Add(realWake ? FrameWake::AtRealTime(wakeAt) : FrameWake::AtGameTime(wakeAt));
+        EXPECT_EQ(skipping.CountFramesBeforeWake(c.limit, wakes), steps);
         EXPECT_EQ(skipping.AdvanceWhile(c.limit, idle), steps);
         EXPECT_EQ(skipping.GetFrameCount(), stepped.GetFrameCount());
         EXPECT_EQ(skipping.GetGameTime(), stepped.GetGameTime());  // bit for bit, not nearly
         EXPECT_EQ(skipping.GetRealTime(), stepped.GetRealTime());
+    }
+}
+
+// With a wake on each clock the first due frame is the earlier one's, and a held clock never comes to its
+// wake.
+TEST(FrameClockTest, FramesBeforeTheEarlierOfAGameAndARealWakeAreThoseSteppingFinds) {
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    struct Case {
+        float timeScale;
+        std::int64_t framesBefore;
+        double gameWakeAfter;
+        double realWakeAfter;
+        std::int64_t limit;
+    };
+    const Case cases[] = {
+        {8, 7, 12.25, 1.0, 100000},  {8, 7, 1.0, 12.25, 100000},   {0.1f, 10, 0.777, 7.78, 100000},
+        {0, 100, 5.0, kNone, 400},   {0, 100, 5.0, 2.0, 400},      {1, 3600, 0, kNone, 1000},
+        {1, 3600, -4.0, 30.0, 1000}, {1, 200, kNone, kNone, 1024}, {1, 123457, 86400, 90000, 10000000},
+        {3, 59, 1e-12, 1e-12, 100},  {1, 0, 0.5, 0.5, 100000},     {2.5f, 10000, 600, -1.0, 100000},
+    };
+    for (const Case& c : cases) {
+        FrameClock stepped(Time::kFixedStep);
+        for (std::int64_t i = 0; i < c.framesBefore; ++i) {
+            stepped.Advance();
+        }
+        stepped.SetTimeScale(c.timeScale);
+        FrameClock counting = stepped;
+        const double gameWake = stepped.GetGameTime() + c.gameWakeAfter;
+        const double realWake = stepped.GetRealTime() + c.realWakeAfter;
+        EarliestWake wakes;
+        wakes.Add(FrameWake::AtGameTime(gameWake));
+        wakes.Add(FrameWake::AtRealTime(realWake));
+        std::int64_t steps = 0;
+        while (steps < c.limit && stepped.GetGameTime() + 1e-9 < gameWake &&
+               stepped.GetRealTime() + 1e-9 < realWake) {
+            stepped.Advance();
+            ++steps;
+        }
+        SCOPED_TRACE("scale " + std::to_string(c.timeScale) + ", after " + std::to_string(c.framesBefore) +
+                     " frames, wakes in " + std::to_string(c.gameWakeAfter) + " and " +
+                     std::to_string(c.realWakeAfter));
+        EXPECT_EQ(counting.CountFramesBeforeWake(c.limit, wakes), steps);
+        counting.AdvanceFrames(steps);
+        EXPECT_EQ(counting.GetGameTime(), stepped.GetGameTime());
     }
 }
 

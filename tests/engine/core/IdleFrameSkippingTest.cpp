@@ -80,9 +80,24 @@ private:
     int& mFrames;
 };
 
+Routine WaitsForState(Timeline& timeline, const bool& set) {
+    co_await WaitUntilState([&set] { return set; });
+    Note(timeline, "state wait");
+}
+
+Routine NestedWaits(Timeline& timeline) {
+    co_await WaitForSecondsRealtime{0.2f};
+    Note(timeline, "nested real wait");
+    co_await NextFrame{};
+    Note(timeline, "nested next frame");
+    co_await WaitForSeconds{0.15f};
+}
+
 Routine Waits(Timeline& timeline) {
     co_await WaitForSeconds{0.37f};
     Note(timeline, "scaled wait");
+    co_await NestedWaits(timeline);
+    Note(timeline, "nested routine");
     co_await WaitForSecondsRealtime{0.5f};
     Note(timeline, "real wait");
     Time::SetTimeScale(2.5f);
@@ -195,12 +210,14 @@ TEST_F(IdleFrameSkippingTest, ChangesMadeBetweenRunsWakeAtTheFramesOfSteppingEve
         {"state set",
          [&flag](Host& host, Timeline& timeline) {
              flag = false;
-             host.StartCoroutine([](Timeline& notes, const bool& set) -> Routine {
-                 co_await WaitUntilState([&set] { return set; });
-                 Note(notes, "state wait");
-             }(timeline, flag));
+             host.StartCoroutine(WaitsForState(timeline, flag));
          },
          [&flag](Host&, Timeline&) { flag = true; }},
+        {"state set before its wait", nothing,
+         [&flag](Host& host, Timeline& timeline) {
+             flag = true;
+             host.StartCoroutine(WaitsForState(timeline, flag));
+         }},
         {"invoke", nothing,
          [](Host& host, Timeline& timeline) {
              host.RegisterMessage("Soon", [&timeline] { Note(timeline, "invoke"); });

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <numeric>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -64,6 +66,45 @@ TEST(SmallObjectPoolTest, LiveBlocksNeverShareMemoryAcrossSizeClasses) {
             small[i]->fill(static_cast<std::uint8_t>(i % 50));
             lists[i] = PooledVector<int>(lists[i].begin(), lists[i].end());
         }
+    }
+}
+
+// A block may end on another thread than the one that made it, one that has pooled nothing yet; that thread's
+// pool keeps it for its own next blocks and lets it go when the thread ends.
+TEST(SmallObjectPoolTest, BlocksFreedOnAnotherThreadServeThatThreadAlone) {
+    constexpr std::size_t kSize = 48;
+    constexpr int kBlocks = 20;
+    std::vector<void*> made;
+    for (int i = 0; i < kBlocks; ++i) {
+        made.push_back(engine::SmallObjectPool::Allocate(kSize));
+        std::memset(made.back(), 0x5a, kSize);
+    }
+    std::vector<void*> kept;
+    for (int i = 0; i < kBlocks; ++i) {
+        kept.push_back(engine::SmallObjectPool::Allocate(kSize));
+        std::memset(kept.back(), i, kSize);
+    }
+    std::thread([&made] {
+        for (void* block : made) {
+            engine::SmallObjectPool::Release(block, kSize);
+        }
+        for (int round = 0; round < 2; ++round) {
+            std::vector<void*> again;
+            for (int i = 0; i < kBlocks; ++i) {
+                again.push_back(engine::SmallObjectPool::Allocate(kSize));
+                std::memset(again.back(), 0x77, kSize);
+            }
+            for (void* block : again) {
+                engine::SmallObjectPool::Release(block, kSize);
+            }
+        }
+    }).join();
+    for (int i = 0; i < kBlocks; ++i) {
+        const auto* bytes = static_cast<const unsigned char*>(kept[static_cast<std::size_t>(i)]);
+        for (std::size_t b = 0; b < kSize; ++b) {
+            ASSERT_EQ(bytes[b], i) << "block " << i << " was handed to the other thread";
+        }
+        engine::SmallObjectPool::Release(kept[static_cast<std::size_t>(i)], kSize);
     }
 }
 
