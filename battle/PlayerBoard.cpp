@@ -1,6 +1,5 @@
 // The board half of a battle side: its units, summons and combat.
 #include <algorithm>
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -28,18 +27,9 @@ bool IsUnitCard(std::int64_t cardIndex) {
 
 // Null when the chip has no template.
 engine::GameObject* InstantiateChip(std::string_view chip, engine::GameObject* parent) {
-    // The path is put together on the stack: a unit is made on every summon, mostly without a template.
-    std::array<char, 128> buffer;
-    std::string longPath;
-    std::string_view path;
-    if (kChipFolder.size() + chip.size() <= buffer.size()) {
-        const auto end = std::copy(chip.begin(), chip.end(),
-                                   std::copy(kChipFolder.begin(), kChipFolder.end(), buffer.begin()));
-        path = std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.begin()));
-    } else {
-        longPath = std::string(kChipFolder) + std::string(chip);
-        path = longPath;
-    }
+    // One buffer for every path: a unit is made on every summon, mostly without a template.
+    thread_local std::string path;
+    path.assign(kChipFolder).append(chip);
     return engine::Resources::HasTemplate(path) ? engine::Instantiate(path, parent) : nullptr;
 }
 

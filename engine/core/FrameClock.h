@@ -37,23 +37,6 @@ public:
         mInFrame = false;
         mOnRun = mOnRun && mFrameCount - mRun.firstFrame < mRun.length;
     }
-    // Advances over at most limit frames while idle(gameTime, realTime) holds for the coming frame, with the
-    // same sums Advance makes; returns how many it passed. idle must stay false once it is false for a frame
-    // (a wake, once due, stays due). Runs of frames whose sums grow by a constant are searched, not walked:
-    // a skip may pass thousands of frames.
-    template <class Idle>
-    std::int64_t AdvanceWhile(std::int64_t limit, Idle&& idle) {
-        double gameTime = mGameTime;
-        std::int64_t frame = mFrameCount;
-        const std::int64_t passed = FindIdleEnd(limit, idle, gameTime, frame);
-        if (passed > 0) {
-            mGameTime = gameTime;
-            mFrameCount = frame;
-            mInFrame = false;
-            mOnRun = false;
-        }
-        return passed;
-    }
     // How many of the next frames, at most limit, come before the first in which one of the wakes is due, as
     // stepping would find them; the clock stays where it is. The frame of each wake is worked out from its
     // time and checked against the sums, not searched for: a skip plans anew after every stepped frame.
@@ -130,47 +113,6 @@ public:
     }
 
 private:
-    template <class Idle>
-    std::int64_t FindIdleEnd(std::int64_t limit, Idle& idle, double& gameTime, std::int64_t& frame) {
-        const double increment = mStep * mTimeScale;
-        std::int64_t passed = 0;
-        const auto idleAt = [&](double time, std::int64_t at) {
-            return idle(time, static_cast<double>(at) * mStep);
-        };
-        while (passed < limit && idleAt(gameTime, frame)) {
-            double sumStep = 0;
-            const std::int64_t run =
-                KnownConstantStepRun(gameTime, frame, increment, limit - passed, sumStep);
-            if (run < 2) {
-                gameTime += increment;
-                ++frame;
-                ++passed;
-                continue;
-            }
-            // Frames 0..run have the times gameTime + k * sumStep, exactly, and frame 0 is idle: find the
-            // last idle one.
-            std::int64_t idleUpTo = 0;
-            std::int64_t dueFrom = run + 1;
-            while (dueFrom - idleUpTo > 1) {
-                const std::int64_t middle = idleUpTo + (dueFrom - idleUpTo) / 2;
-                if (idleAt(gameTime + static_cast<double>(middle) * sumStep, frame + middle)) {
-                    idleUpTo = middle;
-                } else {
-                    dueFrom = middle;
-                }
-            }
-            const bool runIdle = idleUpTo == run;
-            const std::int64_t advanced = runIdle ? run : idleUpTo + 1;
-            gameTime += static_cast<double>(advanced) * sumStep;
-            frame += advanced;
-            passed += advanced;
-            if (!runIdle) {
-                break;
-            }
-        }
-        return passed;
-    }
-
     // The first k in [from, to) for which due holds, else to, starting from a guess near it; due must stay
     // true once true.
     template <class Due>
