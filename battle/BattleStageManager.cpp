@@ -781,16 +781,6 @@ void BattleStageManager::ApplyGamePlayStatus(GamePlayStutas eStutas) {
     }
 }
 
-void BattleStageManager::DrawAllUnitBuffUI() {
-    for (Player* side : GetPlayers()) {
-        for (const auto& held : side->playerBoardCards) {
-            if (BoardUnitBase* unit = held.Get()) {
-                unit->DrawBuffUI();
-            }
-        }
-    }
-}
-
 void BattleStageManager::UpdateResetAllPlayerActive() {
     for (Player* side : GetPlayers()) {
         side->SetActivePlayer(false);

@@ -117,7 +117,6 @@ public:
     bool CheckValidGamePlayStatus() const override;
     bool IsPlayStatusOnTheClock() const override { return IsNetworkGame(); }
     float CalcurateModeDelay(float delay, bool /*bOriginal*/) const override { return delay; }
-    void DrawAllUnitBuffUI();
     // Online the highest action number executed; offline the count of actions completed.
     std::int32_t GetLastCompleteActionNumber() const { return mLastCompleteActionNumber; }
     void UpdateResetAllPlayerActive();
