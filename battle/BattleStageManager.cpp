@@ -257,7 +257,7 @@ engine::Routine BattleStageManager::DelayStartGame() {
 }
 
 void BattleStageManager::StartGame() {
-    if (!unitBaseManager || !mUserState || !mUserState->mBattleMyUserCardData || !lPlayer.empty() ||
+    if (!unitBaseManager || !mUserState || !mUserState->mBattleMyUserCardData || mSideCount > 0 ||
         m_bGameOver) {
         return;
     }
@@ -302,6 +302,9 @@ void BattleStageManager::CreateOtherPlayer() {
 
 bool BattleStageManager::CreateSide(bool bIsMyteam, const Duelframe::GameUserInfo& record,
                                     std::int64_t userKey) {
+    if (mSideCount == lPlayer.size()) {
+        return false;
+    }
     const bool ranked = record.totalplaycount >= ContentsConf().seasonStartGames;
     const TierTable* tier = FindTierByPoint(ranked ? record.arenaPoint : 0);
     if (!tier) {
@@ -316,7 +319,7 @@ bool BattleStageManager::CreateSide(bool bIsMyteam, const Duelframe::GameUserInf
     side->SetInfo(bIsMyteam, userKey, static_cast<std::int32_t>(tier->cardId), record.cardlist,
                   bIsMyteam ? kLocalInstanceId : kOtherInstanceId);
     std::unique_ptr<ISideTurnHooks> hooks = IsReplayGame() ? MakeReplayTurnHooks() : std::move(made.hooks);
-    lPlayer.push_back({made.player, hooks ? std::move(hooks) : std::make_unique<ISideTurnHooks>()});
+    lPlayer[mSideCount++] = {made.player, hooks ? std::move(hooks) : std::make_unique<ISideTurnHooks>()};
     unitBaseManager->AddTurnBaseObjet(*side);
     touchPointManager->SetPlayerOnSpawnPoint(bIsMyteam, *side);
     return true;
@@ -366,7 +369,8 @@ void BattleStageManager::OnExitScene() {
             mSideFactory->DestroySide(*side);
         }
     }
-    lPlayer.clear();
+    lPlayer = {};
+    mSideCount = 0;
     if (unitBaseManager) {
         unitBaseManager->OnExitScene();
     }
@@ -781,16 +785,6 @@ void BattleStageManager::ApplyGamePlayStatus(GamePlayStutas eStutas) {
     }
 }
 
-void BattleStageManager::DrawAllUnitBuffUI() {
-    for (Player* side : GetPlayers()) {
-        for (const auto& held : side->playerBoardCards) {
-            if (BoardUnitBase* unit = held.Get()) {
-                unit->DrawBuffUI();
-            }
-        }
-    }
-}
-
 void BattleStageManager::UpdateResetAllPlayerActive() {
     for (Player* side : GetPlayers()) {
         side->SetActivePlayer(false);
@@ -1092,6 +1086,7 @@ void BattleStageManager::SendResultPacket(GameResultType eResult) {
 
 BattleSides BattleStageManager::GetPlayers() const {
     BattleSides sides;
+    // Every entry, made or not: an empty one reads as null, and the fixed count lets the walk unroll.
     for (const BattleSide& entry : lPlayer) {
         if (Player* side = entry.player.Get()) {
             sides.Add(side);

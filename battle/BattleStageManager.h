@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -117,7 +118,6 @@ public:
     bool CheckValidGamePlayStatus() const override;
     bool IsPlayStatusOnTheClock() const override { return IsNetworkGame(); }
     float CalcurateModeDelay(float delay, bool /*bOriginal*/) const override { return delay; }
-    void DrawAllUnitBuffUI();
     // Online the highest action number executed; offline the count of actions completed.
     std::int32_t GetLastCompleteActionNumber() const { return mLastCompleteActionNumber; }
     void UpdateResetAllPlayerActive();
@@ -346,7 +346,10 @@ private:
 
     std::unique_ptr<Duelframe::GameState> gameState;
     GamePlayStutas m_eGamePlayStatus = GamePlayStutas::NoTouch;
-    std::vector<BattleSide> lPlayer;
+    // In the order they were made; the entries past mSideCount stay empty. A fixed pair: the sides are listed
+    // on nearly every action and effect.
+    std::array<BattleSide, BattleSides::kMaxSides> lPlayer;
+    std::size_t mSideCount = 0;
     engine::Ref<Duelframe::Player> m_sCurrentPlayer;
     std::unique_ptr<UnitBaseManager> unitBaseManager;
     std::unique_ptr<RandomSyncReader> mRandomSync;

@@ -55,10 +55,11 @@ const Duelframe::ReplayGameData* BattleStageManager::GetBattleRecord() const {
 }
 
 void BattleStageManager::BeginBattleRecord() {
-    mRecorder = BattleRecorder{};
     if (!mRecordBattles || IsReplayGame() || !mUserState || !unitBaseManager) {
+        mRecorder = BattleRecorder{};
         return;
     }
+    // Begin drops the last record itself and keeps its action buffer for this one.
     std::vector<Duelframe::GameUserInfo> players;
     for (const auto* record : {&mUserState->mBattleMyUserCardData, &mUserState->mBattleOtherUserCardData}) {
         if (*record) {

@@ -1,5 +1,7 @@
 #include "battle/BoardUnitAttack.h"
 
+#include <utility>
+
 #include "battle/BattleBoardLayout.h"
 #include "battle/BattleStageManager.h"
 #include "battle/BattleTables.h"
@@ -108,23 +110,25 @@ float BoardUnitAttack::DeadUnitAttackAnimation(BoardUnitBase& unit) {
 
 void BoardUnitAttack::OnStartTurn(BattleStageManager& driver, BoardUnitBase& unit) {
     const BEConfiguration& conf = BattleTables::GetSystemConf();
-    const engine::Ref<BattleStageManager> driverRef(&driver);
-    const engine::Ref<BoardUnitBase> unitRef(&unit);
+    // The handles move on from step to step: each copy of one would count its liveness token up and down.
+    engine::Ref<BattleStageManager> driverRef(&driver);
+    engine::Ref<BoardUnitBase> unitRef(&unit);
     Duelframe::Player* owner = unit.ownerPlayer.Get();
     UnitBase* target = owner ? TargetSelection(mBattle).FindUnitAttackTarget(unit) : nullptr;
     if (!target) {
-        mBattle.Defer(mBattle.CalcurateModeDelay(kNoTargetDelay, false), engine::Pooled([driverRef, unitRef] {
+        mBattle.Defer(mBattle.CalcurateModeDelay(kNoTargetDelay, false),
+                      engine::Pooled([driverRef = std::move(driverRef), unitRef = std::move(unitRef)] {
                           if (BattleStageManager* still = driverRef.Get(); still && unitRef) {
                               still->SendTurnEnd(unitRef.Get());
                           }
                       }));
         return;
     }
-    const engine::Ref<UnitBase> targetRef(target);
+    engine::Ref<UnitBase> targetRef(target);
     ResolvePassive(mBattle, unit, UnitRepeatPassiveSystemEffectTimingType::Before_Attack, target);
     ResolvePassive(mBattle, unit, UnitRepeatPassiveSystemEffectTimingType::Attack, target);
     if (!unitRef || !targetRef || !unit.runtimeCard) {
-        Finish(driver, unitRef, 0);
+        Finish(driver, std::move(unitRef), 0);
         return;
     }
     const float endRoundWait = owner->checkAllBoardUnitUsedTurn(&unit) ? conf.unitEndRoundDelay : 0.0f;
@@ -143,10 +147,11 @@ void BoardUnitAttack::OnStartTurn(BattleStageManager& driver, BoardUnitBase& uni
     if (view) {
         view->PlayLunge(*target, motion.trigger, motion.hitEffect);
     }
-    const engine::Ref<Duelframe::Player> ownerRef(owner);
     const float toHit = mBattle.CalcurateModeDelay(motion.startDelay + conf.unitAttackMoveTime, false);
     mBattle.Defer(
-        toHit, engine::Pooled([driverRef, unitRef, targetRef, ownerRef, endRoundWait] {
+        toHit, engine::Pooled([driverRef = std::move(driverRef), unitRef = std::move(unitRef),
+                               targetRef = std::move(targetRef),
+                               ownerRef = engine::Ref<Duelframe::Player>(owner), endRoundWait]() mutable {
             BattleStageManager* battle = driverRef.Get();
             if (!battle) {
                 return;
@@ -166,7 +171,9 @@ void BoardUnitAttack::OnStartTurn(BattleStageManager& driver, BoardUnitBase& uni
             }
             const float toReturn = battle->CalcurateModeDelay(timing.unitAttackReturnTime, false);
             battle->Defer(
-                toReturn, engine::Pooled([driverRef, unitRef, targetRef, endRoundWait, defenderBuffWait] {
+                toReturn,
+                engine::Pooled([driverRef = std::move(driverRef), unitRef = std::move(unitRef),
+                                targetRef = std::move(targetRef), endRoundWait, defenderBuffWait]() mutable {
                     BattleStageManager* driverNow = driverRef.Get();
                     if (!driverNow) {
                         return;
@@ -180,21 +187,22 @@ void BoardUnitAttack::OnStartTurn(BattleStageManager& driver, BoardUnitBase& uni
                         }
                     }
                     driverNow->DrawAllUnitBuffUI();
-                    Finish(*driverNow, unitRef,
+                    Finish(*driverNow, std::move(unitRef),
                            endRoundWait + BattleTables::GetSystemConf().unitAttackEndTime + defenderBuffWait);
                 }));
         }));
 }
 
 void BoardUnitAttack::Finish(BattleStageManager& driver, engine::Ref<BoardUnitBase> unit, float wait) {
-    const engine::Ref<BattleStageManager> driverRef(&driver);
-    driver.Defer(driver.CalcurateModeDelay(wait, false), engine::Pooled([driverRef, unit] {
-                     // The turn ends once, also for a unit that fell to a counter-blow during its own attack.
-                     if (BattleStageManager* still = driverRef.Get(); still && unit) {
-                         still->SendTurnEnd(unit.Get());
-                         if (BoardUnitBase* attacker = unit.Get()) {
-                             still->ShowAttackRangePanel(*attacker, false);
-                         }
-                     }
-                 }));
+    driver.Defer(
+        driver.CalcurateModeDelay(wait, false),
+        engine::Pooled([driverRef = engine::Ref<BattleStageManager>(&driver), unit = std::move(unit)] {
+            // The turn ends once, also for a unit that fell to a counter-blow during its own attack.
+            if (BattleStageManager* still = driverRef.Get(); still && unit) {
+                still->SendTurnEnd(unit.Get());
+                if (BoardUnitBase* attacker = unit.Get()) {
+                    still->ShowAttackRangePanel(*attacker, false);
+                }
+            }
+        }));
 }

@@ -1,7 +1,6 @@
 #include "battle/ISystemEffectBattle.h"
 
 #include "battle/Player.h"
-#include "engine/core/SmallObjectPool.h"
 
 using Duelframe::Player;
 
@@ -46,17 +45,9 @@ std::int32_t ISystemEffectBattle::GetAllBoardUnitCount() const {
 }
 
 void ISystemEffectBattle::DrawAllUnitBuffUI() const {
-    for (const Player* side : GetPlayers()) {
-        if (!side) {
-            continue;
-        }
-        // A copy: a redraw must not see the list change under it.
-        const engine::PooledVector<engine::Ref<BoardUnitBase>> units(side->playerBoardCards.begin(),
-                                                                     side->playerBoardCards.end());
-        for (const auto& handle : units) {
-            if (BoardUnitBase* unit = handle.Get()) {
-                unit->DrawBuffUI();
-            }
+    for (Player* side : GetPlayers()) {
+        if (side) {
+            side->DrawBuffUI();
         }
     }
 }

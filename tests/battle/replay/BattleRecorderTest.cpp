@@ -65,4 +65,28 @@ TEST(BattleRecorderTest, NumbersActionsInOrderStampsTheirSyncAndStopsAtTheResult
     EXPECT_EQ(record.actionData[1].syncDataValue, 118);
 }
 
+TEST(BattleRecorderTest, ABeginAfterAFinishedBattleStartsAFreshRecord) {
+    // The driver begins every recorded battle on the same recorder.
+    BattleRecorder recorder;
+    recorder.Begin(101, 42, 77, 77, {Duelframe::GameUserInfo{}, Duelframe::GameUserInfo{}});
+    recorder.RecordAction(Card(3), 120);
+    recorder.RecordPassTurn(77, true, 118);
+    recorder.Finish(GameResultType::LOSE);
+
+    recorder.Begin(102, 7, 0, 77, {Duelframe::GameUserInfo{}});
+    recorder.RecordAction(Card(5), 90);
+
+    const Duelframe::ReplayGameData& record = recorder.GetRecord();
+    EXPECT_TRUE(recorder.IsRecording());
+    EXPECT_EQ(record.stageIndex, 102);
+    EXPECT_EQ(record.randomIndex, 7);
+    EXPECT_EQ(record.firstAttackUserKey, 0);
+    EXPECT_EQ(record.userlist.size(), 1u);
+    EXPECT_EQ(record.mResultType, Duelframe::ReplayGameData{}.mResultType);
+    ASSERT_EQ(record.actionData.size(), 1u);
+    EXPECT_EQ(record.actionData[0].mActionNum, 1);
+    EXPECT_EQ(record.actionData[0].mCardInstantID, 5);
+    EXPECT_EQ(record.actionData[0].syncDataValue, 90);
+}
+
 }  // namespace
