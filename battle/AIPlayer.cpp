@@ -54,10 +54,6 @@ void AIPlayer::StopTurn() {
 
 engine::Routine AIPlayer::RunLogic(engine::Ref<Player> side) {
     co_await engine::WaitForSeconds(kThinkSeconds);
-    co_await PerformMove(side);
-}
-
-engine::Routine AIPlayer::PerformMove(engine::Ref<Player> side) {
     RuntimeCardPtr handedOver;
     for (;;) {
         const auto canMove = [this] { return mDriver.CheckValidGamePlayStatus(); };

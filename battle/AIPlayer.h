@@ -53,8 +53,8 @@ private:
 
     Move ChooseMove(const Duelframe::Player& side) const;
     bool Play(Duelframe::Player& side, const Move& move);
+    // The turn: the think time, then the plays one by one, then the turn end.
     engine::Routine RunLogic(engine::Ref<Duelframe::Player> side);
-    engine::Routine PerformMove(engine::Ref<Duelframe::Player> side);
     // Made on first use and kept, with its scratch lists, for every later choice: the driver's battle is
     // the same object for as long as the driver lives.
     const AICardChoicePriority& Scoring() const;
