@@ -1,11 +1,20 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
 #include "battle/AIEffectPriority.h"
 #include "battle/AITargetChoice.h"
 #include "battle/RuntimeCard.h"
 #include "battle/TargetSelection.h"
 
 class ISystemEffectBattle;
+struct CardWappingTable;
+namespace Duelframe {
+class PlayerInfo;
+}
 
 // The computer player's score of playing a hand card now: a unit card's own strength (nothing while its
 // board is full), plus the worth of its first select effect and of each after-use effect on the targets they
@@ -13,6 +22,12 @@ class ISystemEffectBattle;
 // battle and changes nothing but the candidates' scratch keys.
 class AICardChoicePriority {
 public:
+    // A card's score with the object its select effect would be aimed at (null for none).
+    struct Score {
+        float point = 0;
+        UnitBase* target = nullptr;
+    };
+
     explicit AICardChoicePriority(ISystemEffectBattle& battle)
         : mSelection(battle), mTargetChoice(mSelection) {}
     // The target choice observes this object's own target selection.
@@ -22,7 +37,43 @@ public:
     float GetAICardChoicePriorityPoint(const RuntimeCard& sCard) const;
     const AITargetChoice& GetTargetChoice() const { return mTargetChoice; }
 
+    // Scores the cards of one hand while nothing changes the battle. The sides of an owner are found once,
+    // and a card that would score exactly as an earlier card of the same row and owner is not scored again.
+    class HandScores {
+    public:
+        explicit HandScores(const AICardChoicePriority& priority);
+        HandScores(const HandScores&) = delete;
+        HandScores& operator=(const HandScores&) = delete;
+
+        // The score of the card of that row; none when an earlier card's score is its score.
+        std::optional<Score> Of(const RuntimeCard& sCard, const CardWappingTable& sRow);
+
+    private:
+        // A scored card without a unit.
+        struct ScoredCard {
+            std::int64_t cardIndex;
+            const Duelframe::PlayerInfo* owner;
+        };
+        // A hand's worth; a card past them is scored in full.
+        static constexpr std::size_t kRemembered = 10;
+
+        bool ScoredBefore(std::int64_t cardIndex, const Duelframe::PlayerInfo* owner) const;
+
+        const AICardChoicePriority& mPriority;
+        const Duelframe::PlayerInfo* mOwner = nullptr;
+        bool mSidesFound = false;
+        TargetSelection::Sides mSides;
+        std::array<ScoredCard, kRemembered> mScored;
+        std::size_t mScoredCount = 0;
+    };
+
 private:
+    Score ScoreOf(const RuntimeCard& sCard, const CardWappingTable& row, const Duelframe::PlayerInfo* owner,
+                  const TargetSelection::Sides& sides) const;
+    // The worth of one record aimed from the chosen target; defender as FindMagicTarget takes it.
+    float RecordPoint(const TargetSelection::Sides& sides, const RuntimeCard& sCard, UnitBase* chosen,
+                      const SystemEffectData& record, const TargetSelection::UnitList* defender) const;
+
     TargetSelection mSelection;
     AITargetChoice mTargetChoice;
     // Reused by every score this object makes.

@@ -61,6 +61,17 @@ float AIEffectPriority::GetAITargetListSystemEffectPriorityPoint(const Duelframe
     return std::max(0.0f, point);
 }
 
+bool AIEffectPriority::ScoresTargets(const SystemEffectData& sEffectData) {
+    switch (static_cast<SystemEffectAIType>(sEffectData.nAICalculateType)) {
+        case SystemEffectAIType::SUMMON:
+        case SystemEffectAIType::GET_CARD:
+        case SystemEffectAIType::MANA_UP:
+            return false;
+        default:
+            return true;
+    }
+}
+
 float AIEffectPriority::TargetsPoint(bool ownTeam, const SystemEffectTable& row,
                                      const SystemEffectData& sEffectData, const UnitList& lTarget) {
     float ownSum = 0;

@@ -54,10 +54,6 @@ void AIPlayer::StopTurn() {
 
 engine::Routine AIPlayer::RunLogic(engine::Ref<Player> side) {
     co_await engine::WaitForSeconds(kThinkSeconds);
-    co_await PerformMove(side);
-}
-
-engine::Routine AIPlayer::PerformMove(engine::Ref<Player> side) {
     RuntimeCardPtr handedOver;
     for (;;) {
         const auto canMove = [this] { return mDriver.CheckValidGamePlayStatus(); };
@@ -75,11 +71,11 @@ engine::Routine AIPlayer::PerformMove(engine::Ref<Player> side) {
         if (handedOver && IsInHand(*self, handedOver)) {
             break;
         }
-        RuntimeCardPtr card = ChooseCard(*self);
-        if (!card || !TryToPlayCard(*self, card)) {
+        Move move = ChooseMove(*self);
+        if (!move.card || !Play(*self, move)) {
             break;
         }
-        handedOver = std::move(card);
+        handedOver = std::move(move.card);
     }
     co_await engine::NextFrame{};
     if (Player* self = side.Get()) {
@@ -96,37 +92,51 @@ const AICardChoicePriority& AIPlayer::Scoring() const {
 }
 
 RuntimeCardPtr AIPlayer::ChooseCard(const Player& side) const {
+    return ChooseMove(side).card;
+}
+
+AIPlayer::Move AIPlayer::ChooseMove(const Player& side) const {
     const std::int32_t mana = ManaOf(side);
-    const AICardChoicePriority& scoring = Scoring();
-    RuntimeCardPtr best;
+    AICardChoicePriority::HandScores scores(Scoring());
+    Move best;
     float bestPoint = 0;
     // Scoring reads the battle and changes nothing, so the hand is read in place.
     for (const RuntimeCardPtr& card : EffectTargetKinds::CardsIn(side, CardZoneType::Hand)) {
         if (card->GetStatManager().GetCost() > mana) {
             continue;
         }
-        const float point = scoring.GetAICardChoicePriorityPoint(*card);
-        if (point > bestPoint) {
-            best = card;
-            bestPoint = point;
+        // A card without a row scores 0.
+        const CardWappingTable* row = BattleTables::FindCard(card->cardIndex);
+        if (!row) {
+            continue;
+        }
+        // A card that scores as an earlier one cannot beat it.
+        const auto score = scores.Of(*card, *row);
+        if (score && score->point > bestPoint) {
+            best = {card, row, score->target};
+            bestPoint = score->point;
         }
     }
     return best;
 }
 
 bool AIPlayer::TryToPlayCard(Player& side, const RuntimeCardPtr& card) {
-    if (!card || ManaOf(side) < card->GetStatManager().GetCost()) {
-        return false;
-    }
-    const auto row = BattleTables::FindCard(card->cardIndex);
+    const CardWappingTable* row = card ? BattleTables::FindCard(card->cardIndex) : nullptr;
     if (!row) {
         return false;
     }
-    switch (row->table.type) {
-        case CardType::magic: {
-            UnitBase* target = Scoring().GetTargetChoice().FindTarget(*card, *row);
-            return mDriver.UseMagicCard(side, card, target);
-        }
+    UnitBase* target =
+        row->table.type == CardType::magic ? Scoring().GetTargetChoice().FindTarget(*card, *row) : nullptr;
+    return Play(side, {card, row, target});
+}
+
+bool AIPlayer::Play(Player& side, const Move& move) {
+    if (ManaOf(side) < move.card->GetStatManager().GetCost()) {
+        return false;
+    }
+    switch (move.row->table.type) {
+        case CardType::magic:
+            return mDriver.UseMagicCard(side, move.card, move.target);
         case CardType::unit: {
             if (EffectTargetKinds::CountCards(side, CardZoneType::Board) >=
                 BattleTables::GetSystemConf().slotMax) {
@@ -135,7 +145,7 @@ bool AIPlayer::TryToPlayCard(Player& side, const RuntimeCardPtr& card) {
             const BoardSlot* slot =
                 mDriver.GetSystemEffectBattle().GetTouchPointManager().FindRandomEmptySpawnPoint(
                     side.isMyteam, 0);
-            return slot && mDriver.PlayCardAction(side, card, *slot);
+            return slot && mDriver.PlayCardAction(side, move.card, *slot);
         }
         default:
             // Nothing to play: counted as played, the card would be chosen again and again.

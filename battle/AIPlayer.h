@@ -8,7 +8,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+struct CardWappingTable;
 class IAIPlayerDriver;
+class UnitBase;
 namespace Duelframe {
 class Player;
 }
@@ -42,8 +44,17 @@ public:
     bool TryToPlayCard(Duelframe::Player& side, const RuntimeCardPtr& card);
 
 private:
+    // A card ChooseCard picks, with its row and the object its select effect is aimed at (null for none).
+    struct Move {
+        RuntimeCardPtr card;
+        const CardWappingTable* row = nullptr;
+        UnitBase* target = nullptr;
+    };
+
+    Move ChooseMove(const Duelframe::Player& side) const;
+    bool Play(Duelframe::Player& side, const Move& move);
+    // The turn: the think time, then the plays one by one, then the turn end.
     engine::Routine RunLogic(engine::Ref<Duelframe::Player> side);
-    engine::Routine PerformMove(engine::Ref<Duelframe::Player> side);
     // Made on first use and kept, with its scratch lists, for every later choice: the driver's battle is
     // the same object for as long as the driver lives.
     const AICardChoicePriority& Scoring() const;

@@ -5,6 +5,10 @@
 #include "battle/RandomSyncReader.h"
 
 void BoardSlotRegistry::BuildStandardLayout(std::int32_t slotMax) {
+    // Both teams' unit slots and player slot, their board zones and the field, set up without regrowing.
+    const auto unitSlots = static_cast<std::size_t>(std::max(slotMax, 0));
+    lUIUnitTouchPointList.reserve(lUIUnitTouchPointList.size() + 2 * (unitSlots + 1));
+    lUIFieldTouchPointList.reserve(lUIFieldTouchPointList.size() + 2 + 1);
     for (const bool team : {true, false}) {
         for (std::int32_t slot = 1; slot <= slotMax; ++slot) {
             AddTouchPoint({team, slot, InGameTouchPointAreaType::Unit_Slot, nullptr});

@@ -112,11 +112,14 @@ float AttackKey(const UnitBase& candidate, TargetAIType type) {
 }  // namespace
 
 TargetSelection::Sides TargetSelection::SidesOf(const RuntimeCard& sCard) const {
-    const auto owner = sCard.GetOwnerPlayer();
+    return SidesOfOwner(sCard.GetOwnerPlayer().get());
+}
+
+TargetSelection::Sides TargetSelection::SidesOfOwner(const Duelframe::PlayerInfo* owner) const {
     Sides sides;
     for (Player* side : mBattle.GetPlayers()) {
         if (side) {
-            Player*& slot = side->playerInfo == owner ? sides.own : sides.other;
+            Player*& slot = side->playerInfo.get() == owner ? sides.own : sides.other;
             if (!slot) {
                 slot = side;
             }

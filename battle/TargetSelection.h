@@ -12,7 +12,8 @@ class ISystemEffectBattle;
 class UnitBase;
 namespace Duelframe {
 class Player;
-}
+class PlayerInfo;
+}  // namespace Duelframe
 
 // Who an effect or an attack hits: the objects a card may be aimed at, the computer's choice among them,
 // the targets of one effect record and the object a board unit attacks. Pure look-ups over the two boards:
@@ -35,6 +36,8 @@ public:
     // Both sides from one walk over the battle's sides; a caller asking many questions about one card
     // resolves them once and passes them to the overloads below.
     Sides SidesOf(const RuntimeCard& sCard) const;
+    // As above for the cards of that owner.
+    Sides SidesOfOwner(const Duelframe::PlayerInfo* owner) const;
 
     // Empties the list, then fills it with the objects of the range.
     void FindMagicTargetClickRange(TargetRangeType eMagicTargetRangeType, const RuntimeCard& sCard,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/AICardChoicePriority.h"
 #include "battle/EffectTargetKinds.h"
 #include "tests/battle/ai/AITestFixture.h"
 
@@ -54,6 +55,51 @@ TEST_F(AIPlayerTest, ChoosesTheAffordableCardWithTheHighestScoreTheEarlierOnEqua
         const RuntimeCardPtr chosen = ai->ChooseCard(Computer());
         const auto found = std::find(cards.begin(), cards.end(), chosen);
         EXPECT_EQ(chosen ? static_cast<int>(found - cards.begin()) : -1, c.expected);
+    }
+}
+
+// Cards of one row score alike unless their aim reads the card itself; a later such card that scores more
+// must still be chosen over the earlier one.
+TEST_F(AIPlayerTest, CardsOfOneRowWhoseAimReadsTheCardAreEachScored) {
+    ScoredEffect(SystemEffectType::U_Dmg, false, StatType::HP, 1);
+    ScoredEffect(SystemEffectType::U_Hp_Heal, true, StatType::HP, 1);
+    // The enemy units differ in worth to a hit of 3 (the smaller one dies); the own unit can take a heal.
+    battle->PlaceUnit(battle->My(), effect_test::EffectTestBattle::kUnitA, 1);
+    battle->PlaceUnit(battle->My(), effect_test::EffectTestBattle::kUnitC, 2);
+    BoardUnitBase& own = battle->PlaceUnit(Computer(), effect_test::EffectTestBattle::kUnitA, 1);
+    EffectTargetKinds::StatsOf(own)->GetStat(StatType::HP)->SetBaseValue(1);
+    struct Case {
+        const char* name;
+        SystemEffectType effect;
+        TargetType aim;
+        bool numberedAsTheOwnUnit;  // the second card, so that it leaves that unit out
+    };
+    const Case cases[] = {
+        {"a target drawn by the card's number", SystemEffectType::U_Dmg, TargetType::OtherTeam_RandomUnit,
+         false},
+        {"its own unit left out", SystemEffectType::U_Hp_Heal, TargetType::AttackerTeam_AllUnit_OutMe, true},
+    };
+    const AICardChoicePriority priority(*battle);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CardWappingTable& row = NewCard(CardType::magic, 1);
+        row.lUsedCardSystemEffectData = {Aimed(c.effect, c.aim, 3)};
+        auto& hand = Computer().GetZone(CardZoneType::Hand)->GetCards();
+        hand.clear();
+        InHand(row);
+        InHand(row);
+        if (c.numberedAsTheOwnUnit) {
+            hand[1]->instanceId = own.runtimeCard->instanceId;
+        }
+        // The better card goes second.
+        if (priority.GetAICardChoicePriorityPoint(*hand[0]) >
+            priority.GetAICardChoicePriorityPoint(*hand[1])) {
+            std::swap(hand[0], hand[1]);
+        }
+        ASSERT_LT(priority.GetAICardChoicePriorityPoint(*hand[0]),
+                  priority.GetAICardChoicePriorityPoint(*hand[1]));
+        SetMana(3);
+        EXPECT_EQ(ai->ChooseCard(Computer()).get(), hand[1].get());
     }
 }
 

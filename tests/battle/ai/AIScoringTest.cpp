@@ -177,6 +177,11 @@ TEST_F(AIScoringTest, CardScoreAddsUnitStrengthAndEffectsOnTheChosenTargets) {
         Aimed(SystemEffectType::P_Draw, TargetType::AttackerTeam_Player, 1, SystemEffectAIType::GET_CARD)};
     const RuntimeCardPtr drawerCard = InHand(drawer);
     EXPECT_FLOAT_EQ(priority.GetAICardChoicePriorityPoint(*drawerCard), 6 + 7);
+    // A draw is worth what the side can use even when it is aimed at nothing: a hand card has no unit.
+    CardWappingTable& unaimedDrawer = NewCard(CardType::magic, 1);
+    unaimedDrawer.lUsedCardSystemEffectData = {
+        Aimed(SystemEffectType::P_Draw, TargetType::Attacker, 1, SystemEffectAIType::GET_CARD)};
+    EXPECT_FLOAT_EQ(priority.GetAICardChoicePriorityPoint(*InHand(unaimedDrawer)), 7);
     for (std::int32_t slot = 1; slot <= battle->tables.Configuration().slotMax; ++slot) {
         battle->PlaceUnit(Computer(), EffectTestBattle::kUnitC, slot);
     }
