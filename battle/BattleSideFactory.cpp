@@ -21,7 +21,6 @@ BattleSideFactory::Side BattleSideFactory::CreateSide(bool bIsMyteam, bool bComp
     engine::GameObject& object = engine::GameObject::Create(bIsMyteam ? "Player" : "OtherPlayer");
     Side side;
     side.player = engine::Ref<Duelframe::Player>(object.AddComponent<Duelframe::Player>());
-    side.view = std::make_unique<IPlayerView>();
     if (bComputer) {
         side.hooks = std::make_unique<PassingComputerHooks>();
     } else {

@@ -57,6 +57,7 @@ Player::Player()
 
 void Player::Bind(std::shared_ptr<IBattleHost> host, std::unique_ptr<IPlayerView> view) {
     mHost = host ? std::move(host) : std::make_shared<UnboundHost>();
+    mViewShown = view != nullptr;
     mView = view ? std::move(view) : std::make_unique<IPlayerView>();
 }
 
@@ -120,16 +121,26 @@ void Player::SettingPlayerStatUI() {
     ShieldHpStat = stats.GetStat(StatType::Player_ShieldHP);
     HpStat->onValueChanged.Subscribe(
         WhileAlive([](Player& side, std::int32_t from, std::int32_t to) { side.OnHpChanged(from, to); }));
-    ManaStat->onValueChanged.Subscribe(WhileAlive([](Player& side, std::int32_t, std::int32_t) {
-        side.mView->ShowMana(side.ManaStat->GetEffectiveValue());
-        side.UpdateHandCardsHighlight();
-    }));
-    ShieldHpStat->onValueChanged.Subscribe(
-        WhileAlive([](Player& side, std::int32_t from, std::int32_t to) { side.OnShieldChanged(from, to); }));
+    if (mViewShown) {
+        // Mana and shield changes only feed the view: a silent side does not listen to them.
+        ManaStat->onValueChanged.Subscribe(WhileAlive([](Player& side, std::int32_t, std::int32_t) {
+            side.mView->ShowMana(side.ManaStat->GetEffectiveValue());
+            side.UpdateHandCardsHighlight();
+        }));
+        ShieldHpStat->onValueChanged.Subscribe(WhileAlive(
+            [](Player& side, std::int32_t from, std::int32_t to) { side.OnShieldChanged(from, to); }));
+    }
     InitManaAndHP();
 }
 
 void Player::OnHpChanged(std::int32_t oldValue, std::int32_t newValue) {
+    if (!mViewShown) {
+        // A silent side only has to know that it fell.
+        if (newValue <= 0) {
+            mHost->DeadPlayer(*this);
+        }
+        return;
+    }
     mView->ShowHp(playerInfo->statManager.GetHp());
     if (newValue <= 0) {
         mHost->DeadPlayer(*this);
@@ -154,6 +165,19 @@ void Player::ShowLowHealthIdle(std::int32_t hitPoints) {
 }
 
 void Player::SettingPlayerZoneUIAndFuction() {
+    GetZone(CardZoneType::Board)
+        ->onCardRemoved.Subscribe(WhileAlive([](Player& side, const RuntimeCardPtr& card, bool toGrave) {
+            side.RemoveCardToDeadZone(card, toGrave);
+        }));
+    RuntimeZone& dead = *GetZone(CardZoneType::Dead);
+    // A card entering the grave loses its buffs and starts again from its record.
+    dead.onCardAdded.Subscribe([](const RuntimeCardPtr& card, bool) { card->ResetStat(); });
+    if (mViewShown) {
+        SubscribeZoneViews();
+    }
+}
+
+void Player::SubscribeZoneViews() {
     GetZone(CardZoneType::Deck)->onZoneChanged.Subscribe(WhileAlive([](Player& side, std::int32_t count) {
         side.mView->ShowDeckCount(count);
     }));
@@ -171,16 +195,9 @@ void Player::SettingPlayerZoneUIAndFuction() {
         }
     }));
 
-    GetZone(CardZoneType::Board)
-        ->onCardRemoved.Subscribe(WhileAlive([](Player& side, const RuntimeCardPtr& card, bool toGrave) {
-            side.RemoveCardToDeadZone(card, toGrave);
-        }));
-
-    RuntimeZone& dead = *GetZone(CardZoneType::Dead);
-    // A card entering the grave loses its buffs and starts again from its record.
-    dead.onCardAdded.Subscribe([](const RuntimeCardPtr& card, bool) { card->ResetStat(); });
-    dead.onZoneChanged.Subscribe(
-        WhileAlive([](Player& side, std::int32_t count) { side.mView->ShowGraveyardCount(count); }));
+    GetZone(CardZoneType::Dead)->onZoneChanged.Subscribe(WhileAlive([](Player& side, std::int32_t count) {
+        side.mView->ShowGraveyardCount(count);
+    }));
 }
 
 void Player::SettingPlayerDeckCard(const std::vector<CardData>& lUserCard) {
@@ -349,7 +366,7 @@ bool Player::CanPlayCard(const RuntimeCard& card) const {
 
 void Player::UpdateHandCardsHighlight() {
     const RuntimeZone* hand = GetZone(CardZoneType::Hand);
-    if (!hand) {
+    if (!hand || !mViewShown) {
         return;
     }
     const bool local = playerInfo->isMyteam;

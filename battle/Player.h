@@ -48,7 +48,8 @@ public:
 
     Player();
 
-    // Before SetInfo: the driver, and the side's presentation (none keeps the side silent).
+    // Before SetInfo: the driver, and the side's presentation. Without one the side is silent: it skips the
+    // events and reads that would only feed a view.
     void Bind(std::shared_ptr<IBattleHost> host, std::unique_ptr<IPlayerView> view);
 
     // Set-up at battle start; the first card of lUserCard is the top of the deck. The starting hand is drawn
@@ -144,7 +145,7 @@ public:
     StatPtr ShieldHpStat;
     std::vector<engine::Ref<BoardUnitBase>> playerBoardCards;
     std::vector<engine::Ref<BoardUnitBase>> playerGraveyardCards;
-    std::int32_t PreHandCardCount = 0;
+    std::int32_t PreHandCardCount = 0;  // the hand's layout count while drawn cards fly in; for the view only
     std::int32_t shortageDeckCard_CallCount = 0;
     RuntimeCardPtr selectedCard;
 
@@ -176,6 +177,8 @@ private:
                                 float nCardIntervalTime, CardZoneType respawnZoneType);
     void SettingPlayerStatUI();
     void SettingPlayerZoneUIAndFuction();
+    // The count, hand and grave events that only a view listens to.
+    void SubscribeZoneViews();
     void SettingPlayerDeckCard(const std::vector<CardData>& lUserCard);
     void OnHpChanged(std::int32_t oldValue, std::int32_t newValue);
     void OnShieldChanged(std::int32_t oldValue, std::int32_t newValue);
@@ -186,6 +189,8 @@ private:
 
     std::shared_ptr<IBattleHost> mHost;
     std::unique_ptr<IPlayerView> mView;
+    // False while the view is the built-in silent one.
+    bool mViewShown = false;
 };
 
 }  // namespace Duelframe

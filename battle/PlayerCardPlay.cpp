@@ -32,7 +32,8 @@ float EditedDelay(const EffectDirectionTable* direction, float EffectDirectionTa
     return duration;
 }
 
-using HeldTargets = std::vector<engine::Ref<UnitBase>>;
+// From the small-object pool: every magic card holds its targets over a few waits.
+using HeldTargets = engine::PooledVector<engine::Ref<UnitBase>>;
 
 // The targets still in the battle, in their order.
 std::vector<UnitBase*> Alive(const HeldTargets& held) {

@@ -11,10 +11,8 @@ const BEConfiguration kUnloadedConfiguration{};
 constinit const StoreBattleTables StoreBattleTables::kStore;
 
 const CardWappingTable* StoreBattleTables::GetCard(std::int64_t cardIndex) const {
-    if (!GameTableManager::IsInstance()) {
-        return nullptr;
-    }
-    return GameTableManager::Instance().GetCardWappingTable(cardIndex);
+    const GameTableManager* store = GameTableManager::Live();
+    return store ? store->GetCardWappingTable(cardIndex) : nullptr;
 }
 
 const SystemEffectTable* StoreBattleTables::GetSystemEffect(SystemEffectType type) const {
@@ -26,10 +24,11 @@ const StageTable* StoreBattleTables::GetStage(std::int32_t stageIndex) const {
 }
 
 const BEConfiguration& StoreBattleTables::GetConfiguration() const {
-    if (!GameTableManager::IsInstance()) {
+    const GameTableManager* store = GameTableManager::Live();
+    if (!store) {
         return kUnloadedConfiguration;
     }
-    const auto& conf = GameTableManager::Instance().SystemConf();
+    const auto& conf = store->SystemConf();
     return conf ? *conf : kUnloadedConfiguration;
 }
 

@@ -47,7 +47,14 @@ class GameTableManager : public GameCore::Pattern::Singleton<GameTableManager> {
 public:
     using PurchaseCountLookup = std::function<std::optional<std::int32_t>(std::int32_t productId)>;
 
-    GameTableManager() = default;
+    GameTableManager() { sLive = this; }
+    ~GameTableManager() { sLive = nullptr; }
+    GameTableManager(const GameTableManager&) = delete;
+    GameTableManager& operator=(const GameTableManager&) = delete;
+
+    // The store if it exists, without creating it: a plain load, where IsInstance and Instance each check
+    // the instance's guard. The battle reads rows on every action.
+    static const GameTableManager* Live() { return sLive; }
 
     // --- where the texts come from and what the loads depend on ---
     // The downloaded tables bundle; by default the folder "bundles" of the engine's resources.
@@ -273,6 +280,7 @@ private:
     WeightedRandomGroups<RandomStatTable> mRandomStatGroups;
     ContentsSwitchIndex mContents;
     std::vector<std::int32_t> mPreStageLoading;
+    static inline const GameTableManager* sLive = nullptr;  // the singleton's instance while it exists
     std::vector<std::unique_ptr<TableHolderBase>> mTables;  // by TableKey, null for a table not loaded
     UIPrefabIndex mUIPrefabs;
     WeightedRandomGroups<RandomGroupKeyFindTable> mRandomGroupKeyFindGroups;
@@ -367,7 +375,8 @@ const T* GameTableManager::FindRow(std::int32_t index) const {
 
 template <class T>
 const T* GameTableManager::GetRow(std::int32_t index) {
-    return IsInstance() ? Instance().FindRow<T>(index) : nullptr;
+    const GameTableManager* store = Live();
+    return store ? store->FindRow<T>(index) : nullptr;
 }
 
 template <class T>

@@ -218,6 +218,31 @@ TEST_F(PlayerTest, HandCardWithoutAViewIsFoundAndPlayableByTheRules) {
     EXPECT_EQ(side.FindHandCardByInstanceId(9), nullptr);
 }
 
+TEST_F(PlayerTest, ASilentSideKeepsTheRulesThatItsViewHandlersSitBeside) {
+    for (const bool viewed : {true, false}) {
+        SCOPED_TRACE(viewed ? "viewed" : "silent");
+        host->deadReports = 0;
+        Player& side = engine::GameObject::Create("side").AddComponent<Player>();
+        side.Bind(host, viewed ? std::make_unique<battle_test::TestPlayerView>(
+                                     std::make_shared<battle_test::ViewLog>())
+                               : nullptr);
+        side.SetInfo(true, 1, kAvatar, Deck({kCost2, kCost1, kCost1, kCost3}), 1000);
+        StepSeconds(1);
+        EXPECT_EQ(Count(side, CardZoneType::Hand), 3);
+        EXPECT_EQ(Count(side, CardZoneType::Deck), 1);
+
+        // A buffed card that enters the grave starts again from its record.
+        const RuntimeCardPtr card = side.GetZone(CardZoneType::Hand)->GetCards().front();
+        card->GetStatManager().AddStatValue(StatType::MANA_COST, 3);
+        side.GetZone(CardZoneType::Hand)->RemoveCard(card, false);
+        side.GetZone(CardZoneType::Dead)->AddCard(card, false);
+        EXPECT_EQ(card->GetStatManager().GetCost(), 2);
+
+        side.statManager->AddHP(nullptr, -100, SystemEffectType::none);
+        EXPECT_GE(host->deadReports, 1);
+    }
+}
+
 TEST_F(PlayerTest, EachZoneTypeFindsItsOwnZoneAndNoOtherNumberFindsOne) {
     Player& side = MakeSide(true, 1, Deck({kCost1}));
     for (const CardZoneType type : kAllCardZoneTypes) {

@@ -79,7 +79,20 @@ TEST(TableStoreWithoutInstance, StaticLookupsDoNotCreateTheStore) {
     ItemTable item;
     EXPECT_FALSE(GameTableManager::GetData(1, item));
     EXPECT_FALSE(GameTableManager::GetNullableData<ItemTable>(1));
+    EXPECT_EQ(GameTableManager::GetRow<ItemTable>(1), nullptr);
     EXPECT_FALSE(GameTableManager::IsInstance());
+}
+
+TEST(TableStoreWithoutInstance, TheLiveStoreIsTheInstanceOnlyWhileItExists) {
+    GameTableManager::DestroyInstanceForTests();
+    EXPECT_EQ(GameTableManager::Live(), nullptr);
+    const GameTableManager& made = GameTableManager::Instance();
+    EXPECT_EQ(GameTableManager::Live(), &made);
+    GameTableManager::DestroyInstanceForTests();
+    // Nothing is left pointing at the destroyed store.
+    EXPECT_EQ(GameTableManager::Live(), nullptr);
+    EXPECT_EQ(GameTableManager::GetRow<ItemTable>(1), nullptr);
+    EXPECT_EQ(GameTableManager::Live(), nullptr);
 }
 
 TEST_F(TableStoreTest, ABundlePassReplacesTheDownloadedRows) {
