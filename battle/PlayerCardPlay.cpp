@@ -133,11 +133,11 @@ bool Player::UseUnitCard(BoardSlot& spawnPoint, const RuntimeCardPtr& card) {
     mView->PlayMoveHandCardToBoard(card, spawnPoint, moveTime);
     const float playTime = direction ? direction->s0playTime : 0.0f;
     BoardSlot* slot = &spawnPoint;
-    DeferWhileAlive(moveTime, [card, slot, playTime](Player& side) {
+    // Init-captures hold the handles as movable members, so a step is moved on to the clock, not copied.
+    DeferWhileAlive(moveTime, [card = card, slot, playTime](Player& side) {
         BoardUnit* unit = side.AddUnitToPlayerBoardZone(card, card, slot);
         side.GetZone(CardZoneType::Hand)->RemoveCard(card, true);
-        const engine::Ref<BoardUnitBase> summoned(unit);
-        side.DeferWhileAlive(playTime, [card, summoned](Player& again) {
+        side.DeferWhileAlive(playTime, [card, summoned = engine::Ref<BoardUnitBase>(unit)](Player& again) {
             again.RunSystemEffect(card, nullptr, summoned.Get());
         });
     });
@@ -156,8 +156,7 @@ bool Player::UseMagicCard(const RuntimeCardPtr& card, UnitBase* sTarget) {
     const float useTime = CardPlayTimings::CardPlaySeconds(direction, CardPlayTimings::kUseCardMove);
     mView->PlayUseCardAnimation(card, useTime);
     const float playTime = direction ? direction->s0playTime : 0.0f;
-    const engine::Ref<UnitBase> target(sTarget);
-    DeferWhileAlive(useTime, [card, target, playTime](Player& side) {
+    DeferWhileAlive(useTime, [card = card, target = engine::Ref<UnitBase>(sTarget), playTime](Player& side) {
         side.GetZone(CardZoneType::Dead)->AddCard(card, false);
         side.GetZone(CardZoneType::Hand)->RemoveCard(card, true);
         side.DeferWhileAlive(playTime, [card, target](Player& again) {
@@ -220,10 +219,10 @@ void Player::PlayPresentation(const RuntimeCardPtr& card, UnitBase* sTarget,
         mView->PlayCardPresentation(card, direction, targets, *hit);
     }
     const float untilHit = hit.value_or(0.0f);
-    const engine::Ref<UnitBase> target(sTarget);
     HeldTargets held(targets.begin(), targets.end());
     const float hitTiming = direction.hitTiming;
-    DeferWhileAlive(untilHit, [card, target, held = std::move(held), hitTiming](Player& side) {
+    DeferWhileAlive(untilHit, [card = card, target = engine::Ref<UnitBase>(sTarget), held = std::move(held),
+                               hitTiming](Player& side) {
         side.SelectTargetSystemEffect(hitTiming, card, target.Get(), Alive(held));
     });
 }
@@ -234,9 +233,9 @@ bool Player::SelectTargetSystemEffect(float delayTime, const RuntimeCardPtr& car
     if (!row || row->lSelectCardMagicSystemEffectData.empty()) {
         return false;
     }
-    const engine::Ref<UnitBase> target(sTarget);
     HeldTargets held(lPreTarget.begin(), lPreTarget.end());
-    DeferWhileAlive(delayTime, [card, target, held = std::move(held)](Player& side) {
+    DeferWhileAlive(delayTime, [card = card, target = engine::Ref<UnitBase>(sTarget),
+                                held = std::move(held)](Player& side) {
         ISystemEffectBattle* battle = side.mHost->GetSystemEffectBattle();
         const auto row = BattleTables::FindCard(card->cardIndex);
         if (!battle || !row) {
