@@ -91,7 +91,8 @@ public:
         }
         return passed;
     }
-    // Advances over that many frames, with the same sums Advance makes.
+    // Advances over that many frames, with the same sums Advance makes. Inline for the common skip, which
+    // stays on the clock's constant-step run.
     void AdvanceFrames(std::int64_t frames) {
         if (mOnRun && mFrameCount + frames - mRun.firstFrame < mRun.length) {
             mGameTime += static_cast<double>(frames) * mRun.sumStep;
@@ -99,20 +100,12 @@ public:
             mInFrame = false;
             return;
         }
-        const double increment = mStep * mTimeScale;
-        while (frames > 0) {
-            double sumStep = 0;
-            const std::int64_t run = ClockRun(frames, sumStep);
-            const std::int64_t advanced = run < 2 ? 1 : run;
-            mGameTime += run < 2 ? increment : static_cast<double>(advanced) * sumStep;
-            mFrameCount += advanced;
-            frames -= advanced;
-            mOnRun = mOnRun && mFrameCount - mRun.firstFrame < mRun.length;
-        }
-        mInFrame = false;
+        AdvanceFramesOffRun(frames);
     }
 
 private:
+    void AdvanceFramesOffRun(std::int64_t frames);
+
     // The first k in [from, to) for which due holds, else to, starting from a guess near it; due must stay
     // true once true.
     template <class Due>
