@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -186,20 +187,11 @@ bool Engine::PlanIdleFrames() {
 }
 
 std::int64_t Engine::RunFrames(std::int64_t frames, Pacing pacing) {
-    if (pacing == Pacing::SkipIdleFrames && !mHost) {
-        return RunSkippingIdleFrames(frames);
+    if (pacing != Pacing::SkipIdleFrames || mHost) {
+        // A platform host presents every frame, so a skipping run with one steps them all, unpaced.
+        return RunSteppingEveryFrame(frames, pacing);
     }
-    // A platform host presents every frame, so a skipping run with one steps them all, unpaced.
-    auto nextStep = FirstStepTime(pacing);
-    std::int64_t run = 0;
-    while (run < frames && !mQuitDelivered) {
-        StepPaced(nextStep, pacing);
-        ++run;
-    }
-    return run;
-}
-
-std::int64_t Engine::RunSkippingIdleFrames(std::int64_t frames) {
+    // The frames with work are stepped and the clock advances over the idle ones between.
     std::int64_t run = 0;
     while (run < frames && !mQuitDelivered) {
         if (!HasWorkBeforeNextFrame() && (IsIdlePlanCurrent() || PlanIdleFrames())) {
@@ -221,19 +213,23 @@ std::int64_t Engine::RunSkippingIdleFrames(std::int64_t frames) {
     return run;
 }
 
+std::int64_t Engine::RunSteppingEveryFrame(std::int64_t frames, Pacing pacing) {
+    auto nextStep = FirstStepTime(pacing);
+    std::int64_t run = 0;
+    while (run < frames && !mQuitDelivered) {
+        StepPaced(nextStep, pacing);
+        ++run;
+    }
+    return run;
+}
+
 std::int64_t Engine::RunSeconds(double seconds, Pacing pacing) {
     const auto frames = static_cast<std::int64_t>(std::ceil(seconds / Time::kFixedStep - 1e-9));
     return RunFrames(frames, pacing);
 }
 
 std::int64_t Engine::RunUntilQuit(Pacing pacing) {
-    auto nextStep = FirstStepTime(pacing);
-    std::int64_t run = 0;
-    while (!mQuitDelivered) {
-        StepPaced(nextStep, pacing);
-        ++run;
-    }
-    return run;
+    return RunSteppingEveryFrame(std::numeric_limits<std::int64_t>::max(), pacing);
 }
 
 bool Engine::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {

@@ -67,8 +67,7 @@ public:
 private:
     std::chrono::steady_clock::time_point FirstStepTime(Pacing pacing) const;
     bool StepPaced(std::chrono::steady_clock::time_point& nextStep, Pacing pacing);
-    // Steps the frames that have work and advances the clock over the idle ones between.
-    std::int64_t RunSkippingIdleFrames(std::int64_t frames);
+    std::int64_t RunSteppingEveryFrame(std::int64_t frames, Pacing pacing);
     // A quit, a scene load or injected input for the next frame to take up, which no plan foresees.
     bool HasWorkBeforeNextFrame() const;
     // Whether the idle frames last planned still stand: nothing that could bring a wake sooner has happened.
