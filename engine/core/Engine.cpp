@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -147,28 +148,8 @@ bool Engine::StepPaced(std::chrono::steady_clock::time_point& nextStep, Pacing p
     return !mQuitDelivered;
 }
 
-std::int64_t Engine::SkipIdleFrames(std::int64_t limit) {
-    if (mHost || mApplication->quitRequested || mScenes->HasRequests() || mInput->HasPendingInput()) {
-        return 0;
-    }
-    std::int64_t skipped = 0;
-    while (IsIdlePlanCurrent() || PlanIdleFrames()) {
-        const std::int64_t idle = std::min(limit - skipped, mIdleUntilFrame - mClock->GetFrameCount());
-        if (idle <= 0) {
-            break;  // the planned wake is due
-        }
-        mClock->AdvanceFrames(idle);
-        skipped += idle;
-        // Short of the limit the clock is at the planned frame: a wake is due there, or the plan reached its
-        // horizon and is made anew.
-        if (skipped == limit || mIdleUntilIsDue) {
-            break;
-        }
-    }
-    if (skipped > 0) {
-        mInput->BeginFrame();  // what the last stepped frame delivered is over
-    }
-    return skipped;
+bool Engine::HasWorkBeforeNextFrame() const {
+    return mApplication->quitRequested || mScenes->HasRequests() || mInput->HasPendingInput();
 }
 
 bool Engine::IsIdlePlanCurrent() const {
@@ -206,15 +187,36 @@ bool Engine::PlanIdleFrames() {
 }
 
 std::int64_t Engine::RunFrames(std::int64_t frames, Pacing pacing) {
+    if (pacing != Pacing::SkipIdleFrames || mHost) {
+        // A platform host presents every frame, so a skipping run with one steps them all, unpaced.
+        return RunSteppingEveryFrame(frames, pacing);
+    }
+    // The frames with work are stepped and the clock advances over the idle ones between.
+    std::int64_t run = 0;
+    while (run < frames && !mQuitDelivered) {
+        if (!HasWorkBeforeNextFrame() && (IsIdlePlanCurrent() || PlanIdleFrames())) {
+            const std::int64_t idle = std::min(frames - run, mIdleUntilFrame - mClock->GetFrameCount());
+            if (idle > 0) {
+                mClock->AdvanceFrames(idle);
+                mInput->BeginFrame();  // what the last stepped frame delivered is over
+                run += idle;
+                // Short of the run's end the clock is at the planned frame: a wake is due there, or the plan
+                // reached its horizon and is made anew.
+                if (run == frames || !mIdleUntilIsDue) {
+                    continue;
+                }
+            }
+        }
+        Step();
+        ++run;
+    }
+    return run;
+}
+
+std::int64_t Engine::RunSteppingEveryFrame(std::int64_t frames, Pacing pacing) {
     auto nextStep = FirstStepTime(pacing);
     std::int64_t run = 0;
     while (run < frames && !mQuitDelivered) {
-        if (pacing == Pacing::SkipIdleFrames) {
-            run += SkipIdleFrames(frames - run);
-            if (run == frames) {
-                break;
-            }
-        }
         StepPaced(nextStep, pacing);
         ++run;
     }
@@ -227,13 +229,7 @@ std::int64_t Engine::RunSeconds(double seconds, Pacing pacing) {
 }
 
 std::int64_t Engine::RunUntilQuit(Pacing pacing) {
-    auto nextStep = FirstStepTime(pacing);
-    std::int64_t run = 0;
-    while (!mQuitDelivered) {
-        StepPaced(nextStep, pacing);
-        ++run;
-    }
-    return run;
+    return RunSteppingEveryFrame(std::numeric_limits<std::int64_t>::max(), pacing);
 }
 
 bool Engine::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {

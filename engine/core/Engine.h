@@ -67,8 +67,9 @@ public:
 private:
     std::chrono::steady_clock::time_point FirstStepTime(Pacing pacing) const;
     bool StepPaced(std::chrono::steady_clock::time_point& nextStep, Pacing pacing);
-    // Advances the clock over the idle frames ahead, at most limit; returns how many.
-    std::int64_t SkipIdleFrames(std::int64_t limit);
+    std::int64_t RunSteppingEveryFrame(std::int64_t frames, Pacing pacing);
+    // A quit, a scene load or injected input for the next frame to take up, which no plan foresees.
+    bool HasWorkBeforeNextFrame() const;
     // Whether the idle frames last planned still stand: nothing that could bring a wake sooner has happened.
     bool IsIdlePlanCurrent() const;
     // Gathers every wake and plans the idle frames ahead; false when the next frame has work.

@@ -40,58 +40,24 @@ public:
     // How many of the next frames, at most limit, come before the first in which one of the wakes is due, as
     // stepping would find them; the clock stays where it is. The frame of each wake is worked out from its
     // time and checked against the sums, not searched for: a skip plans anew after every stepped frame.
+    // Inline for the usual plan, a scaled wake on the constant-step run the clock is on.
     std::int64_t CountFramesBeforeWake(std::int64_t limit, const EarliestWake& wakes) {
         if (wakes.NeedsNextFrame()) {
             return 0;
         }
-        constexpr double kTolerance = EarliestWake::kTimeTolerance;
-        const double realWake = wakes.GetRealTime();
-        const std::int64_t beforeRealWake =
-            realWake == std::numeric_limits<double>::infinity()
-                ? limit
-                : FirstDueBetween(mFrameCount, mFrameCount + limit,
-                                  std::ceil((realWake - kTolerance) / mStep),
-                                  [&](std::int64_t frame) {
-                                      return static_cast<double>(frame) * mStep + kTolerance >= realWake;
-                                  }) -
-                      mFrameCount;
-        const double gameWake = wakes.GetGameTime();
-        const auto gameDue = [gameWake](double time) { return time + kTolerance >= gameWake; };
-        const double increment = mStep * mTimeScale;
-        double gameTime = mGameTime;
-        std::int64_t frame = mFrameCount;
-        std::int64_t passed = 0;
-        while (passed < beforeRealWake && !gameDue(gameTime)) {
-            double sumStep = 0;
-            const std::int64_t run = passed == 0 ? ClockRun(beforeRealWake, sumStep)
-                                                 : KnownConstantStepRun(gameTime, frame, increment,
-                                                                        beforeRealWake - passed, sumStep);
-            if (run < 2) {
-                gameTime += increment;
-                ++frame;
-                ++passed;
-                continue;
+        if (mOnRun && wakes.GetRealTime() == std::numeric_limits<double>::infinity()) {
+            const std::int64_t run = std::min(mRun.length - (mFrameCount - mRun.firstFrame), limit);
+            if (run >= 2) {
+                const std::int64_t due = FirstDueOnRun(mGameTime, run, mRun.sumStep, wakes.GetGameTime());
+                if (due <= run) {
+                    return due;
+                }
             }
-            // Frames 0..run have the times gameTime + k * sumStep, exactly, and frame 0 is idle. A run that
-            // does not move never comes to the wake.
-            const std::int64_t dueFrom =
-                sumStep == 0
-                    ? run + 1
-                    : FirstDueBetween(std::int64_t{1}, run + 1,
-                                      std::ceil((gameWake - kTolerance - gameTime) / sumStep),
-                                      [&](std::int64_t k) {
-                                          return gameDue(gameTime + static_cast<double>(k) * sumStep);
-                                      });
-            if (dueFrom <= run) {
-                return passed + dueFrom;
-            }
-            gameTime += static_cast<double>(run) * sumStep;
-            frame += run;
-            passed += run;
         }
-        return passed;
+        return CountFramesOverRuns(limit, wakes);
     }
-    // Advances over that many frames, with the same sums Advance makes.
+    // Advances over that many frames, with the same sums Advance makes. Inline for the common skip, which
+    // stays on the clock's constant-step run.
     void AdvanceFrames(std::int64_t frames) {
         if (mOnRun && mFrameCount + frames - mRun.firstFrame < mRun.length) {
             mGameTime += static_cast<double>(frames) * mRun.sumStep;
@@ -99,20 +65,30 @@ public:
             mInFrame = false;
             return;
         }
-        const double increment = mStep * mTimeScale;
-        while (frames > 0) {
-            double sumStep = 0;
-            const std::int64_t run = ClockRun(frames, sumStep);
-            const std::int64_t advanced = run < 2 ? 1 : run;
-            mGameTime += run < 2 ? increment : static_cast<double>(advanced) * sumStep;
-            mFrameCount += advanced;
-            frames -= advanced;
-            mOnRun = mOnRun && mFrameCount - mRun.firstFrame < mRun.length;
-        }
-        mInFrame = false;
+        AdvanceFramesOffRun(frames);
     }
 
 private:
+    void AdvanceFramesOffRun(std::int64_t frames);
+    std::int64_t CountFramesOverRuns(std::int64_t limit, const EarliestWake& wakes);
+
+    // The first k in [0, run] for which time + k * sumStep reaches the scaled wake, else run + 1; frames
+    // 0..run ahead are at those times, exactly. A run that does not move never comes to the wake.
+    static std::int64_t FirstDueOnRun(double time, std::int64_t run, double sumStep, double gameWake) {
+        constexpr double kTolerance = EarliestWake::kTimeTolerance;
+        const auto due = [&](std::int64_t k) {
+            return time + static_cast<double>(k) * sumStep + kTolerance >= gameWake;
+        };
+        if (due(0)) {
+            return 0;
+        }
+        if (sumStep == 0) {
+            return run + 1;
+        }
+        return FirstDueBetween(std::int64_t{1}, run + 1, std::ceil((gameWake - kTolerance - time) / sumStep),
+                               due);
+    }
+
     // The first k in [from, to) for which due holds, else to, starting from a guess near it; due must stay
     // true once true.
     template <class Due>

@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 
 // A skip to a wake lands on the frame and the exact sums that stepping frame by frame reaches, whatever the
-// time scale, the time already run (which sets the rounding unit of the sum) and the distance to the wake.
+// time scale, the time already run (which sets the rounding unit of the sum) and the distance to the wake;
+// so does the next skip, which starts on the constant-step run the first one found.
 TEST(FrameClockTest, SkippingToAWakeMakesTheSumsOfSteppingEveryFrame) {
     struct Case {
         float timeScale;
@@ -37,25 +38,30 @@ TEST(FrameClockTest, SkippingToAWakeMakesTheSumsOfSteppingEveryFrame) {
             clock->SetTimeScale(c.timeScale);
         }
         const bool realWake = c.wakeAfter < 0;
-        const double wakeAt =
-            realWake ? stepped.GetRealTime() - c.wakeAfter : stepped.GetGameTime() + c.wakeAfter;
-        const auto idle = [&](double gameTime, double realTime) {
-            return (realWake ? realTime : gameTime) + 1e-9 < wakeAt;
-        };
-        std::int64_t steps = 0;
-        while (steps < c.limit && idle(stepped.GetGameTime(), stepped.GetRealTime())) {
+        for (const char* skip : {"first skip", "next skip"}) {
+            const double wakeAt =
+                realWake ? stepped.GetRealTime() - c.wakeAfter : stepped.GetGameTime() + c.wakeAfter;
+            const auto idle = [&](double gameTime, double realTime) {
+                return (realWake ? realTime : gameTime) + 1e-9 < wakeAt;
+            };
+            std::int64_t steps = 0;
+            while (steps < c.limit && idle(stepped.GetGameTime(), stepped.GetRealTime())) {
+                stepped.Advance();
+                ++steps;
+            }
+            SCOPED_TRACE(std::string(skip) + " at scale " + std::to_string(c.timeScale) + ", after " +
+                         std::to_string(c.framesBefore) + " frames, wake in " + std::to_string(c.wakeAfter));
+            EarliestWake wakes;
+            wakes.Add(realWake ? FrameWake::AtRealTime(wakeAt) : FrameWake::AtGameTime(wakeAt));
+            EXPECT_EQ(skipping.CountFramesBeforeWake(c.limit, wakes), steps);
+            skipping.AdvanceFrames(steps);
+            EXPECT_EQ(skipping.GetFrameCount(), stepped.GetFrameCount());
+            EXPECT_EQ(skipping.GetGameTime(), stepped.GetGameTime());  // bit for bit, not nearly
+            EXPECT_EQ(skipping.GetRealTime(), stepped.GetRealTime());
+            // A frame stepped between the skips, as a wake's frame is.
             stepped.Advance();
-            ++steps;
+            skipping.Advance();
         }
-        SCOPED_TRACE("scale " + std::to_string(c.timeScale) + ", after " + std::to_string(c.framesBefore) +
-                     " frames, wake in " + std::to_string(c.wakeAfter));
-        EarliestWake wakes;
-        wakes.Add(realWake ? FrameWake::AtRealTime(wakeAt) : FrameWake::AtGameTime(wakeAt));
-        EXPECT_EQ(skipping.CountFramesBeforeWake(c.limit, wakes), steps);
-        skipping.AdvanceFrames(steps);
-        EXPECT_EQ(skipping.GetFrameCount(), stepped.GetFrameCount());
-        EXPECT_EQ(skipping.GetGameTime(), stepped.GetGameTime());  // bit for bit, not nearly
-        EXPECT_EQ(skipping.GetRealTime(), stepped.GetRealTime());
     }
 }
 

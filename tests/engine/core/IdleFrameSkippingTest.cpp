@@ -250,6 +250,26 @@ TEST_F(IdleFrameSkippingTest, ChangesMadeBetweenRunsWakeAtTheFramesOfSteppingEve
     }
 }
 
+TEST_F(IdleFrameSkippingTest, OneLongRunPlansAgainWhereNoWakeIsInSight) {
+    // Wakes further apart than a plan looks ahead, all met inside one run.
+    const auto run = [this](Pacing pacing) {
+        Timeline timeline;
+        auto engine = MakeEngine();
+        GameObject::Create("host").AddComponent<Host>().StartCoroutine([](Timeline& notes) -> Routine {
+            co_await WaitForSeconds{40};
+            Note(notes, "scaled wait");
+            co_await WaitForSecondsRealtime{35};
+            Note(notes, "real wait");
+        }(timeline));
+        EXPECT_EQ(engine->RunFrames(6000, pacing), 6000);
+        Note(timeline, "end");
+        return timeline;
+    };
+    const Timeline stepped = run(Pacing::AsFastAsPossible);
+    ASSERT_EQ(stepped.size(), 3u);
+    EXPECT_EQ(run(Pacing::SkipIdleFrames), stepped);
+}
+
 TEST_F(IdleFrameSkippingTest, PollingRoutinesWorkingUpdatesAndPlatformHostsKeepEveryFrameStepped) {
     constexpr int kFrames = 90;
     {
