@@ -35,6 +35,8 @@ public:
     // Drops every pending step and waiting call: the battle they belong to is over.
     void Clear();
 
+    // Nothing pending yet: no frame is asked for until a step is scheduled.
+    void Awake() override { RefreshFrameWake(); }
     void Update() override;
 
 private:

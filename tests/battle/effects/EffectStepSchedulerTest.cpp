@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "battle/EffectStepScheduler.h"
+#include "engine/core/FrameWake.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -31,6 +33,19 @@ TEST_F(EffectStepSchedulerTest, StepsRunInTheOrderTheirDelaysEnd) {
     StepSeconds(0.5);
     EXPECT_EQ(ran, (std::vector<std::string>{"early", "middle", "late", "late, scheduled second"}));
     EXPECT_EQ(clock->GetPendingCount(), 0u);
+}
+
+// An idle run may skip frames only up to the wake the clock asks for: none before a first step, the step's
+// due time while one waits, none again once it has run.
+TEST_F(EffectStepSchedulerTest, TheClockAsksForAFrameOnlyWhileAStepWaits) {
+    using Kind = engine::FrameWake::Kind;
+    EXPECT_EQ(clock->GetFrameWake().GetKind(), Kind::Never);
+    clock->Schedule(0.5f, [this] { ran.push_back("step"); });
+    EXPECT_EQ(clock->GetFrameWake().GetKind(), Kind::GameTime);
+    EXPECT_GT(clock->GetFrameWake().GetTime(), engine::Time::GameTime());
+    StepSeconds(1.0);
+    EXPECT_EQ(ran, std::vector<std::string>{"step"});
+    EXPECT_EQ(clock->GetFrameWake().GetKind(), Kind::Never);
 }
 
 TEST_F(EffectStepSchedulerTest, AStepScheduledByAStepWaitsForALaterFrameAndAFailureSkipsNoOther) {
