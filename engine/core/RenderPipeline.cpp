@@ -1,6 +1,7 @@
 #include "engine/core/RenderPipeline.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Camera.h"
 #include "engine/core/DrawList.h"
@@ -14,6 +15,12 @@ std::vector<DrawSource*>& Sources() {
     return sources;
 }
 
+// Counts removals, so a frame looks a snapshot's source up again only when one may have left.
+std::uint64_t& Removals() {
+    static std::uint64_t removals = 0;
+    return removals;
+}
+
 }  // namespace
 
 void RenderPipeline::AddSource(DrawSource* source) {
@@ -25,7 +32,11 @@ void RenderPipeline::AddSource(DrawSource* source) {
 
 void RenderPipeline::RemoveSource(DrawSource* source) {
     auto& sources = Sources();
-    sources.erase(std::remove(sources.begin(), sources.end(), source), sources.end());
+    const auto removed = std::remove(sources.begin(), sources.end(), source);
+    if (removed != sources.end()) {
+        sources.erase(removed, sources.end());
+        ++Removals();
+    }
 }
 
 const std::vector<DrawSource*>& RenderPipeline::GetSources() {
@@ -37,6 +48,7 @@ void RenderPipeline::BuildFrame(DrawList& list) {
     // Snapshots: a source may enable or disable cameras and sources while it draws.
     const std::vector<Camera*> cameras = Camera::GetAllCameras();
     const std::vector<DrawSource*> sources = Sources();
+    const std::uint64_t removalsBefore = Removals();
     for (Camera* camera : cameras) {
         CameraPass pass;
         pass.clearFlags = camera->GetClearFlags();
@@ -49,7 +61,8 @@ void RenderPipeline::BuildFrame(DrawList& list) {
         pass.target = camera->GetTargetTexture();
         pass.firstCommand = static_cast<std::uint32_t>(list.Commands().size());
         for (DrawSource* source : sources) {
-            if (std::find(Sources().begin(), Sources().end(), source) != Sources().end()) {
+            if (Removals() == removalsBefore ||
+                std::find(Sources().begin(), Sources().end(), source) != Sources().end()) {
                 source->CollectDraws(*camera, list);
             }
         }

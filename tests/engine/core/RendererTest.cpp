@@ -230,6 +230,25 @@ TEST_F(RendererTest, BeforeDrawCallbackRunsPerCameraAndItsChangesDrawAtOnce) {
     EXPECT_EQ(calls, 3);
 }
 
+// A source that only counts how often a frame asks it.
+struct CountingSource final : DrawSource {
+    int asked = 0;
+    void CollectDraws(const Camera&, DrawList&) override { ++asked; }
+};
+
+TEST_F(RendererTest, ASourceTakenOutWhileTheFrameDrawsIsNotAskedAfterwards) {
+    SpriteRenderer& first = SpriteObject("first");
+    CountingSource kept;
+    CountingSource taken;
+    RenderPipeline::AddSource(&kept);
+    RenderPipeline::AddSource(&taken);
+    first.AddOnWillRender([&] { RenderPipeline::RemoveSource(&taken); });
+    Frame();
+    EXPECT_EQ(kept.asked, 1);
+    EXPECT_EQ(taken.asked, 0);
+    RenderPipeline::RemoveSource(&kept);
+}
+
 TEST_F(RendererTest, MeshDrawsItsValidTrianglesAndPerspectiveCullsWhatIsBehind) {
     auto mesh = std::make_shared<Mesh>();
     mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, -20}});
