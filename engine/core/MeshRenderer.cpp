@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void MeshRenderer::Draw(const Camera& camera, DrawList& list) {
+void MeshRenderer::Draw(const CameraProjection& view, DrawList& list) {
     if (!mMesh) {
         return;
     }
@@ -15,7 +15,7 @@ void MeshRenderer::Draw(const Camera& camera, DrawList& list) {
         mWorld[i] = GetTransform().TransformPoint(positions[i]);
     }
     const Material* material = GetSharedMaterial().get();
-    if (!mBatch.Build(camera, &Renderer::ProjectInFront, *mMesh, mWorld, PlacementOf(material))) {
+    if (!mBatch.Build(view, *mMesh, mWorld, PlacementOf(material))) {
         return;
     }
     list.AddTriangles(mBatch.Vertices(), mBatch.Indices(), TextureOf(material), ShaderOf(material),

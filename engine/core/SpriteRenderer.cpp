@@ -17,7 +17,7 @@ Vector2 SpriteRenderer::GetSize() const {
     return {mSprite->rect.width / mSprite->pixelsPerUnit, mSprite->rect.height / mSprite->pixelsPerUnit};
 }
 
-void SpriteRenderer::Draw(const Camera& camera, DrawList& list) {
+void SpriteRenderer::Draw(const CameraProjection& view, DrawList& list) {
     if (!mSprite) {
         return;
     }
@@ -38,7 +38,7 @@ void SpriteRenderer::Draw(const Camera& camera, DrawList& list) {
     const Vector2 uv[4] = {{u0, vBottom}, {u0, vTop}, {u1, vTop}, {u1, vBottom}};
     DrawVertex corners[4];
     for (int i = 0; i < 4; ++i) {
-        const auto point = ProjectInFront(camera, GetTransform().TransformPoint(local[i]));
+        const auto point = view.ProjectInFront(GetTransform().TransformPoint(local[i]));
         if (!point) {
             return;
         }
