@@ -1,7 +1,9 @@
 #include "engine/core/RenderPipeline.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "engine/core/Camera.h"
 #include "engine/core/DrawList.h"
@@ -19,6 +21,28 @@ std::vector<DrawSource*>& Sources() {
 std::uint64_t& Removals() {
     static std::uint64_t removals = 0;
     return removals;
+}
+
+// Orders the commands from the first on by their keys, ties in the order given. The keys are sorted with
+// their places and each command then moves once: a command (texture, shader name, clip) is too heavy to move
+// at every step of a merge. Main thread only, like the frame.
+void SortByKey(std::vector<DrawCommand>& commands, std::size_t first) {
+    static std::vector<std::pair<DrawSortKey, std::size_t>> order;
+    static std::vector<DrawCommand> sorted;
+    order.clear();
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        order.emplace_back(commands[i].key, i);
+    }
+    const auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (std::is_sorted(order.begin(), order.end(), byKey)) {
+        return;
+    }
+    std::sort(order.begin(), order.end());  // a key tie falls to the place: the sort keeps the given order
+    sorted.clear();
+    for (const auto& [key, place] : order) {
+        sorted.push_back(std::move(commands[place]));
+    }
+    std::move(sorted.begin(), sorted.end(), commands.begin() + static_cast<std::ptrdiff_t>(first));
 }
 
 }  // namespace
@@ -67,8 +91,7 @@ void RenderPipeline::BuildFrame(DrawList& list) {
             }
         }
         auto& commands = list.Commands();
-        std::stable_sort(commands.begin() + pass.firstCommand, commands.end(),
-                         [](const DrawCommand& a, const DrawCommand& b) { return a.key < b.key; });
+        SortByKey(commands, pass.firstCommand);
         pass.commandCount = static_cast<std::uint32_t>(commands.size()) - pass.firstCommand;
         list.Passes().push_back(pass);
     }
