@@ -10,9 +10,10 @@ void MeshRenderer::Draw(const CameraProjection& view, DrawList& list) {
         return;
     }
     const auto& positions = mMesh->GetVertices();
+    const Matrix4x4 toWorld = GetTransform().GetLocalToWorldMatrix();
     mWorld.resize(positions.size());
     for (std::size_t i = 0; i < positions.size(); ++i) {
-        mWorld[i] = GetTransform().TransformPoint(positions[i]);
+        mWorld[i] = toWorld.MultiplyPoint(positions[i]);
     }
     const Material* material = GetSharedMaterial().get();
     if (!mBatch.Build(view, *mMesh, mWorld, PlacementOf(material))) {

@@ -116,8 +116,13 @@ Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
 }
 
 Matrix4x4 Transform::GetLocalToWorldMatrix() const {
-    const Matrix4x4 inParent = Matrix4x4::TRS(mLocalPosition, mLocalRotation, mLocalScale);
-    return mParent ? mParent->GetLocalToWorldMatrix() * inParent : inParent;
+    const std::uint64_t latestMove = LatestMoveUpToRoot();
+    if (mLocalToWorldSeenMove != latestMove) {
+        const Matrix4x4 inParent = Matrix4x4::TRS(mLocalPosition, mLocalRotation, mLocalScale);
+        mLocalToWorld = mParent ? mParent->GetLocalToWorldMatrix() * inParent : inParent;
+        mLocalToWorldSeenMove = latestMove;
+    }
+    return mLocalToWorld;
 }
 
 Matrix4x4 Transform::GetWorldToLocalMatrix() const {

@@ -47,7 +47,9 @@ public:
     Vector3 GetLossyScale() const;
     Vector3 TransformPoint(Vector3 localPoint) const;
     Vector3 InverseTransformPoint(Vector3 worldPoint) const;
-    // The same placements as matrices; a zero scale maps to zero, as InverseTransformPoint does.
+    // The same placements as matrices; a zero scale maps to zero, as InverseTransformPoint does. A point
+    // through the matrix lands where TransformPoint puts it, rounded in another order: drawing sends every
+    // corner through the kept matrix instead of the walk to the root.
     Matrix4x4 GetLocalToWorldMatrix() const;
     Matrix4x4 GetWorldToLocalMatrix() const;
 
@@ -79,6 +81,8 @@ private:
     mutable WorldTurn mWorldTurn;
     mutable std::uint64_t mPositionSeenMove = kNeverWorkedOut;
     mutable Vector3 mPosition;
+    mutable std::uint64_t mLocalToWorldSeenMove = kNeverWorkedOut;
+    mutable Matrix4x4 mLocalToWorld;
 };
 
 }  // namespace engine

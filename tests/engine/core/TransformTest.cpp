@@ -94,6 +94,7 @@ TEST_F(TransformTest, AKeptWorldPlacementFollowsEveryChangeAboveIt) {
         const Vector3 before = hierarchy.leaf->GetPosition();
         hierarchy.leaf->GetRotation();
         hierarchy.leaf->GetLossyScale();
+        hierarchy.leaf->GetLocalToWorldMatrix();
         hierarchy.middle->GetPosition();
 
         testCase.apply(hierarchy);
@@ -102,6 +103,7 @@ TEST_F(TransformTest, AKeptWorldPlacementFollowsEveryChangeAboveIt) {
         EXPECT_EQ(hierarchy.leaf->GetRotation(), fresh.GetRotation());
         EXPECT_EQ(hierarchy.leaf->GetLossyScale(), fresh.GetLossyScale());
         EXPECT_EQ(hierarchy.leaf->TransformPoint({1, 2, 3}), fresh.TransformPoint({1, 2, 3}));
+        EXPECT_EQ(hierarchy.leaf->GetLocalToWorldMatrix(), fresh.GetLocalToWorldMatrix());
         // Every change moves the leaf (skewed by the turned, unevenly scaled middle even when the middle
         // keeps its own world placement), so an answer kept from before would show.
         EXPECT_GT((hierarchy.leaf->GetPosition() - before).Magnitude(), 1e-3f);
