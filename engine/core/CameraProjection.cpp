@@ -2,51 +2,58 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Transform.h"
 
 namespace engine {
 
 CameraProjection::CameraProjection(const Camera& camera)
-    : mInputs(InputsOf(camera)),
-      mOrthographic(camera.IsOrthographic()),
+    : mOrthographic(camera.IsOrthographic()),
       mOrthographicSize(camera.GetOrthographicSize()),
+      mFieldOfView(camera.GetFieldOfView()),
       mNearClipPlane(camera.GetNearClipPlane()),
+      mRect(camera.GetRect()),
+      mTargetWidth(camera.GetTargetWidth()),
+      mTargetHeight(camera.GetTargetHeight()),
       mPosition(camera.GetTransform().GetPosition()),
-      mInverseRotation(camera.GetTransform().GetRotation().Inverse()),
-      mUp(camera.GetTransform().GetRotation() * Vector3{0, 1, 0}),
+      mRotation(camera.GetTransform().GetRotation()),
+      mInverseRotation(mRotation.Inverse()),
       mPixels(camera.GetPixelRect()),
-      mAspect(camera.GetAspect()),
-      mTargetHeight(static_cast<float>(camera.GetTargetHeight())) {
+      mAspect(mPixels.height > 0 ? mPixels.width / mPixels.height : 1.0f) {
     if (!mOrthographic) {
         constexpr float kHalfDegreeInRadians = 3.14159265358979f / 360.0f;
-        mTanHalfFieldOfView = std::tan(camera.GetFieldOfView() * kHalfDegreeInRadians);
+        mTanHalfFieldOfView = std::tan(mFieldOfView * kHalfDegreeInRadians);
     }
 }
 
-CameraProjection::Inputs CameraProjection::InputsOf(const Camera& camera) {
-    const Transform& transform = camera.GetTransform();
-    const Vector3 position = transform.GetPosition();
-    const Quaternion rotation = transform.GetRotation();
+namespace {
+
+// Bit for bit: a zero's sign or a NaN counts.
+bool Same(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+bool Same(Vector3 a, Vector3 b) {
+    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z);
+}
+
+bool Same(Quaternion a, Quaternion b) {
+    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z) && Same(a.w, b.w);
+}
+
+}  // namespace
+
+bool CameraProjection::Matches(const Camera& camera) const {
     const ViewportRect& rect = camera.GetRect();
-    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
-    return {camera.IsOrthographic() ? 1u : 0u,
-            bits(camera.GetOrthographicSize()),
-            bits(camera.GetFieldOfView()),
-            bits(camera.GetNearClipPlane()),
-            bits(rect.x),
-            bits(rect.y),
-            bits(rect.width),
-            bits(rect.height),
-            static_cast<std::uint32_t>(camera.GetTargetWidth()),
-            static_cast<std::uint32_t>(camera.GetTargetHeight()),
-            bits(position.x),
-            bits(position.y),
-            bits(position.z),
-            bits(rotation.x),
-            bits(rotation.y),
-            bits(rotation.z),
-            bits(rotation.w)};
+    return camera.IsOrthographic() == mOrthographic &&
+           Same(camera.GetOrthographicSize(), mOrthographicSize) &&
+           Same(camera.GetFieldOfView(), mFieldOfView) && Same(camera.GetNearClipPlane(), mNearClipPlane) &&
+           Same(rect.x, mRect.x) && Same(rect.y, mRect.y) && Same(rect.width, mRect.width) &&
+           Same(rect.height, mRect.height) && camera.GetTargetWidth() == mTargetWidth &&
+           camera.GetTargetHeight() == mTargetHeight &&
+           Same(camera.GetTransform().GetPosition(), mPosition) &&
+           Same(camera.GetTransform().GetRotation(), mRotation);
 }
 
 Vector3 CameraProjection::WorldToViewportPoint(Vector3 world) const {
@@ -67,7 +74,7 @@ Vector3 CameraProjection::WorldToViewportPoint(Vector3 world) const {
 Vector2 CameraProjection::ViewportToDrawPoint(Vector3 viewport) const {
     // Screen pixels count from the bottom-left corner, draw-list pixels from the top-left.
     const float screenY = mPixels.y + viewport.y * mPixels.height;
-    return {mPixels.x + viewport.x * mPixels.width, mTargetHeight - screenY};
+    return {mPixels.x + viewport.x * mPixels.width, static_cast<float>(mTargetHeight) - screenY};
 }
 
 std::optional<Vector2> CameraProjection::ProjectInFront(Vector3 world) const {
@@ -79,7 +86,8 @@ std::optional<Vector2> CameraProjection::ProjectInFront(Vector3 world) const {
 }
 
 float CameraProjection::PixelsPerUnitAt(Vector3 world) const {
-    return (WorldToDrawPoint(world + mUp) - WorldToDrawPoint(world)).Magnitude();
+    const Vector3 up = mRotation * Vector3{0, 1, 0};
+    return (WorldToDrawPoint(world + up) - WorldToDrawPoint(world)).Magnitude();
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -17,7 +16,7 @@ class CameraProjection {
 public:
     explicit CameraProjection(const Camera& camera);
 
-    bool Matches(const Camera& camera) const { return InputsOf(camera) == mInputs; }
+    bool Matches(const Camera& camera) const;
 
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector2 WorldToDrawPoint(Vector3 world) const { return ViewportToDrawPoint(WorldToViewportPoint(world)); }
@@ -28,22 +27,23 @@ public:
     float PixelsPerUnitAt(Vector3 world) const;
 
 private:
-    // Every number the projection is made of, compared bit for bit.
-    using Inputs = std::array<std::uint32_t, 17>;
-    static Inputs InputsOf(const Camera& camera);
     Vector2 ViewportToDrawPoint(Vector3 viewport) const;
 
-    Inputs mInputs;
+    // What the projection is made of, as the camera gave it.
     bool mOrthographic;
     float mOrthographicSize;
-    float mTanHalfFieldOfView = 0;
+    float mFieldOfView;
     float mNearClipPlane;
+    ViewportRect mRect;
+    int mTargetWidth;
+    int mTargetHeight;
     Vector3 mPosition;
+    Quaternion mRotation;
+    // Worked out from it.
+    float mTanHalfFieldOfView = 0;
     Quaternion mInverseRotation;
-    Vector3 mUp;
     ViewportRect mPixels;
     float mAspect;
-    float mTargetHeight;
 };
 
 }  // namespace engine
