@@ -8,15 +8,15 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextMarkup.h"
 
-void WorldText::Draw(const engine::Camera& camera, engine::DrawList& list) {
+void WorldText::Draw(const engine::CameraProjection& view, engine::DrawList& list) {
     if (mText.empty()) {
         return;
     }
     const engine::Vector3 centre = GetTransform().GetPosition();
-    const auto anchor = ProjectInFront(camera, centre);
+    const auto anchor = view.ProjectInFront(centre);
     // The object's scale grows the text, so a punch on its transform shows.
     const float height = mHeight * std::fabs(GetTransform().GetLossyScale().y);
-    const int size = static_cast<int>(std::lround(height * PixelsPerUnitAt(camera, centre)));
+    const int size = static_cast<int>(std::lround(height * view.PixelsPerUnitAt(centre)));
     if (!anchor || size <= 0) {
         return;
     }
@@ -55,7 +55,7 @@ void WorldText::Draw(const engine::Camera& camera, engine::DrawList& list) {
     for (const char32_t codePoint : codePoints) {
         text.push_back({codePoint, mColor});
     }
-    const float scale = std::fabs(GetTransform().GetLossyScale().x) * PixelsPerUnitAt(camera, centre);
+    const float scale = std::fabs(GetTransform().GetLossyScale().x) * view.PixelsPerUnitAt(centre);
     const engine::ui::TextLayout layout =
         engine::ui::TextLayout::Build(text, fonts, kFont, size, mMaxWidth * scale, 0);
     const float top = anchor->y - layout.lineHeight * static_cast<float>(layout.lineWidths.size()) / 2;

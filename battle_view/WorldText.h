@@ -21,7 +21,7 @@ public:
     void SetColor(engine::Color color) { mColor = color; }
 
 protected:
-    void Draw(const engine::Camera& camera, engine::DrawList& list) override;
+    void Draw(const engine::CameraProjection& view, engine::DrawList& list) override;
 
 private:
     std::string mText;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/CameraProjection.h"
 #include "engine/core/RenderTexture.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
@@ -102,14 +103,7 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-    const Transform& transform = GetTransform();
-    const Vector3 local = transform.GetRotation().Inverse() * (world - transform.GetPosition());
-    const Vector2 half = HalfExtentsAt(local.z);
-    // A zero size (or a point in the camera's own plane) sees a single point; keep the answer finite rather
-    // than dividing by zero.
-    const float x = half.x != 0 ? local.x / half.x : 0;
-    const float y = half.y != 0 ? local.y / half.y : 0;
-    return {(x + 1) / 2, (y + 1) / 2, local.z};
+    return CameraProjection(*this).WorldToViewportPoint(world);
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
@@ -126,8 +120,7 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const {
 }
 
 Vector2 Camera::WorldToDrawPoint(Vector3 world) const {
-    const Vector3 screen = WorldToScreenPoint(world);
-    return {screen.x, static_cast<float>(GetTargetHeight()) - screen.y};
+    return CameraProjection(*this).WorldToDrawPoint(world);
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ void LineRenderer::SetPosition(int index, Vector3 position) {
     }
 }
 
-void LineRenderer::Draw(const Camera& camera, DrawList& list) {
+void LineRenderer::Draw(const CameraProjection& view, DrawList& list) {
     if (mPositions.size() < 2 || mWidth <= 0) {
         return;
     }
@@ -30,8 +30,8 @@ void LineRenderer::Draw(const Camera& camera, DrawList& list) {
         const float u0 = total > 0 ? travelled / total : 0;
         travelled += length;
         const float u1 = total > 0 ? travelled / total : 1;
-        const auto start = ProjectInFront(camera, from);
-        const auto end = ProjectInFront(camera, to);
+        const auto start = view.ProjectInFront(from);
+        const auto end = view.ProjectInFront(to);
         if (!start || !end) {
             continue;
         }
@@ -41,8 +41,8 @@ void LineRenderer::Draw(const Camera& camera, DrawList& list) {
             continue;
         }
         const Vector2 side = Vector2{-along.y, along.x} / pixels;
-        const Vector2 startHalf = side * (mWidth * PixelsPerUnitAt(camera, from) / 2);
-        const Vector2 endHalf = side * (mWidth * PixelsPerUnitAt(camera, to) / 2);
+        const Vector2 startHalf = side * (mWidth * view.PixelsPerUnitAt(from) / 2);
+        const Vector2 endHalf = side * (mWidth * view.PixelsPerUnitAt(to) / 2);
         const DrawVertex corners[4] = {{*start - startHalf, placement.Apply({u0, 1}), mColor},
                                        {*start + startHalf, placement.Apply({u0, 0}), mColor},
                                        {*end + endHalf, placement.Apply({u1, 0}), mColor},

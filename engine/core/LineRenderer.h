@@ -22,7 +22,7 @@ public:
     void SetColor(Color color) { mColor = color; }
 
 protected:
-    void Draw(const Camera& camera, DrawList& list) override;
+    void Draw(const CameraProjection& view, DrawList& list) override;
 
 private:
     std::vector<Vector3> mPositions;

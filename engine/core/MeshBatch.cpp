@@ -1,15 +1,16 @@
 #include "engine/core/MeshBatch.h"
 
+#include "engine/core/CameraProjection.h"
 #include "engine/core/Mesh.h"
 
 namespace engine {
 
-bool MeshBatch::Build(const Camera& camera, Projector project, const Mesh& mesh,
-                      std::span<const Vector3> world, const TexturePlacement& placement) {
+bool MeshBatch::Build(const CameraProjection& view, const Mesh& mesh, std::span<const Vector3> world,
+                      const TexturePlacement& placement) {
     mVertices.assign(world.size(), DrawVertex{});
     mVisible.assign(world.size(), false);
     for (std::size_t i = 0; i < world.size(); ++i) {
-        if (const auto point = project(camera, world[i])) {
+        if (const auto point = view.ProjectInFront(world[i])) {
             mVertices[i] = {*point, placement.Apply(mesh.UvAt(i)), mesh.ColorAt(i)};
             mVisible[i] = true;
         }

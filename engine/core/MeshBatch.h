@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class Camera;
+class CameraProjection;
 class Mesh;
 
 // A mesh's triangles with its vertices at given world points, in the form a draw list takes. A triangle with
@@ -19,11 +19,9 @@ class Mesh;
 // keeps one so the buffers are reused from frame to frame.
 class MeshBatch {
 public:
-    using Projector = std::optional<Vector2> (*)(const Camera&, Vector3);
-
     // world holds one point per vertex of the mesh; the mesh's coordinates are placed as the material puts
     // its texture. Answers false when no triangle is left to draw.
-    bool Build(const Camera& camera, Projector project, const Mesh& mesh, std::span<const Vector3> world,
+    bool Build(const CameraProjection& view, const Mesh& mesh, std::span<const Vector3> world,
                const TexturePlacement& placement);
 
     const std::vector<DrawVertex>& Vertices() const { return mVertices; }

@@ -5,17 +5,18 @@
 
 namespace engine {
 
-void MeshRenderer::Draw(const Camera& camera, DrawList& list) {
+void MeshRenderer::Draw(const CameraProjection& view, DrawList& list) {
     if (!mMesh) {
         return;
     }
     const auto& positions = mMesh->GetVertices();
+    const Matrix4x4 toWorld = GetTransform().GetLocalToWorldMatrix();
     mWorld.resize(positions.size());
     for (std::size_t i = 0; i < positions.size(); ++i) {
-        mWorld[i] = GetTransform().TransformPoint(positions[i]);
+        mWorld[i] = toWorld.MultiplyPoint(positions[i]);
     }
     const Material* material = GetSharedMaterial().get();
-    if (!mBatch.Build(camera, &Renderer::ProjectInFront, *mMesh, mWorld, PlacementOf(material))) {
+    if (!mBatch.Build(view, *mMesh, mWorld, PlacementOf(material))) {
         return;
     }
     list.AddTriangles(mBatch.Vertices(), mBatch.Indices(), TextureOf(material), ShaderOf(material),

@@ -17,7 +17,7 @@ public:
     void SetMesh(std::shared_ptr<const Mesh> mesh) { mMesh = std::move(mesh); }
 
 protected:
-    void Draw(const Camera& camera, DrawList& list) override;
+    void Draw(const CameraProjection& view, DrawList& list) override;
 
 private:
     std::shared_ptr<const Mesh> mMesh;

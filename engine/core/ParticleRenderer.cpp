@@ -31,17 +31,17 @@ void ParticleRenderer::Update() {
     }
 }
 
-void ParticleRenderer::Draw(const Camera& camera, DrawList& list) {
+void ParticleRenderer::Draw(const CameraProjection& view, DrawList& list) {
     const Material* material = GetSharedMaterial().get();
     const auto texture = TextureOf(material);
     const TexturePlacement placement = PlacementOf(material);
     const DrawSortKey key = MakeSortKey(material);
     for (const Particle& particle : mParticles) {
-        const auto centre = ProjectInFront(camera, particle.position);
+        const auto centre = view.ProjectInFront(particle.position);
         if (!centre) {
             continue;
         }
-        const float half = mStartSize * PixelsPerUnitAt(camera, particle.position) / 2;
+        const float half = mStartSize * view.PixelsPerUnitAt(particle.position) / 2;
         const DrawVertex corners[4] = {
             {*centre + Vector2{-half, half}, placement.Apply({0, 1}), mStartColor},
             {*centre + Vector2{-half, -half}, placement.Apply({0, 0}), mStartColor},

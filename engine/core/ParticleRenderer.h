@@ -34,7 +34,7 @@ public:
     void Update() override;
 
 protected:
-    void Draw(const Camera& camera, DrawList& list) override;
+    void Draw(const CameraProjection& view, DrawList& list) override;
 
 private:
     struct Particle {

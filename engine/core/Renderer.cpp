@@ -15,6 +15,15 @@ std::uint64_t NextCreationOrder() {
     return ++next;
 }
 
+// The renderers of a camera's pass draw through one projection, made again only when the camera has changed.
+const CameraProjection& ProjectionFor(const Camera& camera) {
+    static std::optional<CameraProjection> last;
+    if (!last || !last->Matches(camera)) {
+        last.emplace(camera);
+    }
+    return *last;
+}
+
 }  // namespace
 
 Renderer::Renderer() : mCreationOrder(NextCreationOrder()) {}
@@ -75,7 +84,7 @@ void Renderer::CollectDraws(const Camera& camera, DrawList& list) {
     const Material* material = GetSharedMaterial().get();
     list.SetStencil(material ? material->GetStencil() : std::nullopt);
     const std::size_t firstCommand = list.Commands().size();
-    Draw(camera, list);
+    Draw(ProjectionFor(camera), list);
     list.SetStencil(std::nullopt);
     if (mClip) {
         CutToClip(mClip(camera), list, firstCommand);
@@ -132,18 +141,6 @@ const std::string& Renderer::ShaderOf(const Material* material) {
 
 TexturePlacement Renderer::PlacementOf(const Material* material) {
     return material ? material->GetMainTexturePlacement() : TexturePlacement{};
-}
-
-std::optional<Vector2> Renderer::ProjectInFront(const Camera& camera, Vector3 world) {
-    if (!camera.IsOrthographic() && camera.WorldToViewportPoint(world).z < camera.GetNearClipPlane()) {
-        return std::nullopt;
-    }
-    return camera.WorldToDrawPoint(world);
-}
-
-float Renderer::PixelsPerUnitAt(const Camera& camera, Vector3 world) {
-    const Vector3 up = camera.GetTransform().GetRotation() * Vector3{0, 1, 0};
-    return (camera.WorldToDrawPoint(world + up) - camera.WorldToDrawPoint(world)).Magnitude();
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CameraProjection.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/Material.h"
 #include "engine/core/RenderPipeline.h"
@@ -58,8 +59,8 @@ public:
     void OnDisable() override;
 
 protected:
-    // Appends the renderer's geometry for the camera.
-    virtual void Draw(const Camera&, DrawList&) {}
+    // Appends the renderer's geometry as the camera sees it.
+    virtual void Draw(const CameraProjection&, DrawList&) {}
     // The key of the renderer's commands with the material's render queue.
     DrawSortKey MakeSortKey(const Material* material) const;
     // The texture and shader a command draws with: the material's main texture, else the fallback.
@@ -68,11 +69,6 @@ protected:
     static const std::string& ShaderOf(const Material* material);
     // Where the material puts its main texture on the renderer's coordinates; none moves nothing.
     static TexturePlacement PlacementOf(const Material* material);
-    // A world point in the camera's draw-list pixels; none behind the near plane of a perspective camera,
-    // where a projection would mirror it.
-    static std::optional<Vector2> ProjectInFront(const Camera& camera, Vector3 world);
-    // How many draw-list pixels one world unit across the view covers at the point.
-    static float PixelsPerUnitAt(const Camera& camera, Vector3 world);
 
 private:
     static void CutToClip(const std::optional<ScreenRect>& clip, DrawList& list, std::size_t firstCommand);

@@ -61,10 +61,10 @@ Mesh SkinnedMeshRenderer::BakeMesh() const {
     return baked;
 }
 
-void SkinnedMeshRenderer::Draw(const Camera& camera, DrawList& list) {
+void SkinnedMeshRenderer::Draw(const CameraProjection& view, DrawList& list) {
     SkinInto(mWorld);
     const Material* material = GetSharedMaterial().get();
-    if (!mMesh || !mBatch.Build(camera, &Renderer::ProjectInFront, *mMesh, mWorld, PlacementOf(material))) {
+    if (!mMesh || !mBatch.Build(view, *mMesh, mWorld, PlacementOf(material))) {
         return;
     }
     list.AddTriangles(mBatch.Vertices(), mBatch.Indices(), TextureOf(material), ShaderOf(material),

@@ -32,7 +32,7 @@ public:
     Mesh BakeMesh() const;
 
 protected:
-    void Draw(const Camera& camera, DrawList& list) override;
+    void Draw(const CameraProjection& view, DrawList& list) override;
 
 private:
     std::shared_ptr<const Mesh> mMesh;

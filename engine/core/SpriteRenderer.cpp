@@ -17,7 +17,7 @@ Vector2 SpriteRenderer::GetSize() const {
     return {mSprite->rect.width / mSprite->pixelsPerUnit, mSprite->rect.height / mSprite->pixelsPerUnit};
 }
 
-void SpriteRenderer::Draw(const Camera& camera, DrawList& list) {
+void SpriteRenderer::Draw(const CameraProjection& view, DrawList& list) {
     if (!mSprite) {
         return;
     }
@@ -36,9 +36,10 @@ void SpriteRenderer::Draw(const Camera& camera, DrawList& list) {
         std::swap(vTop, vBottom);
     }
     const Vector2 uv[4] = {{u0, vBottom}, {u0, vTop}, {u1, vTop}, {u1, vBottom}};
+    const Matrix4x4 toWorld = GetTransform().GetLocalToWorldMatrix();
     DrawVertex corners[4];
     for (int i = 0; i < 4; ++i) {
-        const auto point = ProjectInFront(camera, GetTransform().TransformPoint(local[i]));
+        const auto point = view.ProjectInFront(toWorld.MultiplyPoint(local[i]));
         if (!point) {
             return;
         }

@@ -27,7 +27,7 @@ public:
     void SetSize(Vector2 size) { mSize = size; }
 
 protected:
-    void Draw(const Camera& camera, DrawList& list) override;
+    void Draw(const CameraProjection& view, DrawList& list) override;
 
 private:
     std::shared_ptr<const Sprite> mSprite;

@@ -46,11 +46,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
-        mLocalScale = mParent ? Divide(scale, mParent->GetLossyScale()) : scale;
+        SetLocalScale(mParent ? Divide(scale, mParent->GetLossyScale()) : scale);
     }
 }
 
 void Transform::DetachFromParent() {
+    NoteMoved();  // the registry may hang it below a new parent next
     if (mParent) {
         auto& siblings = mParent->mChildren;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -115,8 +116,13 @@ Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
 }
 
 Matrix4x4 Transform::GetLocalToWorldMatrix() const {
-    const Matrix4x4 inParent = Matrix4x4::TRS(mLocalPosition, mLocalRotation, mLocalScale);
-    return mParent ? mParent->GetLocalToWorldMatrix() * inParent : inParent;
+    const std::uint64_t latestMove = LatestMoveUpToRoot();
+    if (mLocalToWorldSeenMove != latestMove) {
+        const Matrix4x4 inParent = Matrix4x4::TRS(mLocalPosition, mLocalRotation, mLocalScale);
+        mLocalToWorld = mParent ? mParent->GetLocalToWorldMatrix() * inParent : inParent;
+        mLocalToWorldSeenMove = latestMove;
+    }
+    return mLocalToWorld;
 }
 
 Matrix4x4 Transform::GetWorldToLocalMatrix() const {
@@ -126,24 +132,56 @@ Matrix4x4 Transform::GetWorldToLocalMatrix() const {
     return mParent ? fromParent * mParent->GetWorldToLocalMatrix() : fromParent;
 }
 
+std::uint64_t Transform::LatestMoveUpToRoot() const {
+    std::uint64_t latest = mMovedAt;
+    for (const Transform* node = mParent; node; node = node->mParent) {
+        latest = std::max(latest, node->mMovedAt);
+    }
+    return latest;
+}
+
+const Transform::WorldTurn& Transform::GetWorldTurn() const {
+    const std::uint64_t latestMove = LatestMoveUpToRoot();
+    if (mWorldTurn.seenMove != latestMove) {
+        if (mParent) {
+            const WorldTurn& parent = mParent->GetWorldTurn();
+            mWorldTurn.rotation = parent.rotation * mLocalRotation;
+            mWorldTurn.lossyScale = Vector3::Scale(parent.lossyScale, mLocalScale);
+        } else {
+            mWorldTurn.rotation = mLocalRotation;
+            mWorldTurn.lossyScale = mLocalScale;
+        }
+        mWorldTurn.seenMove = latestMove;
+    }
+    return mWorldTurn;
+}
+
 Vector3 Transform::GetPosition() const {
-    return mParent ? mParent->TransformPoint(mLocalPosition) : mLocalPosition;
+    if (!mParent) {
+        return mLocalPosition;
+    }
+    const std::uint64_t latestMove = LatestMoveUpToRoot();
+    if (mPositionSeenMove != latestMove) {
+        mPosition = mParent->TransformPoint(mLocalPosition);
+        mPositionSeenMove = latestMove;
+    }
+    return mPosition;
 }
 
 void Transform::SetPosition(Vector3 position) {
-    mLocalPosition = mParent ? mParent->InverseTransformPoint(position) : position;
+    SetLocalPosition(mParent ? mParent->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::GetRotation() const {
-    return mParent ? mParent->GetRotation() * mLocalRotation : mLocalRotation;
+    return mParent ? GetWorldTurn().rotation : mLocalRotation;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
-    mLocalRotation = mParent ? mParent->GetRotation().Inverse() * rotation : rotation;
+    SetLocalRotation(mParent ? mParent->GetRotation().Inverse() * rotation : rotation);
 }
 
 Vector3 Transform::GetLossyScale() const {
-    return mParent ? Vector3::Scale(mParent->GetLossyScale(), mLocalScale) : mLocalScale;
+    return mParent ? GetWorldTurn().lossyScale : mLocalScale;
 }
 
 }  // namespace engine

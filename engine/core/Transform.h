@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -24,11 +25,20 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
 
     Vector3 GetLocalPosition() const { return mLocalPosition; }
-    void SetLocalPosition(Vector3 position) { mLocalPosition = position; }
+    void SetLocalPosition(Vector3 position) {
+        mLocalPosition = position;
+        NoteMoved();
+    }
     Quaternion GetLocalRotation() const { return mLocalRotation; }
-    void SetLocalRotation(Quaternion rotation) { mLocalRotation = rotation; }
+    void SetLocalRotation(Quaternion rotation) {
+        mLocalRotation = rotation;
+        NoteMoved();
+    }
     Vector3 GetLocalScale() const { return mLocalScale; }
-    void SetLocalScale(Vector3 scale) { mLocalScale = scale; }
+    void SetLocalScale(Vector3 scale) {
+        mLocalScale = scale;
+        NoteMoved();
+    }
 
     Vector3 GetPosition() const;
     void SetPosition(Vector3 position);
@@ -37,7 +47,9 @@ public:
     Vector3 GetLossyScale() const;
     Vector3 TransformPoint(Vector3 localPoint) const;
     Vector3 InverseTransformPoint(Vector3 worldPoint) const;
-    // The same placements as matrices; a zero scale maps to zero, as InverseTransformPoint does.
+    // The same placements as matrices; a zero scale maps to zero, as InverseTransformPoint does. A point
+    // through the matrix lands where TransformPoint puts it, rounded in another order: drawing sends every
+    // corner through the kept matrix instead of the walk to the root.
     Matrix4x4 GetLocalToWorldMatrix() const;
     Matrix4x4 GetWorldToLocalMatrix() const;
 
@@ -45,11 +57,32 @@ private:
     friend class SceneRegistry;
     void DetachFromParent();
 
+    // World placements are kept once worked out, each with the moment of the latest change on the way to the
+    // root that it saw; a change anywhere above makes that moment later. Kept values are the very ones the
+    // walk to the root gives, so reading one twice costs a walk of comparisons, not of arithmetic.
+    static constexpr std::uint64_t kNeverWorkedOut = UINT64_MAX;
+    void NoteMoved() { mMovedAt = ++sMoves; }
+    // The latest move of this transform or one above it.
+    std::uint64_t LatestMoveUpToRoot() const;
+    struct WorldTurn {
+        std::uint64_t seenMove = kNeverWorkedOut;
+        Quaternion rotation;
+        Vector3 lossyScale;
+    };
+    const WorldTurn& GetWorldTurn() const;
+
+    static inline std::uint64_t sMoves = 0;  // main thread only, like every placement
     Transform* mParent = nullptr;
     std::vector<Transform*> mChildren;
     Vector3 mLocalPosition;
     Quaternion mLocalRotation;
     Vector3 mLocalScale = Vector3::One();
+    std::uint64_t mMovedAt = 0;  // when the local placement or the parent last changed
+    mutable WorldTurn mWorldTurn;
+    mutable std::uint64_t mPositionSeenMove = kNeverWorkedOut;
+    mutable Vector3 mPosition;
+    mutable std::uint64_t mLocalToWorldSeenMove = kNeverWorkedOut;
+    mutable Matrix4x4 mLocalToWorld;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/Renderer.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -228,6 +229,79 @@ TEST_F(RendererTest, BeforeDrawCallbackRunsPerCameraAndItsChangesDrawAtOnce) {
     effect.RemoveOnWillRender(id);
     Frame();
     EXPECT_EQ(calls, 3);
+}
+
+// Renderers draw through a projection kept from camera to camera; every change to the camera, its rig or its
+// target between two frames reaches the next frame's corners, exactly as the camera itself projects them.
+TEST_F(RendererTest, CornersFollowEveryChangeToTheCameraBetweenFrames) {
+    camera->SetEnabled(false);
+    const struct {
+        const char* change;
+        std::function<void(Camera&)> apply;
+    } cases[] = {
+        {"moved",
+         [](Camera& eye) {
+             eye.GetTransform().SetPosition({1.5f, -2, -10});
+         }},
+        {"turned",
+         [](Camera& eye) {
+             eye.GetTransform().SetRotation(Quaternion::Euler({0, 0, 15}));
+         }},
+        {"its rig moved",
+         [](Camera& eye) {
+             eye.GetTransform().GetParent()->SetLocalPosition({-0.7f, 0.3f, 0});
+         }},
+        {"zoomed", [](Camera& eye) { eye.SetOrthographicSize(3.3f); }},
+        {"in perspective",
+         [](Camera& eye) {
+             eye.SetOrthographic(false);
+             eye.SetFieldOfView(50);
+         }},
+        {"given another viewport",
+         [](Camera& eye) {
+             eye.SetRect({0.1f, 0.2f, 0.5f, 0.6f});
+         }},
+        {"on a resized screen", [](Camera&) { Screen::SetSize(300, 120); }},
+    };
+    SpriteRenderer& sprite = SpriteObject("card", {2, 1, 0});
+    const Vector2 half = sprite.GetSize() * 0.5f;
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.change);
+        GameObject& rig = GameObject::Create("rig");
+        GameObject& eyeObject = GameObject::Create("eye", &rig);
+        eyeObject.GetTransform().SetPosition({0, 0, -10});
+        Camera& eye = eyeObject.AddComponent<Camera>();
+        Frame();
+        testCase.apply(eye);
+        const DrawList& frame = Frame();
+        ASSERT_EQ(frame.Vertices().size(), 4u);
+        const Transform& placed = sprite.GetTransform();
+        EXPECT_EQ(frame.Vertices()[0].position,
+                  eye.WorldToDrawPoint(placed.TransformPoint({-half.x, -half.y, 0})));
+        EXPECT_EQ(frame.Vertices()[2].position,
+                  eye.WorldToDrawPoint(placed.TransformPoint({half.x, half.y, 0})));
+        rig.SetActive(false);
+        Screen::SetSize(200, 100);
+    }
+}
+
+// A source that only counts how often a frame asks it.
+struct CountingSource final : DrawSource {
+    int asked = 0;
+    void CollectDraws(const Camera&, DrawList&) override { ++asked; }
+};
+
+TEST_F(RendererTest, ASourceTakenOutWhileTheFrameDrawsIsNotAskedAfterwards) {
+    SpriteRenderer& first = SpriteObject("first");
+    CountingSource kept;
+    CountingSource taken;
+    RenderPipeline::AddSource(&kept);
+    RenderPipeline::AddSource(&taken);
+    first.AddOnWillRender([&] { RenderPipeline::RemoveSource(&taken); });
+    Frame();
+    EXPECT_EQ(kept.asked, 1);
+    EXPECT_EQ(taken.asked, 0);
+    RenderPipeline::RemoveSource(&kept);
 }
 
 TEST_F(RendererTest, MeshDrawsItsValidTrianglesAndPerspectiveCullsWhatIsBehind) {
