@@ -9,6 +9,7 @@
 #include "battle/CardPlayTimings.h"
 #include "battle/EffectTargetKinds.h"
 #include "battle/ISystemEffectBattle.h"
+#include "battle/LentUnitList.h"
 #include "battle/Player.h"
 #include "battle/SystemEffect.h"
 #include "battle/TargetSelection.h"
@@ -58,13 +59,13 @@ float BoardUnitAttack::ResolvePassive(ISystemEffectBattle& battle, BoardUnitBase
     }
     // Held: the effect may take the unit, and its last other reference to the card, off the board.
     const RuntimeCardPtr card = unit.runtimeCard;
-    std::vector<UnitBase*> targets;
-    TargetSelection(battle).FindMagicTarget(*card, sTarget, *passive, nullptr, targets);
-    std::vector<UnitBase*> defenders;
+    LentUnitList targets;
+    TargetSelection(battle).FindMagicTarget(*card, sTarget, *passive, nullptr, targets.Get());
+    LentUnitList defenders;
     if (sTarget) {
-        defenders.push_back(sTarget);
+        defenders.Get().push_back(sTarget);
     }
-    return SystemEffect(battle).SystemEffect_Resolve(card, *passive, &unit, targets, &defenders);
+    return SystemEffect(battle).SystemEffect_Resolve(card, *passive, &unit, targets.Get(), &defenders.Get());
 }
 
 const SystemEffectData* BoardUnitAttack::FindPassive(const BoardUnitBase& unit,
@@ -87,7 +88,8 @@ float BoardUnitAttack::DeadUnitAttackAnimation(BoardUnitBase& unit) {
     if (!passive) {
         return 0;
     }
-    std::vector<UnitBase*> targets;
+    LentUnitList lent;
+    std::vector<UnitBase*>& targets = lent.Get();
     TargetSelection(mBattle).FindMagicTarget(*unit.runtimeCard, nullptr, *passive, nullptr, targets);
     if (targets.empty()) {
         return 0;

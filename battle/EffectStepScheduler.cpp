@@ -27,7 +27,7 @@ void EffectStepScheduler::Schedule(float delaySeconds, std::function<void()> ste
     // After every step due no later: those were scheduled earlier.
     const auto place = std::upper_bound(mSteps.begin(), mSteps.end(), due,
                                         [](double time, const Step& later) { return time < later.dueTime; });
-    mSteps.insert(place, {due, mNextOrder++, mSchedulingHeld, std::move(step)});
+    mSteps.emplace(place, due, mNextOrder++, mSchedulingHeld, std::move(step));
     if (mSchedulingHeld) {
         ++mHoldingCount;
     }
@@ -53,9 +53,13 @@ void EffectStepScheduler::Clear() {
 }
 
 void EffectStepScheduler::Update() {
-    if (mSteps.empty() && !CanRunReleaseCalls()) {
-        return;  // most frames: nothing pending at all
+    // Most frames have nothing pending at all and end here, without the set-up of the work below.
+    if (!mSteps.empty() || CanRunReleaseCalls()) {
+        RunPending();
     }
+}
+
+void EffectStepScheduler::RunPending() {
     const double now = engine::Time::GameTime();
     const auto firstLater = std::find_if(mSteps.begin(), mSteps.end(),
                                          [now](const Step& step) { return step.dueTime > now + 1e-9; });
@@ -86,7 +90,9 @@ void EffectStepScheduler::Update() {
         }
         mDue.clear();
     }
-    RunReleaseCalls();
+    if (CanRunReleaseCalls()) {
+        RunReleaseCalls();
+    }
     RefreshFrameWake();
 }
 
@@ -95,9 +101,6 @@ bool EffectStepScheduler::CanRunReleaseCalls() const {
 }
 
 void EffectStepScheduler::RunReleaseCalls() {
-    if (!CanRunReleaseCalls()) {
-        return;
-    }
     // A call may hold input again and wait anew. The two lists trade places and keep their room.
     mRunningReleaseCalls.swap(mReleaseCalls);
     for (auto& call : mRunningReleaseCalls) {

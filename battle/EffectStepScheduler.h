@@ -47,7 +47,11 @@ private:
         std::function<void()> run;
     };
 
+    // The steps that are due, then the calls waiting for input, then the next wake. Kept out of line:
+    // Update runs on every frame.
+    [[gnu::noinline]] void RunPending();
     bool CanRunReleaseCalls() const;
+    // Only once CanRunReleaseCalls.
     void RunReleaseCalls();
     // Tells the frame host when Update next has work.
     void RefreshFrameWake();

@@ -1,6 +1,9 @@
 #include "battle/SystemEffect.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <vector>
 
 #include "battle/BattleTables.h"
 #include "battle/EffectTargetKinds.h"
@@ -96,12 +99,34 @@ const SystemEffect::HandlerEntry* SystemEffect::FindHandler(SystemEffectType typ
         SYSTEM_EFFECT_HANDLER(U_Agi_Add, a.data, a.lTarget),
         SYSTEM_EFFECT_HANDLER(U_Agi_Sub, a.data, a.lTarget),
     };
-    for (const HandlerEntry& entry : kHandlers) {
-        if (entry.type == type) {
-            return &entry;
+    // Every resolution asks: one slot per type value between the lowest and the highest handled one, in
+    // place of a walk over the list.
+    struct Slots {
+        std::int32_t first = 0;
+        std::vector<const HandlerEntry*> entries;
+    };
+    static const Slots kSlots = [] {
+        const auto [lowest, highest] = std::minmax_element(
+            std::begin(kHandlers), std::end(kHandlers),
+            [](const HandlerEntry& left, const HandlerEntry& right) { return left.type < right.type; });
+        Slots slots;
+        slots.first = static_cast<std::int32_t>(lowest->type);
+        slots.entries.resize(
+            static_cast<std::size_t>(static_cast<std::int32_t>(highest->type) - slots.first) + 1);
+        for (const HandlerEntry& entry : kHandlers) {
+            const HandlerEntry*& slot =
+                slots.entries[static_cast<std::size_t>(static_cast<std::int32_t>(entry.type) - slots.first)];
+            if (!slot) {
+                slot = &entry;
+            }
         }
+        return slots;
+    }();
+    const std::int64_t offset = static_cast<std::int64_t>(static_cast<std::int32_t>(type)) - kSlots.first;
+    if (offset < 0 || offset >= static_cast<std::int64_t>(kSlots.entries.size())) {
+        return nullptr;
     }
-    return nullptr;
+    return kSlots.entries[static_cast<std::size_t>(offset)];
 }
 
 #undef SYSTEM_EFFECT_HANDLER
