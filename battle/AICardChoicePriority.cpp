@@ -40,7 +40,7 @@ bool ScoresOnlyByRowAndOwner(const CardWappingTable& row) {
 }  // namespace
 
 float AICardChoicePriority::GetAICardChoicePriorityPoint(const RuntimeCard& sCard) const {
-    const auto row = BattleTables::FindCard(sCard.cardIndex);
+    const auto row = sCard.Row();
     if (!row) {
         return 0;
     }

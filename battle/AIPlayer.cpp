@@ -106,7 +106,7 @@ AIPlayer::Move AIPlayer::ChooseMove(const Player& side) const {
             continue;
         }
         // A card without a row scores 0.
-        const CardWappingTable* row = BattleTables::FindCard(card->cardIndex);
+        const CardWappingTable* row = card->Row();
         if (!row) {
             continue;
         }
@@ -121,7 +121,7 @@ AIPlayer::Move AIPlayer::ChooseMove(const Player& side) const {
 }
 
 bool AIPlayer::TryToPlayCard(Player& side, const RuntimeCardPtr& card) {
-    const CardWappingTable* row = card ? BattleTables::FindCard(card->cardIndex) : nullptr;
+    const CardWappingTable* row = card ? card->Row() : nullptr;
     if (!row) {
         return false;
     }

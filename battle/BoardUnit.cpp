@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "battle/BattleTables.h"
 #include "battle/IBattleFeedback.h"
 #include "battle/IBattleHost.h"
 #include "battle/ISystemEffectBattle.h"
 #include "battle/Modifier.h"
 #include "battle/Player.h"
 #include "battle/SystemEffect.h"
+#include "tables/CardWappingTable.h"
 
 BoardUnit::~BoardUnit() {
     Unsubscribe();
@@ -146,7 +146,7 @@ void BoardUnit::DrawPassiveUI() {
     if (!mViewShown) {
         return;
     }
-    const auto row = runtimeCard ? BattleTables::FindCard(runtimeCard->cardIndex) : nullptr;
+    const auto row = runtimeCard ? runtimeCard->Row() : nullptr;
     const bool silenced = statManager && statManager->GetStatValue(StatType::Silence) > 0;
     mView->DrawPassiveUI(row && !row->lUnitSystemEffectData.empty() && !silenced);
 }
@@ -178,7 +178,7 @@ void BoardUnit::OnDying() {
 }
 
 void BoardUnit::OnDied() {
-    const auto row = mViewShown && runtimeCard ? BattleTables::FindCard(runtimeCard->cardIndex) : nullptr;
+    const auto row = mViewShown && runtimeCard ? runtimeCard->Row() : nullptr;
     if (row && row->table.deadFx > 0) {
         mView->ShowEffect(row->table.deadFx);
     }

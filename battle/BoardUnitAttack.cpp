@@ -71,7 +71,7 @@ float BoardUnitAttack::ResolvePassive(ISystemEffectBattle& battle, BoardUnitBase
 const SystemEffectData* BoardUnitAttack::FindPassive(const BoardUnitBase& unit,
                                                      UnitRepeatPassiveSystemEffectTimingType timing) {
     const RuntimeCard* card = unit.runtimeCard.get();
-    const auto row = card ? BattleTables::FindCard(card->cardIndex) : nullptr;
+    const auto row = card ? card->Row() : nullptr;
     if (!row || row->lUnitSystemEffectData.empty()) {
         return nullptr;
     }

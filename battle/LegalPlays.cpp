@@ -21,7 +21,7 @@ std::vector<LegalPlay> LegalPlays::Of(const Player& side) const {
         return plays;
     }
     for (const RuntimeCardPtr& card : hand->GetCards()) {
-        const auto row = BattleTables::FindCard(card->cardIndex);
+        const auto row = card->Row();
         if (!row || !side.CanPlayCard(*card)) {
             continue;
         }

@@ -50,7 +50,7 @@ BoardUnit* Player::AddUnitToPlayerBoardZone(const RuntimeCardPtr& attackerRuntim
     if (!creatureCard) {
         return nullptr;
     }
-    const auto row = BattleTables::FindCard(creatureCard->cardIndex);
+    const auto row = creatureCard->Row();
     if (!row || row->table.type != CardType::unit) {
         return nullptr;
     }

@@ -105,7 +105,7 @@ void Player::SelectCard(const RuntimeCardPtr& sSelectCard) {
 
 bool Player::IsPlayableCard(const RuntimeCard& card) const {
     const RuntimeZone* hand = GetZone(CardZoneType::Hand);
-    return hand && hand->Contains(&card) && CanPlayCard(card) && BattleTables::FindCard(card.cardIndex);
+    return hand && hand->Contains(&card) && CanPlayCard(card) && card.Row();
 }
 
 void Player::PayForCard(const RuntimeCard& card) {
@@ -120,7 +120,7 @@ bool Player::UseUnitCard(BoardSlot& spawnPoint, const RuntimeCardPtr& card) {
     if (!card || !IsPlayableCard(*card)) {
         return false;
     }
-    const auto row = BattleTables::FindCard(card->cardIndex);
+    const auto row = card->Row();
     if (row->table.type != CardType::unit) {
         return false;
     }
@@ -148,7 +148,7 @@ bool Player::UseMagicCard(const RuntimeCardPtr& card, UnitBase* sTarget) {
     if (!card || !IsPlayableCard(*card)) {
         return false;
     }
-    const auto row = BattleTables::FindCard(card->cardIndex);
+    const auto row = card->Row();
     SelectCard(nullptr);
     mHost->SetGamePlayStatus(GamePlayStutas::NoTouch, 0, false);
     PayForCard(*card);
@@ -172,7 +172,7 @@ void Player::ReturnInput() {
 
 bool Player::RunSystemEffect(const RuntimeCardPtr& cardItem, UnitBase* sTarget,
                              BoardUnitBase* /*sSummonUnit*/) {
-    const auto row = cardItem ? BattleTables::FindCard(cardItem->cardIndex) : nullptr;
+    const auto row = cardItem ? cardItem->Row() : nullptr;
     ISystemEffectBattle* battle = mHost->GetSystemEffectBattle();
     if (!row || !battle) {
         ReturnInput();
@@ -229,7 +229,7 @@ void Player::PlayPresentation(const RuntimeCardPtr& card, UnitBase* sTarget,
 
 bool Player::SelectTargetSystemEffect(float delayTime, const RuntimeCardPtr& card, UnitBase* sTarget,
                                       std::vector<UnitBase*> lPreTarget) {
-    const auto row = card ? BattleTables::FindCard(card->cardIndex) : nullptr;
+    const auto row = card ? card->Row() : nullptr;
     if (!row || row->lSelectCardMagicSystemEffectData.empty()) {
         return false;
     }
@@ -237,7 +237,7 @@ bool Player::SelectTargetSystemEffect(float delayTime, const RuntimeCardPtr& car
     DeferWhileAlive(delayTime, [card = card, target = engine::Ref<UnitBase>(sTarget),
                                 held = std::move(held)](Player& side) {
         ISystemEffectBattle* battle = side.mHost->GetSystemEffectBattle();
-        const auto row = BattleTables::FindCard(card->cardIndex);
+        const auto row = card->Row();
         if (!battle || !row) {
             side.ReturnInput();
             return;
@@ -272,7 +272,7 @@ bool Player::SelectTargetSystemEffect(float delayTime, const RuntimeCardPtr& car
 float Player::SystemEffectAfterUsingCard(float /*delayTime*/, std::int32_t systemEffectLoopIndex,
                                          const RuntimeCardPtr& card, UnitBase* sTarget,
                                          const std::vector<UnitBase*>& lDefender) {
-    const auto row = card ? BattleTables::FindCard(card->cardIndex) : nullptr;
+    const auto row = card ? card->Row() : nullptr;
     ISystemEffectBattle* battle = mHost->GetSystemEffectBattle();
     if (!row || !battle || systemEffectLoopIndex < 1 ||
         static_cast<std::int32_t>(row->lUsedCardSystemEffectData.size()) < systemEffectLoopIndex) {

@@ -20,6 +20,17 @@ std::shared_ptr<RuntimeCard> RuntimeCard::Create() {
     return std::allocate_shared<RuntimeCard>(engine::PoolAllocator<RuntimeCard>{}, ConstructionKey{});
 }
 
+const CardWappingTable* RuntimeCard::FindRow() const {
+    const CardWappingTable* row = BattleTables::FindCard(cardIndex);
+    KeepRow(row);
+    return row;
+}
+
+void RuntimeCard::KeepRow(const CardWappingTable* row) const {
+    mRow = row;
+    mRowIndex = cardIndex;
+}
+
 void RuntimeCard::SetInfo(const CardData& sData, std::int32_t nInstanceID, const OwnerPtr& sOwnerPlayer) {
     cardData = sData;
     SetInfo(sData.mIndex, nInstanceID, sOwnerPlayer);
@@ -38,6 +49,7 @@ void RuntimeCard::SetInfo(std::int64_t nCardIndex, std::int32_t nInstanceID, con
         cardData = made;
     }
     cardIndex = nCardIndex;
+    KeepRow(row);
     if (sOwnerPlayer) {
         SetStats(*row, cardData->mAtk, cardData->mHP, nInstanceID, sOwnerPlayer);
     }
@@ -50,6 +62,7 @@ void RuntimeCard::SetInfo(std::int64_t nCardIndex, std::int32_t nAtk, std::int32
         return;
     }
     if (const auto row = BattleTables::FindCard(nCardIndex)) {
+        KeepRow(row);
         SetStats(*row, nAtk, nHP, nInstanceID, sOwnerPlayer);
     }
 }
@@ -101,6 +114,7 @@ void RuntimeCard::DeepCopyStatManager(const RuntimeCard& runtimeCard, std::int64
     }
     ownerPlayer = sOwnerPlayer;
     cardIndex = nCardIndex;
+    KeepRow(row);
     instanceId = nInstanceID;
     cardType = row->table.type;
     baseId = row->table.baseId;

@@ -50,6 +50,10 @@ public:
     bool HasKeyword(std::string_view /*name*/) const { return false; }
 
     StatManager& GetStatManager() const { return *statManager; }
+    // The card's table row, null without one; valid while the tables stay loaded, as the card lives within
+    // one battle. Kept from the last look-up while the index stays the same: the rules read a card's row on
+    // every play, attack and score.
+    const CardWappingTable* Row() const { return mRow && mRowIndex == cardIndex ? mRow : FindRow(); }
     OwnerPtr GetOwnerPlayer() const { return ownerPlayer.lock(); }
 
     std::optional<CardData> cardData;
@@ -63,9 +67,16 @@ public:
     CardZoneType respawnPositionType = CardZoneType::GetCard_Ani_Postion;
 
 private:
+    const CardWappingTable* FindRow() const;
+    void KeepRow(const CardWappingTable* row) const;
+
     // Fresh stats for a card of that row and owner.
     void SetStats(const CardWappingTable& row, std::int32_t nAtk, std::int32_t nHP, std::int32_t nInstanceID,
                   const OwnerPtr& sOwnerPlayer);
+
+    // The cache of Row(); a null row is not kept, so a missing row is looked up again.
+    mutable const CardWappingTable* mRow = nullptr;
+    mutable std::int64_t mRowIndex = 0;
 };
 
 using RuntimeCardPtr = std::shared_ptr<RuntimeCard>;

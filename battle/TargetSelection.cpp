@@ -402,8 +402,7 @@ void TargetSelection::FindMagicTarget(const Sides& sides, const RuntimeCard& sAt
 }
 
 UnitBase* TargetSelection::FindUnitAttackTarget(BoardUnitBase& sBoardUnit) const {
-    const auto row =
-        sBoardUnit.runtimeCard ? BattleTables::FindCard(sBoardUnit.runtimeCard->cardIndex) : nullptr;
+    const auto row = sBoardUnit.runtimeCard ? sBoardUnit.runtimeCard->Row() : nullptr;
     Player* own = sBoardUnit.ownerPlayer.Get();
     if (!row || !own) {
         return nullptr;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "battle/BattleTables.h"
 #include "battle/BoardUnitBase.h"
 #include "battle/EffectTargetKinds.h"
 #include "battle/Player.h"
 #include "engine/core/SmallObjectPool.h"
+#include "tables/CardWappingTable.h"
 
 void UnitBaseManager::Init(UnitBase::ClickTarget clickTargetFunc, std::int32_t currentRandomSeedIndex) {
     clickTargetFuncEvent = std::move(clickTargetFunc);
@@ -17,7 +17,7 @@ void UnitBaseManager::Init(UnitBase::ClickTarget clickTargetFunc, std::int32_t c
 void UnitBaseManager::AddTurnBaseObjet(UnitBase& sObject) {
     sObject.clickTargetEvent = clickTargetFuncEvent;
     if (auto* unit = EffectTargetKinds::AsBoardUnit(&sObject)) {
-        const auto row = unit->runtimeCard ? BattleTables::FindCard(unit->runtimeCard->cardIndex) : nullptr;
+        const auto row = unit->runtimeCard ? unit->runtimeCard->Row() : nullptr;
         if (!row) {
             return;
         }

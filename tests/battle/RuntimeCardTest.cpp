@@ -55,6 +55,19 @@ TEST_F(RuntimeCardTest, StatsFollowTheCardTypeAndAttackNeverDropsBelowOne) {
     EXPECT_EQ(MakeCard(999)->GetStatManager().GetStats().size(), 0u);  // no card row
 }
 
+TEST_F(RuntimeCardTest, RowFollowsTheCardIndex) {
+    const auto card = MakeCard(kUnit);
+    EXPECT_EQ(card->Row(), tables.GetCard(kUnit));
+    // The index is public: whoever changes it gets the row of the new index.
+    card->cardIndex = kMagic;
+    EXPECT_EQ(card->Row(), tables.GetCard(kMagic));
+    card->cardIndex = 300;
+    EXPECT_EQ(card->Row(), nullptr);
+    // A missing row is not remembered as missing.
+    tables.AddCard(300, CardType::magic, 1, 0, 0, 0);
+    EXPECT_EQ(card->Row(), tables.GetCard(300));
+}
+
 TEST_F(RuntimeCardTest, OwnedCardRecordGivesAttackAndHitPoints) {
     CardData owned;
     owned.mCardSN = 77;
