@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Object::Object() : mAlive(std::make_shared<bool>(true)) {}
+Object::Object() : mAlive(std::allocate_shared<bool>(PoolAllocator<bool>{}, true)) {}
 
 Object::~Object() {
     *mAlive = false;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
+
+#include "engine/core/SmallObjectPool.h"
 
 namespace engine {
 
@@ -20,6 +23,12 @@ public:
     // The scene's own kinds, told apart on its per-frame paths without a type lookup.
     virtual GameObject* AsGameObject() { return nullptr; }
     std::shared_ptr<const bool> GetLivenessToken() const { return mAlive; }
+
+    // A battle makes and frees its objects and components by the hundred: their blocks come from the pool.
+    static void* operator new(std::size_t size) { return SmallObjectPool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        SmallObjectPool::Release(block, size);
+    }
 
 protected:
     Object();
