@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -41,9 +42,12 @@ public:
 
 private:
     struct Step {
-        double dueTime = 0;
-        std::uint64_t order = 0;
-        bool holdsInput = false;
+        Step(double due, std::uint64_t scheduled, bool holding, std::function<void()> step)
+            : dueTime(due), order(scheduled), holdsInput(holding), run(std::move(step)) {}
+
+        double dueTime;
+        std::uint64_t order;
+        bool holdsInput;
         std::function<void()> run;
     };
 
