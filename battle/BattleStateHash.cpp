@@ -1,5 +1,8 @@
 #include "battle/BattleStateHash.h"
 
+#include <array>
+#include <cstddef>
+
 #include "battle/BoardSlotRegistry.h"
 #include "battle/BoardUnitBase.h"
 #include "battle/EffectTargetKinds.h"
@@ -12,6 +15,17 @@ namespace {
 // changes the digest.
 constexpr std::int64_t kEndOfList = -0x5EED;
 
+// Entry n is the prime to the power 8 - n: what the 8 - n zero bytes above a word's n-th byte do to the
+// digest.
+constexpr std::array<std::uint64_t, 9> MakePrimePowers(std::uint64_t prime) {
+    std::array<std::uint64_t, 9> powers{};
+    powers[8] = 1;
+    for (int n = 7; n >= 0; --n) {
+        powers[n] = powers[n + 1] * prime;
+    }
+    return powers;
+}
+
 }  // namespace
 
 std::uint64_t BattleStateHash::Compute(ISystemEffectBattle& battle) {
@@ -23,13 +37,21 @@ std::uint64_t BattleStateHash::Compute(ISystemEffectBattle& battle) {
     return hash.GetValue();
 }
 
-void BattleStateHash::Add(std::int64_t value) {
-    auto bits = static_cast<std::uint64_t>(value);
-    for (int byte = 0; byte < 8; ++byte) {
-        mHash ^= bits & 0xFFu;
-        mHash *= kPrime;
+std::uint64_t BattleStateHash::MixWord(std::uint64_t digest, std::int64_t word) {
+    static constexpr std::array<std::uint64_t, 9> kPrimePowers = MakePrimePowers(kPrime);
+    auto bits = static_cast<std::uint64_t>(word);
+    std::size_t byte = 0;
+    for (; bits != 0; ++byte) {
+        digest ^= bits & 0xFFu;
+        digest *= kPrime;
         bits >>= 8;
     }
+    // A zero byte leaves the xor as it is: the bytes left only multiply, all at once. Most words are small.
+    return digest * kPrimePowers[byte];
+}
+
+void BattleStateHash::Add(std::int64_t value) {
+    mHash = MixWord(mHash, value);
 }
 
 void BattleStateHash::AddSide(const Duelframe::Player& side) {

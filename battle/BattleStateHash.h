@@ -20,6 +20,8 @@ public:
     static std::uint64_t Compute(ISystemEffectBattle& battle);
 
     std::uint64_t GetValue() const { return mHash; }
+    // One step of the digest: FNV-1a over the word's eight bytes, the lowest first.
+    static std::uint64_t MixWord(std::uint64_t digest, std::int64_t word);
 
     void AddSide(const Duelframe::Player& side);
     void AddBoard(BoardSlotRegistry& board);

@@ -16,6 +16,7 @@ BoardUnit::~BoardUnit() {
 
 void BoardUnit::SetView(std::unique_ptr<IBoardUnitView> view) {
     mViewShown = view != nullptr;
+    SetDrawsBuffs(mViewShown);
     mView = view ? std::move(view) : std::make_unique<IBoardUnitView>();
 }
 
@@ -136,8 +137,8 @@ void BoardUnit::ShowSleeping() {
     }
 }
 
-void BoardUnit::DrawBuffUI() {
-    if (mViewShown && statManager) {
+void BoardUnit::RedrawBuffs() {
+    if (statManager) {
         mView->DrawBuffUI(*statManager);
     }
 }

@@ -34,7 +34,6 @@ public:
     void UpdatePreTurnValue() override;
 
     void AddSleepBuff(std::int32_t duration) override;
-    void DrawBuffUI() override;
     void DrawPassiveUI() override;
     void SetAfterAttackEffectEnable(bool enabled) override;
 
@@ -47,6 +46,7 @@ public:
 protected:
     void OnDying() override;
     void OnDied() override;
+    void RedrawBuffs() override;
 
 private:
     std::int32_t NextTurnValue(std::int32_t value) const;

@@ -2,6 +2,19 @@
 
 #include "battle/Player.h"
 
+std::atomic<std::int32_t> BoardUnitBase::sBuffDrawingUnits = 0;
+
+BoardUnitBase::~BoardUnitBase() {
+    SetDrawsBuffs(false);
+}
+
+void BoardUnitBase::SetDrawsBuffs(bool draws) {
+    if (draws != mDrawsBuffs) {
+        mDrawsBuffs = draws;
+        sBuffDrawingUnits.fetch_add(draws ? 1 : -1, std::memory_order_relaxed);
+    }
+}
+
 void BoardUnitBase::Dead() {
     if (!MarkDead()) {
         return;

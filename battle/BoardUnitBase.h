@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "battle/RuntimeCard.h"
@@ -15,6 +16,8 @@ class BoardUnit;
 
 class BoardUnitBase : public UnitBase {
 public:
+    ~BoardUnitBase() override;
+
     BoardUnitBase* AsBoardUnit() override { return this; }
     const BoardUnitBase* AsBoardUnit() const override { return this; }
     // The battle screen's unit, when this is one.
@@ -22,7 +25,15 @@ public:
 
     // Puts the unit to sleep for that many turns and redraws its buff icons.
     virtual void AddSleepBuff(std::int32_t duration) = 0;
-    virtual void DrawBuffUI() {}
+    // Redraws the unit's buff icons, for a unit that draws them.
+    void DrawBuffUI() {
+        if (mDrawsBuffs) {
+            RedrawBuffs();
+        }
+    }
+    // Whether any unit alive draws its buff icons: without one, a redraw of every unit's icons is skipped
+    // before it walks the board.
+    static bool AnyDrawsBuffs() { return sBuffDrawingUnits.load(std::memory_order_relaxed) > 0; }
     virtual void DrawPassiveUI() {}
     virtual void SetAfterAttackEffectEnable(bool /*enabled*/) {}
     void SetOnlyAttackUnit(bool bOnlyAttackUnit) { mOnlyAttackUnit = bOnlyAttackUnit; }
@@ -41,4 +52,11 @@ protected:
     // Death steps of the battle screen and the driver, before and after the card leaves the board.
     virtual void OnDying() {}
     virtual void OnDied() {}
+    // A unit that draws its buff icons says so while it does; only then does DrawBuffUI reach RedrawBuffs.
+    void SetDrawsBuffs(bool draws);
+    virtual void RedrawBuffs() {}
+
+private:
+    bool mDrawsBuffs = false;
+    static std::atomic<std::int32_t> sBuffDrawingUnits;
 };

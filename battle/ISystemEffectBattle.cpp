@@ -1,5 +1,6 @@
 #include "battle/ISystemEffectBattle.h"
 
+#include "battle/BoardUnitBase.h"
 #include "battle/Player.h"
 
 using Duelframe::Player;
@@ -45,6 +46,10 @@ std::int32_t ISystemEffectBattle::GetAllBoardUnitCount() const {
 }
 
 void ISystemEffectBattle::DrawAllUnitBuffUI() const {
+    // A battle without a view has no icons to draw; most redraws of a headless battle end here.
+    if (!BoardUnitBase::AnyDrawsBuffs()) {
+        return;
+    }
     for (Player* side : GetPlayers()) {
         if (side) {
             side->DrawBuffUI();

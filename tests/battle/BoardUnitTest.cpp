@@ -7,6 +7,7 @@
 
 #include "battle/BoardUnit.h"
 #include "battle/Player.h"
+#include "engine/core/Object.h"
 #include "tests/battle/BattleTestTables.h"
 #include "tests/battle/TestBattleSide.h"
 #include "tests/support/EngineFixture.h"
@@ -104,6 +105,31 @@ TEST_F(BoardUnitTest, ABareUnitStillSleepsAndDiesByItsStats) {
     unit.statManager->AddHP(nullptr, -kHp, SystemEffectType::none);
     EXPECT_TRUE(unit.bDead);
     EXPECT_TRUE(side->GetZone(CardZoneType::Board)->GetCards().empty());
+}
+
+// A battle skips its walks that redraw every unit's buff icons while no unit draws any: a unit must count
+// from the view it gets until it loses it or is gone, or a shown battle would miss its redraws.
+TEST_F(BoardUnitTest, AUnitCountsAsDrawingBuffsExactlyWhileItHasAView) {
+    ASSERT_FALSE(BoardUnitBase::AnyDrawsBuffs());
+    BoardUnit& bare = PlaceUnit(nullptr);
+    EXPECT_FALSE(BoardUnitBase::AnyDrawsBuffs());
+
+    UnitViewLog log;
+    bare.SetView(std::make_unique<RecordingUnitView>(log));
+    EXPECT_TRUE(BoardUnitBase::AnyDrawsBuffs());
+    bare.DrawBuffUI();
+    EXPECT_EQ(log.buffRedraws, 1);
+    bare.SetView(nullptr);
+    EXPECT_FALSE(BoardUnitBase::AnyDrawsBuffs());
+    bare.DrawBuffUI();
+    EXPECT_EQ(log.buffRedraws, 1);
+
+    UnitViewLog shownLog;
+    BoardUnit& shown = PlaceUnit(std::make_unique<RecordingUnitView>(shownLog));
+    EXPECT_TRUE(BoardUnitBase::AnyDrawsBuffs());
+    engine::Destroy(&shown.GetGameObject());
+    StepFrames(1);
+    EXPECT_FALSE(BoardUnitBase::AnyDrawsBuffs());
 }
 
 }  // namespace

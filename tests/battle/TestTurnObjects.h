@@ -27,6 +27,8 @@ public:
 // A board unit that goes to sleep the way the sleep effect does: a Sleep modifier of value 1.
 class TestBoardUnit : public BoardUnitBase {
 public:
+    TestBoardUnit() { SetDrawsBuffs(true); }
+
     std::int32_t GetTurnSpeed() const override { return statManager->GetAgi(); }
     std::int64_t GetSyncData() const override { return 0; }
     void AddSleepBuff(std::int32_t duration) override {
@@ -38,12 +40,14 @@ public:
         statManager->AddBuff(StatType::Sleep, sleep, nullptr, true);
         ++sleepBuffs;
     }
-    void DrawBuffUI() override { ++buffRedraws; }
     void SetAfterAttackEffectEnable(bool enabled) override { afterAttackShown = enabled; }
 
     int sleepBuffs = 0;
     int buffRedraws = 0;
     bool afterAttackShown = false;
+
+protected:
+    void RedrawBuffs() override { ++buffRedraws; }
 };
 
 template <class T>
