@@ -4,6 +4,7 @@
 
 #include "battle/AITargetPriority.h"
 #include "battle/BattleTables.h"
+#include "battle/EffectTargetKinds.h"
 #include "battle/PlayerInfo.h"
 
 namespace {
@@ -59,38 +60,45 @@ AICardChoicePriority::Score AICardChoicePriority::ScoreOf(const RuntimeCard& sCa
         }
         score.point = AITargetPriority::UnitStrength(row.table.atk, row.table.hp);
     }
-    score.target = mTargetChoice.FindTarget(sides, row);
     if (!row.lSelectCardMagicSystemEffectData.empty()) {
-        score.point +=
-            RecordPoint(sides, sCard, score.target, row.lSelectCardMagicSystemEffectData.front(), nullptr);
+        // The aim and the worth read the same record's row.
+        const SystemEffectData& select = row.lSelectCardMagicSystemEffectData.front();
+        const SystemEffectTable* selectRow = BattleTables::FindSystemEffect(select.eSystemEffectType);
+        score.target = mTargetChoice.FindTarget(sides, row, selectRow);
+        score.point += RecordPoint(sides, sCard, score.target, select, selectRow, nullptr);
     }
     for (const SystemEffectData& used : row.lUsedCardSystemEffectData) {
         // The list is its own first-effect list and is emptied before it is read: an effect aimed at the
         // select effect's targets is scored on none.
-        score.point += RecordPoint(sides, sCard, score.target, used, &mTargets);
+        score.point += RecordPoint(sides, sCard, score.target, used, nullptr, &mTargets);
     }
     return score;
 }
 
 float AICardChoicePriority::RecordPoint(const TargetSelection::Sides& sides, const RuntimeCard& sCard,
                                         UnitBase* chosen, const SystemEffectData& record,
+                                        const SystemEffectTable* effectRow,
                                         const TargetSelection::UnitList* defender) const {
     static const TargetSelection::UnitList kNoTargets;
+    // A row not found is not found again, so null may stand for both.
+    const auto pointOn = [&](const TargetSelection::UnitList& targets) {
+        return effectRow
+                   ? AIEffectPriority::GetAITargetListSystemEffectPriorityPoint(sides.own, effectRow, record,
+                                                                                targets)
+                   : AIEffectPriority::GetAITargetListSystemEffectPriorityPoint(sides.own, record, targets);
+    };
     if (!AIEffectPriority::ScoresTargets(record)) {
-        return AIEffectPriority::GetAITargetListSystemEffectPriorityPoint(sides.own, record, kNoTargets);
+        return pointOn(kNoTargets);
     }
     mSelection.FindMagicTarget(sides, sCard, chosen, record, defender, mTargets);
-    return mTargets.empty()
-               ? 0.0f
-               : AIEffectPriority::GetAITargetListSystemEffectPriorityPoint(sides.own, record, mTargets);
+    return mTargets.empty() ? 0.0f : pointOn(mTargets);
 }
 
 AICardChoicePriority::HandScores::HandScores(const AICardChoicePriority& priority) : mPriority(priority) {}
 
 std::optional<AICardChoicePriority::Score> AICardChoicePriority::HandScores::Of(
     const RuntimeCard& sCard, const CardWappingTable& sRow) {
-    const auto ownerHandle = sCard.GetOwnerPlayer();
-    const Duelframe::PlayerInfo* owner = ownerHandle.get();
+    const Duelframe::PlayerInfo* owner = OwnerOf(sCard);
     // A card on the board would aim from its unit.
     const bool unitless = !sCard.ownerUnit;
     if (unitless && ScoredBefore(sCard.cardIndex, owner) && ScoresOnlyByRowAndOwner(sRow)) {
@@ -105,6 +113,13 @@ std::optional<AICardChoicePriority::Score> AICardChoicePriority::HandScores::Of(
         mSidesFound = true;
     }
     return mPriority.ScoreOf(sCard, sRow, owner, mSides);
+}
+
+const Duelframe::PlayerInfo* AICardChoicePriority::HandScores::OwnerOf(const RuntimeCard& sCard) {
+    if (!EffectTargetKinds::IsOwnerHeldBy(sCard, mOwnerHandle)) {
+        mOwnerHandle = sCard.GetOwnerPlayer();
+    }
+    return mOwnerHandle.get();
 }
 
 bool AICardChoicePriority::HandScores::ScoredBefore(std::int64_t cardIndex,

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "battle/AIEffectPriority.h"
@@ -28,8 +29,11 @@ public:
         UnitBase* target = nullptr;
     };
 
+    // The target list gets its room at once rather than regrowing over the first scores.
     explicit AICardChoicePriority(ISystemEffectBattle& battle)
-        : mSelection(battle), mTargetChoice(mSelection) {}
+        : mSelection(battle), mTargetChoice(mSelection) {
+        mTargets.reserve(TargetSelection::MostTargets());
+    }
     // The target choice observes this object's own target selection.
     AICardChoicePriority(const AICardChoicePriority&) = delete;
     AICardChoicePriority& operator=(const AICardChoicePriority&) = delete;
@@ -58,8 +62,12 @@ public:
         static constexpr std::size_t kRemembered = 10;
 
         bool ScoredBefore(std::int64_t cardIndex, const Duelframe::PlayerInfo* owner) const;
+        // The card's owner, null when gone. A hand's cards mostly share one: its handle is taken once and
+        // held while the hand is scored.
+        const Duelframe::PlayerInfo* OwnerOf(const RuntimeCard& sCard);
 
         const AICardChoicePriority& mPriority;
+        std::shared_ptr<Duelframe::PlayerInfo> mOwnerHandle;
         const Duelframe::PlayerInfo* mOwner = nullptr;
         bool mSidesFound = false;
         TargetSelection::Sides mSides;
@@ -71,8 +79,10 @@ private:
     Score ScoreOf(const RuntimeCard& sCard, const CardWappingTable& row, const Duelframe::PlayerInfo* owner,
                   const TargetSelection::Sides& sides) const;
     // The worth of one record aimed from the chosen target; defender as FindMagicTarget takes it.
+    // effectRow is the record's effect row when already looked up; null to look it up when needed.
     float RecordPoint(const TargetSelection::Sides& sides, const RuntimeCard& sCard, UnitBase* chosen,
-                      const SystemEffectData& record, const TargetSelection::UnitList* defender) const;
+                      const SystemEffectData& record, const SystemEffectTable* effectRow,
+                      const TargetSelection::UnitList* defender) const;
 
     TargetSelection mSelection;
     AITargetChoice mTargetChoice;

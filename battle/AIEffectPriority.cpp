@@ -35,7 +35,14 @@ float AIEffectPriority::GetAITargetListSystemEffectPriorityPoint(const RuntimeCa
 float AIEffectPriority::GetAITargetListSystemEffectPriorityPoint(const Duelframe::Player* own,
                                                                  const SystemEffectData& sEffectData,
                                                                  const UnitList& lTarget) {
-    const auto row = BattleTables::FindSystemEffect(sEffectData.eSystemEffectType);
+    return GetAITargetListSystemEffectPriorityPoint(
+        own, BattleTables::FindSystemEffect(sEffectData.eSystemEffectType), sEffectData, lTarget);
+}
+
+float AIEffectPriority::GetAITargetListSystemEffectPriorityPoint(const Duelframe::Player* own,
+                                                                 const SystemEffectTable* row,
+                                                                 const SystemEffectData& sEffectData,
+                                                                 const UnitList& lTarget) {
     if (!row || row->index == 0 || !own) {
         return 0;
     }

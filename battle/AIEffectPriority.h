@@ -28,6 +28,11 @@ public:
     static float GetAITargetListSystemEffectPriorityPoint(const Duelframe::Player* own,
                                                           const SystemEffectData& sEffectData,
                                                           const UnitList& lTarget);
+    // As above with the record's effect row already looked up (null when the table has none).
+    static float GetAITargetListSystemEffectPriorityPoint(const Duelframe::Player* own,
+                                                          const SystemEffectTable* row,
+                                                          const SystemEffectData& sEffectData,
+                                                          const UnitList& lTarget);
     // Whether the record's worth is its targets' worth. One that is, is worth 0 on no targets; one that is
     // not (a summon, a draw, mana) is worth the same whatever it would hit.
     static bool ScoresTargets(const SystemEffectData& sEffectData);

@@ -18,6 +18,23 @@ std::int32_t ManaOf(const Player& side) {
     return side.ManaStat ? side.ManaStat->GetEffectiveValue() : 0;
 }
 
+// Waits until the driver accepts moves again, asking it directly. A status on the clock is asked every
+// frame; one that only running code changes, only when code ran.
+class MovesAccepted final : public engine::detail::RoutineAwaitable {
+public:
+    explicit MovesAccepted(const IAIPlayerDriver& driver)
+        : mDriver(driver), mOnTheClock(driver.IsPlayStatusOnTheClock()) {}
+    void await_suspend(engine::Routine::Handle routine) { Suspend(routine, this); }
+    bool IsReady() const override { return mDriver.CheckValidGamePlayStatus(); }
+    engine::FrameWake GetWake() const override {
+        return mOnTheClock ? engine::FrameWake::NextFrame() : engine::FrameWake::OnStateChange();
+    }
+
+private:
+    const IAIPlayerDriver& mDriver;
+    bool mOnTheClock;
+};
+
 bool IsInHand(const Player& side, const RuntimeCardPtr& card) {
     const auto& hand = EffectTargetKinds::CardsIn(side, CardZoneType::Hand);
     return std::find(hand.begin(), hand.end(), card) != hand.end();
@@ -56,12 +73,7 @@ engine::Routine AIPlayer::RunLogic(engine::Ref<Player> side) {
     co_await engine::WaitForSeconds(kThinkSeconds);
     RuntimeCardPtr handedOver;
     for (;;) {
-        const auto canMove = [this] { return mDriver.CheckValidGamePlayStatus(); };
-        if (mDriver.IsPlayStatusOnTheClock()) {
-            co_await engine::WaitUntil(canMove);
-        } else {
-            co_await engine::WaitUntilState(canMove);
-        }
+        co_await MovesAccepted(mDriver);
         Player* self = side.Get();
         if (!self) {
             co_return;
@@ -98,9 +110,12 @@ RuntimeCardPtr AIPlayer::ChooseCard(const Player& side) const {
 AIPlayer::Move AIPlayer::ChooseMove(const Player& side) const {
     const std::int32_t mana = ManaOf(side);
     AICardChoicePriority::HandScores scores(Scoring());
-    Move best;
+    // Scoring reads the battle and changes nothing, so the hand is read in place and the best card is
+    // shared only once it is chosen.
+    const RuntimeCardPtr* bestCard = nullptr;
+    const CardWappingTable* bestRow = nullptr;
+    UnitBase* bestTarget = nullptr;
     float bestPoint = 0;
-    // Scoring reads the battle and changes nothing, so the hand is read in place.
     for (const RuntimeCardPtr& card : EffectTargetKinds::CardsIn(side, CardZoneType::Hand)) {
         if (card->GetStatManager().GetCost() > mana) {
             continue;
@@ -113,11 +128,13 @@ AIPlayer::Move AIPlayer::ChooseMove(const Player& side) const {
         // A card that scores as an earlier one cannot beat it.
         const auto score = scores.Of(*card, *row);
         if (score && score->point > bestPoint) {
-            best = {card, row, score->target};
+            bestCard = &card;
+            bestRow = row;
+            bestTarget = score->target;
             bestPoint = score->point;
         }
     }
-    return best;
+    return bestCard ? Move{*bestCard, bestRow, bestTarget} : Move{};
 }
 
 bool AIPlayer::TryToPlayCard(Player& side, const RuntimeCardPtr& card) {

@@ -12,9 +12,18 @@ UnitBase* AITargetChoice::FindTarget(const TargetSelection::Sides& sides, const 
     if (row.lSelectCardMagicSystemEffectData.empty()) {
         return nullptr;
     }
-    const SystemEffectData& first = row.lSelectCardMagicSystemEffectData.front();
     // Every candidate is scored on the same record: its row is looked up once.
-    const SystemEffectTable* effectRow = BattleTables::FindSystemEffect(first.eSystemEffectType);
+    return FindTarget(
+        sides, row,
+        BattleTables::FindSystemEffect(row.lSelectCardMagicSystemEffectData.front().eSystemEffectType));
+}
+
+UnitBase* AITargetChoice::FindTarget(const TargetSelection::Sides& sides, const CardWappingTable& row,
+                                     const SystemEffectTable* effectRow) const {
+    if (row.lSelectCardMagicSystemEffectData.empty()) {
+        return nullptr;
+    }
+    const SystemEffectData& first = row.lSelectCardMagicSystemEffectData.front();
     TargetSelection::UnitList& clickRange = mClickRange;
     clickRange.clear();
     mSelection.AutoFindMagicTargetClickRange(

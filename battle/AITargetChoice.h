@@ -4,6 +4,7 @@
 #include "battle/TargetSelection.h"
 #include "tables/CardWappingTable.h"
 
+struct SystemEffectTable;
 class UnitBase;
 
 // The object the computer player aims a card at: of the objects the card's first select effect may be
@@ -11,11 +12,17 @@ class UnitBase;
 // without a select effect or with nothing in range.
 class AITargetChoice {
 public:
-    explicit AITargetChoice(const TargetSelection& selection) : mSelection(selection) {}
+    // The range list gets its room at once rather than regrowing over the first scores.
+    explicit AITargetChoice(const TargetSelection& selection) : mSelection(selection) {
+        mClickRange.reserve(TargetSelection::MostTargets());
+    }
 
     UnitBase* FindTarget(const RuntimeCard& sCard, const CardWappingTable& row) const;
     // As above with the card owner's sides already found.
     UnitBase* FindTarget(const TargetSelection::Sides& sides, const CardWappingTable& row) const;
+    // As above with the first select effect's row already looked up (null when the table has none).
+    UnitBase* FindTarget(const TargetSelection::Sides& sides, const CardWappingTable& row,
+                         const SystemEffectTable* effectRow) const;
 
 private:
     const TargetSelection& mSelection;

@@ -29,7 +29,8 @@ float AITargetPriority::GetAITargetSystemEffectPriorityPoint(const SystemEffectT
     if (statType == StatType::NONE) {
         return amount * weight;
     }
-    const auto stats = EffectTargetKinds::StatsOf(target);
+    // Scoring changes no stats.
+    const StatManager* stats = EffectTargetKinds::StatsIn(target);
     const Duelframe::StatPtr stat = stats ? stats->GetStat(statType) : nullptr;
     if (!stat) {
         return 0;

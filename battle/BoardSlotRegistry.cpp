@@ -8,6 +8,9 @@ void BoardSlotRegistry::BuildStandardLayout(std::int32_t slotMax) {
     // Both teams' unit slots and player slot, their board zones and the field, set up without regrowing.
     const auto unitSlots = static_cast<std::size_t>(std::max(slotMax, 0));
     lUIUnitTouchPointList.reserve(lUIUnitTouchPointList.size() + 2 * (unitSlots + 1));
+    for (auto& team : mUnitListOfTeam) {
+        team.reserve(team.size() + unitSlots + 1);
+    }
     lUIFieldTouchPointList.reserve(lUIFieldTouchPointList.size() + 2 + 1);
     for (const bool team : {true, false}) {
         for (std::int32_t slot = 1; slot <= slotMax; ++slot) {
@@ -24,8 +27,11 @@ void BoardSlotRegistry::BuildStandardLayout(std::int32_t slotMax) {
 BoardSlot& BoardSlotRegistry::AddTouchPoint(const BoardSlot& slot) {
     const bool unitList = slot.eTouchPointAreaType == InGameTouchPointAreaType::Unit_Slot ||
                           slot.eTouchPointAreaType == InGameTouchPointAreaType::Player_Slot;
-    auto& list = unitList ? lUIUnitTouchPointList : lUIFieldTouchPointList;
-    return list.emplace_back(slot);
+    if (!unitList) {
+        return lUIFieldTouchPointList.emplace_back(slot);
+    }
+    mUnitListOfTeam[slot.bIsMyTeam ? 1 : 0].push_back(lUIUnitTouchPointList.size());
+    return lUIUnitTouchPointList.emplace_back(slot);
 }
 
 BoardSlot* BoardSlotRegistry::FindFirst(std::vector<BoardSlot>& list, InGameTouchPointAreaType type,
@@ -59,12 +65,12 @@ void BoardSlotRegistry::RemoveUnitBaseOnSpawnPoint(const UnitBase& removeUnitBas
 }
 
 BoardSlot* BoardSlotRegistry::FindRandomEmptySpawnPoint(bool bMyTeam, std::int32_t randomSeedOffset) {
+    const std::vector<std::size_t>& team = UnitListOfTeam(bMyTeam);
     // A destroyed unit's handle reads as null, so its slot counts as empty.
-    const auto isEmpty = [bMyTeam](const BoardSlot& slot) {
-        return slot.bIsMyTeam == bMyTeam && !slot.currentOnUnitBaseObject;
+    const auto isEmpty = [this](std::size_t index) {
+        return !lUIUnitTouchPointList[index].currentOnUnitBaseObject;
     };
-    const auto count = static_cast<std::int32_t>(
-        std::count_if(lUIUnitTouchPointList.begin(), lUIUnitTouchPointList.end(), isEmpty));
+    const auto count = static_cast<std::int32_t>(std::count_if(team.begin(), team.end(), isEmpty));
     if (count == 0) {
         return nullptr;
     }
@@ -72,9 +78,9 @@ BoardSlot* BoardSlotRegistry::FindRandomEmptySpawnPoint(bool bMyTeam, std::int32
     // A negative table value must still name a slot.
     std::int32_t pick = ((value % count) + count) % count;
     // The empty slots are counted again rather than listed: this runs on every summon and unit play.
-    for (BoardSlot& slot : lUIUnitTouchPointList) {
-        if (isEmpty(slot) && pick-- == 0) {
-            return &slot;
+    for (const std::size_t index : team) {
+        if (isEmpty(index) && pick-- == 0) {
+            return &lUIUnitTouchPointList[index];
         }
     }
     return nullptr;
@@ -84,8 +90,9 @@ std::int32_t BoardSlotRegistry::FindUnitTouchPointIndex(bool bMyTeam, const Unit
     if (!sFindUnitBase) {
         return 0;
     }
-    for (const BoardSlot& slot : lUIUnitTouchPointList) {
-        if (slot.bIsMyTeam == bMyTeam && slot.eTouchPointAreaType == InGameTouchPointAreaType::Unit_Slot &&
+    for (const std::size_t index : UnitListOfTeam(bMyTeam)) {
+        const BoardSlot& slot = lUIUnitTouchPointList[index];
+        if (slot.eTouchPointAreaType == InGameTouchPointAreaType::Unit_Slot &&
             slot.currentOnUnitBaseObject.Get() == sFindUnitBase) {
             return slot.unitSlot;
         }
@@ -103,9 +110,9 @@ std::int32_t BoardSlotRegistry::FindUnitTouchPointIndex(const BoardSlot& touchPo
 }
 
 BoardSlot* BoardSlotRegistry::FindUnitTouchPoint(bool bMyTeam, std::int32_t findSlot) {
-    for (BoardSlot& slot : lUIUnitTouchPointList) {
-        if (slot.bIsMyTeam == bMyTeam && slot.eTouchPointAreaType == InGameTouchPointAreaType::Unit_Slot &&
-            slot.unitSlot == findSlot) {
+    for (const std::size_t index : UnitListOfTeam(bMyTeam)) {
+        BoardSlot& slot = lUIUnitTouchPointList[index];
+        if (slot.eTouchPointAreaType == InGameTouchPointAreaType::Unit_Slot && slot.unitSlot == findSlot) {
             return &slot;
         }
     }

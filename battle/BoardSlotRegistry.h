@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,7 +24,8 @@ struct BoardSlot {
 // the slots are added fixes that choice, so every peer must add them in the same order. The battle screen's
 // touch surfaces are drawn over these slots.
 //
-// Slots are added during set-up only; pointers to them stay valid until the next Add.
+// Slots are added during set-up only; pointers to them stay valid until the next Add. A slot's team and kind
+// stay as added.
 class BoardSlotRegistry {
 public:
     explicit BoardSlotRegistry(const RandomSyncReader& random) : mRandom(random) {}
@@ -57,7 +60,14 @@ private:
     BoardSlot* FindFirst(std::vector<BoardSlot>& list, InGameTouchPointAreaType type, bool anyTeam,
                          bool bMyTeam);
 
+    // The places of the unit list that belong to that team, as indices in list order.
+    const std::vector<std::size_t>& UnitListOfTeam(bool bMyTeam) const {
+        return mUnitListOfTeam[bMyTeam ? 1 : 0];
+    }
+
     const RandomSyncReader& mRandom;
     std::vector<BoardSlot> lUIUnitTouchPointList;
+    // Each team's part of the unit list: the look-ups by team walk only their own team's places.
+    std::array<std::vector<std::size_t>, 2> mUnitListOfTeam;
     std::vector<BoardSlot> lUIFieldTouchPointList;
 };

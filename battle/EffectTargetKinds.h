@@ -22,13 +22,30 @@ inline const BoardUnitBase* AsBoardUnit(const UnitBase* target) {
     return target ? target->AsBoardUnit() : nullptr;
 }
 
-// A side's own stats, or a board unit's card's stats; null when there are none. Shared, so that a lethal
-// blow that resets a card's stats cannot pull them away from the step still working on them.
-inline std::shared_ptr<StatManager> StatsOf(const UnitBase& target) {
+// The handle of a side's own stats, or of a board unit's card's stats; an empty handle when there are none.
+inline const std::shared_ptr<StatManager>& StatsHandleOf(const UnitBase& target) {
+    static const std::shared_ptr<StatManager> kNone;
     if (const auto* unit = AsBoardUnit(&target)) {
-        return unit->runtimeCard ? unit->runtimeCard->statManager : nullptr;
+        return unit->runtimeCard ? unit->runtimeCard->statManager : kNone;
     }
     return target.statManager;
+}
+
+// The target's stats as above, shared, so that a lethal blow that resets a card's stats cannot pull them
+// away from the step still working on them.
+inline std::shared_ptr<StatManager> StatsOf(const UnitBase& target) {
+    return StatsHandleOf(target);
+}
+
+// The same stats unshared, for a read that changes nothing while it holds them.
+inline const StatManager* StatsIn(const UnitBase& target) {
+    return StatsHandleOf(target).get();
+}
+
+// Whether the card's owner is the one that handle holds, told by their shared block without taking the
+// owner. Every owner is made on its own, so one block is one owner; a handle without a block holds none.
+inline bool IsOwnerHeldBy(const RuntimeCard& card, const std::shared_ptr<Duelframe::PlayerInfo>& handle) {
+    return handle && !card.ownerPlayer.owner_before(handle) && !handle.owner_before(card.ownerPlayer);
 }
 
 inline std::int32_t CountCards(const Duelframe::Player& side, CardZoneType type) {

@@ -65,7 +65,7 @@ void StableSortByKey(List& list, bool ascending) {
 }
 
 std::int32_t CardStat(const UnitBase& unit, StatType type) {
-    const auto stats = EffectTargetKinds::StatsOf(unit);
+    const StatManager* stats = EffectTargetKinds::StatsIn(unit);
     if (!stats) {
         return 0;
     }
@@ -86,7 +86,7 @@ bool IsHighGroup(TargetAIType type) {
 }
 
 float AttackKey(const UnitBase& candidate, TargetAIType type) {
-    const auto stats = EffectTargetKinds::StatsOf(candidate);
+    const StatManager* stats = EffectTargetKinds::StatsIn(candidate);
     if (!stats) {
         return 0;
     }
@@ -111,21 +111,35 @@ float AttackKey(const UnitBase& candidate, TargetAIType type) {
 
 }  // namespace
 
-TargetSelection::Sides TargetSelection::SidesOf(const RuntimeCard& sCard) const {
-    return SidesOfOwner(sCard.GetOwnerPlayer().get());
-}
-
-TargetSelection::Sides TargetSelection::SidesOfOwner(const Duelframe::PlayerInfo* owner) const {
+template <class IsOwn>
+TargetSelection::Sides TargetSelection::SidesWhere(IsOwn isOwn) const {
     Sides sides;
     for (Player* side : mBattle.GetPlayers()) {
         if (side) {
-            Player*& slot = side->playerInfo.get() == owner ? sides.own : sides.other;
+            Player*& slot = isOwn(*side) ? sides.own : sides.other;
             if (!slot) {
                 slot = side;
             }
         }
     }
     return sides;
+}
+
+TargetSelection::Sides TargetSelection::SidesOf(const RuntimeCard& sCard) const {
+    if (sCard.ownerPlayer.expired()) {
+        return SidesOfOwner(nullptr);
+    }
+    // The owner is told by its handle, without being taken.
+    return SidesWhere(
+        [&sCard](const Player& side) { return EffectTargetKinds::IsOwnerHeldBy(sCard, side.playerInfo); });
+}
+
+std::size_t TargetSelection::MostTargets() {
+    return 2 * (static_cast<std::size_t>(std::max(BattleTables::GetSystemConf().slotMax, 0)) + 1);
+}
+
+TargetSelection::Sides TargetSelection::SidesOfOwner(const Duelframe::PlayerInfo* owner) const {
+    return SidesWhere([owner](const Player& side) { return side.playerInfo.get() == owner; });
 }
 
 std::int32_t TargetSelection::SlotOf(const UnitBase& unit) const {
@@ -385,7 +399,7 @@ void TargetSelection::FindMagicTarget(const Sides& sides, const RuntimeCard& sAt
                               sEffectData.eSkillTargetType == TargetType::OtherTeam_HighBuffCount_Unit;
             for (UnitBase* candidate : candidates) {
                 if (AsBoardUnit(candidate)) {
-                    const auto stats = EffectTargetKinds::StatsOf(*candidate);
+                    const StatManager* stats = EffectTargetKinds::StatsIn(*candidate);
                     candidate->tempBufferPriorityPoint =
                         stats ? static_cast<float>(stats->GetBuffCount(false, good)) : 0.0f;
                 }
@@ -410,7 +424,7 @@ UnitBase* TargetSelection::FindUnitAttackTarget(BoardUnitBase& sBoardUnit) const
     Player* opposing = mBattle.GetOponentPlayer(own->playerInfo.get());
     const std::int32_t ownSlot = SlotOf(sBoardUnit);
     TargetAIType keyType = row->eTargetAI;
-    const auto stats = EffectTargetKinds::StatsOf(sBoardUnit);
+    const StatManager* stats = EffectTargetKinds::StatsIn(sBoardUnit);
     const bool confused = stats && stats->GetStatValue(StatType::Confuse) >= 1;
 
     // From the pool: every unit's attack asks, and the list dies with the call.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
 
     explicit TargetSelection(ISystemEffectBattle& battle) : mBattle(battle) {}
 
+    // Every unit slot's unit and both sides: room for what a list of targets holds in all but the rarest
+    // cases.
+    static std::size_t MostTargets();
+
     // Both sides from one walk over the battle's sides; a caller asking many questions about one card
     // resolves them once and passes them to the overloads below.
     Sides SidesOf(const RuntimeCard& sCard) const;
@@ -60,6 +65,9 @@ public:
     UnitBase* FindUnitAttackTarget(BoardUnitBase& sBoardUnit) const;
 
 private:
+    // The first side isOwn accepts and the first it does not.
+    template <class IsOwn>
+    Sides SidesWhere(IsOwn isOwn) const;
     static void AddClickRange(const Sides& sides, TargetRangeType eMagicTargetRangeType,
                               UnitList& lTargetObject);
     void AddMagicTargetCandidates(const Sides& sides, const RuntimeCard& sAttackerCard, UnitBase* sTarget,

@@ -66,6 +66,43 @@ TEST_F(BoardSlotRegistryTest, SlotNumbersAreReadPerTeam) {
               0);
 }
 
+// A layout need not add a team's places together or in number order: the look-ups by team still read only
+// that team's places, in the order they were added, and an empty player place is an empty place too.
+TEST_F(BoardSlotRegistryTest, ATeamsPlacesAreReadInTheOrderAddedWhereverTheyStand) {
+    using A = InGameTouchPointAreaType;
+    BoardSlotRegistry slots(battle->GetRandomSync());
+    slots.AddTouchPoint({false, 2, A::Unit_Slot, nullptr});
+    slots.AddTouchPoint({true, 2, A::Unit_Slot, nullptr});
+    slots.AddTouchPoint({true, 0, A::Board_Zone, nullptr});
+    slots.AddTouchPoint({false, 0, A::Player_Slot, nullptr});
+    slots.AddTouchPoint({true, 1, A::Unit_Slot, nullptr});
+    slots.AddTouchPoint({false, 1, A::Unit_Slot, nullptr});
+    slots.AddTouchPoint({false, 1, A::Unit_Slot, nullptr});
+    std::vector<BoardSlot>& places = slots.GetUnitTouchPoints();
+    ASSERT_EQ(places.size(), 6u);
+
+    // Of two places with one number, the first added is the one found.
+    ASSERT_EQ(slots.FindUnitTouchPoint(false, 1), &places[4]);
+    EXPECT_EQ(slots.FindUnitTouchPoint(true, 2), &places[1]);
+    EXPECT_EQ(slots.FindUnitTouchPoint(true, 3), nullptr);
+    BoardUnitBase& unit = battle->PlaceUnit(battle->Other(), EffectTestBattle::kUnitA, 1);
+    slots.SetUnitBaseOnSpawnPoint(places[4], unit);
+    EXPECT_EQ(slots.FindUnitTouchPointIndex(false, &unit), 1);
+    EXPECT_EQ(slots.FindUnitTouchPointIndex(true, &unit), 0);
+
+    struct Case {
+        bool team;
+        std::int32_t rate;
+        std::size_t expected;
+    };
+    // Empty: the other team's places 0, 2 (its player place) and 5; mine 1 and 3.
+    const Case cases[] = {{false, 0, 0}, {false, 1, 2}, {false, 5, 5}, {true, 2, 1}, {true, 3, 3}};
+    for (const Case& c : cases) {
+        battle->rules.SetRandomRate(RowFor(0), c.rate);
+        EXPECT_EQ(slots.FindRandomEmptySpawnPoint(c.team, 0), &places[c.expected]) << c.team << " " << c.rate;
+    }
+}
+
 TEST_F(BoardSlotRegistryTest, FindTouchPointByAreaType) {
     struct Case {
         InGameTouchPointAreaType type;

@@ -218,18 +218,26 @@ TEST_F(TargetSelectionTest, ClickRangesAndTheComputersBestScoredChoice) {
 }
 
 // The sides found once for a card must be those that the owner and opponent look-ups give: a card of the
-// other side sees the sides turned round, and a card whose owner is gone has no side of its own and the
-// first side as its opponent.
+// other side sees the sides turned round, and a card without an owner, with one that is gone or with one of
+// no side has no side of its own and the first side as its opponent.
 TEST_F(TargetSelectionTest, SidesAreSeenFromTheCardsOwner) {
     const RuntimeCardPtr mine = battle->MakeCard(battle->My(), EffectTestBattle::kMagic);
     const RuntimeCardPtr theirs = battle->MakeCard(battle->Other(), EffectTestBattle::kMagic);
     const RuntimeCardPtr ownerless = RuntimeCard::Create();
-    for (const RuntimeCardPtr& card : {mine, theirs, ownerless}) {
+    const RuntimeCardPtr ofAGoneOwner = RuntimeCard::Create();
+    ofAGoneOwner->ownerPlayer = std::make_shared<Duelframe::PlayerInfo>();
+    const RuntimeCardPtr ofNoSide = RuntimeCard::Create();
+    const auto noSidesInfo = std::make_shared<Duelframe::PlayerInfo>();
+    ofNoSide->ownerPlayer = noSidesInfo;
+    for (const RuntimeCardPtr& card : {mine, theirs, ownerless, ofAGoneOwner, ofNoSide}) {
         const auto owner = card->GetOwnerPlayer();
         const TargetSelection::Sides sides = selection->SidesOf(*card);
         EXPECT_EQ(sides.own, battle->GetPlayer(owner.get()));
         EXPECT_EQ(sides.other, battle->GetOponentPlayer(owner.get()));
     }
+    EXPECT_EQ(selection->SidesOf(*mine).own, &battle->My());
+    EXPECT_EQ(selection->SidesOf(*ofNoSide).own, nullptr);
+    EXPECT_EQ(selection->SidesOf(*ofAGoneOwner).other, &battle->My());
     EXPECT_EQ(selection->SidesOf(*theirs).own, &battle->Other());
     EXPECT_EQ(selection->SidesOf(*ownerless).own, nullptr);
     EXPECT_EQ(selection->SidesOf(*ownerless).other, &battle->My());
