@@ -1,6 +1,7 @@
 #include "battle/Player.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/BattleTables.h"
 #include "engine/core/Debug.h"
@@ -221,13 +222,8 @@ std::int64_t Player::GetSyncData() const {
     const StatManager& stats = playerInfo->statManager;
     std::int64_t sum = static_cast<std::int64_t>(stats.GetHp()) + stats.GetAgi();
     for (const CardZoneType type : {CardZoneType::Deck, CardZoneType::Hand}) {
-        const RuntimeZone* zone = GetZone(type);
-        if (!zone) {
-            continue;
-        }
-        std::int64_t position = 1;
-        for (const RuntimeCardPtr& card : zone->GetCards()) {
-            sum += static_cast<std::int64_t>(card->GetStatManager().GetCost()) * position++;
+        if (const RuntimeZone* zone = GetZone(type)) {
+            sum += zone->GetPlaceWeightedCost();
         }
     }
     return sum;
@@ -309,7 +305,8 @@ void Player::StartingCardOnHandZone(std::int32_t nPickCount, CardZoneType eRespa
     const float toastDelay = static_cast<float>(nPickCount) * kToastDelayPerPick;
     const bool local = playerInfo->isMyteam;
     for (std::int32_t i = 0; i < nPickCount; ++i) {
-        if (deck->GetCards().empty()) {
+        const std::vector<RuntimeCardPtr>& deckCards = std::as_const(*deck).GetCards();
+        if (deckCards.empty()) {
             // Fatigue grows with every empty draw of the battle.
             ++shortageDeckCard_CallCount;
             const std::int32_t damage = shortageDeckCard_CallCount * conf.emptyCardDmg;
@@ -318,7 +315,7 @@ void Player::StartingCardOnHandZone(std::int32_t nPickCount, CardZoneType eRespa
                                   kToastDuration);
             continue;
         }
-        const RuntimeCardPtr card = deck->GetCards().front();
+        const RuntimeCardPtr card = deckCards.front();
         const bool handHasRoom = hand->GetNumCards() < conf.maxCardOnHand;
         deck->RemoveCard(card, true);
         if (handHasRoom) {

@@ -4,6 +4,63 @@
 
 namespace Duelframe {
 
+namespace {
+
+std::int64_t CostOf(const RuntimeCard& card) {
+    return card.GetStatManager().GetCost();
+}
+
+std::int64_t CostOf(std::vector<RuntimeCardPtr>::const_iterator first,
+                    std::vector<RuntimeCardPtr>::const_iterator last) {
+    std::int64_t sum = 0;
+    for (; first != last; ++first) {
+        sum += CostOf(**first);
+    }
+    return sum;
+}
+
+}  // namespace
+
+void RuntimeZone::KeptCostSum::Keep(const std::vector<RuntimeCardPtr>& cards) {
+    mWeighted = 0;
+    mTotal = 0;
+    std::int64_t place = 1;
+    for (const RuntimeCardPtr& card : cards) {
+        const std::int64_t cost = CostOf(*card);
+        mWeighted += cost * place++;
+        mTotal += cost;
+    }
+    mRevision = CardCostRevision::Current();
+    mKept = true;
+}
+
+std::int64_t RuntimeZone::KeptCostSum::CostFrom(const std::vector<RuntimeCardPtr>& cards,
+                                                std::size_t place) const {
+    const auto at = cards.begin() + static_cast<std::ptrdiff_t>(place);
+    return place <= cards.size() - place ? mTotal - CostOf(cards.begin(), at) : CostOf(at, cards.end());
+}
+
+void RuntimeZone::KeptCostSum::Insert(const std::vector<RuntimeCardPtr>& cards, std::size_t place,
+                                      const RuntimeCard& card) {
+    if (!Holds()) {
+        Drop();
+        return;
+    }
+    const std::int64_t cost = CostOf(card);
+    mWeighted += cost * static_cast<std::int64_t>(place + 1) + CostFrom(cards, place);
+    mTotal += cost;
+}
+
+void RuntimeZone::KeptCostSum::Erase(const std::vector<RuntimeCardPtr>& cards, std::size_t place) {
+    if (!Holds()) {
+        Drop();
+        return;
+    }
+    const std::int64_t cost = CostOf(*cards[place]);
+    mWeighted -= cost * static_cast<std::int64_t>(place + 1) + CostFrom(cards, place + 1);
+    mTotal -= cost;
+}
+
 bool RuntimeZone::Contains(const RuntimeCard* card) const {
     return std::any_of(cards.begin(), cards.end(),
                        [card](const RuntimeCardPtr& held) { return held.get() == card; });
@@ -25,8 +82,9 @@ void RuntimeZone::InsertCard(std::int32_t index, const RuntimeCardPtr& card, boo
         cards.reserve(
             std::max<std::size_t>(static_cast<std::size_t>(std::max(maxCards, 0)), cards.size() * 2));
     }
+    mCostSum.Insert(cards, static_cast<std::size_t>(position), *added);
     cards.insert(cards.begin() + position, added);
-    SetNumCards(static_cast<std::int32_t>(cards.size()));
+    PublishCount();
     onCardAdded.Raise(added, bAddAnimation);
 }
 
@@ -36,14 +94,29 @@ void RuntimeZone::RemoveCard(const RuntimeCardPtr& card, bool bParam) {
         return;
     }
     const RuntimeCardPtr removed = card;
+    mCostSum.Erase(cards, static_cast<std::size_t>(found - cards.begin()));
     cards.erase(found);
-    SetNumCards(static_cast<std::int32_t>(cards.size()));
+    PublishCount();
     onCardRemoved.Raise(removed, bParam);
 }
 
 void RuntimeZone::SetNumCards(std::int32_t value) {
+    // Published after a direct change of the list, which the kept sum did not follow.
+    mCostSum.Drop();
     numCards = value;
     onZoneChanged.Raise(value);
+}
+
+void RuntimeZone::PublishCount() {
+    numCards = static_cast<std::int32_t>(cards.size());
+    onZoneChanged.Raise(numCards);
+}
+
+std::int64_t RuntimeZone::GetPlaceWeightedCost() const {
+    if (!mCostSum.Holds()) {
+        mCostSum.Keep(cards);
+    }
+    return mCostSum.Value();
 }
 
 }  // namespace Duelframe
