@@ -221,12 +221,11 @@ std::int32_t Player::GetTurnSpeed() const {
 std::int64_t Player::GetSyncData() const {
     const StatManager& stats = playerInfo->statManager;
     std::int64_t sum = static_cast<std::int64_t>(stats.GetHp()) + stats.GetAgi();
-    for (const CardZoneType type : {CardZoneType::Deck, CardZoneType::Hand}) {
-        if (const RuntimeZone* zone = GetZone(type)) {
-            sum += zone->GetPlaceWeightedCost();
-        }
-    }
-    return sum;
+    const auto placeWeightedCost = [this](CardZoneType type) {
+        const RuntimeZone* zone = GetZone(type);
+        return zone ? zone->GetPlaceWeightedCost() : 0;
+    };
+    return sum + placeWeightedCost(CardZoneType::Deck) + placeWeightedCost(CardZoneType::Hand);
 }
 
 void Player::UsedTurn() {

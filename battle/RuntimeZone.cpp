@@ -112,11 +112,4 @@ void RuntimeZone::PublishCount() {
     onZoneChanged.Raise(numCards);
 }
 
-std::int64_t RuntimeZone::GetPlaceWeightedCost() const {
-    if (!mCostSum.Holds()) {
-        mCostSum.Keep(cards);
-    }
-    return mCostSum.Value();
-}
-
 }  // namespace Duelframe

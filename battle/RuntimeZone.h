@@ -40,7 +40,12 @@ public:
 
     // The cards' costs, each times its place counted from 1 at the top. Kept until the list changes or
     // the CardCostRevision moves on: the battle record reads it before every action.
-    std::int64_t GetPlaceWeightedCost() const;
+    std::int64_t GetPlaceWeightedCost() const {
+        if (!mCostSum.Holds()) {
+            mCostSum.Keep(cards);
+        }
+        return mCostSum.Value();
+    }
 
     std::int32_t zoneId = 0;
     std::int32_t instanceId = 0;
