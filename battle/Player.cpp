@@ -206,12 +206,17 @@ void Player::SettingPlayerDeckCard(const std::vector<CardData>& lUserCard) {
     if (!deck) {
         return;
     }
+    // Straight into the list, the count published once: the cards are new, so the zone holds none of them,
+    // and nothing listens for a card entering the deck.
+    std::vector<RuntimeCardPtr>& cards = deck->GetCards();
+    cards.reserve(cards.size() + lUserCard.size());
     for (const CardData& data : lUserCard) {
         auto card = RuntimeCard::Create();
         card->SetInfo(data, playerInfo->currentCardInstanceId, playerInfo);
-        deck->AddCard(card, false);
+        cards.push_back(std::move(card));
         ++playerInfo->currentCardInstanceId;
     }
+    deck->SetNumCards(static_cast<std::int32_t>(cards.size()));
 }
 
 std::int32_t Player::GetTurnSpeed() const {

@@ -1,6 +1,7 @@
 #include "battle/RuntimeZone.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Duelframe {
 
@@ -75,15 +76,16 @@ void RuntimeZone::InsertCard(std::int32_t index, const RuntimeCardPtr& card, boo
         return;
     }
     const auto position = std::clamp<std::int64_t>(index, 0, static_cast<std::int64_t>(cards.size()));
-    // Held by value: a handler may drop the caller's reference.
-    const RuntimeCardPtr added = card;
+    // Held by value while handlers run, as one may drop the caller's reference; nothing to hold for none.
+    const bool heard = onZoneChanged.HasSubscribers() || onCardAdded.HasSubscribers();
+    const RuntimeCardPtr added = heard ? card : nullptr;
     // Room for a full zone at the first growth: zones fill and drain all battle long.
     if (cards.size() == cards.capacity()) {
         cards.reserve(
             std::max<std::size_t>(static_cast<std::size_t>(std::max(maxCards, 0)), cards.size() * 2));
     }
-    mCostSum.Insert(cards, static_cast<std::size_t>(position), *added);
-    cards.insert(cards.begin() + position, added);
+    mCostSum.Insert(cards, static_cast<std::size_t>(position), *card);
+    cards.insert(cards.begin() + position, card);
     PublishCount();
     onCardAdded.Raise(added, bAddAnimation);
 }
@@ -93,8 +95,10 @@ void RuntimeZone::RemoveCard(const RuntimeCardPtr& card, bool bParam) {
     if (!card || found == cards.end()) {
         return;
     }
-    const RuntimeCardPtr removed = card;
     mCostSum.Erase(cards, static_cast<std::size_t>(found - cards.begin()));
+    // Moved out of the list for the handlers, who may drop the caller's reference: that may be this very
+    // element.
+    const RuntimeCardPtr removed = std::move(*found);
     cards.erase(found);
     PublishCount();
     onCardRemoved.Raise(removed, bParam);

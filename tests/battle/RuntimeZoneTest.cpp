@@ -59,6 +59,17 @@ TEST(RuntimeZoneTest, ChangesRaiseTheCountThenTheCardEventAfterTheListChanged) {
     EXPECT_EQ(zone.GetNumCards(), 2);
 }
 
+TEST(RuntimeZoneTest, ACardRemovedThroughTheZonesOwnListReachesTheHandlers) {
+    RuntimeZone zone;
+    zone.AddCard(Card(1), false);
+    zone.AddCard(Card(2), false);
+    ZoneEvents events(zone);
+    zone.RemoveCard(zone.GetCards().front(), false);
+    EXPECT_EQ(events.log, (std::vector<std::string>{"count 1", "removed 1 size 1"}));
+    ASSERT_EQ(zone.GetCards().size(), 1u);
+    EXPECT_EQ(zone.GetCards()[0]->instanceId, 2);
+}
+
 TEST(RuntimeZoneTest, DuplicatesAndMissingCardsChangeNothing) {
     RuntimeZone zone;
     const auto card = Card(1);
