@@ -37,10 +37,15 @@ public:
     void Clear() { mHandlers.clear(); }
     bool HasSubscribers() const { return !mHandlers.empty(); }
 
+    // The check for no handlers stays at the caller: many events of a battle without a view have none.
     void Raise(Args... args) const {
-        if (mHandlers.empty()) {
-            return;
+        if (!mHandlers.empty()) {
+            RaiseToHandlers(args...);
         }
+    }
+
+private:
+    void RaiseToHandlers(Args... args) const {
         if (mHandlers.size() == 1) {
             // The usual case: one view listens.
             const std::shared_ptr<const Handler> only = mHandlers.front().second;
@@ -57,7 +62,6 @@ public:
         }
     }
 
-private:
     template <class Callable>
     static std::shared_ptr<const Handler> MakeHandler(Callable&& handler) {
         const engine::PoolAllocator<Handler> pool;

@@ -1,6 +1,7 @@
 #include "battle/Player.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/BattleTables.h"
 #include "engine/core/Debug.h"
@@ -205,12 +206,17 @@ void Player::SettingPlayerDeckCard(const std::vector<CardData>& lUserCard) {
     if (!deck) {
         return;
     }
+    // Straight into the list, the count published once: the cards are new, so the zone holds none of them,
+    // and nothing listens for a card entering the deck.
+    std::vector<RuntimeCardPtr>& cards = deck->GetCards();
+    cards.reserve(cards.size() + lUserCard.size());
     for (const CardData& data : lUserCard) {
         auto card = RuntimeCard::Create();
         card->SetInfo(data, playerInfo->currentCardInstanceId, playerInfo);
-        deck->AddCard(card, false);
+        cards.push_back(std::move(card));
         ++playerInfo->currentCardInstanceId;
     }
+    deck->SetNumCards(static_cast<std::int32_t>(cards.size()));
 }
 
 std::int32_t Player::GetTurnSpeed() const {
@@ -220,17 +226,11 @@ std::int32_t Player::GetTurnSpeed() const {
 std::int64_t Player::GetSyncData() const {
     const StatManager& stats = playerInfo->statManager;
     std::int64_t sum = static_cast<std::int64_t>(stats.GetHp()) + stats.GetAgi();
-    for (const CardZoneType type : {CardZoneType::Deck, CardZoneType::Hand}) {
+    const auto placeWeightedCost = [this](CardZoneType type) {
         const RuntimeZone* zone = GetZone(type);
-        if (!zone) {
-            continue;
-        }
-        std::int64_t position = 1;
-        for (const RuntimeCardPtr& card : zone->GetCards()) {
-            sum += static_cast<std::int64_t>(card->GetStatManager().GetCost()) * position++;
-        }
-    }
-    return sum;
+        return zone ? zone->GetPlaceWeightedCost() : 0;
+    };
+    return sum + placeWeightedCost(CardZoneType::Deck) + placeWeightedCost(CardZoneType::Hand);
 }
 
 void Player::UsedTurn() {
@@ -309,7 +309,8 @@ void Player::StartingCardOnHandZone(std::int32_t nPickCount, CardZoneType eRespa
     const float toastDelay = static_cast<float>(nPickCount) * kToastDelayPerPick;
     const bool local = playerInfo->isMyteam;
     for (std::int32_t i = 0; i < nPickCount; ++i) {
-        if (deck->GetCards().empty()) {
+        const std::vector<RuntimeCardPtr>& deckCards = std::as_const(*deck).GetCards();
+        if (deckCards.empty()) {
             // Fatigue grows with every empty draw of the battle.
             ++shortageDeckCard_CallCount;
             const std::int32_t damage = shortageDeckCard_CallCount * conf.emptyCardDmg;
@@ -318,7 +319,7 @@ void Player::StartingCardOnHandZone(std::int32_t nPickCount, CardZoneType eRespa
                                   kToastDuration);
             continue;
         }
-        const RuntimeCardPtr card = deck->GetCards().front();
+        const RuntimeCardPtr card = deckCards.front();
         const bool handHasRoom = hand->GetNumCards() < conf.maxCardOnHand;
         deck->RemoveCard(card, true);
         if (handHasRoom) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "battle/BattleTables.h"
 #include "battle/BoardSlotRegistry.h"
@@ -227,7 +228,7 @@ void Player::OnEndTurn() {
     SelectCard(nullptr);
     mView->StopTurnCountdown();
     playerInfo->currentTurnFreeUseCardCount = 0;
-    for (const RuntimeCardPtr& card : GetZone(CardZoneType::Hand)->GetCards()) {
+    for (const RuntimeCardPtr& card : std::as_const(*GetZone(CardZoneType::Hand)).GetCards()) {
         card->GetStatManager().SpendBuffTurn(BuffDecreaseTimingType::End_Turn);
     }
     UpdateHandCardsHighlight();

@@ -123,6 +123,20 @@ void RuntimeCard::DeepCopyStatManager(const RuntimeCard& runtimeCard, std::int64
 }
 
 bool RuntimeCard::ResetStat() {
+    // Every card entering the grave is reset, mostly to the cost it had: kept cost sums stay valid then.
+    const std::int32_t costBefore = statManager->GetCost();
+    bool rebuilt = false;
+    {
+        const Duelframe::CardCostRevision::Hold hold;
+        rebuilt = RebuildStats();
+    }
+    if (statManager->GetCost() != costBefore) {
+        Duelframe::CardCostRevision::Advance();
+    }
+    return rebuilt;
+}
+
+bool RuntimeCard::RebuildStats() {
     statManager->ResetStat();
     if (!cardData) {
         engine::Debug::LogWarning("RuntimeCard reset without a card record: card " +

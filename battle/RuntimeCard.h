@@ -68,6 +68,8 @@ public:
 
 private:
     const CardWappingTable* FindRow() const;
+    // ResetStat's work, its cost changes not counted one by one.
+    bool RebuildStats();
     void KeepRow(const CardWappingTable* row) const;
 
     // Fresh stats for a card of that row and owner.

@@ -27,12 +27,25 @@ public:
     void RemoveCard(const RuntimeCardPtr& card, bool bParam);
     bool Contains(const RuntimeCard* card) const;
 
-    // Effect handlers may change the list directly and then publish the count through SetNumCards.
-    std::vector<RuntimeCardPtr>& GetCards() { return cards; }
+    // Effect handlers may change the list directly and then publish the count through SetNumCards. Handing
+    // the list out for change drops the kept cost sum.
+    std::vector<RuntimeCardPtr>& GetCards() {
+        mCostSum.Drop();
+        return cards;
+    }
     const std::vector<RuntimeCardPtr>& GetCards() const { return cards; }
     std::int32_t GetNumCards() const { return numCards; }
     // Raises the count event only.
     void SetNumCards(std::int32_t value);
+
+    // The cards' costs, each times its place counted from 1 at the top. Kept until the list changes or
+    // the CardCostRevision moves on: the battle record reads it before every action.
+    std::int64_t GetPlaceWeightedCost() const {
+        if (!mCostSum.Holds()) {
+            mCostSum.Keep(cards);
+        }
+        return mCostSum.Value();
+    }
 
     std::int32_t zoneId = 0;
     std::int32_t instanceId = 0;
@@ -43,8 +56,35 @@ public:
     CardEvent onCardRemoved;
 
 private:
+    // Raises the count event after an operation of the zone's own.
+    void PublishCount();
+
+    // The place-weighted cost of the list, kept while no card's cost may have moved, and brought along over
+    // a card added or taken out at one place: the cards behind that place move one place on or back.
+    class KeptCostSum {
+    public:
+        bool Holds() const { return mKept && mRevision == CardCostRevision::Current(); }
+        std::int64_t Value() const { return mWeighted; }
+        void Keep(const std::vector<RuntimeCardPtr>& cards);
+        // Before `card` goes in at `place`.
+        void Insert(const std::vector<RuntimeCardPtr>& cards, std::size_t place, const RuntimeCard& card);
+        // Before the card at `place` goes out.
+        void Erase(const std::vector<RuntimeCardPtr>& cards, std::size_t place);
+        void Drop() { mKept = false; }
+
+    private:
+        // The cost of the cards from `place` on, walking the shorter side of the list.
+        std::int64_t CostFrom(const std::vector<RuntimeCardPtr>& cards, std::size_t place) const;
+
+        std::int64_t mWeighted = 0;
+        std::int64_t mTotal = 0;
+        std::uint64_t mRevision = 0;
+        bool mKept = false;
+    };
+
     std::vector<RuntimeCardPtr> cards;
     std::int32_t numCards = 0;
+    mutable KeptCostSum mCostSum;
 };
 
 }  // namespace Duelframe

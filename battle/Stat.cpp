@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/StatType.h"
 #include "engine/core/SmallObjectPool.h"
 
 namespace Duelframe {
@@ -17,7 +18,12 @@ Modifier* FirstBuff(Stat::ModifierList& modifiers) {
 }  // namespace
 
 Stat::Stat(std::int32_t id, std::int32_t base, std::int32_t min, std::int32_t max)
-    : statId(id), originalValue(base), minValue(min), maxValue(max), mBaseValue(base) {}
+    : statId(id),
+      originalValue(base),
+      minValue(min),
+      maxValue(max),
+      mBaseValue(base),
+      mCountsAsCardCost(id == static_cast<std::int32_t>(StatType::MANA_COST)) {}
 
 std::shared_ptr<Stat> Stat::Create(std::int32_t id, std::int32_t base, std::int32_t min, std::int32_t max) {
     return std::allocate_shared<Stat>(engine::PoolAllocator<Stat>{}, id, base, min, max);
@@ -27,6 +33,7 @@ void Stat::SetBaseValue(std::int32_t value) {
     const std::int32_t old = mBaseValue;
     mBaseValue = value;
     if (old != value) {
+        NoteValueMayHaveChanged();
         onValueChanged.Raise(old, value);
     }
 }
@@ -49,6 +56,7 @@ bool Stat::AddModifier(const Modifier& modifier, bool bChangeCondtion_Duration) 
     }
     mModifiers.push_back(modifier);
     RefreshModifierSum();
+    NoteValueMayHaveChanged();
     // Raised even when the value did not move: the views redraw the buff.
     onValueChanged.Raise(old, GetEffectiveValue());
     return true;
@@ -107,6 +115,7 @@ bool Stat::SpendBuffTurn(BuffDecreaseTimingType eDecreaseTimingType) {
     mModifiers.resize(kept);
     RefreshModifierSum();
     if (removedAny) {
+        NoteValueMayHaveChanged();
         onValueChanged.Raise(old, GetEffectiveValue());
     }
     return matched;
@@ -118,6 +127,7 @@ std::int32_t Stat::RemoveBuffs(const std::function<bool(const Modifier&)>& selec
         if (!it->IsPermanent() && selector(*it)) {
             it = mModifiers.erase(it);
             ++removed;
+            NoteValueMayHaveChanged();
         } else {
             ++it;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +11,33 @@
 #include "engine/core/SmallObjectPool.h"
 
 namespace Duelframe {
+
+// Counts the changes that may move a card's cost, so that a sum over the costs of many cards can be kept
+// while the count stands: a cost stat's base or modifiers changed, a cost stat added to a manager, a manager
+// holding one cleared. A side's mana shares the cost type but no card holds it: its changes are not counted.
+class CardCostRevision {
+public:
+    // While one lives on this thread nothing is counted: a card's stats are being rebuilt, and the builder
+    // counts one change at the end if the cost moved.
+    class Hold {
+    public:
+        Hold() { ++tHolds; }
+        ~Hold() { --tHolds; }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+    };
+
+    static std::uint64_t Current() { return sCount.load(std::memory_order_relaxed); }
+    static void Advance() {
+        if (tHolds == 0) {
+            sCount.fetch_add(1, std::memory_order_relaxed);
+        }
+    }
+
+private:
+    static inline std::atomic<std::uint64_t> sCount{0};
+    static inline thread_local std::int32_t tHolds = 0;
+};
 
 // One number of a card, unit or side: a base value plus its modifiers, clamped to its bounds on every read.
 // It holds any number of permanent modifiers and at most one non-permanent one (a buff).
@@ -55,6 +83,9 @@ public:
     bool SpendBuffTurn(BuffDecreaseTimingType eDecreaseTimingType);
     // Without an event.
     void RemoveModifierAll() {
+        if (!mModifiers.empty()) {
+            NoteValueMayHaveChanged();
+        }
         mModifiers.clear();
         mModifierSum = 0;
     }
@@ -63,6 +94,10 @@ public:
     std::int32_t RemoveBuffs(const std::function<bool(const Modifier&)>& selector, std::int32_t limit);
 
     const ModifierList& GetModifiers() const { return mModifiers; }
+
+    // True for a cost stat whose changes advance the CardCostRevision: any cost stat but a side's mana.
+    bool CountsAsCardCost() const { return mCountsAsCardCost; }
+    void LeaveOutOfCardCosts() { mCountsAsCardCost = false; }
 
     // Same id, base, original value, bounds and modifiers; no subscribers.
     virtual std::shared_ptr<Stat> Clone() const;
@@ -76,8 +111,14 @@ public:
 private:
     // Kept with the list: the value is read far more often than the modifiers change.
     void RefreshModifierSum();
+    void NoteValueMayHaveChanged() const {
+        if (mCountsAsCardCost) {
+            CardCostRevision::Advance();
+        }
+    }
 
     std::int32_t mBaseValue = 0;
+    bool mCountsAsCardCost = false;
     ModifierList mModifiers;
     // The modifiers' values summed wide, so that extreme modifiers clamp instead of wrapping.
     std::int64_t mModifierSum = 0;

@@ -54,6 +54,13 @@ void StatManager::AddStat(StatPtr stat) {
     if (!stat || !IsDefinedStatType(stat->statId) || FindStat(static_cast<StatType>(stat->statId))) {
         return;
     }
+    if (mSideCard) {
+        // A side's cost stat is its mana: no card's cost.
+        stat->LeaveOutOfCardCosts();
+    }
+    if (stat->CountsAsCardCost()) {
+        Duelframe::CardCostRevision::Advance();
+    }
     mStatByType[static_cast<std::size_t>(stat->statId)] = stat.get();
     mStats.push_back(std::move(stat));
 }
@@ -68,6 +75,9 @@ StatPtr StatManager::GetStat(StatType type) const {
 }
 
 void StatManager::ResetStat() {
+    if (const Stat* cost = FindStat(StatType::MANA_COST); cost && cost->CountsAsCardCost()) {
+        Duelframe::CardCostRevision::Advance();
+    }
     mStats.clear();
     mStatByType.fill(nullptr);
 }

@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "battle/PlayerInfo.h"
 #include "battle/RuntimeZone.h"
+#include "tests/battle/BattleTestHelpers.h"
+#include "tests/battle/BattleTestTables.h"
 
+using battle_test::MakeModifier;
 using Duelframe::RuntimeZone;
 
 namespace {
@@ -51,6 +59,17 @@ TEST(RuntimeZoneTest, ChangesRaiseTheCountThenTheCardEventAfterTheListChanged) {
     EXPECT_EQ(zone.GetNumCards(), 2);
 }
 
+TEST(RuntimeZoneTest, ACardRemovedThroughTheZonesOwnListReachesTheHandlers) {
+    RuntimeZone zone;
+    zone.AddCard(Card(1), false);
+    zone.AddCard(Card(2), false);
+    ZoneEvents events(zone);
+    zone.RemoveCard(zone.GetCards().front(), false);
+    EXPECT_EQ(events.log, (std::vector<std::string>{"count 1", "removed 1 size 1"}));
+    ASSERT_EQ(zone.GetCards().size(), 1u);
+    EXPECT_EQ(zone.GetCards()[0]->instanceId, 2);
+}
+
 TEST(RuntimeZoneTest, DuplicatesAndMissingCardsChangeNothing) {
     RuntimeZone zone;
     const auto card = Card(1);
@@ -79,6 +98,101 @@ TEST(RuntimeZoneTest, InsertPositionOutsideTheListLandsAtItsEnds) {
     zone.InsertCard(-4, b, false);
     zone.InsertCard(40, c, false);
     EXPECT_EQ(zone.GetCards(), (std::vector<RuntimeCardPtr>{b, a, c}));
+}
+
+// A zone of five magic cards costing 1 to 5 from the top, and a spare card costing 6.
+struct ZoneOfFiveCards {
+    static constexpr std::int64_t kFirstIndex = 100;
+
+    ZoneOfFiveCards() : owner(std::make_shared<Duelframe::PlayerInfo>()) {
+        for (std::int16_t cost = 1; cost <= 6; ++cost) {
+            tables.AddCard(kFirstIndex + cost, CardType::magic, cost, 0, 0, 0);
+            CardData record;
+            record.mIndex = kFirstIndex + cost;
+            auto card = RuntimeCard::Create();
+            card->SetInfo(record, cost, owner);
+            if (cost <= 5) {
+                zone.AddCard(card, false);
+            } else {
+                spare = card;
+            }
+        }
+    }
+
+    const RuntimeCardPtr& At(std::size_t place) const { return std::as_const(zone).GetCards()[place]; }
+    StatManager& StatsAt(std::size_t place) const { return At(place)->GetStatManager(); }
+    Duelframe::Stat& CostAt(std::size_t place) const { return *StatsAt(place).GetStat(StatType::MANA_COST); }
+
+    std::int64_t Walked() const {
+        std::int64_t sum = 0;
+        std::int64_t place = 1;
+        for (const RuntimeCardPtr& card : std::as_const(zone).GetCards()) {
+            sum += card->GetStatManager().GetCost() * place++;
+        }
+        return sum;
+    }
+
+    BattleTestTables tables;
+    std::shared_ptr<Duelframe::PlayerInfo> owner;
+    RuntimeZone zone;
+    RuntimeCardPtr spare;
+};
+
+TEST(RuntimeZoneTest, TheKeptPlaceWeightedCostFollowsTheListAndTheCardsCosts) {
+    using Step = std::function<void(ZoneOfFiveCards&)>;
+    struct Change {
+        const char* name;
+        Step before;  // done before the sum is first read
+        Step change;
+    };
+    const auto buffCost = [](std::size_t place, std::int32_t value, std::int32_t turns) {
+        return [=](ZoneOfFiveCards& z) { z.CostAt(place).AddModifier(MakeModifier(value, turns), true); };
+    };
+    const std::vector<Change> changes{
+        {"a card added at the end", {}, [](auto& z) { z.zone.AddCard(z.spare, false); }},
+        {"a card put on top", {}, [](auto& z) { z.zone.InsertCard(0, z.spare, false); }},
+        {"a card put in the middle", {}, [](auto& z) { z.zone.InsertCard(2, z.spare, false); }},
+        {"the top card taken", {}, [](auto& z) { z.zone.RemoveCard(z.At(0), false); }},
+        {"a middle card taken", {}, [](auto& z) { z.zone.RemoveCard(z.At(2), false); }},
+        {"the last card taken", {}, [](auto& z) { z.zone.RemoveCard(z.At(4), false); }},
+        {"a card's base cost set", {}, [](auto& z) { z.CostAt(1).SetBaseValue(7); }},
+        {"a card's cost buffed", {}, buffCost(3, -2, 2)},
+        {"a card's buff run out", buffCost(3, -2, 1),
+         [](auto& z) { z.StatsAt(3).SpendBuffTurn(BuffDecreaseTimingType::End_Turn); }},
+        {"a card's modifiers dropped", buffCost(2, 3, 2),
+         [](auto& z) { z.StatsAt(2).RemoveStatModifierAll(StatType::MANA_COST); }},
+        {"a card's buff dispelled", buffCost(2, 3, 2), [](auto& z) { z.StatsAt(2).DispelBuff(3, 1); }},
+        {"a card's stats cleared", {}, [](auto& z) { z.StatsAt(4).ResetStat(); }},
+        {"a card reset to its record", buffCost(1, 2, 2), [](auto& z) { z.At(1)->ResetStat(); }},
+        {"a cost stat given to a card without one", [](auto& z) { z.StatsAt(0).ResetStat(); },
+         [](auto& z) {
+             z.StatsAt(0).AddStat(
+                 Duelframe::Stat::Create(static_cast<std::int32_t>(StatType::MANA_COST), 4, 0, 9));
+         }},
+        {"the list changed in place",
+         {},
+         [](auto& z) { std::swap(z.zone.GetCards()[0], z.zone.GetCards()[4]); }},
+        {"a list handed out earlier changed and published",
+         {},
+         [](auto& z) {
+             std::vector<RuntimeCardPtr>& cards = z.zone.GetCards();
+             EXPECT_EQ(z.zone.GetPlaceWeightedCost(), z.Walked());
+             std::reverse(cards.begin(), cards.end());
+             z.zone.SetNumCards(static_cast<std::int32_t>(cards.size()));
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        ZoneOfFiveCards z;
+        if (change.before) {
+            change.before(z);
+        }
+        const std::int64_t kept = z.zone.GetPlaceWeightedCost();
+        ASSERT_EQ(kept, z.Walked());
+        change.change(z);
+        ASSERT_NE(z.Walked(), kept) << "the change must move the sum";
+        EXPECT_EQ(z.zone.GetPlaceWeightedCost(), z.Walked());
+    }
 }
 
 }  // namespace
