@@ -194,7 +194,7 @@ std::int64_t Engine::RunFrames(std::int64_t frames, Pacing pacing) {
     // The frames with work are stepped and the clock advances over the idle ones between.
     std::int64_t run = 0;
     while (run < frames && !mQuitDelivered) {
-        if (!HasWorkBeforeNextFrame() && (IsIdlePlanCurrent() || PlanIdleFrames())) {
+        if (IsIdlePlanCurrent() || (!HasWorkBeforeNextFrame() && PlanIdleFrames())) {
             const std::int64_t idle = std::min(frames - run, mIdleUntilFrame - mClock->GetFrameCount());
             if (idle > 0) {
                 mClock->AdvanceFrames(idle);

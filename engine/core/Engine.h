@@ -68,9 +68,11 @@ private:
     std::chrono::steady_clock::time_point FirstStepTime(Pacing pacing) const;
     bool StepPaced(std::chrono::steady_clock::time_point& nextStep, Pacing pacing);
     std::int64_t RunSteppingEveryFrame(std::int64_t frames, Pacing pacing);
-    // A quit, a scene load or injected input for the next frame to take up, which no plan foresees.
+    // A quit, a scene load or injected input for the next frame to take up, which no plan foresees. Each
+    // counts as a wake change, so a plan made without any stays current only while none comes.
     bool HasWorkBeforeNextFrame() const;
-    // Whether the idle frames last planned still stand: nothing that could bring a wake sooner has happened.
+    // Whether the idle frames last planned still stand: nothing that could bring a wake sooner (or work for
+    // the next frame) has happened.
     bool IsIdlePlanCurrent() const;
     // Gathers every wake and plans the idle frames ahead; false when the next frame has work.
     bool PlanIdleFrames();

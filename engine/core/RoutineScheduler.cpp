@@ -177,27 +177,3 @@ std::size_t RoutineScheduler::GetRunningCount() const {
 }
 
 }  // namespace engine
-
-namespace engine {
-
-void RoutineScheduler::AddWakes(EarliestWake& wakes) {
-    mStateWaits.clear();
-    for (const auto& entry : mEntries) {
-        if (entry->stopped || !entry->root) {
-            continue;
-        }
-        if (entry->wake.GetKind() == FrameWake::Kind::OnStateChange) {
-            if (entry->wait->IsReady()) {
-                wakes.AddNextFrame();
-                return;
-            }
-            mStateWaits.push_back(entry->wait);
-        }
-        wakes.Add(entry->wake);
-        if (wakes.NeedsNextFrame()) {
-            return;
-        }
-    }
-}
-
-}  // namespace engine
