@@ -171,6 +171,11 @@ void RoutineScheduler::RemoveFinished() {
     std::erase_if(mEntries, [](const auto& entry) { return !entry->root && entry->running == 0; });
 }
 
+bool RoutineScheduler::IsAnyStateWaitReady() const {
+    return std::any_of(mStateWaits.begin(), mStateWaits.end(),
+                       [](const RoutineWait* wait) { return wait->IsReady(); });
+}
+
 std::size_t RoutineScheduler::GetRunningCount() const {
     return static_cast<std::size_t>(
         std::count_if(mEntries.begin(), mEntries.end(), [](const auto& entry) { return !entry->stopped; }));

@@ -51,14 +51,8 @@ public:
     }
     // Whether one of the waits on state that AddWakes last met is now over. Valid only while no routine has
     // been resumed or stopped since.
-    bool IsStateWaitReady() const {
-        for (const RoutineWait* wait : mStateWaits) {
-            if (wait->IsReady()) {
-                return true;
-            }
-        }
-        return false;
-    }
+    // Inline for the plans with no such wait.
+    bool IsStateWaitReady() const { return !mStateWaits.empty() && IsAnyStateWaitReady(); }
 
 private:
     struct Entry {
@@ -80,6 +74,7 @@ private:
         }
     };
 
+    bool IsAnyStateWaitReady() const;
     void Resume(Entry& entry, Routine::Handle innermost);
     void NoteWait(Entry& entry);
     bool IsWaitOver(Entry& entry);
