@@ -2,6 +2,7 @@
 
 #include "engine/core/ApplicationState.h"
 #include "engine/core/Engine.h"
+#include "engine/core/WakeChanges.h"
 
 namespace engine {
 namespace {
@@ -14,6 +15,7 @@ ApplicationState& State() {
 
 void Application::Quit() {
     State().quitRequested = true;
+    WakeChanges::Note();  // the next frame delivers it
 }
 
 bool Application::IsQuitting() {

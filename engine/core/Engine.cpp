@@ -30,8 +30,6 @@
 namespace engine {
 namespace {
 
-Engine* gCurrent = nullptr;
-
 const auto kStepDuration = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
     std::chrono::duration<double>(Time::kFixedStep));
 
@@ -58,14 +56,14 @@ std::unique_ptr<ApplicationState> MakeApplicationState(const EngineOptions& opti
 }  // namespace
 
 Engine::CurrentClaim::CurrentClaim(Engine& engine) {
-    if (gCurrent) {
+    if (sCurrent) {
         throw std::logic_error("only one Engine may exist at a time");
     }
-    gCurrent = &engine;
+    sCurrent = &engine;
 }
 
 Engine::CurrentClaim::~CurrentClaim() {
-    gCurrent = nullptr;
+    sCurrent = nullptr;
 }
 
 Engine::Engine(EngineOptions options)
@@ -88,16 +86,9 @@ Engine::~Engine() {
     Debug::FlushRepeatedLines();
 }
 
-Engine* Engine::Current() {
-    return gCurrent;
-}
-
 namespace detail {
-Engine& CurrentEngine() {
-    if (!gCurrent) {
-        throw std::logic_error("no engine is running");
-    }
-    return *gCurrent;
+void ThrowNoEngine() {
+    throw std::logic_error("no engine is running");
 }
 }  // namespace detail
 
@@ -194,7 +185,7 @@ std::int64_t Engine::RunFrames(std::int64_t frames, Pacing pacing) {
     // The frames with work are stepped and the clock advances over the idle ones between.
     std::int64_t run = 0;
     while (run < frames && !mQuitDelivered) {
-        if (!HasWorkBeforeNextFrame() && (IsIdlePlanCurrent() || PlanIdleFrames())) {
+        if (IsIdlePlanCurrent() || (!HasWorkBeforeNextFrame() && PlanIdleFrames())) {
             const std::int64_t idle = std::min(frames - run, mIdleUntilFrame - mClock->GetFrameCount());
             if (idle > 0) {
                 mClock->AdvanceFrames(idle);

@@ -32,7 +32,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine* Current();
+    // Inline: routines, waits and the time read it on every call.
+    static Engine* Current() { return sCurrent; }
     // The window backend; null for a headless engine.
     const PlatformHost* GetHost() const { return mHost.get(); }
 
@@ -67,10 +68,13 @@ public:
 private:
     std::chrono::steady_clock::time_point FirstStepTime(Pacing pacing) const;
     bool StepPaced(std::chrono::steady_clock::time_point& nextStep, Pacing pacing);
-    std::int64_t RunSteppingEveryFrame(std::int64_t frames, Pacing pacing);
-    // A quit, a scene load or injected input for the next frame to take up, which no plan foresees.
+    // Out of line: the skipping run, which most calls make, then saves fewer registers.
+    [[gnu::noinline]] std::int64_t RunSteppingEveryFrame(std::int64_t frames, Pacing pacing);
+    // A quit, a scene load or injected input for the next frame to take up, which no plan foresees. Each
+    // counts as a wake change, so a plan made without any stays current only while none comes.
     bool HasWorkBeforeNextFrame() const;
-    // Whether the idle frames last planned still stand: nothing that could bring a wake sooner has happened.
+    // Whether the idle frames last planned still stand: nothing that could bring a wake sooner (or work for
+    // the next frame) has happened.
     bool IsIdlePlanCurrent() const;
     // Gathers every wake and plans the idle frames ahead; false when the next frame has work.
     bool PlanIdleFrames();
@@ -84,6 +88,8 @@ private:
         CurrentClaim(const CurrentClaim&) = delete;
         CurrentClaim& operator=(const CurrentClaim&) = delete;
     };
+
+    static inline Engine* sCurrent = nullptr;
 
     CurrentClaim mClaim;
     std::unique_ptr<PlatformHost> mHost;
@@ -108,8 +114,16 @@ private:
 };
 
 namespace detail {
+[[noreturn]] void ThrowNoEngine();
+
 // The running engine; throws std::logic_error when there is none (a scene call outside a run is a bug).
-Engine& CurrentEngine();
+inline Engine& CurrentEngine() {
+    Engine* engine = Engine::Current();
+    if (!engine) {
+        ThrowNoEngine();
+    }
+    return *engine;
+}
 }  // namespace detail
 
 }  // namespace engine

@@ -30,7 +30,8 @@ std::int64_t FrameClock::CountFramesOverRuns(std::int64_t limit, const EarliestW
             ++passed;
             continue;
         }
-        const std::int64_t dueFrom = FirstDueOnRun(gameTime, run, sumStep, gameWake);
+        const std::int64_t dueFrom =
+            FirstDueOnRun(gameTime, run, sumStep, sumStep == 0 ? 0 : 1 / sumStep, gameWake);
         if (dueFrom <= run) {
             return passed + dueFrom;
         }

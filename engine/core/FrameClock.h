@@ -48,7 +48,8 @@ public:
         if (mOnRun && wakes.GetRealTime() == std::numeric_limits<double>::infinity()) {
             const std::int64_t run = std::min(mRun.length - (mFrameCount - mRun.firstFrame), limit);
             if (run >= 2) {
-                const std::int64_t due = FirstDueOnRun(mGameTime, run, mRun.sumStep, wakes.GetGameTime());
+                const std::int64_t due =
+                    FirstDueOnRun(mGameTime, run, mRun.sumStep, mRun.inverseSumStep, wakes.GetGameTime());
                 if (due <= run) {
                     return due;
                 }
@@ -73,8 +74,11 @@ private:
     std::int64_t CountFramesOverRuns(std::int64_t limit, const EarliestWake& wakes);
 
     // The first k in [0, run] for which time + k * sumStep reaches the scaled wake, else run + 1; frames
-    // 0..run ahead are at those times, exactly. A run that does not move never comes to the wake.
-    static std::int64_t FirstDueOnRun(double time, std::int64_t run, double sumStep, double gameWake) {
+    // 0..run ahead are at those times, exactly. A run that does not move never comes to the wake. The search
+    // starts from the quotient, rounded up, which only needs to land near the answer: the inverse step kept
+    // with the run spares every plan a division.
+    static std::int64_t FirstDueOnRun(double time, std::int64_t run, double sumStep, double inverseSumStep,
+                                      double gameWake) {
         constexpr double kTolerance = EarliestWake::kTimeTolerance;
         const auto due = [&](std::int64_t k) {
             return time + static_cast<double>(k) * sumStep + kTolerance >= gameWake;
@@ -85,7 +89,7 @@ private:
         if (sumStep == 0) {
             return run + 1;
         }
-        return FirstDueBetween(std::int64_t{1}, run + 1, std::ceil((gameWake - kTolerance - time) / sumStep),
+        return FirstDueBetween(std::int64_t{1}, run + 1, (gameWake - kTolerance - time) * inverseSumStep + 1,
                                due);
     }
 
@@ -134,7 +138,7 @@ private:
         }
         const std::int64_t length = ConstantStepRun(time, increment, kRunSearchLimit, sumStep);
         if (length >= 2 && increment > 0) {
-            mRun = {frame, time, increment, sumStep, length};
+            mRun = {frame, time, increment, sumStep, 1 / sumStep, length};
             mOnRun = false;  // ClockRun finds out whether the clock is on the new one
         }
         return std::min(length, limit);
@@ -186,6 +190,7 @@ private:
         double firstTime = 0;
         double increment = 0;
         double sumStep = 0;
+        double inverseSumStep = 0;
         std::int64_t length = 0;
     };
     static constexpr std::int64_t kRunSearchLimit = std::int64_t{1} << 40;

@@ -38,7 +38,7 @@ void InputState::InjectMouseButton(int button, bool pressed) {
         return;
     }
     const std::size_t index = Index(button);
-    mInjected = true;
+    NoteInjected();
     if (pressed && !mPendingHeld[index]) {
         mPendingPressed[index] = true;
     } else if (!pressed && mPendingHeld[index]) {

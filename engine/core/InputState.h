@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Input.h"
+#include "engine/core/WakeChanges.h"
 
 namespace engine {
 
@@ -39,27 +40,33 @@ public:
 
     void InjectKeyDown(KeyCode key) {
         mPendingKeys[Index(key)] = true;
-        mInjected = true;
+        NoteInjected();
     }
     void InjectTouch(const Touch& touch) {
         mPendingTouches.push_back(touch);
-        mInjected = true;
+        NoteInjected();
     }
     void InjectMouseButton(int button, bool pressed);
     void InjectMousePosition(Vector2 position) {
         mPendingMousePosition = position;
-        mInjected = true;
+        NoteInjected();
     }
     void InjectMouseScroll(Vector2 delta) {
         mPendingScroll += delta;
-        mInjected = true;
+        NoteInjected();
     }
     void InjectText(std::string_view utf8) {
         mPendingInputString.append(utf8);
-        mInjected = true;
+        NoteInjected();
     }
 
 private:
+    // Input for the next frame is work that no idle plan foresees.
+    void NoteInjected() {
+        mInjected = true;
+        WakeChanges::Note();
+    }
+
     void Deliver();
     bool HasInjectedChanges() const;
 

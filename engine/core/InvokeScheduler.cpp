@@ -82,7 +82,7 @@ void InvokeScheduler::RunDueEntries() {
     }
 }
 
-void InvokeScheduler::AddWakes(EarliestWake& wakes) const {
+void InvokeScheduler::AddEntryWakes(EarliestWake& wakes) const {
     for (const Entry& entry : mEntries) {
         if (!entry.cancelled) {
             wakes.Add(FrameWake::AtGameTime(entry.dueGameTime));

@@ -25,10 +25,16 @@ public:
             RunDueEntries();
         }
     }
-    void AddWakes(EarliestWake& wakes) const;
+    // Inline for the plans with no invoke waiting.
+    void AddWakes(EarliestWake& wakes) const {
+        if (!mEntries.empty()) {
+            AddEntryWakes(wakes);
+        }
+    }
 
 private:
     void RunDueEntries();
+    void AddEntryWakes(EarliestWake& wakes) const;
 
     struct Entry {
         Behaviour* owner;

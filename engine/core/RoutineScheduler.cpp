@@ -171,33 +171,14 @@ void RoutineScheduler::RemoveFinished() {
     std::erase_if(mEntries, [](const auto& entry) { return !entry->root && entry->running == 0; });
 }
 
+bool RoutineScheduler::IsAnyStateWaitReady() const {
+    return std::any_of(mStateWaits.begin(), mStateWaits.end(),
+                       [](const RoutineWait* wait) { return wait->IsReady(); });
+}
+
 std::size_t RoutineScheduler::GetRunningCount() const {
     return static_cast<std::size_t>(
         std::count_if(mEntries.begin(), mEntries.end(), [](const auto& entry) { return !entry->stopped; }));
-}
-
-}  // namespace engine
-
-namespace engine {
-
-void RoutineScheduler::AddWakes(EarliestWake& wakes) {
-    mStateWaits.clear();
-    for (const auto& entry : mEntries) {
-        if (entry->stopped || !entry->root) {
-            continue;
-        }
-        if (entry->wake.GetKind() == FrameWake::Kind::OnStateChange) {
-            if (entry->wait->IsReady()) {
-                wakes.AddNextFrame();
-                return;
-            }
-            mStateWaits.push_back(entry->wait);
-        }
-        wakes.Add(entry->wake);
-        if (wakes.NeedsNextFrame()) {
-            return;
-        }
-    }
 }
 
 }  // namespace engine

@@ -29,18 +29,30 @@ public:
     void ResumeReady();
     std::size_t GetRunningCount() const;
     // Adds the wakes of the routines' waits (between frames), and keeps the waits on state for
-    // IsStateWaitReady.
-    void AddWakes(EarliestWake& wakes);
-    // Whether one of the waits on state that AddWakes last met is now over. Valid only while no routine has
-    // been resumed or stopped since.
-    bool IsStateWaitReady() const {
-        for (const RoutineWait* wait : mStateWaits) {
-            if (wait->IsReady()) {
-                return true;
+    // IsStateWaitReady. Inline: every plan asks it, over a few routines.
+    void AddWakes(EarliestWake& wakes) {
+        mStateWaits.clear();
+        for (const auto& entry : mEntries) {
+            if (entry->stopped || !entry->root) {
+                continue;
+            }
+            if (entry->wake.GetKind() == FrameWake::Kind::OnStateChange) {
+                if (entry->wait->IsReady()) {
+                    wakes.AddNextFrame();
+                    return;
+                }
+                mStateWaits.push_back(entry->wait);
+            }
+            wakes.Add(entry->wake);
+            if (wakes.NeedsNextFrame()) {
+                return;
             }
         }
-        return false;
     }
+    // Whether one of the waits on state that AddWakes last met is now over. Valid only while no routine has
+    // been resumed or stopped since.
+    // Inline for the plans with no such wait.
+    bool IsStateWaitReady() const { return !mStateWaits.empty() && IsAnyStateWaitReady(); }
 
 private:
     struct Entry {
@@ -62,6 +74,7 @@ private:
         }
     };
 
+    bool IsAnyStateWaitReady() const;
     void Resume(Entry& entry, Routine::Handle innermost);
     void NoteWait(Entry& entry);
     bool IsWaitOver(Entry& entry);

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/core/WakeChanges.h"
 
 namespace engine {
 
@@ -23,12 +24,14 @@ AsyncOperation SceneLoader::RequestLoad(std::string_view name) {
         operation.Complete();
         return operation;
     }
+    WakeChanges::Note();  // the next frame takes it up
     mRequests.push_back({std::string(name), operation});
     return operation;
 }
 
 AsyncOperation SceneLoader::RequestUnloadUnusedAssets() {
     AsyncOperation operation;
+    WakeChanges::Note();  // the next frame takes it up
     mRequests.push_back({std::string(), operation});
     return operation;
 }

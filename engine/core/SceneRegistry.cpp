@@ -404,19 +404,7 @@ void SceneRegistry::DeliverQuit() {
     }
 }
 
-void SceneRegistry::AddWakes(EarliestWake& wakes) const {
-    if (!mPendingStarts.empty() || !mPendingDestroys.empty()) {
-        wakes.AddNextFrame();
-        return;
-    }
-    for (const Behaviour* behaviour : mFrameCallers) {
-        if (behaviour->mStarted && behaviour->mActiveAndEnabled) {
-            wakes.Add(behaviour->mFrameWake);
-            if (wakes.NeedsNextFrame()) {
-                return;  // nothing later can make the next frame any sooner
-            }
-        }
-    }
+void SceneRegistry::AddDelayedDestroyWakes(EarliestWake& wakes) const {
     for (const DelayedDestroy& delayed : mDelayedDestroys) {
         // A destroy whose target is gone does nothing when its time comes.
         if (delayed.target) {

@@ -5,15 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/FrameHooks.h"
+#include "engine/core/FrameWake.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 
-class Behaviour;
 class Component;
-class EarliestWake;
 class FrameClock;
 class GameObject;
 class InvokeScheduler;
@@ -84,8 +84,25 @@ public:
     }
     void DeliverPause(bool paused);
     void DeliverQuit();
-    // Adds what the coming frame's starts, callbacks and destroys wait for.
-    void AddWakes(EarliestWake& wakes) const;
+    // Adds what the coming frame's starts, callbacks and destroys wait for. Inline: every plan asks it, and
+    // a battle has one or two behaviours with frame callbacks.
+    void AddWakes(EarliestWake& wakes) const {
+        if (!mPendingStarts.empty() || !mPendingDestroys.empty()) {
+            wakes.AddNextFrame();
+            return;
+        }
+        for (const Behaviour* behaviour : mFrameCallers) {
+            if (behaviour->mStarted && behaviour->mActiveAndEnabled) {
+                wakes.Add(behaviour->mFrameWake);
+                if (wakes.NeedsNextFrame()) {
+                    return;  // nothing later can make the next frame any sooner
+                }
+            }
+        }
+        if (!mDelayedDestroys.empty()) {
+            AddDelayedDestroyWakes(wakes);
+        }
+    }
 
     GameObject* FindRoot(std::string_view name) const;
     Component* FindFirstActiveComponent(detail::ComponentMatcher matches) const;
@@ -97,6 +114,7 @@ private:
         double dueGameTime;
     };
 
+    void AddDelayedDestroyWakes(EarliestWake& wakes) const;
     void StartPending();
     void CallUpdates();
     void CallLateUpdates();

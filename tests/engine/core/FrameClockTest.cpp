@@ -12,8 +12,9 @@ namespace engine {
 namespace {
 
 // A skip to a wake lands on the frame and the exact sums that stepping frame by frame reaches, whatever the
-// time scale, the time already run (which sets the rounding unit of the sum) and the distance to the wake;
-// so does the next skip, which starts on the constant-step run the first one found.
+// time scale, the time already run (which sets the rounding unit of the sum) and the distance to the wake
+// (whole steps plus the tolerance too, where the search starts a frame past the answer); so does the next
+// skip, which starts on the constant-step run the first one found.
 TEST(FrameClockTest, SkippingToAWakeMakesTheSumsOfSteppingEveryFrame) {
     struct Case {
         float timeScale;
@@ -26,7 +27,7 @@ TEST(FrameClockTest, SkippingToAWakeMakesTheSumsOfSteppingEveryFrame) {
         {1, 3600, 2.0, 100000},   {0.5f, 500, 1.0 / 3, 100000}, {3, 59, 600, 100000},
         {0.1f, 10, 7.77, 100000}, {1, 123457, 86400, 10000000}, {8, 60 * 60 * 24, 0.05, 100000},
         {1, 0, 1e9, 5000},        {0, 100, 5.0, 400},           {1, 42, -2.5, 100000},
-        {8, 1000, -30.0, 100000}, {2.5f, 10000, 1e-12, 100000},
+        {8, 1000, -30.0, 100000}, {2.5f, 10000, 1e-12, 100000}, {1, 60, 1.0 + 1e-9, 100000},
     };
     for (const Case& c : cases) {
         FrameClock stepped(Time::kFixedStep);

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/InputState.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -58,6 +61,19 @@ public:
 class Dying : public Behaviour {
 public:
     void OnDestroy() override { Note(*timeline, "destroyed"); }
+    Timeline* timeline = nullptr;
+};
+
+// Idle but for what the frame hands it: a key pressed, the application quitting.
+class Listener : public Behaviour {
+public:
+    void Start() override { SetFrameWake(FrameWake::Never()); }
+    void Update() override {
+        if (Input::GetKeyDown(KeyCode::Space)) {
+            Note(*timeline, "key down");
+        }
+    }
+    void OnApplicationQuit() override { Note(*timeline, "quit"); }
     Timeline* timeline = nullptr;
 };
 
@@ -194,6 +210,9 @@ TEST_F(IdleFrameSkippingTest, ChangesMadeBetweenRunsWakeAtTheFramesOfSteppingEve
     bool flag = false;
     WakingUpdater* updater = nullptr;
     const auto nothing = [](Host&, Timeline&) {};
+    const auto listen = [](Host&, Timeline& timeline) {
+        GameObject::Create("listener").AddComponent<Listener>().timeline = &timeline;
+    };
     struct Case {
         const char* name;
         Change setUp;
@@ -234,6 +253,9 @@ TEST_F(IdleFrameSkippingTest, ChangesMadeBetweenRunsWakeAtTheFramesOfSteppingEve
              updater->SetFrameWake(FrameWake::AtGameTime(updater->wakeAt));
          }},
         {"time scale", nothing, [](Host&, Timeline&) { Time::SetTimeScale(40); }},
+        {"input injected", listen,
+         [](Host&, Timeline&) { Engine::Current()->GetInput().InjectKeyDown(KeyCode::Space); }},
+        {"quit requested", listen, [](Host&, Timeline&) { Application::Quit(); }},
         {"delayed destroy", nothing,
          [](Host&, Timeline& timeline) {
              auto& dying = GameObject::Create("dying").AddComponent<Dying>();
