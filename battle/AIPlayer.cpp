@@ -20,7 +20,7 @@ std::int32_t ManaOf(const Player& side) {
 
 // Waits until the driver accepts moves again, asking it directly. A status on the clock is asked every
 // frame; one that only running code changes, only when code ran.
-class MovesAccepted final : public engine::detail::RoutineAwaitable {
+class MovesAccepted final : public engine::RoutineAwaitable {
 public:
     explicit MovesAccepted(const IAIPlayerDriver& driver)
         : mDriver(driver), mOnTheClock(driver.IsPlayStatusOnTheClock()) {}

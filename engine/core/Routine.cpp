@@ -50,12 +50,10 @@ Routine::Handle Routine::Release() {
     return std::exchange(mHandle, {});
 }
 
-namespace detail {
 void RoutineAwaitable::Suspend(Routine::Handle routine, const RoutineWait* wait) {
     routine.promise().wait = wait;
     routine.promise().suspendedFrame = Clock().GetWaitFrame();
 }
-}  // namespace detail
 
 void WaitForSeconds::await_suspend(Routine::Handle routine) {
     mUntil = Clock().GetGameTime() + mSeconds;

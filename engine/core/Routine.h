@@ -83,8 +83,8 @@ private:
     std::uint64_t mId = 0;
 };
 
-namespace detail {
-// Base of the awaitables: records on the routine what it waits for.
+// Base of the awaitables, the engine's and any wait of a caller's own: records on the routine what it waits
+// for.
 class RoutineAwaitable : public RoutineWait {
 public:
     bool await_ready() const noexcept { return false; }
@@ -94,15 +94,14 @@ protected:
     void Suspend(Routine::Handle routine, const RoutineWait* wait);
     ~RoutineAwaitable() = default;
 };
-}  // namespace detail
 
-struct NextFrame final : detail::RoutineAwaitable {
+struct NextFrame final : RoutineAwaitable {
     void await_suspend(Routine::Handle routine) { Suspend(routine, this); }
     bool IsReady() const override { return true; }
 };
 
 // Scaled game time: a time scale of 0 holds it.
-class WaitForSeconds final : public detail::RoutineAwaitable {
+class WaitForSeconds final : public RoutineAwaitable {
 public:
     explicit WaitForSeconds(float seconds) : mSeconds(seconds) {}
     void await_suspend(Routine::Handle routine);
@@ -115,7 +114,7 @@ private:
 };
 
 // Unscaled time since start-up: not affected by the time scale.
-class WaitForSecondsRealtime final : public detail::RoutineAwaitable {
+class WaitForSecondsRealtime final : public RoutineAwaitable {
 public:
     explicit WaitForSecondsRealtime(float seconds) : mSeconds(seconds) {}
     void await_suspend(Routine::Handle routine);
@@ -127,7 +126,7 @@ private:
     double mUntil = 0;
 };
 
-class WaitUntil final : public detail::RoutineAwaitable {
+class WaitUntil final : public RoutineAwaitable {
 public:
     explicit WaitUntil(std::function<bool()> predicate) : mPredicate(std::move(predicate)) {}
     void await_suspend(Routine::Handle routine) { Suspend(routine, this); }
@@ -139,7 +138,7 @@ private:
 
 // A WaitUntil over state that only running code changes, never the clock: a host that skips idle frames
 // asks it between frames instead of stepping every frame for it, so the predicate must have no side effects.
-class WaitUntilState final : public detail::RoutineAwaitable {
+class WaitUntilState final : public RoutineAwaitable {
 public:
     explicit WaitUntilState(std::function<bool()> predicate) : mPredicate(std::move(predicate)) {}
     void await_suspend(Routine::Handle routine) { Suspend(routine, this); }
@@ -151,7 +150,7 @@ private:
     std::function<bool()> mPredicate;
 };
 
-class WaitWhile final : public detail::RoutineAwaitable {
+class WaitWhile final : public RoutineAwaitable {
 public:
     explicit WaitWhile(std::function<bool()> predicate) : mPredicate(std::move(predicate)) {}
     void await_suspend(Routine::Handle routine) { Suspend(routine, this); }
@@ -162,7 +161,7 @@ private:
 };
 
 // co_await on an AsyncOperation waits until it is done.
-class AsyncOperationAwaiter final : public detail::RoutineAwaitable {
+class AsyncOperationAwaiter final : public RoutineAwaitable {
 public:
     explicit AsyncOperationAwaiter(AsyncOperation operation) : mOperation(std::move(operation)) {}
     void await_suspend(Routine::Handle routine) { Suspend(routine, this); }
