@@ -1002,23 +1002,21 @@ void BattleStageManager::CheckEndGame(bool bCheckDeadExhaustion) {
     if (m_bGameOver) {
         return;
     }
-    for (Player* side : GetPlayers()) {
-        if (side->statManager->GetHp() > 0) {
-            continue;
-        }
-        if (!side->isMyteam) {
-            IBattleFeedback& feedback = IBattleFeedback::Current();
-            if (bCheckDeadExhaustion) {
-                feedback.UpdateQuestCompleteCountData(QuestSubType::winExhaustion, 0, 0, 1);
-            }
-            const Player* local = GetPlayerByTeam(true);
-            feedback.UpdateQuestCompleteCountData(QuestSubType::win, local ? local->statManager->GetHp() : 0,
-                                                  0, 1);
-        }
-        EndGame(side->isMyteam ? GameResultType::LOSE : GameResultType::WIN);
-        // The first side found ends the battle; a second fallen side must not count a win after a loss.
+    // The first side found ends the battle; a second fallen side must not count a win after a loss.
+    const Player* fallen = FindSide([](const Player& side) { return side.statManager->GetHp() <= 0; });
+    if (!fallen) {
         return;
     }
+    if (!fallen->isMyteam) {
+        IBattleFeedback& feedback = IBattleFeedback::Current();
+        if (bCheckDeadExhaustion) {
+            feedback.UpdateQuestCompleteCountData(QuestSubType::winExhaustion, 0, 0, 1);
+        }
+        const Player* local = GetPlayerByTeam(true);
+        feedback.UpdateQuestCompleteCountData(QuestSubType::win, local ? local->statManager->GetHp() : 0, 0,
+                                              1);
+    }
+    EndGame(fallen->isMyteam ? GameResultType::LOSE : GameResultType::WIN);
 }
 
 void BattleStageManager::DeadPlayer(Player& player) {
@@ -1096,17 +1094,19 @@ BattleSides BattleStageManager::GetPlayers() const {
 }
 
 Player* BattleStageManager::GetPlayer(std::int64_t userKey) const {
-    for (Player* side : GetPlayers()) {
-        if (side->playerInfo->userKey == userKey) {
-            return side;
-        }
-    }
-    return nullptr;
+    return FindSide([userKey](const Player& side) { return side.playerInfo->userKey == userKey; });
 }
 
 Player* BattleStageManager::GetPlayerByTeam(bool bTeam) const {
-    for (Player* side : GetPlayers()) {
-        if (side->isMyteam == bTeam) {
+    // Asked on every change of the play status: the sides are searched where they are held.
+    return FindSide([bTeam](const Player& side) { return side.isMyteam == bTeam; });
+}
+
+template <class Match>
+Player* BattleStageManager::FindSide(Match match) const {
+    for (const BattleSide& entry : lPlayer) {
+        Player* side = entry.player.Get();
+        if (side && match(*side)) {
             return side;
         }
     }

@@ -340,6 +340,9 @@ private:
     engine::Routine PlayerTurnStart(engine::Ref<Duelframe::Player> side, bool bPrevIsPlayerTurn,
                                     bool bPrevIsMyteam, bool bStartGame);
     void ApplyGamePlayStatus(GamePlayStutas eStutas);
+    // The first made side that matches, in the order made.
+    template <class Match>
+    Duelframe::Player* FindSide(Match match) const;
     void StopTurnCoroutine();
     // Every way a battle ends: the end shake, game over, input locked and the turn stopped.
     void StopBattle();
