@@ -419,7 +419,7 @@ engine::Routine BattleStageManager::BoardUnitTurnStart(engine::Ref<BoardUnitBase
     mView->SetPlayerTurnUI(bStartGame, false, sUnit->isMyteam, bPrevIsPlayerTurn, bPrevIsMyteam);
     co_await WaitModeDelay(conf.unitActionDelay);
     // No unit acts while the link to the game server is down.
-    co_await engine::WaitWhile{[this] { return mNetworkErrorState || mCheckLocalNetworkErrorState; }};
+    co_await WhileLinkDown(*this);
     if (!sUnit || m_bGameOver) {
         co_return;
     }
@@ -604,6 +604,10 @@ void BattleStageManager::SendTurnEnd(UnitBase* sUnitBase) {
         SetGamePlayStatus(GamePlayStutas::NoTouch, 0, false);
         mRecorder.RecordPassTurn(side->playerInfo->userKey, true, GetSyncTotal());
         PlayerStopTurn();
+        // Unless something gave input back since, taking it again would change nothing: the side's turn end
+        // redrew its hand itself.
+        FinishTurn(m_eGamePlayStatus != GamePlayStutas::NoTouch);
+        return;
     }
     // Takes input itself.
     EndTurn();
@@ -628,8 +632,14 @@ void BattleStageManager::StopTurnCoroutine() {
 }
 
 void BattleStageManager::EndTurn() {
+    FinishTurn(true);
+}
+
+void BattleStageManager::FinishTurn(bool bTakeInput) {
     mView->SetEndTurnButtonEnabled(false);
-    SetGamePlayStatus(GamePlayStutas::NoTouch, 0, false);
+    if (bTakeInput) {
+        SetGamePlayStatus(GamePlayStutas::NoTouch, 0, false);
+    }
     StopTurnCoroutine();
     CheckEndGame(false);
     if (!m_bGameOver) {
@@ -675,12 +685,7 @@ engine::Routine BattleStageManager::TurnEndSystemEffect(bool /*bStartGame*/) {
 
     UnitBase* next = nullptr;
     for (std::int32_t attempt = 0; attempt < kNextActorAttempts && !next; ++attempt) {
-        if (unitBaseManager->checkAllZeroTurnValue(m_bAttackTeamFlag)) {
-            unitBaseManager->EndTurnTeamBuffDecreaseTiming(m_bAttackTeamFlag);
-            m_bAttackTeamFlag = !m_bAttackTeamFlag;
-            unitBaseManager->ResetUsedTurn(false, m_bAttackTeamFlag);
-        }
-        next = unitBaseManager->UpdateCurrentTurn(m_bAttackTeamFlag);
+        next = unitBaseManager->UpdateNextTurn(m_bAttackTeamFlag);
     }
     unitBaseManager->UpdateRandomSeed();
     if (!next) {
@@ -786,10 +791,10 @@ void BattleStageManager::ApplyGamePlayStatus(GamePlayStutas eStutas) {
 }
 
 void BattleStageManager::UpdateResetAllPlayerActive() {
-    for (Player* side : GetPlayers()) {
-        side->SetActivePlayer(false);
-        side->UpdateHandCardsHighlight();
-    }
+    ForEachSide([](Player& side) {
+        side.SetActivePlayer(false);
+        side.UpdateHandCardsHighlight();
+    });
 }
 
 std::int32_t BattleStageManager::GetRandomSeedValue(RandomSeedType sType, std::int32_t randomSeedOffset,
@@ -1100,6 +1105,15 @@ Player* BattleStageManager::GetPlayer(std::int64_t userKey) const {
 Player* BattleStageManager::GetPlayerByTeam(bool bTeam) const {
     // Asked on every change of the play status: the sides are searched where they are held.
     return FindSide([bTeam](const Player& side) { return side.isMyteam == bTeam; });
+}
+
+template <class Visit>
+void BattleStageManager::ForEachSide(Visit visit) const {
+    for (const BattleSide& entry : lPlayer) {
+        if (Player* side = entry.player.Get()) {
+            visit(*side);
+        }
+    }
 }
 
 template <class Match>
