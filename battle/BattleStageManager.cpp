@@ -419,7 +419,7 @@ engine::Routine BattleStageManager::BoardUnitTurnStart(engine::Ref<BoardUnitBase
     mView->SetPlayerTurnUI(bStartGame, false, sUnit->isMyteam, bPrevIsPlayerTurn, bPrevIsMyteam);
     co_await WaitModeDelay(conf.unitActionDelay);
     // No unit acts while the link to the game server is down.
-    co_await engine::WaitWhile{[this] { return mNetworkErrorState || mCheckLocalNetworkErrorState; }};
+    co_await WhileLinkDown(*this);
     if (!sUnit || m_bGameOver) {
         co_return;
     }
@@ -604,6 +604,10 @@ void BattleStageManager::SendTurnEnd(UnitBase* sUnitBase) {
         SetGamePlayStatus(GamePlayStutas::NoTouch, 0, false);
         mRecorder.RecordPassTurn(side->playerInfo->userKey, true, GetSyncTotal());
         PlayerStopTurn();
+        // Unless something gave input back since, taking it again would change nothing: the side's turn end
+        // redrew its hand itself.
+        FinishTurn(m_eGamePlayStatus != GamePlayStutas::NoTouch);
+        return;
     }
     // Takes input itself.
     EndTurn();
@@ -628,8 +632,14 @@ void BattleStageManager::StopTurnCoroutine() {
 }
 
 void BattleStageManager::EndTurn() {
+    FinishTurn(true);
+}
+
+void BattleStageManager::FinishTurn(bool bTakeInput) {
     mView->SetEndTurnButtonEnabled(false);
-    SetGamePlayStatus(GamePlayStutas::NoTouch, 0, false);
+    if (bTakeInput) {
+        SetGamePlayStatus(GamePlayStutas::NoTouch, 0, false);
+    }
     StopTurnCoroutine();
     CheckEndGame(false);
     if (!m_bGameOver) {
@@ -675,12 +685,7 @@ engine::Routine BattleStageManager::TurnEndSystemEffect(bool /*bStartGame*/) {
 
     UnitBase* next = nullptr;
     for (std::int32_t attempt = 0; attempt < kNextActorAttempts && !next; ++attempt) {
-        if (unitBaseManager->checkAllZeroTurnValue(m_bAttackTeamFlag)) {
-            unitBaseManager->EndTurnTeamBuffDecreaseTiming(m_bAttackTeamFlag);
-            m_bAttackTeamFlag = !m_bAttackTeamFlag;
-            unitBaseManager->ResetUsedTurn(false, m_bAttackTeamFlag);
-        }
-        next = unitBaseManager->UpdateCurrentTurn(m_bAttackTeamFlag);
+        next = unitBaseManager->UpdateNextTurn(m_bAttackTeamFlag);
     }
     unitBaseManager->UpdateRandomSeed();
     if (!next) {
@@ -786,10 +791,10 @@ void BattleStageManager::ApplyGamePlayStatus(GamePlayStutas eStutas) {
 }
 
 void BattleStageManager::UpdateResetAllPlayerActive() {
-    for (Player* side : GetPlayers()) {
-        side->SetActivePlayer(false);
-        side->UpdateHandCardsHighlight();
-    }
+    ForEachSide([](Player& side) {
+        side.SetActivePlayer(false);
+        side.UpdateHandCardsHighlight();
+    });
 }
 
 std::int32_t BattleStageManager::GetRandomSeedValue(RandomSeedType sType, std::int32_t randomSeedOffset,
@@ -1002,23 +1007,21 @@ void BattleStageManager::CheckEndGame(bool bCheckDeadExhaustion) {
     if (m_bGameOver) {
         return;
     }
-    for (Player* side : GetPlayers()) {
-        if (side->statManager->GetHp() > 0) {
-            continue;
-        }
-        if (!side->isMyteam) {
-            IBattleFeedback& feedback = IBattleFeedback::Current();
-            if (bCheckDeadExhaustion) {
-                feedback.UpdateQuestCompleteCountData(QuestSubType::winExhaustion, 0, 0, 1);
-            }
-            const Player* local = GetPlayerByTeam(true);
-            feedback.UpdateQuestCompleteCountData(QuestSubType::win, local ? local->statManager->GetHp() : 0,
-                                                  0, 1);
-        }
-        EndGame(side->isMyteam ? GameResultType::LOSE : GameResultType::WIN);
-        // The first side found ends the battle; a second fallen side must not count a win after a loss.
+    // The first side found ends the battle; a second fallen side must not count a win after a loss.
+    const Player* fallen = FindSide([](const Player& side) { return side.statManager->GetHp() <= 0; });
+    if (!fallen) {
         return;
     }
+    if (!fallen->isMyteam) {
+        IBattleFeedback& feedback = IBattleFeedback::Current();
+        if (bCheckDeadExhaustion) {
+            feedback.UpdateQuestCompleteCountData(QuestSubType::winExhaustion, 0, 0, 1);
+        }
+        const Player* local = GetPlayerByTeam(true);
+        feedback.UpdateQuestCompleteCountData(QuestSubType::win, local ? local->statManager->GetHp() : 0, 0,
+                                              1);
+    }
+    EndGame(fallen->isMyteam ? GameResultType::LOSE : GameResultType::WIN);
 }
 
 void BattleStageManager::DeadPlayer(Player& player) {
@@ -1096,17 +1099,28 @@ BattleSides BattleStageManager::GetPlayers() const {
 }
 
 Player* BattleStageManager::GetPlayer(std::int64_t userKey) const {
-    for (Player* side : GetPlayers()) {
-        if (side->playerInfo->userKey == userKey) {
-            return side;
-        }
-    }
-    return nullptr;
+    return FindSide([userKey](const Player& side) { return side.playerInfo->userKey == userKey; });
 }
 
 Player* BattleStageManager::GetPlayerByTeam(bool bTeam) const {
-    for (Player* side : GetPlayers()) {
-        if (side->isMyteam == bTeam) {
+    // Asked on every change of the play status: the sides are searched where they are held.
+    return FindSide([bTeam](const Player& side) { return side.isMyteam == bTeam; });
+}
+
+template <class Visit>
+void BattleStageManager::ForEachSide(Visit visit) const {
+    for (const BattleSide& entry : lPlayer) {
+        if (Player* side = entry.player.Get()) {
+            visit(*side);
+        }
+    }
+}
+
+template <class Match>
+Player* BattleStageManager::FindSide(Match match) const {
+    for (const BattleSide& entry : lPlayer) {
+        Player* side = entry.player.Get();
+        if (side && match(*side)) {
             return side;
         }
     }

@@ -333,6 +333,18 @@ private:
         bool mNone;
     };
     ModeDelay WaitModeDelay(float seconds) const { return ModeDelay(CalcurateModeDelay(seconds, false)); }
+    // Holds a routine while the link to the game server is down, read from the driver in place.
+    class WhileLinkDown final : public engine::RoutineAwaitable {
+    public:
+        explicit WhileLinkDown(const BattleStageManager& driver) : mDriver(driver) {}
+        void await_suspend(engine::Routine::Handle routine) { Suspend(routine, this); }
+        bool IsReady() const override {
+            return !mDriver.mNetworkErrorState && !mDriver.mCheckLocalNetworkErrorState;
+        }
+
+    private:
+        const BattleStageManager& mDriver;
+    };
     // What every turn starts with, as its routine begins.
     void BeginTurn(bool bBoardUnit);
     engine::Routine BoardUnitTurnStart(engine::Ref<BoardUnitBase> unit, bool bPrevIsPlayerTurn,
@@ -340,7 +352,14 @@ private:
     engine::Routine PlayerTurnStart(engine::Ref<Duelframe::Player> side, bool bPrevIsPlayerTurn,
                                     bool bPrevIsMyteam, bool bStartGame);
     void ApplyGamePlayStatus(GamePlayStutas eStutas);
+    // The made sides, in the order made; the first one that matches.
+    template <class Visit>
+    void ForEachSide(Visit visit) const;
+    template <class Match>
+    Duelframe::Player* FindSide(Match match) const;
     void StopTurnCoroutine();
+    // Ends the current turn; input is taken unless it still is since the side's own turn end.
+    void FinishTurn(bool bTakeInput);
     // Every way a battle ends: the end shake, game over, input locked and the turn stopped.
     void StopBattle();
 

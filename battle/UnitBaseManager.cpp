@@ -38,54 +38,90 @@ void UnitBaseManager::RemoveTurnBaseObject(const UnitBase& sObject) {
 }
 
 UnitBase* UnitBaseManager::UpdateCurrentTurn(bool bCheckTeam) {
-    // The first candidate of a stable sort by speed, highest first: of equal agilities the object registered
-    // first acts, on every peer alike. Found in one pass, without sorting.
-    UnitBase* chosen = nullptr;
-    std::int32_t chosenSpeed = 0;
-    for (const auto& handle : lUnitBaseObjects) {
-        UnitBase* object = handle.Get();
-        if (!object || object->bDead || object->isMyteam != bCheckTeam || object->usedCurrentRoundTurn ||
-            object->GetSleep()) {
-            continue;
-        }
-        const std::int32_t speed = object->GetTurnSpeed();
-        if (!chosen || speed > chosenSpeed) {
-            chosen = object;
-            chosenSpeed = speed;
-        }
-    }
-    m_sCurrentTurnBase = chosen;
-    return chosen;
+    return SetCurrentTurn(FindTurnCandidates(bCheckTeam, false).fastest);
 }
 
 bool UnitBaseManager::checkAllZeroTurnValue(bool bCheckTeam) const {
     return std::none_of(lUnitBaseObjects.begin(), lUnitBaseObjects.end(), [bCheckTeam](const auto& handle) {
         const UnitBase* object = handle.Get();
-        return object && object->isMyteam == bCheckTeam && !object->usedCurrentRoundTurn &&
-               !object->GetSleep();
+        return object && IsTurnCandidate(*object, bCheckTeam);
     });
+}
+
+UnitBase* UnitBaseManager::UpdateNextTurn(bool& bAttackTeam) {
+    TurnCandidates found = FindTurnCandidates(bAttackTeam, false);
+    if (!found.anyLeft) {
+        EndTurnTeamBuffDecreaseTiming(bAttackTeam);
+        bAttackTeam = !bAttackTeam;
+        found = FindTurnCandidates(bAttackTeam, true);
+    }
+    return SetCurrentTurn(found.fastest);
+}
+
+UnitBaseManager::TurnCandidates UnitBaseManager::FindTurnCandidates(bool bTeam, bool bResetUsedTurn) {
+    // The first live candidate of a stable sort by speed, highest first: of equal agilities the object
+    // registered first acts, on every peer alike. Found in one pass, without sorting.
+    TurnCandidates found;
+    std::int32_t fastestSpeed = 0;
+    for (const auto& handle : lUnitBaseObjects) {
+        UnitBase* object = handle.Get();
+        if (!object || object->isMyteam != bTeam) {
+            continue;
+        }
+        if (bResetUsedTurn) {
+            ResetUsedTurnOf(*object);
+        }
+        if (!IsTurnCandidate(*object, bTeam)) {
+            continue;
+        }
+        found.anyLeft = true;
+        if (object->bDead) {
+            continue;
+        }
+        const std::int32_t speed = object->GetTurnSpeed();
+        if (!found.fastest || speed > fastestSpeed) {
+            found.fastest = object;
+            fastestSpeed = speed;
+        }
+    }
+    return found;
+}
+
+UnitBase* UnitBaseManager::SetCurrentTurn(UnitBase* object) {
+    m_sCurrentTurnBase = object;
+    return object;
 }
 
 void UnitBaseManager::ResetUsedTurn(bool bAll, bool bTeam) {
     for (const auto& handle : lUnitBaseObjects) {
         UnitBase* object = handle.Get();
-        if (!object || (!bAll && object->isMyteam != bTeam)) {
-            continue;
-        }
-        object->usedCurrentRoundTurn = false;
-        if (auto* unit = EffectTargetKinds::AsBoardUnit(object)) {
-            unit->SetAfterAttackEffectEnable(true);
+        if (object && (bAll || object->isMyteam == bTeam)) {
+            ResetUsedTurnOf(*object);
         }
     }
 }
 
+void UnitBaseManager::ResetUsedTurnOf(UnitBase& object) {
+    object.usedCurrentRoundTurn = false;
+    if (auto* unit = EffectTargetKinds::AsBoardUnit(&object)) {
+        unit->SetAfterAttackEffectEnable(true);
+    }
+}
+
 void UnitBaseManager::EndTurnTeamBuffDecreaseTiming(bool bTeam) {
-    // Walks a copy: a buff that expires may kill a unit, whose death takes it out of the registry.
-    const engine::PooledVector<engine::Ref<UnitBase>> objects(lUnitBaseObjects.begin(),
-                                                              lUnitBaseObjects.end());
-    for (const auto& handle : objects) {
+    // Walks a copy of the team's board units: a buff that expires may kill a unit, whose death takes it out
+    // of the registry.
+    engine::PooledVector<engine::Ref<UnitBase>> units;
+    units.reserve(lUnitBaseObjects.size());
+    for (const auto& handle : lUnitBaseObjects) {
+        const auto* unit = EffectTargetKinds::AsBoardUnit(handle.Get());
+        if (unit && unit->isMyteam == bTeam) {
+            units.push_back(handle);
+        }
+    }
+    for (const auto& handle : units) {
         auto* unit = EffectTargetKinds::AsBoardUnit(handle.Get());
-        if (!unit || unit->isMyteam != bTeam) {
+        if (!unit) {
             continue;
         }
         if (unit->statManager &&

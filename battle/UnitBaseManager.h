@@ -20,6 +20,10 @@ public:
     UnitBase* UpdateCurrentTurn(bool bCheckTeam);
     // True when no object of that team is unused and awake; dead objects count here.
     bool checkAllZeroTurnValue(bool bCheckTeam) const;
+    // The next actor after a turn: when nothing of the attacking team is left to act (checkAllZeroTurnValue),
+    // its round ends (EndTurnTeamBuffDecreaseTiming), the other team attacks with its turns given back; then
+    // UpdateCurrentTurn picks from the attacking team. Each object is looked at once for the check and the pick.
+    UnitBase* UpdateNextTurn(bool& bAttackTeam);
     void ResetUsedTurn(bool bAll, bool bTeam);
     // The team's board units spend their round-end buff turns and lose their only-attack flag.
     void EndTurnTeamBuffDecreaseTiming(bool bTeam);
@@ -35,6 +39,20 @@ public:
     const std::vector<engine::Ref<UnitBase>>& GetUnitBaseObjects() const { return lUnitBaseObjects; }
 
 private:
+    // What one walk over a team finds: its fastest live candidate, and whether any candidate is left at all.
+    struct TurnCandidates {
+        UnitBase* fastest = nullptr;
+        bool anyLeft = false;
+    };
+    // An object of the team that has not acted and is awake; dead ones included.
+    static bool IsTurnCandidate(const UnitBase& object, bool bTeam) {
+        return object.isMyteam == bTeam && !object.usedCurrentRoundTurn && !object.GetSleep();
+    }
+    // Optionally gives the team's turns back first, object by object.
+    TurnCandidates FindTurnCandidates(bool bTeam, bool bResetUsedTurn);
+    static void ResetUsedTurnOf(UnitBase& object);
+    UnitBase* SetCurrentTurn(UnitBase* object);
+
     std::vector<engine::Ref<UnitBase>> lUnitBaseObjects;
     UnitBase::ClickTarget clickTargetFuncEvent;
     engine::Ref<UnitBase> m_sCurrentTurnBase;

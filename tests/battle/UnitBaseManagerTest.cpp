@@ -117,6 +117,63 @@ TEST_F(UnitBaseManagerTest, UnitsAndSideOfATeamTakeTurnsAcrossTheFlip) {
     EXPECT_EQ(scheduler.UpdateCurrentTurn(true), &first);
 }
 
+TEST_F(UnitBaseManagerTest, NextTurnGoesToTheOtherTeamOnlyOnceNothingOfTheAttackingTeamIsLeft) {
+    enum class Second { Waiting, Used, Dead, Asleep };
+    struct Case {
+        const char* name;
+        bool firstUsed;
+        Second second;
+        const char* expectedActor;  // nullptr: nobody can act
+        bool expectedTeam;
+    };
+    const Case cases[] = {
+        {"the fastest waiting unit acts", false, Second::Waiting, "first", true},
+        {"then the next one", true, Second::Waiting, "second", true},
+        {"a used-up team hands over", true, Second::Used, "enemyFast", false},
+        {"a sleeper does not hold the round", true, Second::Asleep, "enemyFast", false},
+        {"a dead unit's unused turn holds it", true, Second::Dead, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scheduler.Init(nullptr, 1);
+        TestBoardUnit& first = Unit("first", true, kQuickUnit, 5);
+        TestBoardUnit& second = Unit("second", true, c.second == Second::Asleep ? kSlowUnit : kQuickUnit, 3);
+        TestBoardUnit& enemySlow = Unit("enemySlow", false, kQuickUnit, 4);
+        TestBoardUnit& enemyFast = Unit("enemyFast", false, kQuickUnit, 7);
+        scheduler.ResetUsedTurn(true, false);
+        first.statManager->AddBuff(
+            StatType::ATK,
+            battle_test::MakeModifier(1, 1, true, BuffDecreaseTimingType::End_Turn_Player_AllUnit), nullptr,
+            true);
+        if (c.firstUsed) {
+            first.UsedTurn();
+        }
+        if (c.second == Second::Used) {
+            second.UsedTurn();
+        } else if (c.second == Second::Dead) {
+            second.MarkDead();
+        }
+        // The other team has played its round: handing over must give its turns back.
+        enemySlow.UsedTurn();
+        enemyFast.UsedTurn();
+        enemyFast.afterAttackShown = false;
+
+        bool team = true;
+        UnitBase* actor = scheduler.UpdateNextTurn(team);
+
+        EXPECT_EQ(actor ? actor->GetGameObject().GetName() : "nobody",
+                  c.expectedActor ? c.expectedActor : "nobody");
+        EXPECT_EQ(scheduler.GetCurrentTurnBase(), actor);
+        EXPECT_EQ(team, c.expectedTeam);
+        const bool handedOver = c.expectedTeam != true;
+        // Only a finished round spends its units' round-end buffs, and only the new team gets its turns back.
+        EXPECT_EQ(first.statManager->GetBuffCount(true, true), handedOver ? 0 : 1);
+        EXPECT_EQ(enemySlow.usedCurrentRoundTurn, !handedOver);
+        EXPECT_EQ(enemyFast.afterAttackShown, handedOver);
+        EXPECT_EQ(first.usedCurrentRoundTurn, c.firstUsed);
+    }
+}
+
 TEST_F(UnitBaseManagerTest, UnitWithoutQuickActionSleepsUnlessQuick) {
     TestBoardUnit& slow = Unit("slow", true, kSlowUnit, 9);
     TestBoardUnit& quick = Unit("quick", true, kQuickUnit, 1);
