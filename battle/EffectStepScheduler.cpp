@@ -19,15 +19,19 @@ EffectStepScheduler::InputHold::~InputHold() {
     }
 }
 
-void EffectStepScheduler::Schedule(float delaySeconds, std::function<void()> step) {
+void EffectStepScheduler::Schedule(float delaySeconds, std::function<void()>&& step) {
     if (!step) {
         return;
     }
     const double due = engine::Time::GameTime() + std::max(delaySeconds, 0.0f);
-    // After every step due no later: those were scheduled earlier.
-    const auto place = std::upper_bound(mSteps.begin(), mSteps.end(), due,
-                                        [](double time, const Step& later) { return time < later.dueTime; });
-    mSteps.emplace(place, due, mNextOrder++, mSchedulingHeld, std::move(step));
+    // After every step due no later: those were scheduled earlier. Most steps are the last to end.
+    if (mSteps.empty() || !(due < mSteps.back().dueTime)) {
+        mSteps.emplace_back(due, mSchedulingHeld, std::move(step));
+    } else {
+        const auto place = std::upper_bound(mSteps.begin(), mSteps.end(), due,
+                                            [](double time, const Step& later) { return time < later.dueTime; });
+        mSteps.emplace(place, due, mSchedulingHeld, std::move(step));
+    }
     if (mSchedulingHeld) {
         ++mHoldingCount;
     }
@@ -60,9 +64,12 @@ void EffectStepScheduler::Update() {
 }
 
 void EffectStepScheduler::RunPending() {
-    const double now = engine::Time::GameTime();
-    const auto firstLater = std::find_if(mSteps.begin(), mSteps.end(),
-                                         [now](const Step& step) { return step.dueTime > now + 1e-9; });
+    const double dueBy = engine::Time::GameTime() + 1e-9;
+    // Seldom more than one step waits: a plain walk, not a search set up for long lists.
+    auto firstLater = mSteps.begin();
+    while (firstLater != mSteps.end() && !(firstLater->dueTime > dueBy)) {
+        ++firstLater;
+    }
     if (firstLater == mSteps.begin() && !CanRunReleaseCalls()) {
         return;  // nothing changed since the wake was last set
     }

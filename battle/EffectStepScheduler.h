@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -28,7 +28,8 @@ public:
         bool mWasHolding;
     };
 
-    void Schedule(float delaySeconds, std::function<void()> step);
+    // Taken by reference to a temporary: the battle hands on the steps it is given, without one more move.
+    void Schedule(float delaySeconds, std::function<void()>&& step);
     std::size_t GetPendingCount() const { return mSteps.size(); }
     bool IsHoldingInput() const { return mHoldingCount > 0; }
     // Calls back once no step holds input: at once when none does, otherwise right after the last one ran.
@@ -42,11 +43,10 @@ public:
 
 private:
     struct Step {
-        Step(double due, std::uint64_t scheduled, bool holding, std::function<void()> step)
-            : dueTime(due), order(scheduled), holdsInput(holding), run(std::move(step)) {}
+        Step(double due, bool holding, std::function<void()>&& step)
+            : dueTime(due), holdsInput(holding), run(std::move(step)) {}
 
         double dueTime;
-        std::uint64_t order;
         bool holdsInput;
         std::function<void()> run;
     };
@@ -64,7 +64,6 @@ private:
     std::vector<Step> mSteps;
     // The steps of the running Update, kept for its buffer.
     std::vector<Step> mDue;
-    std::uint64_t mNextOrder = 0;
     std::size_t mHoldingCount = 0;
     // Set while an InputHold is open or a holding step runs.
     bool mSchedulingHeld = false;
