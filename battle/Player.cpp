@@ -264,11 +264,13 @@ void Player::InitManaAndHP() {
     if (!ManaStat) {
         return;
     }
-    const std::int32_t hitPoints = playerInfo->statManager.GetHp();
-    mView->ShowHp(hitPoints);
-    ShowLowHealthIdle(hitPoints);
     const std::int32_t slots = std::min(ManaStat->maxValue, GetMaxManaSlot());
-    mView->ShowRoundMaxMana(slots, true);
+    if (mViewShown) {
+        const std::int32_t hitPoints = playerInfo->statManager.GetHp();
+        mView->ShowHp(hitPoints);
+        ShowLowHealthIdle(hitPoints);
+        mView->ShowRoundMaxMana(slots, true);
+    }
     if (ManaStat->GetBaseValue() == slots) {
         mView->ShowMana(ManaStat->GetEffectiveValue());
     } else {
@@ -345,6 +347,9 @@ std::int32_t Player::GetHandLayoutCount() const {
 }
 
 void Player::SetPreHandCardCount(std::int32_t nPreAddHandCardCount) {
+    if (!mViewShown) {
+        return;
+    }
     PreHandCardCount =
         std::min(GetHandCount() + nPreAddHandCardCount, BattleTables::GetSystemConf().maxCardOnHand);
 }
@@ -358,16 +363,18 @@ bool Player::CreateHandCardbyMagic(const RuntimeCardPtr& card, bool bEnable) {
 }
 
 void Player::RearrangeHand(const RuntimeCard* skipCard) {
-    mView->RearrangeHand(skipCard, GetHandLayoutCount());
+    if (mViewShown) {
+        mView->RearrangeHand(skipCard, GetHandLayoutCount());
+    }
 }
 
 bool Player::CanPlayCard(const RuntimeCard& card) const {
     return isActivePlayer && ManaStat && ManaStat->GetEffectiveValue() >= card.GetStatManager().GetCost();
 }
 
-void Player::UpdateHandCardsHighlight() {
+void Player::ShowHandCardsHighlight() {
     const RuntimeZone* hand = GetZone(CardZoneType::Hand);
-    if (!hand || !mViewShown) {
+    if (!hand) {
         return;
     }
     const bool local = playerInfo->isMyteam;
