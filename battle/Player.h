@@ -131,7 +131,7 @@ public:
     bool UseMagicCard(const RuntimeCardPtr& card, UnitBase* sTarget);
     bool RunSystemEffect(const RuntimeCardPtr& cardItem, UnitBase* sTarget, BoardUnitBase* sSummonUnit);
     bool SelectTargetSystemEffect(float delayTime, const RuntimeCardPtr& card, UnitBase* sTarget,
-                                  std::vector<UnitBase*> lPreTarget);
+                                  const std::vector<UnitBase*>& lPreTarget);
     float SystemEffectAfterUsingCard(float delayTime, std::int32_t systemEffectLoopIndex,
                                      const RuntimeCardPtr& card, UnitBase* sTarget,
                                      const std::vector<UnitBase*>& lDefender);
@@ -151,7 +151,7 @@ public:
     StatPtr ShieldHpStat;
     std::vector<engine::Ref<BoardUnitBase>> playerBoardCards;
     std::vector<engine::Ref<BoardUnitBase>> playerGraveyardCards;
-    // The hand's layout count while drawn cards fly in; kept for a shown side only, as only its view reads it.
+    // The hand's layout count while drawn cards fly in; kept for a shown side only, whose view reads it.
     std::int32_t PreHandCardCount = 0;
     std::int32_t shortageDeckCard_CallCount = 0;
     RuntimeCardPtr selectedCard;
