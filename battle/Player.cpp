@@ -21,6 +21,12 @@ public:
     StageModeType GetCurrentPlayStageMode() const override { return StageModeType::PVE; }
 };
 
+// It holds nothing, so every unbound side shares one.
+const std::shared_ptr<IBattleHost>& SharedUnboundHost() {
+    static const std::shared_ptr<IBattleHost> host = std::make_shared<UnboundHost>();
+    return host;
+}
+
 struct StartingValues {
     std::int32_t manaSlots = 1;
     std::int32_t handSize = 1;
@@ -53,13 +59,17 @@ StatPtr MakeStat(StatType type, std::int32_t base, std::int32_t max) {
 
 Player::Player()
     : playerInfo(std::make_shared<PlayerInfo>()),
-      mHost(std::make_shared<UnboundHost>()),
+      mHost(SharedUnboundHost()),
       mView(std::make_unique<IPlayerView>()) {}
 
 void Player::Bind(std::shared_ptr<IBattleHost> host, std::unique_ptr<IPlayerView> view) {
-    mHost = host ? std::move(host) : std::make_shared<UnboundHost>();
-    mViewShown = view != nullptr;
-    mView = view ? std::move(view) : std::make_unique<IPlayerView>();
+    mHost = host ? std::move(host) : SharedUnboundHost();
+    const bool shown = view != nullptr;
+    // A side that stays silent keeps the silent view it was made with.
+    if (shown || mViewShown) {
+        mView = shown ? std::move(view) : std::make_unique<IPlayerView>();
+    }
+    mViewShown = shown;
 }
 
 template <typename Handler>
@@ -89,6 +99,10 @@ void Player::SetInfo(bool bIsMyteam, std::int64_t nUserKey, std::int32_t nPlayer
         return;
     }
     info.MakeZones(BattleTables::GetSystemConf().maxCard);
+    // Room for a full board from the start, and for as many units lost.
+    const auto slots = static_cast<std::size_t>(std::max(BattleTables::GetSystemConf().slotMax, 0));
+    playerBoardCards.reserve(slots);
+    playerGraveyardCards.reserve(slots);
 
     const StartingValues start =
         ReadStartingValues(BattleTables::FindStage(mHost->GetCurrentPlayStageIndex()), *avatar,
@@ -264,11 +278,13 @@ void Player::InitManaAndHP() {
     if (!ManaStat) {
         return;
     }
-    const std::int32_t hitPoints = playerInfo->statManager.GetHp();
-    mView->ShowHp(hitPoints);
-    ShowLowHealthIdle(hitPoints);
     const std::int32_t slots = std::min(ManaStat->maxValue, GetMaxManaSlot());
-    mView->ShowRoundMaxMana(slots, true);
+    if (mViewShown) {
+        const std::int32_t hitPoints = playerInfo->statManager.GetHp();
+        mView->ShowHp(hitPoints);
+        ShowLowHealthIdle(hitPoints);
+        mView->ShowRoundMaxMana(slots, true);
+    }
     if (ManaStat->GetBaseValue() == slots) {
         mView->ShowMana(ManaStat->GetEffectiveValue());
     } else {
@@ -345,6 +361,9 @@ std::int32_t Player::GetHandLayoutCount() const {
 }
 
 void Player::SetPreHandCardCount(std::int32_t nPreAddHandCardCount) {
+    if (!mViewShown) {
+        return;
+    }
     PreHandCardCount =
         std::min(GetHandCount() + nPreAddHandCardCount, BattleTables::GetSystemConf().maxCardOnHand);
 }
@@ -358,16 +377,18 @@ bool Player::CreateHandCardbyMagic(const RuntimeCardPtr& card, bool bEnable) {
 }
 
 void Player::RearrangeHand(const RuntimeCard* skipCard) {
-    mView->RearrangeHand(skipCard, GetHandLayoutCount());
+    if (mViewShown) {
+        mView->RearrangeHand(skipCard, GetHandLayoutCount());
+    }
 }
 
 bool Player::CanPlayCard(const RuntimeCard& card) const {
     return isActivePlayer && ManaStat && ManaStat->GetEffectiveValue() >= card.GetStatManager().GetCost();
 }
 
-void Player::UpdateHandCardsHighlight() {
+void Player::ShowHandCardsHighlight() {
     const RuntimeZone* hand = GetZone(CardZoneType::Hand);
-    if (!hand || !mViewShown) {
+    if (!hand) {
         return;
     }
     const bool local = playerInfo->isMyteam;

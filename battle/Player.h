@@ -76,7 +76,13 @@ public:
     virtual void AddCardToHand(const RuntimeCardPtr& card, bool bAni);
     virtual bool CreateHandCardbyMagic(const RuntimeCardPtr& card, bool bEnable);
     virtual void RearrangeHand(const RuntimeCard* skipCard);
-    void UpdateHandCardsHighlight();
+    // Lights the hand cards the side can pay for; a silent side has no hand to light, so the check stays at
+    // the caller: the driver refreshes both sides at every change of play status.
+    void UpdateHandCardsHighlight() {
+        if (mViewShown) {
+            ShowHandCardsHighlight();
+        }
+    }
     // The side is active and can pay the card's cost.
     bool CanPlayCard(const RuntimeCard& card) const;
     RuntimeCardPtr FindHandCardByIndex(std::int64_t cardIndex) const;
@@ -125,7 +131,7 @@ public:
     bool UseMagicCard(const RuntimeCardPtr& card, UnitBase* sTarget);
     bool RunSystemEffect(const RuntimeCardPtr& cardItem, UnitBase* sTarget, BoardUnitBase* sSummonUnit);
     bool SelectTargetSystemEffect(float delayTime, const RuntimeCardPtr& card, UnitBase* sTarget,
-                                  std::vector<UnitBase*> lPreTarget);
+                                  const std::vector<UnitBase*>& lPreTarget);
     float SystemEffectAfterUsingCard(float delayTime, std::int32_t systemEffectLoopIndex,
                                      const RuntimeCardPtr& card, UnitBase* sTarget,
                                      const std::vector<UnitBase*>& lDefender);
@@ -145,7 +151,8 @@ public:
     StatPtr ShieldHpStat;
     std::vector<engine::Ref<BoardUnitBase>> playerBoardCards;
     std::vector<engine::Ref<BoardUnitBase>> playerGraveyardCards;
-    std::int32_t PreHandCardCount = 0;  // the hand's layout count while drawn cards fly in; for the view only
+    // The hand's layout count while drawn cards fly in; kept for a shown side only, whose view reads it.
+    std::int32_t PreHandCardCount = 0;
     std::int32_t shortageDeckCard_CallCount = 0;
     RuntimeCardPtr selectedCard;
 
@@ -173,6 +180,7 @@ private:
     void PlayPresentation(const RuntimeCardPtr& card, UnitBase* sTarget,
                           const EffectDirectionTable& direction, const std::vector<UnitBase*>& targets);
     void ReturnInput();
+    void ShowHandCardsHighlight();
     engine::Routine DrawRoutine(std::int32_t nPickCount, bool bTurnStart, float nStartDelay,
                                 float nCardIntervalTime, CardZoneType respawnZoneType);
     void SettingPlayerStatUI();

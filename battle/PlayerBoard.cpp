@@ -221,7 +221,9 @@ bool Player::FightCreature(bool bPreCheckDied, BoardUnitBase* attackingUnit, Boa
 }
 
 void Player::OnStartTurn() {
-    mView->StartTurnCountdown(mHost->GetTurnOverRemainTime());
+    if (mViewShown) {
+        mView->StartTurnCountdown(mHost->GetTurnOverRemainTime());
+    }
 }
 
 void Player::OnEndTurn() {

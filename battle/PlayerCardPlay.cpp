@@ -8,6 +8,7 @@
 #include "battle/BoardUnit.h"
 #include "battle/CardPlayTimings.h"
 #include "battle/ISystemEffectBattle.h"
+#include "battle/LentUnitList.h"
 #include "battle/Player.h"
 #include "battle/SystemEffect.h"
 #include "battle/TargetSelection.h"
@@ -35,16 +36,22 @@ float EditedDelay(const EffectDirectionTable* direction, float EffectDirectionTa
 // From the small-object pool: every magic card holds its targets over a few waits.
 using HeldTargets = engine::PooledVector<engine::Ref<UnitBase>>;
 
-// The targets still in the battle, in their order.
-std::vector<UnitBase*> Alive(const HeldTargets& held) {
-    std::vector<UnitBase*> list;
-    for (const auto& ref : held) {
-        if (UnitBase* unit = ref.Get()) {
-            list.push_back(unit);
+// The targets still in the battle, in their order, in a list lent for one step: every step of a card's
+// chain reads its targets afresh, and a list of its own would cost it an allocation.
+class AliveTargets {
+public:
+    explicit AliveTargets(const HeldTargets& held) {
+        for (const auto& ref : held) {
+            if (UnitBase* unit = ref.Get()) {
+                mLent.Get().push_back(unit);
+            }
         }
     }
-    return list;
-}
+    std::vector<UnitBase*>& Get() { return mLent.Get(); }
+
+private:
+    LentUnitList mLent;
+};
 
 bool EndsAtEachTarget(const EffectDirectionTable& direction) {
     return direction.s1endNode == static_cast<std::int32_t>(InGameVFXTransformPointType::TARGET);
@@ -186,10 +193,10 @@ bool Player::RunSystemEffect(const RuntimeCardPtr& cardItem, UnitBase* sTarget,
         ReturnInput();
         return true;
     }
-    std::vector<UnitBase*> targets;
-    TargetSelection(*battle).FindMagicTarget(*cardItem, sTarget,
-                                             row->lSelectCardMagicSystemEffectData.front(), nullptr, targets);
-    PlayPresentation(cardItem, sTarget, *direction, targets);
+    LentUnitList targets;
+    TargetSelection(*battle).FindMagicTarget(
+        *cardItem, sTarget, row->lSelectCardMagicSystemEffectData.front(), nullptr, targets.Get());
+    PlayPresentation(cardItem, sTarget, *direction, targets.Get());
     return true;
 }
 
@@ -223,12 +230,13 @@ void Player::PlayPresentation(const RuntimeCardPtr& card, UnitBase* sTarget,
     const float hitTiming = direction.hitTiming;
     DeferWhileAlive(untilHit, [card = card, target = engine::Ref<UnitBase>(sTarget), held = std::move(held),
                                hitTiming](Player& side) {
-        side.SelectTargetSystemEffect(hitTiming, card, target.Get(), Alive(held));
+        AliveTargets alive(held);
+        side.SelectTargetSystemEffect(hitTiming, card, target.Get(), alive.Get());
     });
 }
 
 bool Player::SelectTargetSystemEffect(float delayTime, const RuntimeCardPtr& card, UnitBase* sTarget,
-                                      std::vector<UnitBase*> lPreTarget) {
+                                      const std::vector<UnitBase*>& lPreTarget) {
     const auto row = card ? card->Row() : nullptr;
     if (!row || row->lSelectCardMagicSystemEffectData.empty()) {
         return false;
@@ -242,17 +250,22 @@ bool Player::SelectTargetSystemEffect(float delayTime, const RuntimeCardPtr& car
             side.ReturnInput();
             return;
         }
-        std::vector<UnitBase*> targets = Alive(held);
-        const std::vector<UnitBase*> defenders = targets;
+        AliveTargets alive(held);
+        std::vector<UnitBase*>& targets = alive.Get();
+        // The targets as chosen, while the resolution may change its own list.
+        LentUnitList defenders;
+        defenders.Get() = targets;
         float seconds = SystemEffect(*battle).SystemEffect_Resolve(
-            card, row->lSelectCardMagicSystemEffectData.front(), &side, targets, &defenders);
+            card, row->lSelectCardMagicSystemEffectData.front(), &side, targets, &defenders.Get());
         const auto direction = FindDirection(*row);
         seconds = EditedDelay(direction, &EffectDirectionTable::a1DelayEdit, seconds);
         HeldTargets hit(targets.begin(), targets.end());
         side.DeferWhileAlive(seconds, [card, target, hit = std::move(hit)](Player& first) {
-            const float t2 = first.SystemEffectAfterUsingCard(0, 1, card, target.Get(), Alive(hit));
+            AliveTargets firstHit(hit);
+            const float t2 = first.SystemEffectAfterUsingCard(0, 1, card, target.Get(), firstHit.Get());
             first.DeferWhileAlive(t2, [card, target, hit](Player& second) {
-                const float t3 = second.SystemEffectAfterUsingCard(0, 2, card, target.Get(), Alive(hit));
+                AliveTargets secondHit(hit);
+                const float t3 = second.SystemEffectAfterUsingCard(0, 2, card, target.Get(), secondHit.Get());
                 second.DeferWhileAlive(t3, [card](Player& last) {
                     const auto step = last.mHost->OpenCardUseTutorialStep(last, card);
                     if (!step) {
@@ -279,12 +292,13 @@ float Player::SystemEffectAfterUsingCard(float /*delayTime*/, std::int32_t syste
         return 0;
     }
     const SystemEffectData& effect = row->lUsedCardSystemEffectData[systemEffectLoopIndex - 1];
-    std::vector<UnitBase*> targets;
-    TargetSelection(*battle).FindMagicTarget(*card, sTarget, effect, &lDefender, targets);
-    if (targets.empty()) {
+    LentUnitList targets;
+    TargetSelection(*battle).FindMagicTarget(*card, sTarget, effect, &lDefender, targets.Get());
+    if (targets.Get().empty()) {
         return 0;
     }
-    const float seconds = SystemEffect(*battle).SystemEffect_Resolve(card, effect, this, targets, &lDefender);
+    const float seconds =
+        SystemEffect(*battle).SystemEffect_Resolve(card, effect, this, targets.Get(), &lDefender);
     if (systemEffectLoopIndex == 1) {
         return EditedDelay(FindDirection(*row), &EffectDirectionTable::a2DelayEdit, seconds);
     }

@@ -243,6 +243,36 @@ TEST_F(PlayerTest, ASilentSideKeepsTheRulesThatItsViewHandlersSitBeside) {
     }
 }
 
+TEST_F(PlayerTest, AShownSideHearsItsTurnClockHitPointsAndTheHandLayoutWhileCardsFlyIn) {
+    // What a silent side leaves out; a side with a view must still be told all of it.
+    auto log = std::make_shared<battle_test::ViewLog>();
+    Player& side = MakeSide(true, 1, Deck({kCost1, kCost2, kCost1, kCost2, kCost1}), log);
+    StepSeconds(1);
+    // The starting hand of 3 is laid out for 3 from the start.
+    EXPECT_EQ(log->handLayouts, (std::vector<std::int32_t>{3, 3, 3, 3}));
+
+    log->handLayouts.clear();
+    side.CallStartingCardOnHandZone(1, true, Player::kTurnDraw.startDelay, Player::kTurnDraw.interval,
+                                    CardZoneType::GetCard_Ani_Postion);
+    StepSeconds(0.5);
+    Duelframe::RuntimeZone& hand = *side.GetZone(CardZoneType::Hand);
+    hand.RemoveCard(hand.GetCards().front(), true);
+    // Laid out for the card on its way, then for the hand as it is once a card has left it.
+    EXPECT_EQ(log->handLayouts, (std::vector<std::int32_t>{4, 4, 3}));
+
+    host->turnSeconds = 25;
+    side.OnStartTurn();
+    EXPECT_EQ(log->turnCountdowns, (std::vector<std::int32_t>{25}));
+
+    side.statManager->AddPlayerShiledHP(4);
+    log->shownHp.clear();
+    log->roundMaxMana = -1;
+    side.maxManaSlot = 2;
+    side.InitManaAndHP();
+    EXPECT_EQ(log->shownHp, (std::vector<std::int32_t>{side.statManager->GetHp()}));
+    EXPECT_EQ(log->roundMaxMana, 2);
+}
+
 TEST_F(PlayerTest, EachZoneTypeFindsItsOwnZoneAndNoOtherNumberFindsOne) {
     Player& side = MakeSide(true, 1, Deck({kCost1}));
     for (const CardZoneType type : kAllCardZoneTypes) {

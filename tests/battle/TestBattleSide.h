@@ -21,9 +21,11 @@ public:
     std::int32_t GetCurrentPlayStageIndex() const override { return stageIndex; }
     StageModeType GetCurrentPlayStageMode() const override { return mode; }
     bool IsPlayStatus() const override { return playStatus; }
+    std::int32_t GetTurnOverRemainTime() const override { return turnSeconds; }
 
     std::int64_t firstUserKey = 1;
     bool playStatus = true;
+    std::int32_t turnSeconds = 0;
     std::int32_t stageIndex = 7;
     StageModeType mode = StageModeType::PVE;
     int deadReports = 0;
@@ -36,6 +38,10 @@ struct ViewLog {
     std::vector<float> burnDelays;
     std::int32_t roundMaxMana = -1;
     int handViews = 0;
+    // The hand's layout count of every card shown entering it and of every rearrangement, in order.
+    std::vector<std::int32_t> handLayouts;
+    std::vector<std::int32_t> turnCountdowns;
+    std::vector<std::int32_t> shownHp;
     bool arrowLoads = true;
     // By card instance id: the last highlight shown, lit for the active side and playable.
     std::map<std::int32_t, std::pair<bool, bool>> handHighlights;
@@ -50,7 +56,15 @@ public:
         mLog->toasts.push_back(textId);
     }
     void ShowBurnEffect(float delay) override { mLog->burnDelays.push_back(delay); }
-    void AddCardToHand(const RuntimeCardPtr&, bool, std::int32_t) override { ++mLog->handViews; }
+    void AddCardToHand(const RuntimeCardPtr&, bool, std::int32_t layoutCount) override {
+        ++mLog->handViews;
+        mLog->handLayouts.push_back(layoutCount);
+    }
+    void RearrangeHand(const RuntimeCard*, std::int32_t layoutCount) override {
+        mLog->handLayouts.push_back(layoutCount);
+    }
+    void StartTurnCountdown(std::int32_t seconds) override { mLog->turnCountdowns.push_back(seconds); }
+    void ShowHp(std::int32_t hpWithShield) override { mLog->shownHp.push_back(hpWithShield); }
     void SetHandCardHighlight(const RuntimeCardPtr& card, bool active, bool playable) override {
         mLog->handHighlights[card->instanceId] = {active, playable};
     }
