@@ -40,6 +40,18 @@ std::shared_ptr<StatManager> StatManager::Create() {
     return std::allocate_shared<StatManager>(engine::PoolAllocator<StatManager>{});
 }
 
+StatManager::~StatManager() {
+    StopCountingBuffs();
+}
+
+void StatManager::StopCountingBuffs() {
+    for (const StatPtr& stat : mStats) {
+        stat->StopCountingBuffedIn(&mStatsWithBuffs);
+    }
+    mStatsWithBuffs = 0;
+    mBuffsUncounted = false;
+}
+
 void StatManager::Init(bool myteam, const std::shared_ptr<Duelframe::PlayerInfo>& playerInfo) {
     isMyteam = myteam;
     mSideCard = RuntimeCard::Create();
@@ -61,6 +73,9 @@ void StatManager::AddStat(StatPtr stat) {
     if (stat->CountsAsCardCost()) {
         Duelframe::CardCostRevision::Advance();
     }
+    if (!stat->CountBuffedIn(&mStatsWithBuffs)) {
+        mBuffsUncounted = true;
+    }
     mStatByType[static_cast<std::size_t>(stat->statId)] = stat.get();
     mStats.push_back(std::move(stat));
 }
@@ -78,6 +93,7 @@ void StatManager::ResetStat() {
     if (const Stat* cost = FindStat(StatType::MANA_COST); cost && cost->CountsAsCardCost()) {
         Duelframe::CardCostRevision::Advance();
     }
+    StopCountingBuffs();
     mStats.clear();
     mStatByType.fill(nullptr);
 }
@@ -229,9 +245,9 @@ void StatManager::AddBuff(StatType eStatType, const Modifier& modifier, const Ru
     }
 }
 
-bool StatManager::SpendBuffTurn(BuffDecreaseTimingType eDecreaseTimingType) {
-    // A stat without modifiers has nothing to spend and raises nothing: most cards carry no buff. Stats
-    // before the first with a modifier are passed over, as no handler can have run before it.
+bool StatManager::SpendBuffs(BuffDecreaseTimingType eDecreaseTimingType) {
+    // A stat without modifiers has nothing to spend and raises nothing. Stats before the first with a
+    // modifier are passed over, as no handler can have run before it.
     const auto first = std::find_if(mStats.begin(), mStats.end(),
                                     [](const StatPtr& stat) { return !stat->GetModifiers().empty(); });
     if (first == mStats.end()) {

@@ -35,7 +35,7 @@ public:
     static std::shared_ptr<StatManager> Create();
     StatManager(const StatManager&) = delete;
     StatManager& operator=(const StatManager&) = delete;
-    virtual ~StatManager() = default;
+    virtual ~StatManager();
 
     // For a side: makes the card that stands for the side in effects, owned by this manager.
     void Init(bool isMyteam, const std::shared_ptr<Duelframe::PlayerInfo>& playerInfo);
@@ -76,7 +76,10 @@ public:
     // stat refuses the modifier.
     void AddBuff(StatType eStatType, const Duelframe::Modifier& modifier, const RuntimeCard* sAttackerRunCard,
                  bool bChangeCondtion_Duration);
-    bool SpendBuffTurn(BuffDecreaseTimingType eDecreaseTimingType);
+    bool SpendBuffTurn(BuffDecreaseTimingType eDecreaseTimingType) {
+        // Without a buff nothing is spent and nothing raised.
+        return (mStatsWithBuffs > 0 || mBuffsUncounted) && SpendBuffs(eDecreaseTimingType);
+    }
     // Kind 3: any buff; 2: debuffs; otherwise good buffs. Returns how many were removed, without events.
     std::int32_t DispelBuff(std::int32_t nParam1, std::int32_t nParam2);
     std::int32_t GetBuffCount(bool bAll, bool isGood) const;
@@ -105,8 +108,14 @@ private:
         return id < mStatByType.size() ? mStatByType[id] : nullptr;
     }
     void ShowText(UIFXAnimationType type, const std::string& text) const;
+    void StopCountingBuffs();
+    bool SpendBuffs(BuffDecreaseTimingType eDecreaseTimingType);
 
     StatList mStats;
+    // How many of mStats carry a buff: a turn's buff spending passes a manager without any, as most cards
+    // carry none. A stat already counted by another holder leaves this manager's buffs uncounted.
+    std::int32_t mStatsWithBuffs = 0;
+    bool mBuffsUncounted = false;
     // Each type's stat of mStats, null for none: a read is one index, as stats are read many times a turn.
     std::array<Duelframe::Stat*, kStatTypeCount> mStatByType{};
     std::weak_ptr<RuntimeCard> mRuntimeCard;
