@@ -44,7 +44,7 @@ private:
 //
 // Stats are shared: whoever works on a stat keeps it alive while its events run, because a handler may
 // reset the owner's stats (a lethal hit kills a unit, whose card is reset on entering the grave).
-class Stat {
+class Stat final {
 public:
     using ValueChangedEvent = MulticastEvent<std::int32_t, std::int32_t>;
     // From the small-object pool: buffs come and go every turn.

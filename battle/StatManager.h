@@ -25,7 +25,7 @@ class PlayerInfo;
 // kills the unit and its card is reset in the grave). Each operation holds the stat it works on until it
 // returns, and one that raises events while walking the stats walks a copy of the list, so the old stats
 // stay valid to the end.
-class StatManager {
+class StatManager final {
 public:
     // From the small-object pool: every card's manager holds one list.
     using StatList = engine::PooledVector<Duelframe::StatPtr>;
@@ -107,7 +107,9 @@ private:
         const auto id = static_cast<std::size_t>(static_cast<std::uint32_t>(type));
         return id < mStatByType.size() ? mStatByType[id] : nullptr;
     }
-    void ShowText(UIFXAnimationType type, const std::string& text) const;
+    // Shows a floating text over the card, made by makeText() only when a feedback is installed.
+    template <class MakeText>
+    void ShowText(UIFXAnimationType type, MakeText&& makeText) const;
     void StopCountingBuffs();
     bool SpendBuffs(BuffDecreaseTimingType eDecreaseTimingType);
 
@@ -118,6 +120,8 @@ private:
     bool mBuffsUncounted = false;
     // Each type's stat of mStats, null for none: a read is one index, as stats are read many times a turn.
     std::array<Duelframe::Stat*, kStatTypeCount> mStatByType{};
+    // Where each present type's stat stands in mStats, for handing it out shared.
+    std::array<std::uint8_t, kStatTypeCount> mPlaceByType{};
     std::weak_ptr<RuntimeCard> mRuntimeCard;
     std::shared_ptr<RuntimeCard> mSideCard;  // a side's stand-in card; cards own their managers instead
 };
