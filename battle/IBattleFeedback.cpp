@@ -11,6 +11,10 @@ IBattleFeedback& IBattleFeedback::Current() {
     return *gCurrentFeedback;
 }
 
+bool IBattleFeedback::IsSilent() {
+    return gCurrentFeedback == &gSilentFeedback;
+}
+
 IBattleFeedback* IBattleFeedback::Install(IBattleFeedback* feedback) {
     IBattleFeedback* previous = gCurrentFeedback == &gSilentFeedback ? nullptr : gCurrentFeedback;
     gCurrentFeedback = feedback ? feedback : &gSilentFeedback;

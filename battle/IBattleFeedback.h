@@ -21,6 +21,8 @@ public:
                                               std::int64_t /*value2*/, std::int64_t /*amount*/) {}
 
     static IBattleFeedback& Current();
+    // True while the silent default is current: whoever reports may leave out making the report.
+    static bool IsSilent();
     // Returns the previous one; null restores the silent default. The caller keeps the object alive.
     static IBattleFeedback* Install(IBattleFeedback* feedback);
 };

@@ -52,6 +52,8 @@ bool Stat::AddModifier(const Modifier& modifier, bool bChangeCondtion_Duration) 
                 return false;
             }
             mModifiers.erase(mModifiers.begin() + (current - mModifiers.data()));
+        } else {
+            NoteBuffCame();
         }
     }
     mModifiers.push_back(modifier);
@@ -92,10 +94,13 @@ bool Stat::SpendBuffTurn(BuffDecreaseTimingType eDecreaseTimingType) {
     }
     const std::int32_t old = GetEffectiveValue();
     bool matched = false;
+    bool hadBuff = false;
+    bool keptBuff = false;
     // One pass: spend, and keep what has not expired, in list order.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < mModifiers.size(); ++i) {
         Modifier& modifier = mModifiers[i];
+        hadBuff = hadBuff || !modifier.IsPermanent();
         bool expired = false;
         if (!modifier.IsPermanent() && modifier.eBuffDecreaseTimingType == eDecreaseTimingType) {
             matched = true;
@@ -105,6 +110,7 @@ bool Stat::SpendBuffTurn(BuffDecreaseTimingType eDecreaseTimingType) {
                        modifier.eSystemEffectTimingType == UnitRepeatPassiveSystemEffectTimingType::Attack);
         }
         if (!expired) {
+            keptBuff = keptBuff || !modifier.IsPermanent();
             if (kept != i) {
                 mModifiers[kept] = modifier;
             }
@@ -113,6 +119,9 @@ bool Stat::SpendBuffTurn(BuffDecreaseTimingType eDecreaseTimingType) {
     }
     const bool removedAny = kept < mModifiers.size();
     mModifiers.resize(kept);
+    if (hadBuff && !keptBuff) {
+        NoteBuffGone();
+    }
     RefreshModifierSum();
     if (removedAny) {
         NoteValueMayHaveChanged();
@@ -122,6 +131,7 @@ bool Stat::SpendBuffTurn(BuffDecreaseTimingType eDecreaseTimingType) {
 }
 
 std::int32_t Stat::RemoveBuffs(const std::function<bool(const Modifier&)>& selector, std::int32_t limit) {
+    const bool hadBuff = GetBuff() != nullptr;
     std::int32_t removed = 0;
     for (auto it = mModifiers.begin(); it != mModifiers.end() && removed < limit;) {
         if (!it->IsPermanent() && selector(*it)) {
@@ -131,6 +141,9 @@ std::int32_t Stat::RemoveBuffs(const std::function<bool(const Modifier&)>& selec
         } else {
             ++it;
         }
+    }
+    if (hadBuff && !GetBuff()) {
+        NoteBuffGone();
     }
     RefreshModifierSum();
     return removed;

@@ -44,7 +44,7 @@ private:
 //
 // Stats are shared: whoever works on a stat keeps it alive while its events run, because a handler may
 // reset the owner's stats (a lethal hit kills a unit, whose card is reset on entering the grave).
-class Stat {
+class Stat final {
 public:
     using ValueChangedEvent = MulticastEvent<std::int32_t, std::int32_t>;
     // From the small-object pool: buffs come and go every turn.
@@ -85,6 +85,9 @@ public:
     void RemoveModifierAll() {
         if (!mModifiers.empty()) {
             NoteValueMayHaveChanged();
+            if (GetBuff()) {
+                NoteBuffGone();
+            }
         }
         mModifiers.clear();
         mModifierSum = 0;
@@ -94,6 +97,29 @@ public:
     std::int32_t RemoveBuffs(const std::function<bool(const Modifier&)>& selector, std::int32_t limit);
 
     const ModifierList& GetModifiers() const { return mModifiers; }
+
+    // Keeps *count, a holder's number of its stats that carry a buff, while this stat is in its list: the
+    // count is raised now if this stat has one, and follows buffs coming and going until the holder stops
+    // it. False, changing nothing, while another holder's count is kept.
+    bool CountBuffedIn(std::int32_t* count) {
+        if (mBuffedCount) {
+            return mBuffedCount == count;
+        }
+        mBuffedCount = count;
+        if (!mModifiers.empty() && GetBuff()) {
+            ++*count;
+        }
+        return true;
+    }
+    // Nothing unless that count is the one kept.
+    void StopCountingBuffedIn(const std::int32_t* count) {
+        if (mBuffedCount && mBuffedCount == count) {
+            if (!mModifiers.empty() && GetBuff()) {
+                --*mBuffedCount;
+            }
+            mBuffedCount = nullptr;
+        }
+    }
 
     // True for a cost stat whose changes advance the CardCostRevision: any cost stat but a side's mana.
     bool CountsAsCardCost() const { return mCountsAsCardCost; }
@@ -111,6 +137,16 @@ public:
 private:
     // Kept with the list: the value is read far more often than the modifiers change.
     void RefreshModifierSum();
+    void NoteBuffCame() {
+        if (mBuffedCount) {
+            ++*mBuffedCount;
+        }
+    }
+    void NoteBuffGone() {
+        if (mBuffedCount) {
+            --*mBuffedCount;
+        }
+    }
     void NoteValueMayHaveChanged() const {
         if (mCountsAsCardCost) {
             CardCostRevision::Advance();
@@ -120,6 +156,7 @@ private:
     std::int32_t mBaseValue = 0;
     bool mCountsAsCardCost = false;
     ModifierList mModifiers;
+    std::int32_t* mBuffedCount = nullptr;  // see CountBuffedIn
     // The modifiers' values summed wide, so that extreme modifiers clamp instead of wrapping.
     std::int64_t mModifierSum = 0;
 };

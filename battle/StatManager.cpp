@@ -40,6 +40,18 @@ std::shared_ptr<StatManager> StatManager::Create() {
     return std::allocate_shared<StatManager>(engine::PoolAllocator<StatManager>{});
 }
 
+StatManager::~StatManager() {
+    StopCountingBuffs();
+}
+
+void StatManager::StopCountingBuffs() {
+    for (const StatPtr& stat : mStats) {
+        stat->StopCountingBuffedIn(&mStatsWithBuffs);
+    }
+    mStatsWithBuffs = 0;
+    mBuffsUncounted = false;
+}
+
 void StatManager::Init(bool myteam, const std::shared_ptr<Duelframe::PlayerInfo>& playerInfo) {
     isMyteam = myteam;
     mSideCard = RuntimeCard::Create();
@@ -61,23 +73,28 @@ void StatManager::AddStat(StatPtr stat) {
     if (stat->CountsAsCardCost()) {
         Duelframe::CardCostRevision::Advance();
     }
-    mStatByType[static_cast<std::size_t>(stat->statId)] = stat.get();
+    if (!stat->CountBuffedIn(&mStatsWithBuffs)) {
+        mBuffsUncounted = true;
+    }
+    const auto id = static_cast<std::size_t>(stat->statId);
+    mStatByType[id] = stat.get();
+    // At most one stat a type: a place always fits.
+    mPlaceByType[id] = static_cast<std::uint8_t>(mStats.size());
     mStats.push_back(std::move(stat));
 }
 
 StatPtr StatManager::GetStat(StatType type) const {
-    const Stat* stat = FindStat(type);
-    if (!stat) {
+    if (!FindStat(type)) {
         return nullptr;
     }
-    return *std::find_if(mStats.begin(), mStats.end(),
-                         [stat](const StatPtr& held) { return held.get() == stat; });
+    return mStats[mPlaceByType[static_cast<std::size_t>(type)]];
 }
 
 void StatManager::ResetStat() {
     if (const Stat* cost = FindStat(StatType::MANA_COST); cost && cost->CountsAsCardCost()) {
         Duelframe::CardCostRevision::Advance();
     }
+    StopCountingBuffs();
     mStats.clear();
     mStatByType.fill(nullptr);
 }
@@ -114,9 +131,14 @@ void StatManager::SetStatValue(const StatPtr& changeStat, std::int32_t nValue, s
     changeStat->SetBaseValue(std::max(std::min(nValue, changeStat->maxValue), nMinValue));
 }
 
-void StatManager::ShowText(UIFXAnimationType type, const std::string& text) const {
+template <class MakeText>
+void StatManager::ShowText(UIFXAnimationType type, MakeText&& makeText) const {
+    // The text is made only for someone to show it: a headless battle shows none.
+    if (IBattleFeedback::IsSilent()) {
+        return;
+    }
     if (const auto card = mRuntimeCard.lock()) {
-        IBattleFeedback::Current().ShowStageTextEffect(type, text, *card);
+        IBattleFeedback::Current().ShowStageTextEffect(type, makeText(), *card);
     }
 }
 
@@ -129,9 +151,9 @@ std::int32_t StatManager::AddHP(const RuntimeCard* attackerCard, std::int32_t nA
             feedback.UpdateQuestCompleteCountData(QuestSubType::heal, 0, 0, applied);
         }
         if (eSystemEffectType == SystemEffectType::U_Growth) {
-            ShowText(UIFXAnimationType::Growth, EffectText(eSystemEffectType, nAddHP));
+            ShowText(UIFXAnimationType::Growth, [&] { return EffectText(eSystemEffectType, nAddHP); });
         } else {
-            ShowText(UIFXAnimationType::Heal, std::to_string(nAddHP));
+            ShowText(UIFXAnimationType::Heal, [&] { return std::to_string(nAddHP); });
         }
         return applied;
     }
@@ -148,13 +170,13 @@ std::int32_t StatManager::AddHP(const RuntimeCard* attackerCard, std::int32_t nA
         case SystemEffectType::U_Counter:
             ShowText(isMyteam ? UIFXAnimationType::MyTeam_CounterDamage
                               : UIFXAnimationType::OtherTeam_CounterDamage,
-                     EffectText(eSystemEffectType, nAddHP));
+                     [&] { return EffectText(eSystemEffectType, nAddHP); });
             break;
         case SystemEffectType::U_Poison:
-            ShowText(UIFXAnimationType::Poison, EffectText(eSystemEffectType, nAddHP));
+            ShowText(UIFXAnimationType::Poison, [&] { return EffectText(eSystemEffectType, nAddHP); });
             break;
         default:
-            ShowText(UIFXAnimationType::Damage, std::to_string(nAddHP));
+            ShowText(UIFXAnimationType::Damage, [&] { return std::to_string(nAddHP); });
             break;
     }
     return lost;
@@ -202,7 +224,9 @@ void StatManager::AddBuff(StatType eStatType, const Modifier& modifier, const Ru
             IBattleFeedback::Current().UpdateQuestCompleteCountData(
                 QuestSubType::buffApply, static_cast<std::int64_t>(modifier.eSystemEffectType), 0, 1);
         }
-        const std::string text = BattleTables::GetText(static_cast<std::int32_t>(modifier.eSystemEffectType));
+        const auto text = [&] {
+            return BattleTables::GetText(static_cast<std::int32_t>(modifier.eSystemEffectType));
+        };
         switch (modifier.eSystemEffectType) {
             case SystemEffectType::U_Poison:
             case SystemEffectType::U_Stun:
@@ -229,9 +253,9 @@ void StatManager::AddBuff(StatType eStatType, const Modifier& modifier, const Ru
     }
 }
 
-bool StatManager::SpendBuffTurn(BuffDecreaseTimingType eDecreaseTimingType) {
-    // A stat without modifiers has nothing to spend and raises nothing: most cards carry no buff. Stats
-    // before the first with a modifier are passed over, as no handler can have run before it.
+bool StatManager::SpendBuffs(BuffDecreaseTimingType eDecreaseTimingType) {
+    // A stat without modifiers has nothing to spend and raises nothing. Stats before the first with a
+    // modifier are passed over, as no handler can have run before it.
     const auto first = std::find_if(mStats.begin(), mStats.end(),
                                     [](const StatPtr& stat) { return !stat->GetModifiers().empty(); });
     if (first == mStats.end()) {

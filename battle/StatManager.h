@@ -25,7 +25,7 @@ class PlayerInfo;
 // kills the unit and its card is reset in the grave). Each operation holds the stat it works on until it
 // returns, and one that raises events while walking the stats walks a copy of the list, so the old stats
 // stay valid to the end.
-class StatManager {
+class StatManager final {
 public:
     // From the small-object pool: every card's manager holds one list.
     using StatList = engine::PooledVector<Duelframe::StatPtr>;
@@ -35,7 +35,7 @@ public:
     static std::shared_ptr<StatManager> Create();
     StatManager(const StatManager&) = delete;
     StatManager& operator=(const StatManager&) = delete;
-    virtual ~StatManager() = default;
+    virtual ~StatManager();
 
     // For a side: makes the card that stands for the side in effects, owned by this manager.
     void Init(bool isMyteam, const std::shared_ptr<Duelframe::PlayerInfo>& playerInfo);
@@ -76,7 +76,10 @@ public:
     // stat refuses the modifier.
     void AddBuff(StatType eStatType, const Duelframe::Modifier& modifier, const RuntimeCard* sAttackerRunCard,
                  bool bChangeCondtion_Duration);
-    bool SpendBuffTurn(BuffDecreaseTimingType eDecreaseTimingType);
+    bool SpendBuffTurn(BuffDecreaseTimingType eDecreaseTimingType) {
+        // Without a buff nothing is spent and nothing raised.
+        return (mStatsWithBuffs > 0 || mBuffsUncounted) && SpendBuffs(eDecreaseTimingType);
+    }
     // Kind 3: any buff; 2: debuffs; otherwise good buffs. Returns how many were removed, without events.
     std::int32_t DispelBuff(std::int32_t nParam1, std::int32_t nParam2);
     std::int32_t GetBuffCount(bool bAll, bool isGood) const;
@@ -104,11 +107,21 @@ private:
         const auto id = static_cast<std::size_t>(static_cast<std::uint32_t>(type));
         return id < mStatByType.size() ? mStatByType[id] : nullptr;
     }
-    void ShowText(UIFXAnimationType type, const std::string& text) const;
+    // Shows a floating text over the card, made by makeText() only when a feedback is installed.
+    template <class MakeText>
+    void ShowText(UIFXAnimationType type, MakeText&& makeText) const;
+    void StopCountingBuffs();
+    bool SpendBuffs(BuffDecreaseTimingType eDecreaseTimingType);
 
     StatList mStats;
+    // How many of mStats carry a buff: a turn's buff spending passes a manager without any, as most cards
+    // carry none. A stat already counted by another holder leaves this manager's buffs uncounted.
+    std::int32_t mStatsWithBuffs = 0;
+    bool mBuffsUncounted = false;
     // Each type's stat of mStats, null for none: a read is one index, as stats are read many times a turn.
     std::array<Duelframe::Stat*, kStatTypeCount> mStatByType{};
+    // Where each present type's stat stands in mStats, for handing it out shared.
+    std::array<std::uint8_t, kStatTypeCount> mPlaceByType{};
     std::weak_ptr<RuntimeCard> mRuntimeCard;
     std::shared_ptr<RuntimeCard> mSideCard;  // a side's stand-in card; cards own their managers instead
 };

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "battle/PlayerInfo.h"
 #include "battle/RuntimeCard.h"
 #include "battle/StatManager.h"
@@ -164,6 +168,138 @@ TEST_F(StatManagerTest, BuffSearchIgnoresPermanentModifiersAndUnknownTypes) {
     EXPECT_EQ(stats.FindBuff(12345), nullptr);
     EXPECT_EQ(stats.GetAllBuff().size(), 1u);
     EXPECT_EQ(stats.GetBuffCount(false, true), 1);
+}
+
+// A manager passes its stats over at a turn's end unless one carries a buff: however the buff came and
+// whatever went before, spending must still find it, and a stat's buff must never reach a manager that
+// no longer holds it.
+TEST(StatManagerBuffSpendingTest, FindsEveryBuffHoweverItCame) {
+    using Setup = std::function<void(StatManager&, std::vector<std::shared_ptr<void>>&)>;
+    const auto stat = [](StatType type) { return Stat::Create(static_cast<std::int32_t>(type), 5, 0, 999); };
+    const auto buff = [] { return MakeModifier(1, 1); };
+    const auto withAtk = [&](StatManager& m) {
+        m.AddStat(stat(StatType::ATK));
+        return m.GetStat(StatType::ATK);
+    };
+    struct Case {
+        const char* name;
+        Setup setup;
+        bool spent;
+    };
+    const Case cases[] = {
+        {"no stat carries a modifier", [&](auto& m, auto&) { withAtk(m); }, false},
+        {"only a permanent modifier",
+         [&](auto& m, auto&) { withAtk(m)->AddModifier(MakeModifier(1, kPermanent), true); }, false},
+        {"a buff laid on a stat held", [&](auto& m, auto&) { withAtk(m)->AddModifier(buff(), true); }, true},
+        {"a buff laid through the manager",
+         [&](auto& m, auto&) { m.AddBuff(StatType::Stun, buff(), nullptr, true); }, true},
+        {"a stat added with its buff",
+         [&](auto& m, auto&) {
+             const auto buffed = stat(StatType::HP);
+             buffed->AddModifier(buff(), true);
+             m.AddStat(buffed);
+         },
+         true},
+        {"a buff replaced by a longer one",
+         [&](auto& m, auto&) {
+             const auto atk = withAtk(m);
+             atk->AddModifier(buff(), true);
+             atk->AddModifier(MakeModifier(2, 3), true);
+         },
+         true},
+        {"a buff laid after the last one expired",
+         [&](auto& m, auto&) {
+             const auto atk = withAtk(m);
+             atk->AddModifier(buff(), true);
+             m.SpendBuffTurn(BuffDecreaseTimingType::End_Turn);
+             m.SpendBuffTurn(BuffDecreaseTimingType::End_Turn);
+             atk->AddModifier(buff(), true);
+         },
+         true},
+        {"a buff laid after the last one expired with its attack",
+         [&](auto& m, auto&) {
+             const auto atk = withAtk(m);
+             auto once = MakeModifier(1, 2);
+             once.eSystemEffectTimingType = UnitRepeatPassiveSystemEffectTimingType::Attack;
+             once.eBuffDecreaseTimingType = BuffDecreaseTimingType::After_Attack;
+             atk->AddModifier(once, true);
+             m.SpendBuffTurn(BuffDecreaseTimingType::After_Attack);
+             atk->AddModifier(buff(), true);
+         },
+         true},
+        {"a buff laid after a dispel and a clearing",
+         [&](auto& m, auto&) {
+             const auto atk = withAtk(m);
+             atk->AddModifier(buff(), true);
+             m.DispelBuff(3, 1);
+             m.RemoveStatModifierAll(StatType::ATK);
+             atk->AddModifier(buff(), true);
+         },
+         true},
+        {"a buff laid after a transfer cleared the stat",
+         [&](auto& m, auto&) {
+             const auto atk = withAtk(m);
+             m.AddStat(stat(StatType::HP));
+             atk->AddModifier(buff(), true);
+             m.TransferStat(StatType::ATK, StatType::HP, 1);
+             atk->AddModifier(buff(), true);
+         },
+         true},
+        {"a buff laid after the buffed stats were reset",
+         [&](auto& m, auto&) {
+             withAtk(m)->AddModifier(buff(), true);
+             m.ResetStat();
+             withAtk(m)->AddModifier(buff(), true);
+         },
+         true},
+        {"a buff on a stat the reset let go",
+         [&](auto& m, auto&) {
+             const auto old = withAtk(m);
+             m.ResetStat();
+             withAtk(m);
+             old->AddModifier(buff(), true);
+         },
+         false},
+        {"a buff on a stat shared with a manager that came first",
+         [&](auto& m, auto& keep) {
+             const auto other = StatManager::Create();
+             const auto atk = withAtk(*other);
+             m.AddStat(atk);
+             atk->AddModifier(buff(), true);
+             keep.push_back(other);
+         },
+         true},
+        {"a buff on a stat shared with a manager since reset",
+         [&](auto& m, auto&) {
+             const auto other = StatManager::Create();
+             const auto atk = withAtk(m);
+             other->AddStat(atk);
+             m.ResetStat();
+             m.AddStat(atk);
+             other->ResetStat();
+             atk->AddModifier(buff(), true);
+         },
+         true},
+        {"a buff on a stat whose first manager is gone",
+         [&](auto& m, auto& keep) {
+             auto other = StatManager::Create();
+             const auto atk = withAtk(*other);
+             m.AddStat(atk);
+             other.reset();
+             atk->AddModifier(buff(), true);
+             keep.push_back(atk);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        const auto manager = StatManager::Create();
+        std::vector<std::shared_ptr<void>> keep;
+        c.setup(*manager, keep);
+        EXPECT_EQ(manager->SpendBuffTurn(BuffDecreaseTimingType::End_Turn), c.spent) << c.name;
+    }
+    const auto original = StatManager::Create();
+    withAtk(*original)->AddModifier(buff(), true);
+    EXPECT_TRUE(original->Clone()->SpendBuffTurn(BuffDecreaseTimingType::End_Turn)) << "a clone";
 }
 
 TEST_F(StatManagerTest, TransferStatMovesBaseValueAndIsGuardedWithoutTheDownStat) {
