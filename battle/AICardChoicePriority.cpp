@@ -53,6 +53,7 @@ AICardChoicePriority::Score AICardChoicePriority::ScoreOf(const RuntimeCard& sCa
                                                           const CardWappingTable& row,
                                                           const Duelframe::PlayerInfo* owner,
                                                           const TargetSelection::Sides& sides) const {
+    mEffectRows.Follow(BattleTables::Current());
     Score score;
     if (row.table.type == CardType::unit) {
         if (BoardCardCount(owner) >= BattleTables::GetSystemConf().slotMax) {
@@ -63,38 +64,66 @@ AICardChoicePriority::Score AICardChoicePriority::ScoreOf(const RuntimeCard& sCa
     if (!row.lSelectCardMagicSystemEffectData.empty()) {
         // The aim and the worth read the same record's row.
         const SystemEffectData& select = row.lSelectCardMagicSystemEffectData.front();
-        const SystemEffectTable* selectRow = BattleTables::FindSystemEffect(select.eSystemEffectType);
-        score.target = mTargetChoice.FindTarget(sides, row, selectRow);
-        score.point += RecordPoint(sides, sCard, score.target, select, selectRow, nullptr);
+        const AITargetChoice::Choice choice =
+            mTargetChoice.Choose(sides, row, mEffectRows.Of(select.eSystemEffectType));
+        score.target = choice.target;
+        score.point += SelectPoint(sides, sCard, choice, select);
     }
     for (const SystemEffectData& used : row.lUsedCardSystemEffectData) {
         // The list is its own first-effect list and is emptied before it is read: an effect aimed at the
         // select effect's targets is scored on none.
-        score.point += RecordPoint(sides, sCard, score.target, used, nullptr, &mTargets);
+        score.point += RecordPoint(sides, sCard, score.target, used, &mTargets);
     }
     return score;
 }
 
 float AICardChoicePriority::RecordPoint(const TargetSelection::Sides& sides, const RuntimeCard& sCard,
                                         UnitBase* chosen, const SystemEffectData& record,
-                                        const SystemEffectTable* effectRow,
                                         const TargetSelection::UnitList* defender) const {
     static const TargetSelection::UnitList kNoTargets;
-    // A row not found is not found again, so null may stand for both.
     const auto pointOn = [&](const TargetSelection::UnitList& targets) {
-        return effectRow
-                   ? AIEffectPriority::GetAITargetListSystemEffectPriorityPoint(sides.own, effectRow, record,
-                                                                                targets)
-                   : AIEffectPriority::GetAITargetListSystemEffectPriorityPoint(sides.own, record, targets);
+        return AIEffectPriority::GetAITargetListSystemEffectPriorityPoint(
+            sides.own, mEffectRows.Of(record.eSystemEffectType), record, targets);
     };
     if (!AIEffectPriority::ScoresTargets(record)) {
         return pointOn(kNoTargets);
+    }
+    // Aimed at the card's own unit, which a card in the hand does not have.
+    if (record.eSkillTargetType == TargetType::Attacker && !sCard.ownerUnit) {
+        return 0.0f;
     }
     mSelection.FindMagicTarget(sides, sCard, chosen, record, defender, mTargets);
     return mTargets.empty() ? 0.0f : pointOn(mTargets);
 }
 
-AICardChoicePriority::HandScores::HandScores(const AICardChoicePriority& priority) : mPriority(priority) {}
+float AICardChoicePriority::SelectPoint(const TargetSelection::Sides& sides, const RuntimeCard& sCard,
+                                        const AITargetChoice::Choice& choice,
+                                        const SystemEffectData& select) const {
+    if (select.eSkillTargetType != TargetType::Target || !AIEffectPriority::ScoresTargets(select)) {
+        return RecordPoint(sides, sCard, choice.target, select, nullptr);
+    }
+    // Aimed at the chosen target alone, whose worth the choice has already worked out.
+    return choice.target ? AIEffectPriority::GetAITargetSystemEffectPriorityPointOn(
+                               sides.own, mEffectRows.Of(select.eSystemEffectType), select, *choice.target,
+                               choice.worth)
+                         : 0.0f;
+}
+
+const SystemEffectTable* AICardChoicePriority::EffectRows::Of(SystemEffectType type) {
+    const std::size_t place = static_cast<std::uint32_t>(type) % kPlaces;
+    const std::uint64_t bit = std::uint64_t{1} << place;
+    if ((mKnown & bit) && mTypes[place] == type) {
+        return mRows[place];
+    }
+    const SystemEffectTable* row = BattleTables::FindSystemEffect(type);
+    // A missing row is not kept: tables being filled may add it later.
+    if (row) {
+        mTypes[place] = type;
+        mRows[place] = row;
+        mKnown |= bit;
+    }
+    return row;
+}
 
 std::optional<AICardChoicePriority::Score> AICardChoicePriority::HandScores::Of(
     const RuntimeCard& sCard, const CardWappingTable& sRow) {

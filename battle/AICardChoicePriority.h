@@ -10,9 +10,12 @@
 #include "battle/AITargetChoice.h"
 #include "battle/RuntimeCard.h"
 #include "battle/TargetSelection.h"
+#include "tables/TableEnums.h"
 
+class BattleTables;
 class ISystemEffectBattle;
 struct CardWappingTable;
+struct SystemEffectTable;
 namespace Duelframe {
 class PlayerInfo;
 }
@@ -45,7 +48,7 @@ public:
     // and a card that would score exactly as an earlier card of the same row and owner is not scored again.
     class HandScores {
     public:
-        explicit HandScores(const AICardChoicePriority& priority);
+        explicit HandScores(const AICardChoicePriority& priority) : mPriority(priority) {}
         HandScores(const HandScores&) = delete;
         HandScores& operator=(const HandScores&) = delete;
 
@@ -76,14 +79,41 @@ public:
     };
 
 private:
+    // The effect rows the scores read, each type looked up once while the same tables are installed (rows
+    // stay where they are while their tables stay loaded): the same few records are scored on every pass of
+    // every turn.
+    class EffectRows {
+    public:
+        // Forgets every row when other tables were installed since the last call.
+        void Follow(const BattleTables& tables) {
+            if (&tables != mTables) {
+                mTables = &tables;
+                mKnown = 0;
+            }
+        }
+        // Null when the tables have no row of that type; such a type is looked up again.
+        const SystemEffectTable* Of(SystemEffectType type);
+
+    private:
+        // A type takes the place of an earlier one of the same remainder.
+        static constexpr std::size_t kPlaces = 64;
+
+        const BattleTables* mTables = nullptr;
+        std::uint64_t mKnown = 0;  // a bit for each place that holds a row found
+        std::array<SystemEffectType, kPlaces> mTypes{};
+        std::array<const SystemEffectTable*, kPlaces> mRows{};
+    };
+
     Score ScoreOf(const RuntimeCard& sCard, const CardWappingTable& row, const Duelframe::PlayerInfo* owner,
                   const TargetSelection::Sides& sides) const;
     // The worth of one record aimed from the chosen target; defender as FindMagicTarget takes it.
-    // effectRow is the record's effect row when already looked up; null to look it up when needed.
     float RecordPoint(const TargetSelection::Sides& sides, const RuntimeCard& sCard, UnitBase* chosen,
-                      const SystemEffectData& record, const SystemEffectTable* effectRow,
-                      const TargetSelection::UnitList* defender) const;
+                      const SystemEffectData& record, const TargetSelection::UnitList* defender) const;
+    // The worth of the first select effect, aimed at the target chosen for it.
+    float SelectPoint(const TargetSelection::Sides& sides, const RuntimeCard& sCard,
+                      const AITargetChoice::Choice& choice, const SystemEffectData& select) const;
 
+    mutable EffectRows mEffectRows;
     TargetSelection mSelection;
     AITargetChoice mTargetChoice;
     // Reused by every score this object makes.

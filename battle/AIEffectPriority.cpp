@@ -25,24 +25,9 @@ bool IsOnTeam(const UnitBase* target, bool ownTeam) {
 
 }  // namespace
 
-float AIEffectPriority::GetAITargetListSystemEffectPriorityPoint(const RuntimeCard& sCard,
-                                                                 const SystemEffectData& sEffectData,
-                                                                 const UnitList& lTarget) const {
-    const auto owner = sCard.GetOwnerPlayer();
-    return GetAITargetListSystemEffectPriorityPoint(mBattle.GetPlayer(owner.get()), sEffectData, lTarget);
-}
-
-float AIEffectPriority::GetAITargetListSystemEffectPriorityPoint(const Duelframe::Player* own,
-                                                                 const SystemEffectData& sEffectData,
-                                                                 const UnitList& lTarget) {
-    return GetAITargetListSystemEffectPriorityPoint(
-        own, BattleTables::FindSystemEffect(sEffectData.eSystemEffectType), sEffectData, lTarget);
-}
-
-float AIEffectPriority::GetAITargetListSystemEffectPriorityPoint(const Duelframe::Player* own,
-                                                                 const SystemEffectTable* row,
-                                                                 const SystemEffectData& sEffectData,
-                                                                 const UnitList& lTarget) {
+template <class TargetsWorth>
+float AIEffectPriority::RecordWorth(const Duelframe::Player* own, const SystemEffectTable* row,
+                                    const SystemEffectData& sEffectData, TargetsWorth targetsWorth) {
     if (!row || row->index == 0 || !own) {
         return 0;
     }
@@ -62,10 +47,48 @@ float AIEffectPriority::GetAITargetListSystemEffectPriorityPoint(const Duelframe
             break;
         default:
             // The side was found by the card's owner, so its record's team is the card's.
-            point = TargetsPoint(own->playerInfo && own->playerInfo->isMyteam, *row, sEffectData, lTarget);
+            point = targetsWorth(TeamSums(own->playerInfo && own->playerInfo->isMyteam));
             break;
     }
     return std::max(0.0f, point);
+}
+
+float AIEffectPriority::GetAITargetListSystemEffectPriorityPoint(const RuntimeCard& sCard,
+                                                                 const SystemEffectData& sEffectData,
+                                                                 const UnitList& lTarget) const {
+    const auto owner = sCard.GetOwnerPlayer();
+    return GetAITargetListSystemEffectPriorityPoint(mBattle.GetPlayer(owner.get()), sEffectData, lTarget);
+}
+
+float AIEffectPriority::GetAITargetListSystemEffectPriorityPoint(const Duelframe::Player* own,
+                                                                 const SystemEffectData& sEffectData,
+                                                                 const UnitList& lTarget) {
+    return GetAITargetListSystemEffectPriorityPoint(
+        own, BattleTables::FindSystemEffect(sEffectData.eSystemEffectType), sEffectData, lTarget);
+}
+
+float AIEffectPriority::GetAITargetListSystemEffectPriorityPoint(const Duelframe::Player* own,
+                                                                 const SystemEffectTable* row,
+                                                                 const SystemEffectData& sEffectData,
+                                                                 const UnitList& lTarget) {
+    return RecordWorth(own, row, sEffectData, [&](TeamSums sums) {
+        for (const UnitBase* target : lTarget) {
+            sums.Add(target, target ? AITargetPriority::GetAITargetSystemEffectPriorityPoint(row, sEffectData,
+                                                                                             *target)
+                                    : 0);
+        }
+        return sums.Combine(sEffectData);
+    });
+}
+
+float AIEffectPriority::GetAITargetSystemEffectPriorityPointOn(const Duelframe::Player* own,
+                                                               const SystemEffectTable* row,
+                                                               const SystemEffectData& sEffectData,
+                                                               const UnitBase& target, float targetPoint) {
+    return RecordWorth(own, row, sEffectData, [&](TeamSums sums) {
+        sums.Add(&target, targetPoint);
+        return sums.Combine(sEffectData);
+    });
 }
 
 bool AIEffectPriority::ScoresTargets(const SystemEffectData& sEffectData) {
@@ -79,22 +102,18 @@ bool AIEffectPriority::ScoresTargets(const SystemEffectData& sEffectData) {
     }
 }
 
-float AIEffectPriority::TargetsPoint(bool ownTeam, const SystemEffectTable& row,
-                                     const SystemEffectData& sEffectData, const UnitList& lTarget) {
-    float ownSum = 0;
-    float enemySum = 0;
-    for (const UnitBase* target : lTarget) {
-        const float point =
-            target ? AITargetPriority::GetAITargetSystemEffectPriorityPoint(&row, sEffectData, *target) : 0;
-        (IsOnTeam(target, ownTeam) == ownTeam ? ownSum : enemySum) += point;
-    }
+void AIEffectPriority::TeamSums::Add(const UnitBase* target, float point) {
+    (IsOnTeam(target, mOwnTeam) == mOwnTeam ? mOwnSum : mEnemySum) += point;
+}
+
+float AIEffectPriority::TeamSums::Combine(const SystemEffectData& sEffectData) const {
     switch (static_cast<SystemEffectAIType>(sEffectData.nAICalculateType)) {
         case SystemEffectAIType::Calcurate_Basic:
-            return enemySum + ownSum;
+            return mEnemySum + mOwnSum;
         case SystemEffectAIType::Calcurate_OtherUnit_Minus_PlayerUnit:
-            return enemySum - ownSum * BattleTables::GetSystemConf().aiMyKillWeight;
+            return mEnemySum - mOwnSum * BattleTables::GetSystemConf().aiMyKillWeight;
         case SystemEffectAIType::Calcurate_PlayerUnit_Minus_OtherUnit:
-            return ownSum - enemySum;
+            return mOwnSum - mEnemySum;
         default:
             return 0;
     }

@@ -33,13 +33,35 @@ public:
                                                           const SystemEffectTable* row,
                                                           const SystemEffectData& sEffectData,
                                                           const UnitList& lTarget);
+    // As above on one target whose own worth for that row and record AITargetPriority already gave.
+    static float GetAITargetSystemEffectPriorityPointOn(const Duelframe::Player* own,
+                                                        const SystemEffectTable* row,
+                                                        const SystemEffectData& sEffectData,
+                                                        const UnitBase& target, float targetPoint);
     // Whether the record's worth is its targets' worth. One that is, is worth 0 on no targets; one that is
     // not (a summon, a draw, mana) is worth the same whatever it would hit.
     static bool ScoresTargets(const SystemEffectData& sEffectData);
 
 private:
-    static float TargetsPoint(bool ownTeam, const SystemEffectTable& row, const SystemEffectData& sEffectData,
-                              const UnitList& lTarget);
+    // The targets' worth summed by the team they stand on, seen from the card's team.
+    class TeamSums {
+    public:
+        explicit TeamSums(bool ownTeam) : mOwnTeam(ownTeam) {}
+        void Add(const UnitBase* target, float point);
+        // By the record's calculation type.
+        float Combine(const SystemEffectData& sEffectData) const;
+
+    private:
+        bool mOwnTeam;
+        float mOwnSum = 0;
+        float mEnemySum = 0;
+    };
+
+    // The record's worth from the row and the card owner's side; targetsWorth(team sums) gives the targets'
+    // part.
+    template <class TargetsWorth>
+    static float RecordWorth(const Duelframe::Player* own, const SystemEffectTable* row,
+                             const SystemEffectData& sEffectData, TargetsWorth targetsWorth);
 
     const ISystemEffectBattle& mBattle;
 };

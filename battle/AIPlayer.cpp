@@ -96,11 +96,8 @@ engine::Routine AIPlayer::RunLogic(engine::Ref<Player> side) {
     }
 }
 
-const AICardChoicePriority& AIPlayer::Scoring() const {
-    if (!mScoring) {
-        mScoring.emplace(mDriver.GetSystemEffectBattle());
-    }
-    return *mScoring;
+const AICardChoicePriority& AIPlayer::MakeScoring() const {
+    return mScoring.emplace(mDriver.GetSystemEffectBattle());
 }
 
 RuntimeCardPtr AIPlayer::ChooseCard(const Player& side) const {

@@ -57,7 +57,8 @@ private:
     engine::Routine RunLogic(engine::Ref<Duelframe::Player> side);
     // Made on first use and kept, with its scratch lists, for every later choice: the driver's battle is
     // the same object for as long as the driver lives.
-    const AICardChoicePriority& Scoring() const;
+    const AICardChoicePriority& Scoring() const { return mScoring ? *mScoring : MakeScoring(); }
+    const AICardChoicePriority& MakeScoring() const;
 
     IAIPlayerDriver& mDriver;
     mutable std::optional<AICardChoicePriority> mScoring;

@@ -2,6 +2,7 @@
 
 #include "battle/AITargetPriority.h"
 #include "battle/BattleTables.h"
+#include "battle/UnitBase.h"
 
 UnitBase* AITargetChoice::FindTarget(const RuntimeCard& sCard, const CardWappingTable& row) const {
     return row.lSelectCardMagicSystemEffectData.empty() ? nullptr
@@ -18,10 +19,11 @@ UnitBase* AITargetChoice::FindTarget(const TargetSelection::Sides& sides, const 
         BattleTables::FindSystemEffect(row.lSelectCardMagicSystemEffectData.front().eSystemEffectType));
 }
 
-UnitBase* AITargetChoice::FindTarget(const TargetSelection::Sides& sides, const CardWappingTable& row,
-                                     const SystemEffectTable* effectRow) const {
+AITargetChoice::Choice AITargetChoice::Choose(const TargetSelection::Sides& sides,
+                                              const CardWappingTable& row,
+                                              const SystemEffectTable* effectRow) const {
     if (row.lSelectCardMagicSystemEffectData.empty()) {
-        return nullptr;
+        return {};
     }
     const SystemEffectData& first = row.lSelectCardMagicSystemEffectData.front();
     TargetSelection::UnitList& clickRange = mClickRange;
@@ -31,5 +33,10 @@ UnitBase* AITargetChoice::FindTarget(const TargetSelection::Sides& sides, const 
         [effectRow](const SystemEffectData& sEffectData, const UnitBase& candidate) {
             return AITargetPriority::GetAITargetSystemEffectPriorityPoint(effectRow, sEffectData, candidate);
         });
-    return clickRange.empty() ? nullptr : clickRange.front();
+    if (clickRange.empty()) {
+        return {};
+    }
+    // The range is ranked by that worth, kept on each candidate.
+    UnitBase* chosen = clickRange.front();
+    return {chosen, chosen->tempBufferPriorityPoint};
 }

@@ -22,7 +22,17 @@ public:
     UnitBase* FindTarget(const TargetSelection::Sides& sides, const CardWappingTable& row) const;
     // As above with the first select effect's row already looked up (null when the table has none).
     UnitBase* FindTarget(const TargetSelection::Sides& sides, const CardWappingTable& row,
-                         const SystemEffectTable* effectRow) const;
+                         const SystemEffectTable* effectRow) const {
+        return Choose(sides, row, effectRow).target;
+    }
+
+    // The target with what AITargetPriority gave the select effect on it (0 without a target).
+    struct Choice {
+        UnitBase* target = nullptr;
+        float worth = 0;
+    };
+    Choice Choose(const TargetSelection::Sides& sides, const CardWappingTable& row,
+                  const SystemEffectTable* effectRow) const;
 
 private:
     const TargetSelection& mSelection;

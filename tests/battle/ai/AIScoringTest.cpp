@@ -6,6 +6,7 @@
 #include "battle/AIEffectPriority.h"
 #include "battle/AITargetPriority.h"
 #include "battle/EffectTargetKinds.h"
+#include "tests/battle/BattleTestTables.h"
 #include "tests/battle/ai/AITestFixture.h"
 
 using effect_test::EffectTestBattle;
@@ -189,6 +190,100 @@ TEST_F(AIScoringTest, CardScoreAddsUnitStrengthAndEffectsOnTheChosenTargets) {
 
     // No card row, no score.
     EXPECT_EQ(priority.GetAICardChoicePriorityPoint(*battle->MakeCard(Computer(), 9999)), 0.0f);
+}
+
+// A card's select effect is worth, on the target chosen for it, what the effect's list worth gives on that
+// target alone: by the calculation type, seen from the team the target stands on.
+TEST_F(AIScoringTest, SelectEffectIsWorthItsListWorthOnTheChosenTarget) {
+    // Two points of damage, which any unit here survives: 2 points of worth on either team.
+    ScoredEffect(SystemEffectType::U_Dmg, false, StatType::HP, 1);
+    battle->PlaceUnit(Computer(), EffectTestBattle::kUnitA, 1);
+    battle->PlaceUnit(battle->My(), EffectTestBattle::kUnitA, 2);
+    using T = SystemEffectAIType;
+    using R = TargetRangeType;
+    struct Case {
+        const char* name;
+        R range;
+        T calculation;
+        float expected;
+    };
+    const Case cases[] = {
+        {"basic, an enemy unit", R::OtherTeam_Unit, T::Calcurate_Basic, 2},
+        {"basic, an own unit", R::MyTeam_Unit, T::Calcurate_Basic, 2},
+        {"enemy minus own, an enemy unit", R::OtherTeam_Unit, T::Calcurate_OtherUnit_Minus_PlayerUnit, 2},
+        {"enemy minus own, an own unit: 0, never below", R::MyTeam_Unit,
+         T::Calcurate_OtherUnit_Minus_PlayerUnit, 0},
+        {"own minus enemy, an own unit", R::MyTeam_Unit, T::Calcurate_PlayerUnit_Minus_OtherUnit, 2},
+        {"own minus enemy, an enemy unit: 0", R::OtherTeam_Unit, T::Calcurate_PlayerUnit_Minus_OtherUnit, 0},
+        {"the enemy side", R::OtherTeam_Player, T::Calcurate_OtherUnit_Minus_PlayerUnit, 2},
+        {"unknown calculation", R::OtherTeam_Unit, static_cast<T>(7), 0},
+        {"nothing in range", R::None, T::Calcurate_Basic, 0},
+    };
+    const AICardChoicePriority priority(*battle);
+    const AIEffectPriority listWorth(*battle);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CardWappingTable& row = NewCard(CardType::magic, 1);
+        row.eTargetRangeType = c.range;
+        row.lSelectCardMagicSystemEffectData = {
+            Aimed(SystemEffectType::U_Dmg, TargetType::Target, 2, c.calculation)};
+        const RuntimeCardPtr card = InHand(row);
+        UnitBase* chosen = priority.GetTargetChoice().FindTarget(*card, row);
+        const float point = priority.GetAICardChoicePriorityPoint(*card);
+        EXPECT_FLOAT_EQ(point, c.expected);
+        if (chosen) {
+            EXPECT_EQ(point, listWorth.GetAITargetListSystemEffectPriorityPoint(
+                                 *card, row.lSelectCardMagicSystemEffectData.front(), {chosen}));
+        }
+    }
+}
+
+// An effect aimed at the card's own unit hits that unit while the card stands on the board, and nothing
+// while it is in the hand.
+TEST_F(AIScoringTest, EffectOnTheCardsOwnUnitScoresOnlyWithTheUnit) {
+    ScoredEffect(SystemEffectType::U_Hp_Heal, true, StatType::HP, 1);
+    CardWappingTable& row = NewCard(CardType::unit, 1, 2, 8);  // strength 4
+    row.lUsedCardSystemEffectData = {Aimed(SystemEffectType::U_Hp_Heal, TargetType::Attacker, 3)};
+    const AICardChoicePriority priority(*battle);
+    EXPECT_FLOAT_EQ(priority.GetAICardChoicePriorityPoint(*InHand(row)), 4);
+    BoardUnitBase& unit = battle->PlaceUnit(Computer(), row.table.index, 1);
+    EffectTargetKinds::StatsOf(unit)->GetStat(StatType::HP)->maxValue = 99;
+    EXPECT_FLOAT_EQ(priority.GetAICardChoicePriorityPoint(*unit.runtimeCard), 4 + 3);
+}
+
+// The scores read the effect rows of the tables installed at the time: a row added after a score that found
+// none, two effects whose rows could share a place when kept, and other tables installed and taken away.
+TEST_F(AIScoringTest, ScoresReadTheEffectRowsAsTheTablesHaveThemNow) {
+    const AICardChoicePriority priority(*battle);
+    // Aimed at the enemy side, which survives the damage: the damage times the row's weight.
+    const auto cardHitting = [this](SystemEffectType type) {
+        CardWappingTable& row = NewCard(CardType::magic, 1);
+        row.lUsedCardSystemEffectData = {Aimed(type, TargetType::OtherTeam_Player, 5)};
+        return InHand(row);
+    };
+    // Two types of the same remainder by 64.
+    const RuntimeCardPtr dmg = cardHitting(SystemEffectType::U_Dmg);
+    const RuntimeCardPtr quick = cardHitting(SystemEffectType::P_Hand_Quick);
+
+    EXPECT_EQ(priority.GetAICardChoicePriorityPoint(*quick), 0.0f);
+    ScoredEffect(SystemEffectType::P_Hand_Quick, false, StatType::HP, 3);
+    EXPECT_FLOAT_EQ(priority.GetAICardChoicePriorityPoint(*quick), 15);
+
+    ScoredEffect(SystemEffectType::U_Dmg, false, StatType::HP, 1);
+    EXPECT_FLOAT_EQ(priority.GetAICardChoicePriorityPoint(*dmg), 5);
+    EXPECT_FLOAT_EQ(priority.GetAICardChoicePriorityPoint(*quick), 15);
+    EXPECT_FLOAT_EQ(priority.GetAICardChoicePriorityPoint(*dmg), 5);
+
+    {
+        BattleTestTables other;
+        SystemEffectTable& heavier = other.AddSystemEffect(SystemEffectType::U_Dmg, 0, 0);
+        heavier.aiRef = static_cast<std::int32_t>(StatType::HP);
+        heavier.weight = 4;
+        EXPECT_FLOAT_EQ(priority.GetAICardChoicePriorityPoint(*dmg), 20);
+        EXPECT_EQ(priority.GetAICardChoicePriorityPoint(*quick), 0.0f);
+    }
+    EXPECT_FLOAT_EQ(priority.GetAICardChoicePriorityPoint(*dmg), 5);
+    EXPECT_FLOAT_EQ(priority.GetAICardChoicePriorityPoint(*quick), 15);
 }
 
 }  // namespace
