@@ -39,7 +39,10 @@ public:
     bool IsActiveAndEnabled() const { return mActiveAndEnabled; }
 
     // When the per-frame callbacks next have work: every frame unless the behaviour says otherwise. A host
-    // that skips idle frames passes over the frames before it; every frame that is stepped still calls them.
+    // that skips idle frames passes over the frames before it, and its frames stepped for other work pass
+    // over the updates too while every such wake is a scaled time still to come and nothing has changed
+    // since the wakes were gathered (input and a quit count as changes). With a wake on the real clock or on
+    // state the callbacks run in every frame that is stepped.
     void SetFrameWake(FrameWake wake) {
         mFrameWake = wake;
         WakeChanges::Note();

@@ -93,7 +93,6 @@ void ThrowNoEngine() {
 }  // namespace detail
 
 void Engine::Step() {
-    WakeChanges::Note();  // a frame's code may change any wake
     if (mHost && !mHost->BeginFrame()) {
         mApplication->quitRequested = true;
     }
@@ -114,6 +113,9 @@ void Engine::Step() {
         DeliverQuit();
     }
     mClock->Advance();
+    // Noted as the frame ends, so that inside it the wakes gathered before it still stand until something
+    // changes them.
+    WakeChanges::Note();  // a frame's code may change any wake
 }
 
 std::chrono::steady_clock::time_point Engine::FirstStepTime(Pacing pacing) const {

@@ -1,20 +1,23 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FrameClock.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/FrameWake.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WakeChanges.h"
 
 namespace engine {
 
 class Component;
-class FrameClock;
 class GameObject;
 class InvokeScheduler;
 class RoutineScheduler;
@@ -67,8 +70,11 @@ public:
             StartPending();
         }
     }
+    // A frame stepped for other work passes over the updates while every behaviour with frame callbacks
+    // sleeps past it, as its frame wake says, and nothing has changed since the wakes were gathered: stepping
+    // every frame would find them with nothing to do, as in the idle frames that are passed over.
     void RunUpdates() {
-        if (!mUpdaters.empty()) {
+        if (!mUpdaters.empty() && !AreFrameCallersAsleep()) {
             CallUpdates();
         }
     }
@@ -84,21 +90,36 @@ public:
     }
     void DeliverPause(bool paused);
     void DeliverQuit();
-    // Adds what the coming frame's starts, callbacks and destroys wait for. Inline: every plan asks it, and
-    // a battle has one or two behaviours with frame callbacks.
-    void AddWakes(EarliestWake& wakes) const {
+    // Adds what the coming frame's starts, callbacks and destroys wait for, and keeps the callbacks' earliest
+    // wake for the frames stepped before anything changes. Inline: every plan asks it, and a battle has one
+    // or two behaviours with frame callbacks, each waiting for a scaled time or for nothing.
+    void AddWakes(EarliestWake& wakes) {
         if (!mPendingStarts.empty() || !mPendingDestroys.empty()) {
             wakes.AddNextFrame();
+            mCallersAsleepBefore = -std::numeric_limits<double>::infinity();
             return;
         }
+        // Only a scaled time is kept: with a wake on the real clock or on state the callbacks run in every
+        // frame that is stepped.
+        bool onlyScaled = true;
         for (const Behaviour* behaviour : mFrameCallers) {
             if (behaviour->mStarted && behaviour->mActiveAndEnabled) {
-                wakes.Add(behaviour->mFrameWake);
-                if (wakes.NeedsNextFrame()) {
-                    return;  // nothing later can make the next frame any sooner
+                const FrameWake& wake = behaviour->mFrameWake;
+                if (wake.GetKind() == FrameWake::Kind::GameTime) {
+                    wakes.Add(wake);
+                } else if (wake.GetKind() != FrameWake::Kind::Never) {
+                    onlyScaled = false;
+                    wakes.Add(wake);
+                    if (wakes.NeedsNextFrame()) {
+                        mCallersAsleepBefore = -std::numeric_limits<double>::infinity();
+                        return;  // nothing later can make the next frame any sooner
+                    }
                 }
             }
         }
+        // Wakes added before the callbacks' only make them run in more frames.
+        mCallersAsleepBefore = onlyScaled ? wakes.GetGameTime() : -std::numeric_limits<double>::infinity();
+        mCallersAsleepChanges = WakeChanges::GetCount();
         if (!mDelayedDestroys.empty()) {
             AddDelayedDestroyWakes(wakes);
         }
@@ -115,6 +136,11 @@ private:
     };
 
     void AddDelayedDestroyWakes(EarliestWake& wakes) const;
+    // Whether the frame callbacks' earliest wake, as last gathered, is still to come and still stands.
+    bool AreFrameCallersAsleep() const {
+        return mCallersAsleepChanges == WakeChanges::GetCount() &&
+               mClock.GetGameTime() + EarliestWake::kTimeTolerance < mCallersAsleepBefore;
+    }
     void StartPending();
     void CallUpdates();
     void CallLateUpdates();
@@ -151,6 +177,10 @@ private:
     std::vector<DelayedDestroy> mDelayedDestroys;
     int mBuildDepth = 0;
     bool mHasDead = false;
+    // The scaled time before which every frame callback sleeps, while WakeChanges stays at
+    // mCallersAsleepChanges; minus infinity when not known.
+    double mCallersAsleepBefore = -std::numeric_limits<double>::infinity();
+    std::uint64_t mCallersAsleepChanges = 0;
 };
 
 }  // namespace engine

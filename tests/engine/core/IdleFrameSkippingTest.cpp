@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,20 +42,21 @@ void Note(Timeline& timeline, std::string what) {
 
 class Host : public Behaviour {};
 
-// Its Update has work only from a game time it names, as a step scheduler's does.
+// Its Update has work only from a game time it names, as a step scheduler's does, or from a real time.
 class WakingUpdater : public Behaviour {
 public:
     void Update() override {
         ++calls;
-        if (Time::GameTime() + 1e-9 >= wakeAt) {
+        if ((realClock ? Time::RealtimeSinceStartup() : Time::GameTime()) + 1e-9 >= wakeAt) {
             Note(*timeline, "updater");
             wakeAt += 0.65;
         }
-        SetFrameWake(FrameWake::AtGameTime(wakeAt));
+        SetFrameWake(realClock ? FrameWake::AtRealTime(wakeAt) : FrameWake::AtGameTime(wakeAt));
     }
 
     Timeline* timeline = nullptr;
     double wakeAt = 0.4;
+    bool realClock = false;
     int calls = 0;
 };
 
@@ -269,6 +271,44 @@ TEST_F(IdleFrameSkippingTest, ChangesMadeBetweenRunsWakeAtTheFramesOfSteppingEve
         const Timeline skipping = RunChangedBetweenRuns(Pacing::SkipIdleFrames, c.setUp, c.change);
         ASSERT_GE(stepped.size(), 2u);
         EXPECT_EQ(skipping, stepped);
+    }
+}
+
+TEST_F(IdleFrameSkippingTest, UpdatesWakeOnTheirClockInTheFramesSteppedForRoutines) {
+    // A routine wakes often, at half speed, and an update on either clock wakes in between and at times
+    // with it.
+    const auto run = [this](Pacing pacing, bool realClock, int& updaterCalls) {
+        Timeline timeline;
+        auto engine = MakeEngine();
+        Time::SetTimeScale(0.5f);
+        GameObject& object = GameObject::Create("host");
+        object.AddComponent<Host>().StartCoroutine([](Timeline& notes) -> Routine {
+            for (int wait = 0; wait < 40; ++wait) {
+                co_await WaitForSeconds{0.13f};
+                Note(notes, "routine");
+            }
+        }(timeline));
+        auto& updater = object.AddComponent<WakingUpdater>();
+        updater.timeline = &timeline;
+        updater.realClock = realClock;
+        EXPECT_EQ(engine->RunFrames(600, pacing), 600);
+        updaterCalls = updater.calls;
+        return timeline;
+    };
+    for (const bool realClock : {false, true}) {
+        SCOPED_TRACE(realClock ? "real clock" : "scaled clock");
+        int steppedCalls = 0;
+        int skippingCalls = 0;
+        const Timeline stepped = run(Pacing::AsFastAsPossible, realClock, steppedCalls);
+        const Timeline skipping = run(Pacing::SkipIdleFrames, realClock, skippingCalls);
+        const auto updates = std::count_if(stepped.begin(), stepped.end(),
+                                           [](const Moment& moment) { return moment.what == "updater"; });
+        ASSERT_GT(updates, 5);
+        EXPECT_EQ(skipping, stepped);
+        if (!realClock) {
+            // Besides the first frame, only those it wakes in call it: the routine's frames pass it over.
+            EXPECT_EQ(skippingCalls, updates + 1);
+        }
     }
 }
 
