@@ -419,7 +419,7 @@ engine::Routine BattleStageManager::BoardUnitTurnStart(engine::Ref<BoardUnitBase
     mView->SetPlayerTurnUI(bStartGame, false, sUnit->isMyteam, bPrevIsPlayerTurn, bPrevIsMyteam);
     co_await WaitModeDelay(conf.unitActionDelay);
     // No unit acts while the link to the game server is down.
-    co_await WhileLinkDown(*this);
+    co_await engine::WaitWhile{[this] { return mNetworkErrorState || mCheckLocalNetworkErrorState; }};
     if (!sUnit || m_bGameOver) {
         co_return;
     }

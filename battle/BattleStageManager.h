@@ -333,18 +333,6 @@ private:
         bool mNone;
     };
     ModeDelay WaitModeDelay(float seconds) const { return ModeDelay(CalcurateModeDelay(seconds, false)); }
-    // Holds a routine while the link to the game server is down, read from the driver in place.
-    class WhileLinkDown final : public engine::RoutineAwaitable {
-    public:
-        explicit WhileLinkDown(const BattleStageManager& driver) : mDriver(driver) {}
-        void await_suspend(engine::Routine::Handle routine) { Suspend(routine, this); }
-        bool IsReady() const override {
-            return !mDriver.mNetworkErrorState && !mDriver.mCheckLocalNetworkErrorState;
-        }
-
-    private:
-        const BattleStageManager& mDriver;
-    };
     // What every turn starts with, as its routine begins.
     void BeginTurn(bool bBoardUnit);
     engine::Routine BoardUnitTurnStart(engine::Ref<BoardUnitBase> unit, bool bPrevIsPlayerTurn,

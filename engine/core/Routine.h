@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <utility>
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/RoutineWait.h"
@@ -126,38 +127,43 @@ private:
     double mUntil = 0;
 };
 
+// The predicate waits keep their predicate as given (a lambda, usually), not behind a std::function: a battle
+// waits on one many times a turn.
+template <class Predicate>
 class WaitUntil final : public RoutineAwaitable {
 public:
-    explicit WaitUntil(std::function<bool()> predicate) : mPredicate(std::move(predicate)) {}
+    explicit WaitUntil(Predicate predicate) : mPredicate(std::move(predicate)) {}
     void await_suspend(Routine::Handle routine) { Suspend(routine, this); }
     bool IsReady() const override { return mPredicate(); }
 
 private:
-    std::function<bool()> mPredicate;
+    Predicate mPredicate;
 };
 
 // A WaitUntil over state that only running code changes, never the clock: a host that skips idle frames
 // asks it between frames instead of stepping every frame for it, so the predicate must have no side effects.
+template <class Predicate>
 class WaitUntilState final : public RoutineAwaitable {
 public:
-    explicit WaitUntilState(std::function<bool()> predicate) : mPredicate(std::move(predicate)) {}
+    explicit WaitUntilState(Predicate predicate) : mPredicate(std::move(predicate)) {}
     void await_suspend(Routine::Handle routine) { Suspend(routine, this); }
     bool IsReady() const override { return mPredicate(); }
     // Frames in which no code runs cannot change the answer; one that code changed is seen next frame.
     FrameWake GetWake() const override { return FrameWake::OnStateChange(); }
 
 private:
-    std::function<bool()> mPredicate;
+    Predicate mPredicate;
 };
 
+template <class Predicate>
 class WaitWhile final : public RoutineAwaitable {
 public:
-    explicit WaitWhile(std::function<bool()> predicate) : mPredicate(std::move(predicate)) {}
+    explicit WaitWhile(Predicate predicate) : mPredicate(std::move(predicate)) {}
     void await_suspend(Routine::Handle routine) { Suspend(routine, this); }
     bool IsReady() const override { return !mPredicate(); }
 
 private:
-    std::function<bool()> mPredicate;
+    Predicate mPredicate;
 };
 
 // co_await on an AsyncOperation waits until it is done.

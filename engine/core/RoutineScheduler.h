@@ -50,8 +50,7 @@ public:
         }
     }
     // Whether one of the waits on state that AddWakes last met is now over. Valid only while no routine has
-    // been resumed or stopped since.
-    // Inline for the plans with no such wait.
+    // been resumed or stopped since. Inline for the plans with no such wait.
     bool IsStateWaitReady() const { return !mStateWaits.empty() && IsAnyStateWaitReady(); }
 
 private:
