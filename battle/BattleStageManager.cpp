@@ -984,7 +984,7 @@ BoardSlotRegistry& BattleStageManager::GetTouchPointManager() {
     return *touchPointManager;
 }
 
-void BattleStageManager::Defer(float delaySeconds, std::function<void()> step) {
+void BattleStageManager::Defer(float delaySeconds, std::function<void()>&& step) {
     if (EffectStepScheduler* clock = mEffectClock.Get()) {
         clock->Schedule(delaySeconds, std::move(step));
     }

@@ -19,7 +19,8 @@ public:
     virtual const CardWappingTable* GetCard(std::int64_t cardIndex) const = 0;
     virtual const SystemEffectTable* GetSystemEffect(SystemEffectType type) const = 0;
     virtual const StageTable* GetStage(std::int32_t stageIndex) const = 0;
-    // The default record (every field 0) before the configuration is loaded.
+    // The default record (every field 0) before the configuration is loaded. Tables of their own return
+    // the same record for as long as they are installed.
     virtual const BEConfiguration& GetConfiguration() const = 0;
     // The empty text when missing.
     virtual std::string GetTextById(std::int32_t textId) const = 0;
@@ -29,7 +30,7 @@ public:
         return Current().GetSystemEffect(type);
     }
     static const StageTable* FindStage(std::int32_t stageIndex) { return Current().GetStage(stageIndex); }
-    static const BEConfiguration& GetSystemConf() { return Current().GetConfiguration(); }
+    static const BEConfiguration& GetSystemConf() { return **sConfiguration; }
     static std::string GetText(std::int32_t textId) { return Current().GetTextById(textId); }
 
     static const BattleTables& Current() { return *sCurrent; }
@@ -39,4 +40,8 @@ public:
 private:
     // The installed source, else the table store; never null. A plain pointer: every rule reads rows.
     static const BattleTables* sCurrent;
+    // Where the installed source's configuration is found without a virtual call, as the rules read it on
+    // every action: the store's live pointer, else sInstalledConfiguration.
+    static const BEConfiguration* const* sConfiguration;
+    static const BEConfiguration* sInstalledConfiguration;
 };

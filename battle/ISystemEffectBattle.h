@@ -32,7 +32,7 @@ public:
     virtual float CalcurateModeDelay(float delay, bool /*bOriginal*/) const { return delay; }
     // Runs the step after that many seconds of game time; steps run in the order their delays end. The
     // steps reach this battle, so they must end with it.
-    virtual void Defer(float delaySeconds, std::function<void()> step) = 0;
+    virtual void Defer(float delaySeconds, std::function<void()>&& step) = 0;
 
     // Places up to summonCount new units of cardIndex for the side at once, on seeded empty slots; returns
     // the number it set out to place (0 for a card that is not a unit).

@@ -174,7 +174,7 @@ private:
                            }));
     }
     // Nothing is run without a battle.
-    void DeferOnBattleClock(float seconds, std::function<void()> step);
+    void DeferOnBattleClock(float seconds, std::function<void()>&& step);
     void PayForCard(const RuntimeCard& card);
     bool IsPlayableCard(const RuntimeCard& card) const;
     void PlayPresentation(const RuntimeCardPtr& card, UnitBase* sTarget,

@@ -236,7 +236,7 @@ void Player::OnEndTurn() {
     UpdateHandCardsHighlight();
 }
 
-void Player::DeferOnBattleClock(float seconds, std::function<void()> step) {
+void Player::DeferOnBattleClock(float seconds, std::function<void()>&& step) {
     if (ISystemEffectBattle* battle = mHost->GetSystemEffectBattle()) {
         battle->Defer(seconds, std::move(step));
     }

@@ -2,12 +2,6 @@
 
 #include "tables/GameTableManager.h"
 
-namespace {
-
-const BEConfiguration kUnloadedConfiguration{};
-
-}  // namespace
-
 constinit const StoreBattleTables StoreBattleTables::kStore;
 
 const CardWappingTable* StoreBattleTables::GetCard(std::int64_t cardIndex) const {
@@ -24,12 +18,7 @@ const StageTable* StoreBattleTables::GetStage(std::int32_t stageIndex) const {
 }
 
 const BEConfiguration& StoreBattleTables::GetConfiguration() const {
-    const GameTableManager* store = GameTableManager::Live();
-    if (!store) {
-        return kUnloadedConfiguration;
-    }
-    const auto& conf = store->SystemConf();
-    return conf ? *conf : kUnloadedConfiguration;
+    return *GameTableManager::LiveSystemConf();
 }
 
 std::string StoreBattleTables::GetTextById(std::int32_t textId) const {

@@ -137,6 +137,7 @@ void GameTableManager::LoadBuiltInConfigurationTable() {
 
 void GameTableManager::LoadConfigurationTableFromBundle() {
     mSystemConf = ConverterRowColumnFromBundle<BEConfiguration>("config_BE.csv");
+    KeepLiveSystemConf();
     mContentsConf = ConverterRowColumnFromBundle<FEConfiguration>("config_FE.csv");
 }
 

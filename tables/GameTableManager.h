@@ -47,14 +47,23 @@ class GameTableManager : public GameCore::Pattern::Singleton<GameTableManager> {
 public:
     using PurchaseCountLookup = std::function<std::optional<std::int32_t>(std::int32_t productId)>;
 
-    GameTableManager() { sLive = this; }
-    ~GameTableManager() { sLive = nullptr; }
+    GameTableManager() {
+        sLive = this;
+        KeepLiveSystemConf();
+    }
+    ~GameTableManager() {
+        sLive = nullptr;
+        sLiveSystemConf = &sNoSystemConf;
+    }
     GameTableManager(const GameTableManager&) = delete;
     GameTableManager& operator=(const GameTableManager&) = delete;
 
     // The store if it exists, without creating it: a plain load, where IsInstance and Instance each check
     // the instance's guard. The battle reads rows on every action.
     static const GameTableManager* Live() { return sLive; }
+    // The live store's battle constants; the default record (every field 0) without a store or before they
+    // are loaded. Never null. The battle reads them on every action, through this very pointer.
+    static constexpr const BEConfiguration* const& LiveSystemConf() { return sLiveSystemConf; }
 
     // --- where the texts come from and what the loads depend on ---
     // The downloaded tables bundle; by default the folder "bundles" of the engine's resources.
@@ -146,7 +155,10 @@ public:
     const std::optional<BEConfiguration>& SystemConf() const { return mSystemConf; }
     const std::optional<FEConfiguration>& ContentsConf() const { return mContentsConf; }
     void SetBuiltInConf(std::optional<BuiltInConfiguration> conf) { mBuiltInConf = std::move(conf); }
-    void SetSystemConf(std::optional<BEConfiguration> conf) { mSystemConf = std::move(conf); }
+    void SetSystemConf(std::optional<BEConfiguration> conf) {
+        mSystemConf = std::move(conf);
+        KeepLiveSystemConf();
+    }
     void SetContentsConf(std::optional<FEConfiguration> conf) { mContentsConf = std::move(conf); }
     std::int32_t WebRequestTimeOut() const;
     std::int32_t PlatformWebRequestTimeOut() const;
@@ -275,12 +287,20 @@ private:
     std::optional<std::string> ReadBuiltInText(std::string_view path) const;
     static std::int32_t RandomBelow(std::int32_t maxExclusive);
     static std::int64_t RandomBelow64(std::int64_t maxExclusive);
+    // After every change of the live store's battle constants.
+    void KeepLiveSystemConf() {
+        if (sLive == this) {
+            sLiveSystemConf = mSystemConf ? &*mSystemConf : &sNoSystemConf;
+        }
+    }
 
     CardRecordIndex mCardRecords;
     WeightedRandomGroups<RandomStatTable> mRandomStatGroups;
     ContentsSwitchIndex mContents;
     std::vector<std::int32_t> mPreStageLoading;
     static inline const GameTableManager* sLive = nullptr;  // the singleton's instance while it exists
+    static inline const BEConfiguration sNoSystemConf{};
+    static inline const BEConfiguration* sLiveSystemConf = &sNoSystemConf;
     std::vector<std::unique_ptr<TableHolderBase>> mTables;  // by TableKey, null for a table not loaded
     UIPrefabIndex mUIPrefabs;
     WeightedRandomGroups<RandomGroupKeyFindTable> mRandomGroupKeyFindGroups;

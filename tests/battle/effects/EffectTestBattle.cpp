@@ -210,7 +210,7 @@ BattleSides EffectTestBattle::GetPlayers() const {
     return sides;
 }
 
-void EffectTestBattle::Defer(float delaySeconds, std::function<void()> step) {
+void EffectTestBattle::Defer(float delaySeconds, std::function<void()>&& step) {
     if (EffectStepScheduler* clock = mClock.Get()) {
         clock->Schedule(delaySeconds, std::move(step));
     }

@@ -92,7 +92,7 @@ public:
     const RandomSyncReader& GetRandomSync() const override { return mRandom; }
     BoardSlotRegistry& GetTouchPointManager() override { return mSlots; }
     ISystemEffectPresenter& GetPresenter() override { return mPresenter; }
-    void Defer(float delaySeconds, std::function<void()> step) override;
+    void Defer(float delaySeconds, std::function<void()>&& step) override;
     std::int32_t SummonUnit(Duelframe::Player& side, const RuntimeCardPtr& attackerRuntimeCard,
                             std::int64_t cardIndex, std::int32_t summonCount) override;
     void FromCardsToFieldSummonUnit(Duelframe::Player& side, float delay,
