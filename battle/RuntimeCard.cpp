@@ -31,6 +31,29 @@ void RuntimeCard::KeepRow(const CardWappingTable* row) const {
     mRowIndex = cardIndex;
 }
 
+inline void RuntimeCard::TakeOwner(const CardWappingTable& row, std::int32_t nInstanceID,
+                                   const OwnerPtr& sOwnerPlayer) {
+    statManager->SetRuntimeCard(weak_from_this());
+    statManager->isMyteam = sOwnerPlayer->isMyteam;
+    ownerPlayer = sOwnerPlayer;
+    instanceId = nInstanceID;
+    cardType = row.table.type;
+    baseId = row.table.baseId;
+}
+
+inline RuntimeCard::FreshStats::FreshStats(const CardWappingTable& row, std::int32_t nAtk, std::int32_t nHP) {
+    const CardType type = row.table.type;
+    const bool playable = type == CardType::unit || type == CardType::magic;
+    specs[count++] = {StatType::MANA_COST, row.table.cost, 0,
+                      playable ? BattleTables::GetSystemConf().maxMana : kStatMax};
+    if (type == CardType::unit) {
+        // No effect lowers a unit's attack below 1.
+        specs[count++] = {StatType::ATK, nAtk, 1, kStatMax};
+        specs[count++] = {StatType::HP, nHP, 0, kStatMax};
+        specs[count++] = {StatType::AGI, row.table.speed, 0, kStatMax};
+    }
+}
+
 void RuntimeCard::SetInfo(const CardData& sData, std::int32_t nInstanceID, const OwnerPtr& sOwnerPlayer) {
     cardData = sData;
     SetInfo(sData.mIndex, nInstanceID, sOwnerPlayer);
@@ -69,24 +92,16 @@ void RuntimeCard::SetInfo(std::int64_t nCardIndex, std::int32_t nAtk, std::int32
 
 void RuntimeCard::SetStats(const CardWappingTable& row, std::int32_t nAtk, std::int32_t nHP,
                            std::int32_t nInstanceID, const OwnerPtr& sOwnerPlayer) {
-    statManager->SetRuntimeCard(weak_from_this());
-    statManager->isMyteam = sOwnerPlayer->isMyteam;
-    ownerPlayer = sOwnerPlayer;
-    instanceId = nInstanceID;
-    cardType = row.table.type;
-    baseId = row.table.baseId;
-
-    const bool playable = cardType == CardType::unit || cardType == CardType::magic;
-    statManager->ReserveStats(cardType == CardType::unit ? 4 : 1);
-    const std::int32_t cost = row.table.cost;
-    statManager->AddStat(Stat::Create(static_cast<std::int32_t>(StatType::MANA_COST), cost, 0,
-                                      playable ? BattleTables::GetSystemConf().maxMana : kStatMax));
-    if (cardType == CardType::unit) {
-        // No effect lowers a unit's attack below 1.
-        statManager->AddStat(Stat::Create(static_cast<std::int32_t>(StatType::ATK), nAtk, 1, kStatMax));
-        statManager->AddStat(Stat::Create(static_cast<std::int32_t>(StatType::HP), nHP, 0, kStatMax));
+    TakeOwner(row, nInstanceID, sOwnerPlayer);
+    const FreshStats fresh(row, nAtk, nHP);
+    if (statManager->GetStats().empty()) {
+        statManager->RenewStats(fresh.All());
+        return;
+    }
+    // Those present stay as they are.
+    for (const StatManager::StatSpec& spec : fresh.All()) {
         statManager->AddStat(
-            Stat::Create(static_cast<std::int32_t>(StatType::AGI), row.table.speed, 0, kStatMax));
+            Stat::Create(static_cast<std::int32_t>(spec.type), spec.base, spec.min, spec.max));
     }
 }
 
@@ -137,13 +152,26 @@ bool RuntimeCard::ResetStat() {
 }
 
 bool RuntimeCard::RebuildStats() {
-    statManager->ResetStat();
     if (!cardData) {
+        statManager->ResetStat();
         engine::Debug::LogWarning("RuntimeCard reset without a card record: card " +
                                   std::to_string(cardIndex));
         return false;
     }
-    const CardData data = *cardData;
-    SetInfo(data, instanceId, ownerPlayer.lock());
+    const CardWappingTable* row = BattleTables::FindCard(cardData->mIndex);
+    const OwnerPtr owner = ownerPlayer.lock();
+    if (!row || !owner) {
+        // Left without stats; a row is still kept.
+        statManager->ResetStat();
+        if (row) {
+            cardIndex = cardData->mIndex;
+            KeepRow(row);
+        }
+        return true;
+    }
+    cardIndex = cardData->mIndex;
+    KeepRow(row);
+    TakeOwner(*row, instanceId, owner);
+    statManager->RenewStats(FreshStats(*row, cardData->mAtk, cardData->mHP).All());
     return true;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "battle/CardZoneType.h"
@@ -43,8 +45,9 @@ public:
     bool SetInfo(const RuntimeCard& sCard, std::int32_t nInstanceID, const OwnerPtr& sOwnerPlayer);
     void DeepCopyStatManager(const RuntimeCard& runtimeCard, std::int64_t nCardIndex,
                              std::int32_t nInstanceID, const OwnerPtr& sOwnerPlayer);
-    // Rebuilds the stats from the card record; every buff is lost and the stat objects are new. False when
-    // the card has no record to rebuild from: its stats are then left empty.
+    // Rebuilds the stats from the card record; every buff is lost, and whoever holds or listens to one of
+    // the old stats keeps it as it was, apart from the card. False when the card has no record to rebuild
+    // from: its stats are then left empty.
     bool ResetStat();
     void SetRespawnPositionType(CardZoneType type) { respawnPositionType = type; }
     bool HasKeyword(std::string_view /*name*/) const { return false; }
@@ -72,9 +75,20 @@ private:
     bool RebuildStats();
     void KeepRow(const CardWappingTable* row) const;
 
+    // The stats a card of that row starts with, in the order they are added.
+    struct FreshStats {
+        FreshStats(const CardWappingTable& row, std::int32_t nAtk, std::int32_t nHP);
+        std::span<const StatManager::StatSpec> All() const { return {specs.data(), count}; }
+
+        std::array<StatManager::StatSpec, 4> specs;
+        std::size_t count = 0;
+    };
+
     // Fresh stats for a card of that row and owner.
     void SetStats(const CardWappingTable& row, std::int32_t nAtk, std::int32_t nHP, std::int32_t nInstanceID,
                   const OwnerPtr& sOwnerPlayer);
+    // The owner, instance id and kind from the row, without the stats.
+    void TakeOwner(const CardWappingTable& row, std::int32_t nInstanceID, const OwnerPtr& sOwnerPlayer);
 
     // The cache of Row(); a null row is not kept, so a missing row is looked up again.
     mutable const CardWappingTable* mRow = nullptr;

@@ -17,13 +17,20 @@ Modifier* FirstBuff(Stat::ModifierList& modifiers) {
 
 }  // namespace
 
-Stat::Stat(std::int32_t id, std::int32_t base, std::int32_t min, std::int32_t max)
-    : statId(id),
-      originalValue(base),
-      minValue(min),
-      maxValue(max),
-      mBaseValue(base),
-      mCountsAsCardCost(id == static_cast<std::int32_t>(StatType::MANA_COST)) {}
+Stat::Stat(std::int32_t id, std::int32_t base, std::int32_t min, std::int32_t max) {
+    Renew(id, base, min, max);
+}
+
+void Stat::Renew(std::int32_t id, std::int32_t base, std::int32_t min, std::int32_t max) {
+    statId = id;
+    originalValue = base;
+    minValue = min;
+    maxValue = max;
+    mBaseValue = base;
+    mCountsAsCardCost = id == static_cast<std::int32_t>(StatType::MANA_COST);
+    mModifiers.clear();
+    mModifierSum = 0;
+}
 
 std::shared_ptr<Stat> Stat::Create(std::int32_t id, std::int32_t base, std::int32_t min, std::int32_t max) {
     return std::allocate_shared<Stat>(engine::PoolAllocator<Stat>{}, id, base, min, max);

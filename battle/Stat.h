@@ -127,6 +127,13 @@ public:
 
     // Same id, base, original value, bounds and modifiers; no subscribers.
     virtual std::shared_ptr<Stat> Clone() const;
+    // True when nobody but the one holder of `stat` holds it, listens to it or counts its buffs: no one
+    // could tell it renewed from a new one.
+    static bool CanRenew(const std::shared_ptr<Stat>& stat) {
+        return stat.use_count() == 1 && !stat->mBuffedCount && !stat->onValueChanged.HasSubscribers();
+    }
+    // As a stat just made with these values: the modifiers go without an event.
+    void Renew(std::int32_t id, std::int32_t base, std::int32_t min, std::int32_t max);
 
     std::int32_t statId = 0;
     std::int32_t originalValue = 0;

@@ -66,21 +66,60 @@ void StatManager::AddStat(StatPtr stat) {
     if (!stat || !IsDefinedStatType(stat->statId) || FindStat(static_cast<StatType>(stat->statId))) {
         return;
     }
+    Enlist(*stat, mStats.size());
+    mStats.push_back(std::move(stat));
+}
+
+void StatManager::Enlist(Stat& stat, std::size_t place) {
     if (mSideCard) {
         // A side's cost stat is its mana: no card's cost.
-        stat->LeaveOutOfCardCosts();
+        stat.LeaveOutOfCardCosts();
     }
-    if (stat->CountsAsCardCost()) {
+    if (stat.CountsAsCardCost()) {
         Duelframe::CardCostRevision::Advance();
     }
-    if (!stat->CountBuffedIn(&mStatsWithBuffs)) {
+    if (!stat.CountBuffedIn(&mStatsWithBuffs)) {
         mBuffsUncounted = true;
     }
-    const auto id = static_cast<std::size_t>(stat->statId);
-    mStatByType[id] = stat.get();
+    const auto id = static_cast<std::size_t>(stat.statId);
+    mStatByType[id] = &stat;
     // At most one stat a type: a place always fits.
-    mPlaceByType[id] = static_cast<std::uint8_t>(mStats.size());
-    mStats.push_back(std::move(stat));
+    mPlaceByType[id] = static_cast<std::uint8_t>(place);
+}
+
+void StatManager::RenewStats(std::span<const StatSpec> specs) {
+    if (!mStats.empty()) {
+        if (const Stat* cost = FindStat(StatType::MANA_COST); cost && cost->CountsAsCardCost()) {
+            Duelframe::CardCostRevision::Advance();
+        }
+        StopCountingBuffs();
+        mStatByType.fill(nullptr);
+        if (mStats.size() > specs.size()) {
+            mStats.erase(mStats.begin() + static_cast<std::ptrdiff_t>(specs.size()), mStats.end());
+        }
+    }
+    if (mStats.empty()) {
+        // A new card's stats: each only added.
+        mStats.reserve(specs.size());
+        for (const StatSpec& spec : specs) {
+            StatPtr stat = Stat::Create(static_cast<std::int32_t>(spec.type), spec.base, spec.min, spec.max);
+            Enlist(*stat, mStats.size());
+            mStats.push_back(std::move(stat));
+        }
+        return;
+    }
+    for (std::size_t place = 0; place < specs.size(); ++place) {
+        const StatSpec& spec = specs[place];
+        const auto id = static_cast<std::int32_t>(spec.type);
+        if (place == mStats.size()) {
+            mStats.push_back(Stat::Create(id, spec.base, spec.min, spec.max));
+        } else if (mStats[place]->statId == id && Stat::CanRenew(mStats[place])) {
+            mStats[place]->Renew(id, spec.base, spec.min, spec.max);
+        } else {
+            mStats[place] = Stat::Create(id, spec.base, spec.min, spec.max);
+        }
+        Enlist(*mStats[place], place);
+    }
 }
 
 StatPtr StatManager::GetStat(StatType type) const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,19 @@ public:
     // For a side: makes the card that stands for the side in effects, owned by this manager.
     void Init(bool isMyteam, const std::shared_ptr<Duelframe::PlayerInfo>& playerInfo);
 
+    // A stat as a fresh one is made: its type, base and bounds.
+    struct StatSpec {
+        StatType type;
+        std::int32_t base;
+        std::int32_t min;
+        std::int32_t max;
+    };
+
     // Ignored for null, an undefined type or a type already present.
     void AddStat(Duelframe::StatPtr stat);
+    // What ResetStat and adding a new stat for each of these distinct, defined types would leave. A stat
+    // already in its place with its type that no one could tell from a new one is renewed instead.
+    void RenewStats(std::span<const StatSpec> specs);
     void ReserveStats(std::size_t count) { mStats.reserve(count); }
     Duelframe::StatPtr GetStat(StatType type) const;
     bool HasStat(StatType type) const { return FindStat(type) != nullptr; }
@@ -111,6 +123,8 @@ private:
     template <class MakeText>
     void ShowText(UIFXAnimationType type, MakeText&& makeText) const;
     void StopCountingBuffs();
+    // Makes the stat at that place of the list the one of its type: AddStat's bookkeeping.
+    void Enlist(Duelframe::Stat& stat, std::size_t place);
     bool SpendBuffs(BuffDecreaseTimingType eDecreaseTimingType);
 
     StatList mStats;

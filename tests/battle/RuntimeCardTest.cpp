@@ -131,4 +131,32 @@ TEST_F(RuntimeCardTest, ResetRebuildsFreshStatsFromTheRecord) {
     EXPECT_TRUE(oldListener.calls.empty());
 }
 
+TEST_F(RuntimeCardTest, ResetOfAnUnwatchedCardGivesFreshStatsAndDropsBuffStats) {
+    const auto card = MakeCard(kUnit);
+    StatManager& stats = card->GetStatManager();
+    stats.AddBuff(StatType::ATK, MakeModifier(2, 3), nullptr, true);
+    stats.AddBuff(StatType::Growth, MakeModifier(1, 2), nullptr, true);
+    stats.AddStatValue(StatType::HP, -4);
+    stats.AddStatValue(StatType::MANA_COST, 4);
+
+    ASSERT_TRUE(card->ResetStat());
+    ASSERT_EQ(stats.GetStats().size(), 4u);
+    EXPECT_FALSE(stats.HasStat(StatType::Growth));
+    EXPECT_EQ(stats.GetCost(), 3);
+    EXPECT_EQ(stats.GetAtk(), 1);  // the record's 0, held at the minimum
+    EXPECT_EQ(stats.GetHp(), 4);
+    EXPECT_EQ(stats.GetAgi(), 5);
+    EXPECT_EQ(stats.GetBuffCount(true, true), 0);
+    EXPECT_FALSE(stats.SpendBuffTurn(BuffDecreaseTimingType::End_Turn));
+    EXPECT_EQ(stats.GetRuntimeCard(), card);
+}
+
+TEST_F(RuntimeCardTest, ResetAfterItsSideIsGoneLeavesNoStatsButKeepsTheRow) {
+    const auto card = MakeCard(kUnit);
+    owner.reset();
+    ASSERT_TRUE(card->ResetStat());
+    EXPECT_TRUE(card->GetStatManager().GetStats().empty());
+    EXPECT_EQ(card->Row(), tables.GetCard(kUnit));
+}
+
 }  // namespace

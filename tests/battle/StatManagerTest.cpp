@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -344,6 +345,106 @@ TEST_F(StatManagerTest, CloneKeepsStatOrderAndModifiersButNotTeamOrCard) {
     EXPECT_NE(copy->GetStat(StatType::HP), stats.GetStat(StatType::HP));
     EXPECT_FALSE(copy->isMyteam);
     EXPECT_EQ(copy->GetRuntimeCard(), nullptr);
+}
+
+// Each stat in list order: type, base, original value, bounds, value and modifier count.
+std::vector<std::array<std::int32_t, 7>> Describe(const StatManager& manager) {
+    std::vector<std::array<std::int32_t, 7>> described;
+    for (const auto& stat : manager.GetStats()) {
+        described.push_back({stat->statId, stat->GetBaseValue(), stat->originalValue, stat->minValue,
+                             stat->maxValue, stat->GetEffectiveValue(),
+                             static_cast<std::int32_t>(stat->GetModifiers().size())});
+    }
+    return described;
+}
+
+TEST(StatManagerRenewTest, LeavesWhatAResetAndNewStatsWouldLeaveKeepingOnlyUnwatchedStats) {
+    using Spec = StatManager::StatSpec;
+    const std::vector<Spec> fresh = {
+        {StatType::MANA_COST, 3, 0, 10}, {StatType::ATK, 2, 1, 999}, {StatType::HP, 4, 0, 999}};
+    // What a battle leaves on a card's stats; `watched` gets the stats someone else holds.
+    using Setup = std::function<void(StatManager&, std::vector<Duelframe::StatPtr> & watched)>;
+    const auto layout = [](StatManager& m) {
+        m.AddStat(Stat::Create(static_cast<std::int32_t>(StatType::MANA_COST), 5, 0, 10));
+        m.AddStat(Stat::Create(static_cast<std::int32_t>(StatType::ATK), 7, 1, 999));
+        m.AddStat(Stat::Create(static_cast<std::int32_t>(StatType::HP), 9, 0, 999));
+    };
+    struct Case {
+        const char* name;
+        Setup setup;
+        std::vector<bool> kept;  // by place: the stat object stays
+    };
+    const Case cases[] = {
+        {"no stats yet", [](StatManager&, auto&) {}, {false, false, false}},
+        {"buffed and hurt",
+         [&](StatManager& m, auto&) {
+             layout(m);
+             m.AddBuff(StatType::HP, MakeModifier(5, 3), nullptr, true);
+             m.AddBuff(StatType::ATK, MakeModifier(1, kPermanent), nullptr, true);
+             m.AddStatValue(StatType::HP, -6);
+         },
+         {true, true, true}},
+        {"held and listened to",
+         [&](StatManager& m, auto& watched) {
+             layout(m);
+             watched.push_back(m.GetStat(StatType::HP));
+             m.GetStat(StatType::ATK)->onValueChanged.Subscribe([](std::int32_t, std::int32_t) {});
+         },
+         {true, false, false}},
+        {"an extra buff stat",
+         [&](StatManager& m, auto&) {
+             layout(m);
+             m.AddBuff(StatType::Growth, MakeModifier(2, 2), nullptr, true);
+         },
+         {true, true, true}},
+        {"another order and a missing type",
+         [](StatManager& m, auto&) {
+             m.AddStat(Stat::Create(static_cast<std::int32_t>(StatType::HP), 1, 0, 999));
+             m.AddStat(Stat::Create(static_cast<std::int32_t>(StatType::MANA_COST), 1, 0, 10));
+         },
+         {false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Duelframe::StatPtr> watched;
+        StatManager reset;
+        c.setup(reset, watched);
+        reset.ResetStat();
+        for (const Spec& spec : fresh) {
+            reset.AddStat(Stat::Create(static_cast<std::int32_t>(spec.type), spec.base, spec.min, spec.max));
+        }
+
+        StatManager renewed;
+        c.setup(renewed, watched);
+        std::vector<std::int32_t> watchedBases;
+        for (const auto& stat : watched) {
+            watchedBases.push_back(stat->GetBaseValue());
+        }
+        std::vector<const Stat*> before;
+        for (const auto& stat : renewed.GetStats()) {
+            before.push_back(stat.get());
+        }
+        const auto costRevision = Duelframe::CardCostRevision::Current();
+        renewed.RenewStats(fresh);
+        EXPECT_NE(Duelframe::CardCostRevision::Current(), costRevision);
+        EXPECT_EQ(Describe(renewed), Describe(reset));
+        EXPECT_FALSE(renewed.HasStat(StatType::Growth));
+        for (std::size_t place = 0; place < fresh.size(); ++place) {
+            const bool same = place < before.size() && renewed.GetStats()[place].get() == before[place];
+            EXPECT_EQ(same, c.kept[place]) << "place " << place;
+        }
+        for (std::size_t i = 0; i < watched.size(); ++i) {
+            EXPECT_NE(renewed.GetStat(static_cast<StatType>(watched[i]->statId)), watched[i]);
+            EXPECT_EQ(watched[i]->GetBaseValue(), watchedBases[i]);
+        }
+        // Buffs laid on the renewed stats are counted and spent as on new ones.
+        EXPECT_FALSE(renewed.SpendBuffTurn(BuffDecreaseTimingType::End_Turn));
+        renewed.AddBuff(StatType::ATK, MakeModifier(3, 1), nullptr, true);
+        EXPECT_EQ(renewed.GetAtk(), 5);
+        EXPECT_TRUE(renewed.SpendBuffTurn(BuffDecreaseTimingType::End_Turn));
+        EXPECT_EQ(renewed.GetAtk(), 2);
+        EXPECT_EQ(renewed.GetBuffCount(true, true), 0);
+    }
 }
 
 }  // namespace
