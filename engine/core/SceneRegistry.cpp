@@ -233,7 +233,7 @@ void SceneRegistry::ProcessDestroyQueue() {
     RemoveDead();
 }
 
-void SceneRegistry::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) const {
+void SceneRegistry::CollectSubtree(GameObject& object, PooledVector<GameObject*>& out) const {
     out.push_back(&object);
     for (int i = 0; i < object.GetChildCount(); ++i) {
         CollectSubtree(*object.GetChild(i), out);
@@ -241,7 +241,7 @@ void SceneRegistry::CollectSubtree(GameObject& object, std::vector<GameObject*>&
 }
 
 void SceneRegistry::DestroyNow(GameObject& object) {
-    std::vector<GameObject*> subtree;
+    PooledVector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     for (GameObject* member : subtree) {
         for (std::size_t i = 0; i < member->mComponents.size(); ++i) {
