@@ -10,14 +10,20 @@
 #include "battle/SystemEffect.h"
 #include "tables/CardWappingTable.h"
 
+IBoardUnitView BoardUnit::sSilentView;
+
 BoardUnit::~BoardUnit() {
-    Unsubscribe();
+    // A stat that nothing else holds goes with the unit, and its handlers with it.
+    if (mAtkStat.use_count() > 1 || mHpStat.use_count() > 1) {
+        Unsubscribe();
+    }
 }
 
 void BoardUnit::SetView(std::unique_ptr<IBoardUnitView> view) {
     mViewShown = view != nullptr;
     SetDrawsBuffs(mViewShown);
-    mView = view ? std::move(view) : std::make_unique<IBoardUnitView>();
+    mShownView = std::move(view);
+    mView = mViewShown ? mShownView.get() : &sSilentView;
 }
 
 void BoardUnit::Init(const RuntimeCardPtr& card) {

@@ -55,7 +55,11 @@ private:
     void ShowStats();
     void ShowSleeping();
 
-    std::unique_ptr<IBoardUnitView> mView = std::make_unique<IBoardUnitView>();
+    // The view in use: the shown one the unit owns, or the silent defaults, which hold nothing and are
+    // shared by every unit without a view.
+    static IBoardUnitView sSilentView;
+    std::unique_ptr<IBoardUnitView> mShownView;
+    IBoardUnitView* mView = &sSilentView;
     // False while the view is the built-in silent one: the unit then skips the reads that only feed it.
     bool mViewShown = false;
     Duelframe::StatPtr mHpStat;

@@ -13,6 +13,7 @@ GameObject::GameObject(ConstructionKey, std::string name) : mName(std::move(name
     auto transform = std::make_unique<Transform>();
     transform->mGameObject = this;
     mTransform = transform.get();
+    mComponents.reserve(2);
     mComponents.push_back(std::move(transform));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Object.h"
 #include "engine/core/SendMessageOptions.h"
+#include "engine/core/SmallObjectPool.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -137,7 +138,9 @@ private:
     bool mDontDestroyOnLoad = false;
     int mLayer = 0;
     Transform* mTransform = nullptr;
-    std::vector<std::unique_ptr<Component>> mComponents;
+    // From the small-object pool, with room for the Transform and one more: a battle makes and frees its
+    // units' objects by the hundred, most of them with a single component of their own.
+    PooledVector<std::unique_ptr<Component>> mComponents;
 };
 
 template <class T>

@@ -233,15 +233,18 @@ void SceneRegistry::ProcessDestroyQueue() {
     RemoveDead();
 }
 
-void SceneRegistry::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) const {
+void SceneRegistry::CollectSubtree(GameObject& object, PooledVector<GameObject*>& out) const {
     out.push_back(&object);
-    for (int i = 0; i < object.GetChildCount(); ++i) {
-        CollectSubtree(*object.GetChild(i), out);
+    // Nothing runs while the tree is read, so its child lists are walked as they are.
+    for (const Transform* child : object.GetTransform().mChildren) {
+        CollectSubtree(child->GetGameObject(), out);
     }
 }
 
 void SceneRegistry::DestroyNow(GameObject& object) {
-    std::vector<GameObject*> subtree;
+    PooledVector<GameObject*> subtree;
+    // Room for the usual tree, one object with its children: a side with its units.
+    subtree.reserve(1 + object.GetTransform().mChildren.size());
     CollectSubtree(object, subtree);
     for (GameObject* member : subtree) {
         for (std::size_t i = 0; i < member->mComponents.size(); ++i) {

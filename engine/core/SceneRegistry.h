@@ -13,6 +13,7 @@
 #include "engine/core/FrameWake.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SmallObjectPool.h"
 #include "engine/core/WakeChanges.h"
 
 namespace engine {
@@ -155,7 +156,7 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
     void Release(Component& component);
-    void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) const;
+    void CollectSubtree(GameObject& object, PooledVector<GameObject*>& out) const;
     void RemoveDead();
     template <class Callback>
     void ForEachRunning(std::vector<Behaviour*>& list, Callback&& callback);

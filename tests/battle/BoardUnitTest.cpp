@@ -132,4 +132,18 @@ TEST_F(BoardUnitTest, AUnitCountsAsDrawingBuffsExactlyWhileItHasAView) {
     EXPECT_FALSE(BoardUnitBase::AnyDrawsBuffs());
 }
 
+// A unit that goes while its card stays must take its handlers off the card's stats, or every unit a card
+// ever stood as would stay listed on them.
+TEST_F(BoardUnitTest, AUnitGoneBeforeItsCardLeavesNoHandlerOnTheCardsStats) {
+    BoardUnit& unit = PlaceUnit(nullptr);
+    const Duelframe::StatPtr atk = card->statManager->GetStat(StatType::ATK);
+    const Duelframe::StatPtr hp = card->statManager->GetStat(StatType::HP);
+    ASSERT_TRUE(atk && hp);
+    ASSERT_TRUE(hp->onValueChanged.HasSubscribers());
+    engine::Destroy(&unit.GetGameObject());
+    StepFrames(1);
+    EXPECT_FALSE(atk->onValueChanged.HasSubscribers());
+    EXPECT_FALSE(hp->onValueChanged.HasSubscribers());
+}
+
 }  // namespace
