@@ -69,20 +69,19 @@ Engine::CurrentClaim::~CurrentClaim() {
 Engine::Engine(EngineOptions options)
     : mClaim(*this),
       mHost(std::move(options.host)),
-      mClock(std::make_unique<FrameClock>(Time::kFixedStep)),
-      mInput(std::make_unique<InputState>()),
+      mClock(Time::kFixedStep),
       mApplication(MakeApplicationState(options)),
       mResources(std::make_unique<ResourceStore>(options.resourcesDir)),
-      mRoutines(std::make_unique<RoutineScheduler>(*mClock)),
-      mInvokes(std::make_unique<InvokeScheduler>(*mClock)),
-      mRegistry(std::make_unique<SceneRegistry>(*mClock, *mRoutines, *mInvokes)),
-      mScenes(std::make_unique<SceneLoader>(*mRegistry)) {
+      mRoutines(mClock),
+      mInvokes(mClock),
+      mRegistry(mClock, mRoutines, mInvokes),
+      mScenes(mRegistry) {
     Random::InitState(options.randomSeed ? *options.randomSeed : std::random_device{}());
 }
 
 Engine::~Engine() {
-    mRegistry->DestroyAll();
-    mRoutines->StopEverything();
+    mRegistry.DestroyAll();
+    mRoutines.StopEverything();
     Debug::FlushRepeatedLines();
 }
 
@@ -93,26 +92,37 @@ void ThrowNoEngine() {
 }  // namespace detail
 
 void Engine::Step() {
-    if (mHost && !mHost->BeginFrame()) {
-        mApplication->quitRequested = true;
-    }
-    mClock->BeginFrame();
-    mInput->BeginFrame();
-    mScenes->ProcessRequests();
-    mRegistry->RunStarts();
-    mRegistry->RunUpdates();
-    mRoutines->ResumeReady();
-    mInvokes->RunDue();
-    mRegistry->RunLateUpdates();
-    mRegistry->RunGUI();
-    mRegistry->FlushDestroys();
     if (mHost) {
+        StepFrame<true>();
+    } else {
+        StepFrame<false>();
+    }
+}
+
+template <bool kHosted>
+void Engine::StepFrame() {
+    if constexpr (kHosted) {
+        if (!mHost->BeginFrame()) {
+            mApplication->quitRequested = true;
+        }
+    }
+    mClock.BeginFrame();
+    mInput.BeginFrame();
+    mScenes.ProcessRequests();
+    mRegistry.RunStarts();
+    mRegistry.RunUpdates();
+    mRoutines.ResumeReady();
+    mInvokes.RunDue();
+    mRegistry.RunLateUpdates();
+    mRegistry.RunGUI();
+    mRegistry.FlushDestroys();
+    if constexpr (kHosted) {
         mHost->EndFrame();
     }
     if (mApplication->quitRequested) {
         DeliverQuit();
     }
-    mClock->Advance();
+    mClock.Advance();
     // Noted as the frame ends, so that inside it the wakes gathered before it still stand until something
     // changes them.
     WakeChanges::Note();  // a frame's code may change any wake
@@ -142,16 +152,16 @@ bool Engine::StepPaced(std::chrono::steady_clock::time_point& nextStep, Pacing p
 }
 
 bool Engine::HasWorkBeforeNextFrame() const {
-    return mApplication->quitRequested || mScenes->HasRequests() || mInput->HasPendingInput();
+    return mApplication->quitRequested || mScenes.HasRequests() || mInput.HasPendingInput();
 }
 
 bool Engine::IsIdlePlanCurrent() const {
     if (!mHasIdlePlan || mIdlePlanChanges != WakeChanges::GetCount()) {
         return false;
     }
-    const std::int64_t frame = mClock->GetFrameCount();
+    const std::int64_t frame = mClock.GetFrameCount();
     return (frame < mIdleUntilFrame || (frame == mIdleUntilFrame && mIdleUntilIsDue)) &&
-           !mRoutines->IsStateWaitReady();
+           !mRoutines.IsStateWaitReady();
 }
 
 bool Engine::PlanIdleFrames() {
@@ -160,21 +170,21 @@ bool Engine::PlanIdleFrames() {
     constexpr std::int64_t kHorizonFrames = 1024;
     const std::uint64_t changes = WakeChanges::GetCount();
     EarliestWake wakes;
-    mRegistry->AddWakes(wakes);
+    mRegistry.AddWakes(wakes);
     if (!wakes.NeedsNextFrame()) {
-        mRoutines->AddWakes(wakes);
+        mRoutines.AddWakes(wakes);
     }
     if (!wakes.NeedsNextFrame()) {
-        mInvokes->AddWakes(wakes);
+        mInvokes.AddWakes(wakes);
     }
     mHasIdlePlan = !wakes.NeedsNextFrame();
     if (!mHasIdlePlan) {
         return false;
     }
     // Counted over the clock's own sums, so that the planned frames are those stepping would find idle.
-    const std::int64_t idle = mClock->CountFramesBeforeWake(kHorizonFrames, wakes);
+    const std::int64_t idle = mClock.CountFramesBeforeWake(kHorizonFrames, wakes);
     mIdlePlanChanges = changes;
-    mIdleUntilFrame = mClock->GetFrameCount() + idle;
+    mIdleUntilFrame = mClock.GetFrameCount() + idle;
     mIdleUntilIsDue = idle < kHorizonFrames;
     return true;
 }
@@ -188,10 +198,10 @@ std::int64_t Engine::RunFrames(std::int64_t frames, Pacing pacing) {
     std::int64_t run = 0;
     while (run < frames && !mQuitDelivered) {
         if (IsIdlePlanCurrent() || (!HasWorkBeforeNextFrame() && PlanIdleFrames())) {
-            const std::int64_t idle = std::min(frames - run, mIdleUntilFrame - mClock->GetFrameCount());
+            const std::int64_t idle = std::min(frames - run, mIdleUntilFrame - mClock.GetFrameCount());
             if (idle > 0) {
-                mClock->AdvanceFrames(idle);
-                mInput->BeginFrame();  // what the last stepped frame delivered is over
+                mClock.AdvanceFrames(idle);
+                mInput.BeginFrame();  // what the last stepped frame delivered is over
                 run += idle;
                 // Short of the run's end the clock is at the planned frame: a wake is due there, or the plan
                 // reached its horizon and is made anew.
@@ -200,7 +210,7 @@ std::int64_t Engine::RunFrames(std::int64_t frames, Pacing pacing) {
                 }
             }
         }
-        Step();
+        StepFrame<false>();
         ++run;
     }
     return run;
@@ -242,7 +252,7 @@ void Engine::SetPaused(bool paused) {
         return;
     }
     mApplication->paused = paused;
-    mRegistry->DeliverPause(paused);
+    mRegistry.DeliverPause(paused);
 }
 
 void Engine::Shutdown() {
@@ -257,7 +267,7 @@ bool Engine::HasQuit() const {
 void Engine::DeliverQuit() {
     if (!mQuitDelivered) {
         mQuitDelivered = true;
-        mRegistry->DeliverQuit();
+        mRegistry.DeliverQuit();
     }
 }
 

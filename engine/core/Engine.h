@@ -6,15 +6,15 @@
 #include <memory>
 
 #include "engine/core/EngineOptions.h"
+#include "engine/core/FrameClock.h"
+#include "engine/core/InputState.h"
+#include "engine/core/InvokeScheduler.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/SceneRegistry.h"
 
 namespace engine {
 
-class SceneRegistry;
-class RoutineScheduler;
-class InvokeScheduler;
-class FrameClock;
-class InputState;
-class SceneLoader;
 class ResourceStore;
 struct ApplicationState;
 
@@ -56,16 +56,20 @@ public:
     void Shutdown();
     bool HasQuit() const;
 
-    SceneRegistry& GetRegistry() { return *mRegistry; }
-    RoutineScheduler& GetRoutines() { return *mRoutines; }
-    InvokeScheduler& GetInvokes() { return *mInvokes; }
-    FrameClock& GetClock() { return *mClock; }
-    InputState& GetInput() { return *mInput; }
-    SceneLoader& GetScenes() { return *mScenes; }
+    SceneRegistry& GetRegistry() { return mRegistry; }
+    RoutineScheduler& GetRoutines() { return mRoutines; }
+    InvokeScheduler& GetInvokes() { return mInvokes; }
+    FrameClock& GetClock() { return mClock; }
+    InputState& GetInput() { return mInput; }
+    SceneLoader& GetScenes() { return mScenes; }
     ResourceStore& GetResources() { return *mResources; }
     ApplicationState& GetApplication() { return *mApplication; }
 
 private:
+    // Step, made for an engine with a host and for one without: the skipping run, which never has one, does
+    // not ask in every frame. Out of line, so that the run around it stays small.
+    template <bool kHosted>
+    [[gnu::noinline]] void StepFrame();
     std::chrono::steady_clock::time_point FirstStepTime(Pacing pacing) const;
     bool StepPaced(std::chrono::steady_clock::time_point& nextStep, Pacing pacing);
     // Out of line: the skipping run, which most calls make, then saves fewer registers.
@@ -93,14 +97,15 @@ private:
 
     CurrentClaim mClaim;
     std::unique_ptr<PlatformHost> mHost;
-    std::unique_ptr<FrameClock> mClock;
-    std::unique_ptr<InputState> mInput;
+    // The parts every frame passes over are held in place, so that a frame reaches them without a load.
+    FrameClock mClock;
+    InputState mInput;
     std::unique_ptr<ApplicationState> mApplication;
     std::unique_ptr<ResourceStore> mResources;
-    std::unique_ptr<RoutineScheduler> mRoutines;
-    std::unique_ptr<InvokeScheduler> mInvokes;
-    std::unique_ptr<SceneRegistry> mRegistry;
-    std::unique_ptr<SceneLoader> mScenes;
+    RoutineScheduler mRoutines;
+    InvokeScheduler mInvokes;
+    SceneRegistry mRegistry;
+    SceneLoader mScenes;
     bool mQuitDelivered = false;
     std::chrono::steady_clock::duration mStepLateness{};
     // When the next wall-clock step is due, kept from one run to the next.
