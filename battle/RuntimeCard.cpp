@@ -44,13 +44,13 @@ inline void RuntimeCard::TakeOwner(const CardWappingTable& row, std::int32_t nIn
 inline RuntimeCard::FreshStats::FreshStats(const CardWappingTable& row, std::int32_t nAtk, std::int32_t nHP) {
     const CardType type = row.table.type;
     const bool playable = type == CardType::unit || type == CardType::magic;
-    specs[count++] = {StatType::MANA_COST, row.table.cost, 0,
-                      playable ? BattleTables::GetSystemConf().maxMana : kStatMax};
+    starts[count++] = {StatType::MANA_COST, row.table.cost, 0,
+                       playable ? BattleTables::GetSystemConf().maxMana : kStatMax};
     if (type == CardType::unit) {
         // No effect lowers a unit's attack below 1.
-        specs[count++] = {StatType::ATK, nAtk, 1, kStatMax};
-        specs[count++] = {StatType::HP, nHP, 0, kStatMax};
-        specs[count++] = {StatType::AGI, row.table.speed, 0, kStatMax};
+        starts[count++] = {StatType::ATK, nAtk, 1, kStatMax};
+        starts[count++] = {StatType::HP, nHP, 0, kStatMax};
+        starts[count++] = {StatType::AGI, row.table.speed, 0, kStatMax};
     }
 }
 
@@ -99,9 +99,8 @@ void RuntimeCard::SetStats(const CardWappingTable& row, std::int32_t nAtk, std::
         return;
     }
     // Those present stay as they are.
-    for (const StatManager::StatSpec& spec : fresh.All()) {
-        statManager->AddStat(
-            Stat::Create(static_cast<std::int32_t>(spec.type), spec.base, spec.min, spec.max));
+    for (const StatManager::StatStart& start : fresh.All()) {
+        statManager->AddStat(start.Make());
     }
 }
 

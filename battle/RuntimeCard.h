@@ -78,9 +78,9 @@ private:
     // The stats a card of that row starts with, in the order they are added.
     struct FreshStats {
         FreshStats(const CardWappingTable& row, std::int32_t nAtk, std::int32_t nHP);
-        std::span<const StatManager::StatSpec> All() const { return {specs.data(), count}; }
+        std::span<const StatManager::StatStart> All() const { return {starts.data(), count}; }
 
-        std::array<StatManager::StatSpec, 4> specs;
+        std::array<StatManager::StatStart, 4> starts;
         std::size_t count = 0;
     };
 

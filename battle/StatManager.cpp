@@ -87,36 +87,31 @@ void StatManager::Enlist(Stat& stat, std::size_t place) {
     mPlaceByType[id] = static_cast<std::uint8_t>(place);
 }
 
-void StatManager::RenewStats(std::span<const StatSpec> specs) {
+StatPtr StatManager::StatStart::Make() const {
+    return Stat::Create(static_cast<std::int32_t>(type), base, min, max);
+}
+
+void StatManager::RenewStats(std::span<const StatStart> starts) {
     if (!mStats.empty()) {
         if (const Stat* cost = FindStat(StatType::MANA_COST); cost && cost->CountsAsCardCost()) {
             Duelframe::CardCostRevision::Advance();
         }
         StopCountingBuffs();
         mStatByType.fill(nullptr);
-        if (mStats.size() > specs.size()) {
-            mStats.erase(mStats.begin() + static_cast<std::ptrdiff_t>(specs.size()), mStats.end());
+        if (mStats.size() > starts.size()) {
+            mStats.erase(mStats.begin() + static_cast<std::ptrdiff_t>(starts.size()), mStats.end());
         }
     }
-    if (mStats.empty()) {
-        // A new card's stats: each only added.
-        mStats.reserve(specs.size());
-        for (const StatSpec& spec : specs) {
-            StatPtr stat = Stat::Create(static_cast<std::int32_t>(spec.type), spec.base, spec.min, spec.max);
-            Enlist(*stat, mStats.size());
-            mStats.push_back(std::move(stat));
-        }
-        return;
-    }
-    for (std::size_t place = 0; place < specs.size(); ++place) {
-        const StatSpec& spec = specs[place];
-        const auto id = static_cast<std::int32_t>(spec.type);
+    mStats.reserve(starts.size());
+    for (std::size_t place = 0; place < starts.size(); ++place) {
+        const StatStart& start = starts[place];
+        const auto id = static_cast<std::int32_t>(start.type);
         if (place == mStats.size()) {
-            mStats.push_back(Stat::Create(id, spec.base, spec.min, spec.max));
+            mStats.push_back(start.Make());
         } else if (mStats[place]->statId == id && Stat::CanRenew(mStats[place])) {
-            mStats[place]->Renew(id, spec.base, spec.min, spec.max);
+            mStats[place]->Renew(id, start.base, start.min, start.max);
         } else {
-            mStats[place] = Stat::Create(id, spec.base, spec.min, spec.max);
+            mStats[place] = start.Make();
         }
         Enlist(*mStats[place], place);
     }

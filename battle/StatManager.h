@@ -41,19 +41,21 @@ public:
     // For a side: makes the card that stands for the side in effects, owned by this manager.
     void Init(bool isMyteam, const std::shared_ptr<Duelframe::PlayerInfo>& playerInfo);
 
-    // A stat as a fresh one is made: its type, base and bounds.
-    struct StatSpec {
+    // How a fresh stat starts: its type, base and bounds.
+    struct StatStart {
         StatType type;
         std::int32_t base;
         std::int32_t min;
         std::int32_t max;
+
+        Duelframe::StatPtr Make() const;
     };
 
     // Ignored for null, an undefined type or a type already present.
     void AddStat(Duelframe::StatPtr stat);
     // What ResetStat and adding a new stat for each of these distinct, defined types would leave. A stat
     // already in its place with its type that no one could tell from a new one is renewed instead.
-    void RenewStats(std::span<const StatSpec> specs);
+    void RenewStats(std::span<const StatStart> starts);
     void ReserveStats(std::size_t count) { mStats.reserve(count); }
     Duelframe::StatPtr GetStat(StatType type) const;
     bool HasStat(StatType type) const { return FindStat(type) != nullptr; }

@@ -359,8 +359,8 @@ std::vector<std::array<std::int32_t, 7>> Describe(const StatManager& manager) {
 }
 
 TEST(StatManagerRenewTest, LeavesWhatAResetAndNewStatsWouldLeaveKeepingOnlyUnwatchedStats) {
-    using Spec = StatManager::StatSpec;
-    const std::vector<Spec> fresh = {
+    using Start = StatManager::StatStart;
+    const std::vector<Start> fresh = {
         {StatType::MANA_COST, 3, 0, 10}, {StatType::ATK, 2, 1, 999}, {StatType::HP, 4, 0, 999}};
     // What a battle leaves on a card's stats; `watched` gets the stats someone else holds.
     using Setup = std::function<void(StatManager&, std::vector<Duelframe::StatPtr> & watched)>;
@@ -410,8 +410,9 @@ TEST(StatManagerRenewTest, LeavesWhatAResetAndNewStatsWouldLeaveKeepingOnlyUnwat
         StatManager reset;
         c.setup(reset, watched);
         reset.ResetStat();
-        for (const Spec& spec : fresh) {
-            reset.AddStat(Stat::Create(static_cast<std::int32_t>(spec.type), spec.base, spec.min, spec.max));
+        for (const Start& start : fresh) {
+            reset.AddStat(
+                Stat::Create(static_cast<std::int32_t>(start.type), start.base, start.min, start.max));
         }
 
         StatManager renewed;
