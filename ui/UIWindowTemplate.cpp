@@ -135,6 +135,11 @@ engine::ui::Label& AddLabel(engine::GameObject& parent, std::string name, std::s
     return label;
 }
 
+void FitInside(engine::ui::Label& label, engine::Vector2 box) {
+    label.SetOverflow(engine::ui::Label::Overflow::ShrinkContent);
+    label.SetSize(box);
+}
+
 engine::ui::AtlasSprite& AddSprite(engine::GameObject& parent, std::string name, std::string_view spriteName,
                                    engine::Vector2 size, engine::Vector2 position) {
     auto& sprite = AddChild(parent, std::move(name), position).AddComponent<engine::ui::AtlasSprite>();
@@ -156,9 +161,8 @@ engine::ui::Button& AddButton(engine::GameObject& parent, std::string name, engi
     background.SetDepth(kSpriteDepth + 1);
     engine::ui::Label& text = AddLabel(object, "Label", std::move(name));
     // A long caption shrinks to stay clear of the button's edges.
-    text.SetOverflow(engine::ui::Label::Overflow::ShrinkContent);
-    text.SetSize(
-        {std::max(size.x - 2 * kCaptionPadding.x, 1.0f), std::max(size.y - 2 * kCaptionPadding.y, 1.0f)});
+    FitInside(text, {std::max(size.x - 2 * kCaptionPadding.x, 1.0f),
+                     std::max(size.y - 2 * kCaptionPadding.y, 1.0f)});
     if (label)
         *label = &text;
     auto& button = object.AddComponent<engine::ui::Button>();

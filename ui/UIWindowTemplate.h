@@ -47,6 +47,8 @@ engine::Animator& AddShowAnimator(UIBaseWindow& window);
 engine::GameObject& AddChild(engine::GameObject& parent, std::string name, engine::Vector2 position = {});
 engine::ui::Label& AddLabel(engine::GameObject& parent, std::string name, std::string text = {},
                             engine::Vector2 position = {});
+// Keeps the label's text inside the box: it wraps at the box's width and its font shrinks until it fits.
+void FitInside(engine::ui::Label& label, engine::Vector2 box);
 // A sprite of the placeholder atlas; sprites with a border ("frame", "dialog", "button", "input") slice.
 engine::ui::AtlasSprite& AddSprite(engine::GameObject& parent, std::string name, std::string_view spriteName,
                                    engine::Vector2 size, engine::Vector2 position = {});

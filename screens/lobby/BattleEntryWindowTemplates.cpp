@@ -237,6 +237,7 @@ void BuildMulligan(engine::GameObject& root) {
         UIMulliganCardItem::Parts cellParts;
         cellParts.cardName = &AddLabel(object, "CardName", {}, {0, 130});
         cellParts.cardName->SetFontSize(28);
+        FitInside(*cellParts.cardName, {210, 40});
         cellParts.speedPanel = &AddChild(object, "SpeedPanel", {0, -120});
         for (int i = 0; i < UIMulliganCardItem::kSpeedGaugeCount; ++i) {
             cellParts.speedGauge[i] =
@@ -247,6 +248,7 @@ void BuildMulligan(engine::GameObject& root) {
         AddSprite(*cellParts.magicTitlePanel, "Mark", "badge", {40, 40}).SetColor(kBlueText);
         cellParts.desc = &AddLabel(object, "Desc", {}, {0, 0});
         cellParts.desc->SetFontSize(22);
+        FitInside(*cellParts.desc, {200, 170});
         cellParts.emptyDesc = &AddLabel(object, "EmptyDesc", "-", {0, 0});
         cellParts.removePanel = &AddSprite(object, "RemoveMark", "badge", {230, 340}).GetGameObject();
         cellParts.removePanel->GetComponent<engine::ui::Widget>()->SetColor(kMarkColor);
@@ -256,9 +258,11 @@ void BuildMulligan(engine::GameObject& root) {
         item.SetParts(cellParts);
         return item;
     };
+    // Two rows of three, clear of the second mover's extra card above them.
     for (int i = 0; i < kCells; ++i) {
-        parts.cells.push_back(
-            &cell(root, "Card" + std::to_string(i), {static_cast<float>(i) * 250 - 375, 150}));
+        const engine::Vector2 place{static_cast<float>(i % 3 - 1) * 290,
+                                    250 - static_cast<float>(i / 3) * 380};
+        parts.cells.push_back(&cell(root, "Card" + std::to_string(i), place));
     }
     parts.lastTeamAdvantagecard = &cell(root, "ExtraCard", {-380, 620});
     parts.remainTimeText = &AddLabel(root, "RemainTime", {}, {380, 700});
