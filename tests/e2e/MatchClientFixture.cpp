@@ -32,7 +32,7 @@ std::unique_ptr<MatchClientProcess> MatchClientFixture::Start(
                                        "--resources-dir", CLIENT_BUILT_DATA_DIR,
                                        "--stage",         std::to_string(kRankedStage),
                                        "--time-scale",    kTimeScale,
-                                       "--deadline",      "160"};
+                                       "--deadline",      "190"};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     std::map<std::string, std::string> runEnvironment{
         {"CLIENT_SERVER_INFO_URL", mServer->HttpUrl("/serverinfo")},

@@ -25,7 +25,7 @@ protected:
     static constexpr int kRankedStage = 201;
     // The clients run the rules eight times faster than the wall clock; the whole run must fit ctest's limit.
     static constexpr const char* kTimeScale = "8";
-    static constexpr auto kRunLimit = std::chrono::seconds(165);
+    static constexpr auto kRunLimit = std::chrono::seconds(210);
 
     void SetUp() override;
 

@@ -64,6 +64,10 @@ protected:
     int GlyphPixels(const Texture& picture, ui::Label& label);
     // The sign-in form once it shows; null after the deadline.
     UIWindowLogin* WaitForLoginForm() { return mWalk.WaitForLoginForm(); }
+    UIWindowStageMulligan* WaitForMulligan() { return mWalk.WaitForMulligan(); }
+    bool MarkMulligan(UIWindowStageMulligan& mulligan, std::size_t first, int framesPerClick) {
+        return mWalk.MarkMulligan(mulligan, first, framesPerClick);
+    }
     // Types the test account into the form's two fields.
     void FillSignInForm(UIWindowLogin& login);
     // Signs in with the filled form and enters; false when the sign-in does not succeed in time.

@@ -1,12 +1,16 @@
 #include "tests/support/ClientWindowWalk.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "screens/lobby/UIMulliganCardItem.h"
 #include "screens/lobby/UIWindowLobby.h"
 #include "screens/lobby/UIWindowLogin.h"
+#include "screens/lobby/UIWindowStageMulligan.h"
 #include "shell/GameSceneManager.h"
+#include "ui/UIWindowSceneLoading.h"
 
 namespace engine::testing {
 namespace {
@@ -81,6 +85,28 @@ bool ClientWindowWalk::SignInAndEnter(UIWindowLogin& login) {
 UIBaseWindow* ClientWindowWalk::Topmost() {
     const auto shown = UIManager::Instance().GetBands().TopDown();
     return shown.empty() ? nullptr : shown.front().Get();
+}
+
+UIWindowStageMulligan* ClientWindowWalk::WaitForMulligan() {
+    UIWindowStageMulligan* mulligan = nullptr;
+    const bool inView = RunUntil([&] {
+        mulligan = UIManager::Instance().FindUIWindow<UIWindowStageMulligan>(true);
+        const UIWindowSceneLoading* loading = UIWindowSceneLoading::Find();
+        return mulligan && !(loading && loading->GetGameObject().IsActiveSelf());
+    });
+    return inView ? mulligan : nullptr;
+}
+
+bool ClientWindowWalk::MarkMulligan(UIWindowStageMulligan& mulligan, std::size_t first, int framesPerClick) {
+    const std::vector<UIMulliganCardItem*> cells = mulligan.Cells();
+    for (std::size_t i = 0; i < cells.size() && !mulligan.IsConfirmUsable(); ++i) {
+        UIMulliganCardItem* cell = cells[(first + i) % cells.size()];
+        if (cell && cell->GetGameObject().IsActiveInHierarchy()) {
+            mPointer.Click(cell->GetGameObject());
+            mRunFrames(framesPerClick);
+        }
+    }
+    return mulligan.IsConfirmUsable();
 }
 
 UIWindowLobby* ClientWindowWalk::WaitForLobby() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 
 class UIWindowLogin;
 class UIWindowLobby;
+class UIWindowStageMulligan;
 
 namespace engine::testing {
 
@@ -42,6 +44,11 @@ public:
     bool SignInAndEnter(UIWindowLogin& login);
     // The lobby once its scene has settled, with the day's popups over it closed by their close buttons.
     UIWindowLobby* WaitForLobby();
+    // The battle's mulligan once the scene's loading overlay has left it in view; null after the deadline.
+    UIWindowStageMulligan* WaitForMulligan();
+    // Clicks offered cards, from the one at `first` round the row, until Confirm takes the marks (the first
+    // and the second mover put back different counts); whether it does.
+    bool MarkMulligan(UIWindowStageMulligan& mulligan, std::size_t first, int framesPerClick);
     // The topmost shown window.
     static UIBaseWindow* Topmost();
 

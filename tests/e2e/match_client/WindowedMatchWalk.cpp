@@ -200,18 +200,15 @@ bool WindowedMatchWalk::MatchAndMulligan(UIWindowReady& ready) {
     // Before the other player's arrival can take the window away.
     RunFrames(kBattleLookFrames);
     Picture("matching");
-    UIWindowStageMulligan* mulligan = mWalk.WaitForWindow<UIWindowStageMulligan>();
+    UIWindowStageMulligan* mulligan = mWalk.WaitForMulligan();
     if (!mulligan) {
         return Stop("notMatched", "the battle offered no mulligan");
     }
     mReport.Step("matched: the mulligan");
     RunFrames(2 * kSettleFrames);
-    // The seed picks the cards to put back: one or two of the first three.
-    const std::vector<const char*> marked =
-        mOptions.seed % 2 ? std::vector<const char*>{"Card0", "Card2"} : std::vector<const char*>{"Card1"};
-    for (const char* cell : marked) {
-        mWalk.Click(*mulligan, cell);
-        RunFrames(kBattleLookFrames);
+    // The seed picks which of the offered cards go back by where the marking starts.
+    if (!mWalk.MarkMulligan(*mulligan, mOptions.seed, kBattleLookFrames)) {
+        return Stop("mulliganStayed", "the mulligan took no confirm");
     }
     Picture("mulligan-marked");
     mWalk.Click(*mulligan, "MulliganBtnPanel/Confirm");

@@ -23,6 +23,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Widget.h"
+#include "screens/lobby/UIMulliganCardItem.h"
 #include "screens/lobby/UIWindowGameResult.h"
 #include "screens/lobby/UIWindowLobby.h"
 #include "screens/lobby/UIWindowLogin.h"
@@ -270,16 +271,17 @@ TEST_F(LobbyWindowTest, ThePlayerPlaysAPracticeBattleFromTheLobbyAndComesBackToI
     EXPECT_TRUE(ReadBack("walk-ready-practice"));
 
     Click(Part(*ready, "Start"));
-    UIWindowStageMulligan* mulligan = WaitForWindow<UIWindowStageMulligan>();
+    UIWindowStageMulligan* mulligan = WaitForMulligan();
     ASSERT_NE(mulligan, nullptr) << "the practice battle offered no mulligan" << LogTail();
     RunPacedFrames(60);
-    for (const char* cell : {"Card0", "Card2"}) {
-        Click(Part(*mulligan, cell));
-        RunPacedFrames(10);
-        EXPECT_TRUE(Part(*mulligan, (std::string(cell) + "/RemoveMark").c_str()).IsActiveInHierarchy())
-            << cell;
+    ASSERT_TRUE(MarkMulligan(*mulligan, 0, 10)) << "Confirm never took the marks" << LogTail();
+    int marksShown = 0;
+    for (UIMulliganCardItem* cell : mulligan->Cells()) {
+        const engine::Transform* mark = cell->GetTransform().Find("RemoveMark");
+        marksShown += mark && mark->GetGameObject().IsActiveInHierarchy() ? 1 : 0;
     }
-    EXPECT_TRUE(ReadBack("walk-mulligan-two-marks"));
+    EXPECT_EQ(marksShown, mulligan->GetSelectRemoveMaxCount());
+    EXPECT_TRUE(ReadBack("walk-mulligan-marked"));
     Click(Part(*mulligan, "MulliganBtnPanel/Confirm"));
     ASSERT_TRUE(RunUntil([&] { return !UIManager::Instance().FindUIWindow<UIWindowStageMulligan>(true); }))
         << "the mulligan stayed" << LogTail();
