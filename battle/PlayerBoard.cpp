@@ -40,8 +40,9 @@ BoardUnit& MakeUnitObject(engine::GameObject* parent, const std::string& chip) {
             return object->GetOrAddComponent<BoardUnit>();
         }
     }
-    // Headless, or a chip without a template: the unit keeps its rules and shows nothing.
-    return engine::GameObject::Create(chip.empty() ? "Unit" : chip, parent).AddComponent<BoardUnit>();
+    // Headless, or a chip without a template: the unit keeps its rules and shows nothing. Named plainly, a
+    // name short enough to need no heap block on every summon; its card says what it is.
+    return engine::GameObject::Create("Unit", parent).AddComponent<BoardUnit>();
 }
 
 }  // namespace
