@@ -156,7 +156,7 @@ bool Engine::HasWorkBeforeNextFrame() const {
 }
 
 bool Engine::IsIdlePlanCurrent() const {
-    if (!mHasIdlePlan || mIdlePlanChanges != WakeChanges::GetCount()) {
+    if (!IsIdlePlanUnchanged()) {
         return false;
     }
     const std::int64_t frame = mClock.GetFrameCount();
@@ -177,8 +177,8 @@ bool Engine::PlanIdleFrames() {
     if (!wakes.NeedsNextFrame()) {
         mInvokes.AddWakes(wakes);
     }
-    mHasIdlePlan = !wakes.NeedsNextFrame();
-    if (!mHasIdlePlan) {
+    if (wakes.NeedsNextFrame()) {
+        mIdlePlanChanges = kNoIdlePlan;
         return false;
     }
     // Counted over the clock's own sums, so that the planned frames are those stepping would find idle.
@@ -189,7 +189,7 @@ bool Engine::PlanIdleFrames() {
     return true;
 }
 
-std::int64_t Engine::RunFrames(std::int64_t frames, Pacing pacing) {
+std::int64_t Engine::RunFramesWithSteps(std::int64_t frames, Pacing pacing) {
     if (pacing != Pacing::SkipIdleFrames || mHost) {
         // A platform host presents every frame, so a skipping run with one steps them all, unpaced.
         return RunSteppingEveryFrame(frames, pacing);
@@ -200,8 +200,7 @@ std::int64_t Engine::RunFrames(std::int64_t frames, Pacing pacing) {
         if (IsIdlePlanCurrent() || (!HasWorkBeforeNextFrame() && PlanIdleFrames())) {
             const std::int64_t idle = std::min(frames - run, mIdleUntilFrame - mClock.GetFrameCount());
             if (idle > 0) {
-                mClock.AdvanceFrames(idle);
-                mInput.BeginFrame();  // what the last stepped frame delivered is over
+                PassOverIdleFrames(idle);
                 run += idle;
                 // Short of the run's end the clock is at the planned frame: a wake is due there, or the plan
                 // reached its horizon and is made anew.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "engine/core/EngineOptions.h"
@@ -12,6 +13,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/core/WakeChanges.h"
 
 namespace engine {
 
@@ -39,8 +41,15 @@ public:
 
     // One frame: pending loads and Starts, Update, routines, invokes, LateUpdate, OnGUI, destroys, time.
     void Step();
-    // These return the number of frames run; they stop early when the application quits.
-    std::int64_t RunFrames(std::int64_t frames, Pacing pacing = Pacing::AsFastAsPossible);
+    // These return the number of frames run; they stop early when the application quits. Inline for the
+    // usual call of a skipping run, whose frames all come before the wake last planned.
+    std::int64_t RunFrames(std::int64_t frames, Pacing pacing = Pacing::AsFastAsPossible) {
+        if (pacing == Pacing::SkipIdleFrames && AreNextFramesIdle(frames)) {
+            PassOverIdleFrames(frames);
+            return frames;
+        }
+        return RunFramesWithSteps(frames, pacing);
+    }
     std::int64_t RunSeconds(double seconds, Pacing pacing = Pacing::AsFastAsPossible);
     std::int64_t RunUntilQuit(Pacing pacing = Pacing::WallClock);
     // Paced steps until done() holds (true) or the wall-clock timeout passes (false).
@@ -72,6 +81,7 @@ private:
     [[gnu::noinline]] void StepFrame();
     std::chrono::steady_clock::time_point FirstStepTime(Pacing pacing) const;
     bool StepPaced(std::chrono::steady_clock::time_point& nextStep, Pacing pacing);
+    std::int64_t RunFramesWithSteps(std::int64_t frames, Pacing pacing);
     // Out of line: the skipping run, which most calls make, then saves fewer registers.
     [[gnu::noinline]] std::int64_t RunSteppingEveryFrame(std::int64_t frames, Pacing pacing);
     // A quit, a scene load or injected input for the next frame to take up, which no plan foresees. Each
@@ -80,6 +90,17 @@ private:
     // Whether the idle frames last planned still stand: nothing that could bring a wake sooner (or work for
     // the next frame) has happened.
     bool IsIdlePlanCurrent() const;
+    bool IsIdlePlanUnchanged() const { return mIdlePlanChanges == WakeChanges::GetCount(); }
+    // Whether the plan stands and the next frames, one or more, all come before its wake. A quit delivered
+    // outside a frame (Shutdown) changes no wake, but ends every run.
+    bool AreNextFramesIdle(std::int64_t frames) const {
+        return frames > 0 && !mQuitDelivered && IsIdlePlanUnchanged() &&
+               mIdleUntilFrame - mClock.GetFrameCount() >= frames && !mRoutines.IsStateWaitReady();
+    }
+    void PassOverIdleFrames(std::int64_t frames) {
+        mClock.AdvanceFrames(frames);
+        mInput.BeginFrame();  // what the last stepped frame delivered is over
+    }
     // Gathers every wake and plans the idle frames ahead; false when the next frame has work.
     bool PlanIdleFrames();
     void DeliverQuit();
@@ -111,9 +132,10 @@ private:
     // When the next wall-clock step is due, kept from one run to the next.
     std::chrono::steady_clock::time_point mNextWallClockStep{};
     // The frames before mIdleUntilFrame are idle while WakeChanges stays at mIdlePlanChanges; the frame at
-    // it is due when mIdleUntilIsDue, else only the plan's horizon.
-    bool mHasIdlePlan = false;
-    std::uint64_t mIdlePlanChanges = 0;
+    // it is due when mIdleUntilIsDue, else only the plan's horizon. With no plan the count is one WakeChanges
+    // never comes to.
+    static constexpr std::uint64_t kNoIdlePlan = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t mIdlePlanChanges = kNoIdlePlan;
     std::int64_t mIdleUntilFrame = 0;
     bool mIdleUntilIsDue = false;
 };

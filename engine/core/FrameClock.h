@@ -83,13 +83,10 @@ private:
         const auto due = [&](std::int64_t k) {
             return time + static_cast<double>(k) * sumStep + kTolerance >= gameWake;
         };
-        if (due(0)) {
-            return 0;
-        }
         if (sumStep == 0) {
-            return run + 1;
+            return due(0) ? 0 : run + 1;
         }
-        return FirstDueBetween(std::int64_t{1}, run + 1, (gameWake - kTolerance - time) * inverseSumStep + 1,
+        return FirstDueBetween(std::int64_t{0}, run + 1, (gameWake - kTolerance - time) * inverseSumStep + 1,
                                due);
     }
 

@@ -103,7 +103,7 @@ bool RoutineScheduler::IsWaitOver(Entry& entry) {
     return ready;
 }
 
-void RoutineScheduler::ResumeReady() {
+void RoutineScheduler::ResumeReadyEntries() {
     const std::size_t count = mEntries.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& entry = *mEntries[i];
@@ -125,7 +125,7 @@ void RoutineScheduler::StopEntry(Entry& entry) {
 }
 
 void RoutineScheduler::Finish(Entry& entry) {
-    WakeChanges::Note();  // the waits kept for IsStateWaitReady may go with the frame
+    WakeChanges::Note();  // a wait on state that IsStateWaitReady asks may go with the frame
     entry.stopped = true;
     if (entry.root) {
         Routine::Handle root = entry.root;
@@ -172,8 +172,10 @@ void RoutineScheduler::RemoveFinished() {
 }
 
 bool RoutineScheduler::IsAnyStateWaitReady() const {
-    return std::any_of(mStateWaits.begin(), mStateWaits.end(),
-                       [](const RoutineWait* wait) { return wait->IsReady(); });
+    return std::any_of(mEntries.begin(), mEntries.end(), [](const auto& entry) {
+        return !entry->stopped && entry->root && entry->wake.GetKind() == FrameWake::Kind::OnStateChange &&
+               entry->wait->IsReady();
+    });
 }
 
 std::size_t RoutineScheduler::GetRunningCount() const {

@@ -26,12 +26,17 @@ public:
     void Stop(const Behaviour& owner, RoutineHandle handle);
     void StopAll(const Behaviour& owner);
     void StopEverything();
-    void ResumeReady();
+    // Inline for the frames with no routine to run.
+    void ResumeReady() {
+        if (!mEntries.empty()) {
+            ResumeReadyEntries();
+        }
+    }
     std::size_t GetRunningCount() const;
-    // Adds the wakes of the routines' waits (between frames), and keeps the waits on state for
+    // Adds the wakes of the routines' waits (between frames), and notes whether one waits on state for
     // IsStateWaitReady. Inline: every plan asks it, over a few routines.
     void AddWakes(EarliestWake& wakes) {
-        mStateWaits.clear();
+        mHasStateWaits = false;
         for (const auto& entry : mEntries) {
             if (entry->stopped || !entry->root) {
                 continue;
@@ -41,7 +46,7 @@ public:
                     wakes.AddNextFrame();
                     return;
                 }
-                mStateWaits.push_back(entry->wait);
+                mHasStateWaits = true;
             }
             wakes.Add(entry->wake);
             if (wakes.NeedsNextFrame()) {
@@ -50,8 +55,8 @@ public:
         }
     }
     // Whether one of the waits on state that AddWakes last met is now over. Valid only while no routine has
-    // been resumed or stopped since. Inline for the plans with no such wait.
-    bool IsStateWaitReady() const { return !mStateWaits.empty() && IsAnyStateWaitReady(); }
+    // been started, resumed or stopped since. Inline for the plans with no such wait.
+    bool IsStateWaitReady() const { return mHasStateWaits && IsAnyStateWaitReady(); }
 
 private:
     struct Entry {
@@ -74,6 +79,7 @@ private:
     };
 
     bool IsAnyStateWaitReady() const;
+    void ResumeReadyEntries();
     void Resume(Entry& entry, Routine::Handle innermost);
     void NoteWait(Entry& entry);
     bool IsWaitOver(Entry& entry);
@@ -85,7 +91,7 @@ private:
     std::vector<std::unique_ptr<Entry>> mEntries;
     std::uint64_t mNextId = 1;
     bool mHasFinished = false;
-    std::vector<const RoutineWait*> mStateWaits;
+    bool mHasStateWaits = false;
 };
 
 }  // namespace engine

@@ -258,6 +258,7 @@ TEST_F(IdleFrameSkippingTest, ChangesMadeBetweenRunsWakeAtTheFramesOfSteppingEve
         {"input injected", listen,
          [](Host&, Timeline&) { Engine::Current()->GetInput().InjectKeyDown(KeyCode::Space); }},
         {"quit requested", listen, [](Host&, Timeline&) { Application::Quit(); }},
+        {"shut down", listen, [](Host&, Timeline&) { Engine::Current()->Shutdown(); }},
         {"delayed destroy", nothing,
          [](Host&, Timeline& timeline) {
              auto& dying = GameObject::Create("dying").AddComponent<Dying>();
