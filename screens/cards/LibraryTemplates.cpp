@@ -92,7 +92,8 @@ UIWindowLibrary_Codex& BuildCodexPage(engine::GameObject& page, UIWindowLibrary&
     codex.mUIWindowLibrary = &window;
     codex.mCodexSlotListView = &UIWindowTemplate::AddListView(window, page, "CodexList", {200, 1300},
                                                               UIScrollItemCodex::kTemplatePath, {-380, -80});
-    codex.mDetail = &AddCardDetail(page, {150, 300}, 1.8f);
+    // Its text column ends inside the frame's right edge.
+    codex.mDetail = &AddCardDetail(page, {90, 300}, 1.5f);
     codex.mCostText = &AddLabel(page, "Cost", {}, {-160, 560});
     codex.starBG = &AddShopSprite(page, "StarBG", "star_off_0", {224, 32}, {0, 620});
     codex.starIcon = &AddShopSprite(page, "StarIcon", "star_on_0", {224, 32}, {0, 620});
