@@ -325,8 +325,10 @@ void BuildStageTutorial(engine::GameObject& root) {
     parts.pointerPanel = &AddChild(root, "Pointer");
     AddSprite(*parts.pointerPanel, "Mark", "badge", {56, 56}).SetColor(kHighlightColor);
     // Above, below, left and right of the pointer, each with its arrow on the edge facing the pointer.
-    const engine::Vector2 sides[] = {{0, 170}, {0, -170}, {-300, 0}, {300, 0}};
-    const engine::Vector2 arrows[] = {{0, -85}, {0, 85}, {254, 0}, {-254, 0}};
+    // The side balloons stay close enough that one beside a pointer at the screen's middle keeps its frame on
+    // the screen.
+    const engine::Vector2 sides[] = {{0, 170}, {0, -170}, {-290, 0}, {290, 0}};
+    const engine::Vector2 arrows[] = {{0, -85}, {0, 85}, {250, 0}, {-250, 0}};
     for (int side = 0; side < 4; ++side) {
         engine::GameObject& object =
             AddChild(*parts.pointerPanel, "Arrow" + std::to_string(side), sides[side]);
