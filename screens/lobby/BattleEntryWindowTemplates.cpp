@@ -8,6 +8,7 @@
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/Widget.h"
 #include "screens/cards/CardShopTemplateParts.h"
+#include "screens/cards/CardShopTexts.h"
 #include "screens/cards/ListViewTemplate.h"
 #include "screens/cards/ReadyDeckPaneTemplate.h"
 #include "screens/lobby/TutorialOverlayTemplate.h"
@@ -216,7 +217,9 @@ void BuildMatching(engine::GameObject& root) {
     parts.playerSlot = &slotItem;
     parts.remainPanel = &AddChild(root, "RemainPanel", {0, -150});
     parts.remainTimeText = &AddLabel(*parts.remainPanel, "RemainTime");
-    AddCaptionButton(root, "Cancel", {0, -400}, [&window] { window.OnClickCancel(); }).SetText("X");
+    AddCaptionButton(root, "Cancel", {0, -400}, [&window] {
+        window.OnClickCancel();
+    }).SetText(GameTableManager::GetText(CardShopTexts::kCancel));
     window.SetParts(parts);
 }
 
