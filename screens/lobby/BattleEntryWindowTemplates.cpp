@@ -171,9 +171,10 @@ void BuildReady(engine::GameObject& root) {
                                                {{0, 120}, {0, -700}});
     parts.tutorialStage = &tutorialStage;
 
-    engine::GameObject& pvp = AddChild(root, "PVPStage", {0, 200});
+    // Its frame ends above the deck pane's lit edge.
+    engine::GameObject& pvp = AddChild(root, "PVPStage", {0, 220});
     auto& pvpStage = pvp.AddComponent<UIReady_PVPStage>();
-    AddSprite(pvp, "Frame", "frame", {920, 400});
+    AddSprite(pvp, "Frame", "frame", {920, 360});
     UIReady_PVPStage::Parts pvpParts;
     pvpParts.userName = &AddLabel(pvp, "UserName", {}, {-200, 120});
     pvpParts.tierIcon = &AddSprite(pvp, "TierIcon", "badge", {96, 96}, {-340, 0});
@@ -187,7 +188,8 @@ void BuildReady(engine::GameObject& root) {
     parts.deckSlotList =
         &ReadyDeckPaneTemplate::AddDeckPane(root, {0, -330}, [&window] { window.OnClickQuickMoveToDeck(); });
 
-    parts.passwordPanel = &AddChild(root, "PasswordPanel", {0, 30});
+    // Between the stage rows and the deck pane's frame, clear of both.
+    parts.passwordPanel = &AddChild(root, "PasswordPanel", {0, 95});
     parts.passwordInput =
         &AddTextInput(*parts.passwordPanel, "PasswordInput", {}, engine::ui::TextInput::InputType::Standard);
 
