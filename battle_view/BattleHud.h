@@ -26,7 +26,8 @@ public:
     static constexpr float kBannerSeconds = 1.2f;
     static constexpr engine::Vector3 kEndTurnButton{820, 0, 0};
     static constexpr engine::Vector2 kEndTurnButtonSize{200, 80};
-    static constexpr engine::Vector3 kSettingButton{820, 440, 0};
+    // Above the opponent's mana crystals and their count, which run under it lower down.
+    static constexpr engine::Vector3 kSettingButton{820, 560, 0};
     static constexpr engine::Vector2 kSettingButtonSize{120, 80};
 
     // The driver is read for its time limit and network-error state only.

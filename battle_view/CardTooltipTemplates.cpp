@@ -32,6 +32,10 @@ constexpr int kTextOrder = 8;
 constexpr float kEntryWidth = 340;
 constexpr float kEntryHeight = 48;
 constexpr float kDescWidth = 260;
+// The detail panel's text column (name, description, speed, attack and hit points) beside its card: the
+// panel is laid on light window frames too, where its light text needs the dark ground under it.
+constexpr engine::Vector3 kDetailColumnCentre{100, 35, 0};
+constexpr engine::Vector2 kDetailColumnSize{kDescWidth + 24, 230};
 // The cards and entries are drawn at board sizes, a tooltip shows them this much larger.
 constexpr float kContentScale = 2;
 
@@ -185,6 +189,7 @@ UICardDetailInfo& AddDetailPanel(GameObject& parent) {
     GameObject& root = BoardShapes::AddObject("CardDetailInfo", &parent);
     UICardDetailInfo& panel = root.AddComponent<UICardDetailInfo>();
     panel.CardItem = AddFullCard(root, {-150, 0, 0});
+    BoardShapes::AddBox(root, "TextPanel", kDetailColumnCentre, kDetailColumnSize, kPanel, kPanelOrder);
     panel.cardNameText = &BoardShapes::AddText(root, "Name", {100, 120, 0}, 24, kText, kTextOrder);
     GameObject& unit = BoardShapes::AddObject("UnitPanel", &root);
     panel.mUnitPanel = &unit;

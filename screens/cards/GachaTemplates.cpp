@@ -37,6 +37,8 @@ constexpr float kGlowAlpha = 0.8f;
 constexpr float kOpenCardScale = 1.1f;
 // Orders in the card's band: the card's own parts lie between them.
 constexpr int kGlowOrder = -5;
+constexpr float kPackTextX = 100;
+constexpr float kPackTextWidth = 580;
 constexpr int kCoverOrder = 60;
 constexpr engine::Color kCoverColor{0.2f, 0.22f, 0.4f, 1};
 
@@ -54,8 +56,11 @@ void BuildPackCell(engine::GameObject& root) {
     auto& cell = root.AddComponent<UICardGachaItem>();
     AddSprite(root, "CellBG", "frame", kPackCellSize);
     cell.cardPackImage = &AddShopSprite(root, "PackImage", "pack_starter", {170, 200}, {-320, 25});
-    cell.packNameText = &AddLabel(root, "PackName", {}, {20, 90});
-    cell.quantityText = &AddLabel(root, "Quantity", {}, {20, 20});
+    // The pack's name and contents wrap and shrink in the cell right of its picture.
+    cell.packNameText = &AddLabel(root, "PackName", {}, {kPackTextX, 90});
+    FitInside(*cell.packNameText, {kPackTextWidth, 60});
+    cell.quantityText = &AddLabel(root, "Quantity", {}, {kPackTextX, 20});
+    FitInside(*cell.quantityText, {kPackTextWidth, 70});
     cell.priceText = &AddLabel(root, "Price", {}, {260, -90});
     cell.discountpriceText = &AddLabel(root, "DiscountPrice", {}, {260, -40});
     cell.Custom_TimeText = &AddLabel(root, "Custom_Time", {}, {-320, -110});

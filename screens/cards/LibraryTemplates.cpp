@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ constexpr engine::Vector2 kCodexRowSize{180, 180};
 constexpr engine::Vector2 kCollectionRowSize{900, 220};
 constexpr engine::Vector2 kTabSize{300, 90};
 constexpr int kCollectionIcons = 5;
+constexpr engine::Vector2 kStatePlace{330, -25};
+constexpr engine::Vector2 kStateBox{200, 80};
 constexpr engine::Color kDisabledTint{0.35f, 0.35f, 0.35f, 1};
 
 // The grey the art of cards not yet collected is drawn with.
@@ -76,14 +79,20 @@ void BuildCollectionRow(engine::GameObject& root) {
         row.mCardItems.emplace_back(AddThumbnail(root, {x, -25}, 1));
     }
     row.mDisableMaterial = DisabledMaterial();
-    engine::GameObject& off =
-        AddCaption(root, "StateOff", CardShopTexts::kNotComplete, {330, -25}).GetGameObject();
+    // The set's state sits in the claim button's place, its words kept clear of the last card and the
+    // row's edge.
+    const auto stateCaption = [&root](std::string name, std::int32_t textId) -> engine::GameObject& {
+        engine::ui::Label& caption = AddCaption(root, std::move(name), textId, kStatePlace);
+        UIWindowTemplate::FitInside(caption, kStateBox);
+        return caption.GetGameObject();
+    };
+    engine::GameObject& off = stateCaption("StateOff", CardShopTexts::kNotComplete);
     // Only a claimable set offers the claim.
-    engine::GameObject& on = AddTextButton(root, "StateOn", CardShopTexts::kClaim, {330, -25},
-                                           [&row] { row.OnClickReward(); }, {200, 80})
-                                 .GetGameObject();
-    engine::GameObject& complete =
-        AddCaption(root, "StateComplete", CardShopTexts::kClaimed, {330, -25}).GetGameObject();
+    engine::GameObject& on =
+        AddTextButton(
+            root, "StateOn", CardShopTexts::kClaim, kStatePlace, [&row] { row.OnClickReward(); }, kStateBox)
+            .GetGameObject();
+    engine::GameObject& complete = stateCaption("StateComplete", CardShopTexts::kClaimed);
     row.mQuestStateBtnList = {&off, &on, &complete};
 }
 
@@ -92,7 +101,8 @@ UIWindowLibrary_Codex& BuildCodexPage(engine::GameObject& page, UIWindowLibrary&
     codex.mUIWindowLibrary = &window;
     codex.mCodexSlotListView = &UIWindowTemplate::AddListView(window, page, "CodexList", {200, 1300},
                                                               UIScrollItemCodex::kTemplatePath, {-380, -80});
-    codex.mDetail = &AddCardDetail(page, {150, 300}, 1.8f);
+    // Its text column ends inside the frame's right edge.
+    codex.mDetail = &AddCardDetail(page, {90, 300}, 1.5f);
     codex.mCostText = &AddLabel(page, "Cost", {}, {-160, 560});
     codex.starBG = &AddShopSprite(page, "StarBG", "star_off_0", {224, 32}, {0, 620});
     codex.starIcon = &AddShopSprite(page, "StarIcon", "star_on_0", {224, 32}, {0, 620});

@@ -8,6 +8,7 @@
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/Widget.h"
 #include "screens/cards/CardShopTemplateParts.h"
+#include "screens/cards/CardShopTexts.h"
 #include "screens/cards/ListViewTemplate.h"
 #include "screens/cards/ReadyDeckPaneTemplate.h"
 #include "screens/lobby/TutorialOverlayTemplate.h"
@@ -170,9 +171,10 @@ void BuildReady(engine::GameObject& root) {
                                                {{0, 120}, {0, -700}});
     parts.tutorialStage = &tutorialStage;
 
-    engine::GameObject& pvp = AddChild(root, "PVPStage", {0, 200});
+    // Its frame ends above the deck pane's lit edge.
+    engine::GameObject& pvp = AddChild(root, "PVPStage", {0, 220});
     auto& pvpStage = pvp.AddComponent<UIReady_PVPStage>();
-    AddSprite(pvp, "Frame", "frame", {920, 400});
+    AddSprite(pvp, "Frame", "frame", {920, 360});
     UIReady_PVPStage::Parts pvpParts;
     pvpParts.userName = &AddLabel(pvp, "UserName", {}, {-200, 120});
     pvpParts.tierIcon = &AddSprite(pvp, "TierIcon", "badge", {96, 96}, {-340, 0});
@@ -186,7 +188,8 @@ void BuildReady(engine::GameObject& root) {
     parts.deckSlotList =
         &ReadyDeckPaneTemplate::AddDeckPane(root, {0, -330}, [&window] { window.OnClickQuickMoveToDeck(); });
 
-    parts.passwordPanel = &AddChild(root, "PasswordPanel", {0, 30});
+    // Between the stage rows and the deck pane's frame, clear of both.
+    parts.passwordPanel = &AddChild(root, "PasswordPanel", {0, 95});
     parts.passwordInput =
         &AddTextInput(*parts.passwordPanel, "PasswordInput", {}, engine::ui::TextInput::InputType::Standard);
 
@@ -216,7 +219,9 @@ void BuildMatching(engine::GameObject& root) {
     parts.playerSlot = &slotItem;
     parts.remainPanel = &AddChild(root, "RemainPanel", {0, -150});
     parts.remainTimeText = &AddLabel(*parts.remainPanel, "RemainTime");
-    AddCaptionButton(root, "Cancel", {0, -400}, [&window] { window.OnClickCancel(); }).SetText("X");
+    AddCaptionButton(root, "Cancel", {0, -400}, [&window] {
+        window.OnClickCancel();
+    }).SetText(GameTableManager::GetText(CardShopTexts::kCancel));
     window.SetParts(parts);
 }
 
@@ -325,8 +330,10 @@ void BuildStageTutorial(engine::GameObject& root) {
     parts.pointerPanel = &AddChild(root, "Pointer");
     AddSprite(*parts.pointerPanel, "Mark", "badge", {56, 56}).SetColor(kHighlightColor);
     // Above, below, left and right of the pointer, each with its arrow on the edge facing the pointer.
-    const engine::Vector2 sides[] = {{0, 170}, {0, -170}, {-300, 0}, {300, 0}};
-    const engine::Vector2 arrows[] = {{0, -85}, {0, 85}, {254, 0}, {-254, 0}};
+    // The side balloons stay close enough that one beside a pointer at the screen's middle keeps its frame on
+    // the screen.
+    const engine::Vector2 sides[] = {{0, 170}, {0, -170}, {-290, 0}, {290, 0}};
+    const engine::Vector2 arrows[] = {{0, -85}, {0, 85}, {250, 0}, {-250, 0}};
     for (int side = 0; side < 4; ++side) {
         engine::GameObject& object =
             AddChild(*parts.pointerPanel, "Arrow" + std::to_string(side), sides[side]);

@@ -124,9 +124,11 @@ void BuildLobbyWindow(engine::GameObject& root) {
     AddTextButton(menu, "Profile", kProfileText, at(7), [&window] { window.OnClickProfile(); });
     parts.rankingBtn = AddFeature(menu, "Ranking", kRankingText, at(8), window, &UIWindowLobby::OnClickRank);
     // The battle log opens from the profile; its mark under the profile button says whether it is open.
-    engine::GameObject& battleLog = AddChild(menu, "BattleLog", at(7) + engine::Vector2{0, -70});
-    parts.battleLogBtn.on =
-        &AddLabel(battleLog, "On", GameTableManager::GetText(kBattleLogText)).GetGameObject();
+    // In a smaller hand than the button's caption, clear of the button's lower edge.
+    engine::GameObject& battleLog = AddChild(menu, "BattleLog", at(7) + engine::Vector2{0, -80});
+    engine::ui::Label& battleLogMark = AddLabel(battleLog, "On", GameTableManager::GetText(kBattleLogText));
+    battleLogMark.SetFontSize(30);
+    parts.battleLogBtn.on = &battleLogMark.GetGameObject();
     parts.battleLogBtn.off = &AddChild(battleLog, "Off");
     for (const UIOnOff* faces : {&parts.daliyQuestBtn, &parts.achievementBtn}) {
         engine::GameObject& button = *faces->on.Get();

@@ -53,9 +53,12 @@ void BuildNoticeRow(engine::GameObject& root) {
     root.AddComponent<engine::ui::Widget>().SetSize(kNoticeRowSize);
     auto& row = root.AddComponent<UIScrollItemNotice>();
     // The whole banner takes the press; its picture covers the button's face once it arrives.
-    AddButton(root, "Banner", nullptr, {}, kNoticeRowSize).GetOnClick().push_back([&row] {
+    engine::ui::Label* caption = nullptr;
+    AddButton(root, "Banner", &caption, {}, kNoticeRowSize).GetOnClick().push_back([&row] {
         row.OnClickBanner();
     });
+    // The banner's picture says it all; the button's own name is no caption.
+    caption->SetText({});
     engine::GameObject& picture = AddChild(root, "Texture");
     auto& texture = picture.AddComponent<engine::ui::TextureSprite>();
     texture.SetSize({kNoticeRowSize.x - 16, kNoticeRowSize.y - 16});

@@ -34,6 +34,12 @@ constexpr std::int32_t kCardValueText = 1018515;
 constexpr const char* kLongestName = "WWWWWWWWWWWW";
 
 constexpr engine::Vector2 kLogRowSize{900, 200};
+// A log row's sides sit far enough apart that the opponent's tier name stays clear of the replay button
+// between them, and the own tier name inside the row's left edge.
+constexpr float kLogSideX = 260;
+constexpr float kLogTierX = -140;
+constexpr engine::Vector2 kLogTierNameBox{100, 36};
+constexpr engine::Vector2 kLogReplaySize{120, 64};
 constexpr engine::Vector2 kLogListSize{920, 1240};
 constexpr engine::Vector2 kLogListPosition{0, -80};
 constexpr engine::Color kWinColor{0.6f, 0.75f, 1, 1};
@@ -135,8 +141,9 @@ void BuildNicknamePopup(engine::GameObject& root) {
 void AddPlayerSlot(UIScrollItemBattleLog& row, engine::GameObject& root, std::size_t index, float x) {
     UIArenaBattleLogUserSlot& slot = row.lPlayerUI[index];
     engine::GameObject& side = AddChild(root, index == 0 ? "Own" : "Opponent", {x, 0});
-    slot.tierIcon = &AddSprite(side, "TierIcon", "badge", {72, 72}, {-150, 30});
-    slot.tierNameText = &AddLabel(side, "TierName", {}, {-150, -40});
+    slot.tierIcon = &AddSprite(side, "TierIcon", "badge", {72, 72}, {kLogTierX, 30});
+    slot.tierNameText = &AddLabel(side, "TierName", {}, {kLogTierX, -45});
+    FitInside(*slot.tierNameText, kLogTierNameBox);
     slot.userNameText = &AddLabel(side, "UserName", {}, {40, 50});
     slot.arenaScoreText = &AddLabel(side, "ArenaScore", {}, {0, 0});
     slot.getArenaScoreText = &AddLabel(side, "GetArenaScore", {}, {110, 0});
@@ -161,11 +168,12 @@ void BuildBattleLogRow(engine::GameObject& root) {
     auto& lose = AddSprite(root, "LoseBG", "button", kLogRowSize);
     lose.SetColor(kLoseColor);
     row.loseBG = &lose.GetGameObject();
-    AddPlayerSlot(row, root, 0, -250);
-    AddPlayerSlot(row, root, 1, 230);
+    AddPlayerSlot(row, root, 0, -kLogSideX);
+    AddPlayerSlot(row, root, 1, kLogSideX);
     AddLabel(root, "Versus", "VS", {0, 0}).SetColor(engine::Color::White());
     engine::GameObject& replay = AddChild(root, "Replay", {0, -60});
-    AddCaptionedButton(replay, "ReplayButton", kReplayText, {}, {140, 64}, [&row] { row.OnClickReplay(); });
+    AddCaptionedButton(replay, "ReplayButton", kReplayText, {}, kLogReplaySize,
+                       [&row] { row.OnClickReplay(); });
     row.replayPanel = &replay;
 }
 
