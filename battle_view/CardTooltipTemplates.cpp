@@ -1,5 +1,6 @@
 #include "battle_view/CardTooltipTemplates.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
+#include "tables/GameTableManager.h"
 
 namespace CardTooltipTemplates {
 namespace {
@@ -24,6 +26,7 @@ namespace {
 using namespace BattleViewColors;
 using engine::GameObject;
 
+constexpr std::int32_t kMagicTitleText = 1015008;
 constexpr engine::Color kPanel{0.08f, 0.08f, 0.10f, 0.9f};
 constexpr engine::Color kGauge{0.3f, 0.9f, 0.9f, 1};
 constexpr engine::Color kSilence{0.7f, 0.3f, 0.9f, 1};
@@ -67,7 +70,7 @@ UICardInfoTooltip::CardBlock AddCardBlock(GameObject& parent, engine::Vector3 po
     block.speedPanel = &speed;
     GameObject& magic = BoardShapes::AddObject("MagicTitlePanel", &labels);
     BoardShapes::AddText(magic, "Magic", position + engine::Vector3{0, -125, 0}, 18, kManaLit, kTextOrder)
-        .SetText("Magic");
+        .SetText(GameTableManager::GetText(kMagicTitleText));
     block.magicTitlePanel = &magic;
     return block;
 }

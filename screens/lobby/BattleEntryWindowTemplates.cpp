@@ -279,7 +279,7 @@ void BuildMulligan(engine::GameObject& root) {
     engine::ui::Label* confirmText = nullptr;
     const UIOnOff confirm = AddOnOffButton(
         faces, "Confirm", {}, {400, 110}, [&window] { window.OnClickMulliganComplete(); }, &confirmText);
-    confirmText->SetText("OK");
+    confirmText->SetText(GameTableManager::GetText(CardShopTexts::kConfirm));
     parts.onMulliganCompletePanel = confirm.on.Get();
     parts.offMulliganCompletePanel = confirm.off.Get();
     parts.mulliganCompleteTextPanel = &AddChild(root, "CompleteText", {0, -520});
@@ -433,7 +433,9 @@ void BuildGameResult(engine::GameObject& root) {
         object.SetActive(false);
         parts.commanderHPList.push_back(&pip);
     }
-    AddCaptionButton(root, "Home", {0, -700}, [&window] { window.OnClickConfirm(); }).SetText("OK");
+    AddCaptionButton(root, "Home", {0, -700}, [&window] {
+        window.OnClickConfirm();
+    }).SetText(GameTableManager::GetText(CardShopTexts::kConfirm));
     window.SetParts(parts);
 }
 

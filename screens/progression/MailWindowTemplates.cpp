@@ -21,6 +21,7 @@ constexpr engine::Vector2 kNoticeRowSize{860, 300};
 constexpr engine::Vector2 kListSize{880, 1240};
 constexpr engine::Vector2 kListPosition{0, -80};
 constexpr std::int32_t kRewardReceivedText = 1001040;
+constexpr std::int32_t kConfirmText = 1027126;
 
 void BuildMailRow(engine::GameObject& root) {
     root.AddComponent<engine::ui::Widget>().SetSize(kMailRowSize);
@@ -92,7 +93,7 @@ void BuildRewardPopup(engine::GameObject& root) {
     AddButton(root, "OK", &label, {0, -220}, {240, 90}).GetOnClick().push_back([&popup] {
         popup.OnClickClose();
     });
-    label->SetText("OK");
+    label->SetText(GameTableManager::GetText(kConfirmText));
 }
 
 void BuildWalletPopup(engine::GameObject& root) {
