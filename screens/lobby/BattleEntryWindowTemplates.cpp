@@ -1,10 +1,16 @@
 #include "screens/lobby/BattleEntryWindowTemplates.h"
 
+#include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "engine/core/Animator.h"
 #include "engine/core/BoxCollider2D.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "engine/media/VideoPlayer.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/Widget.h"
 #include "screens/cards/CardShopTemplateParts.h"
@@ -384,6 +390,33 @@ void BuildStageToast(engine::GameObject& root) {
     window.SetParts(std::move(items), &center.GetTransform(), &top.GetTransform());
 }
 
+// The word over the result, shown by the opening trigger of the win or the lose presentation.
+void AddResultTitle(engine::GameObject& root, engine::Animator& animator) {
+    using Condition = engine::Animator::Condition;
+    constexpr std::array<std::pair<const char*, const char*>, 5> kOpenings{{
+        {"_winSingle", "_loseSingle"},
+        {"_win", "_lose"},
+        {"_winRank", "_loseRank"},
+        {"_placementWin", "_placementLose"},
+        {"_placementWinComplete", "_placementLoseComplete"},
+    }};
+    for (const auto& [win, lose] : kOpenings) {
+        animator.AddTransition("", "Win", {Condition::Kind::Trigger, win});
+        animator.AddTransition("", "Lose", {Condition::Kind::Trigger, lose});
+    }
+    engine::ui::Label& title = AddLabel(root, "ResultTitle", {}, {0, 640});
+    title.SetFontSize(96);
+    title.SetColor(kHighlightColor);
+    const engine::Ref<engine::ui::Label> shown(&title);
+    animator.SetStateEnteredCallback([shown](std::string_view state) {
+        engine::ui::Label* label = shown.Get();
+        if (label && (state == "Win" || state == "Lose")) {
+            label->SetText(GameTableManager::GetText(state == "Win" ? UIWindowGameResult::kWinTitleText
+                                                                    : UIWindowGameResult::kLoseTitleText));
+        }
+    });
+}
+
 void BuildGameResult(engine::GameObject& root) {
     constexpr int kPlacementSlots = 5;
     constexpr int kPips = 10;
@@ -391,6 +424,7 @@ void BuildGameResult(engine::GameObject& root) {
     AddSprite(root, "Dim", "black", {1080, 1920}).SetAlpha(0.7f);
     UIWindowGameResult::Parts parts;
     parts.resultAnimator = &root.AddComponent<engine::Animator>();
+    AddResultTitle(root, *parts.resultAnimator);
     parts.prevTierIcon = &AddSprite(root, "PrevTierIcon", "badge", {140, 140}, {-200, 420});
     parts.nextTierIcon = &AddSprite(root, "NextTierIcon", "badge", {140, 140}, {200, 420});
     parts.getTierPointText = &AddLabel(root, "GetTierPoint", {}, {0, 260});

@@ -34,6 +34,9 @@ public:
     static constexpr int32_t kPointsUpText = 1016000;
     static constexpr int32_t kPointsDownText = 1016001;
     static constexpr int32_t kNoTierText = 1016002;
+    // The title the template's animator shows on a win or a loss presentation.
+    static constexpr int32_t kWinTitleText = 1016003;
+    static constexpr int32_t kLoseTitleText = 1016004;
     static constexpr int32_t kWinSound = 10217;
     static constexpr int32_t kLoseSound = 10216;
     static constexpr int32_t kCountUpSound = 10221;

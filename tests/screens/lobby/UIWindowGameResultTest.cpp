@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Transform.h"
+#include "engine/ui/Label.h"
 #include "foundation/Text.h"
 #include "tests/screens/lobby/BattleEntryFixture.h"
 #include "ui/UIInfoRecord.h"
@@ -33,6 +35,31 @@ protected:
             std::make_unique<UIInfoRecord<UIGameReultData>>(data));
     }
 };
+
+TEST_F(UIWindowGameResultTest, ItsTitleTellsAWinFromALossOnEveryStage) {
+    const struct {
+        int32_t stage;
+        GameResultType result;
+        int32_t title;
+    } cases[] = {
+        {kPracticeStage, GameResultType::WIN, UIWindowGameResult::kWinTitleText},
+        {kPracticeStage, GameResultType::LOSE, UIWindowGameResult::kLoseTitleText},
+        {kRankedStage, GameResultType::ESCAPE_WIN, UIWindowGameResult::kWinTitleText},
+        {kRankedStage, GameResultType::Disconnet_LOSE, UIWindowGameResult::kLoseTitleText},
+    };
+    for (const auto& c : cases) {
+        UIWindowGameResult* window = Open(c.stage, c.result, 100, 100);
+        ASSERT_NE(window, nullptr);
+        StepSeconds(0.1);
+        const engine::Transform* title = window->GetTransform().Find("ResultTitle");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->GetGameObject().GetComponent<engine::ui::Label>()->GetText(),
+                  GameTableManager::GetText(c.title))
+            << c.stage << " " << static_cast<int>(c.result);
+        window->Close();
+        StepSeconds(1);
+    }
+}
 
 TEST_F(UIWindowGameResultTest, ARankedWinCountsItsPointsUpAfterItsDelay) {
     UIWindowGameResult* window = Open(kRankedStage, GameResultType::WIN, 100, 125);
