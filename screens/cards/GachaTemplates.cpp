@@ -37,10 +37,11 @@ constexpr float kGlowAlpha = 0.8f;
 constexpr float kOpenCardScale = 1.1f;
 // Orders in the card's band: the card's own parts lie between them.
 constexpr int kGlowOrder = -5;
-constexpr float kPackTextX = 100;
-constexpr float kPackTextWidth = 580;
 constexpr int kCoverOrder = 60;
 constexpr engine::Color kCoverColor{0.2f, 0.22f, 0.4f, 1};
+// A pack cell's name and contents, in the cell right of the pack's picture.
+constexpr float kPackTextX = 100;
+constexpr float kPackTextWidth = 580;
 
 engine::ui::Grid& AddGrid(engine::GameObject& parent, std::string name, engine::Vector2 position,
                           engine::Vector2 cell, int perLine) {

@@ -393,6 +393,8 @@ void BuildStageToast(engine::GameObject& root) {
 // The word over the result, shown by the opening trigger of the win or the lose presentation.
 void AddResultTitle(engine::GameObject& root, engine::Animator& animator) {
     using Condition = engine::Animator::Condition;
+    constexpr const char* kWinState = "Win";
+    constexpr const char* kLoseState = "Lose";
     constexpr std::array<std::pair<const char*, const char*>, 5> kOpenings{{
         {"_winSingle", "_loseSingle"},
         {"_win", "_lose"},
@@ -401,8 +403,8 @@ void AddResultTitle(engine::GameObject& root, engine::Animator& animator) {
         {"_placementWinComplete", "_placementLoseComplete"},
     }};
     for (const auto& [win, lose] : kOpenings) {
-        animator.AddTransition("", "Win", {Condition::Kind::Trigger, win});
-        animator.AddTransition("", "Lose", {Condition::Kind::Trigger, lose});
+        animator.AddTransition("", kWinState, {Condition::Kind::Trigger, win});
+        animator.AddTransition("", kLoseState, {Condition::Kind::Trigger, lose});
     }
     engine::ui::Label& title = AddLabel(root, "ResultTitle", {}, {0, 640});
     title.SetFontSize(96);
@@ -410,9 +412,10 @@ void AddResultTitle(engine::GameObject& root, engine::Animator& animator) {
     const engine::Ref<engine::ui::Label> shown(&title);
     animator.SetStateEnteredCallback([shown](std::string_view state) {
         engine::ui::Label* label = shown.Get();
-        if (label && (state == "Win" || state == "Lose")) {
-            label->SetText(GameTableManager::GetText(state == "Win" ? UIWindowGameResult::kWinTitleText
-                                                                    : UIWindowGameResult::kLoseTitleText));
+        const bool win = state == kWinState;
+        if (label && (win || state == kLoseState)) {
+            label->SetText(GameTableManager::GetText(win ? UIWindowGameResult::kWinTitleText
+                                                         : UIWindowGameResult::kLoseTitleText));
         }
     });
 }
