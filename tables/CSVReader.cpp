@@ -5,13 +5,14 @@
 #include <cstring>
 
 std::size_t CSVReader::CountRowCandidates(std::string_view text, std::size_t columns) {
-    // A row of `columns` cells holds at least a comma between each two (quotes only join cells); a blank line
-    // holds no key of its own. The lines are the reader's own, so that the CR of a CRLF never passes for a
-    // row.
-    const std::size_t commas = columns > 1 ? columns - 1 : 0;
+    // A row of `columns` cells holds at least a comma between each two (quotes only join cells), so it is
+    // at least that many bytes long; a blank line holds no key of its own. Either way a row takes `columns`
+    // bytes of the text with its line end, so the estimate never exceeds the text's size over the columns.
+    // The lines are the reader's own, so that the CR of a CRLF never passes for a row.
+    const std::size_t shortest = columns > 1 ? columns - 1 : 1;
     std::size_t count = 0;
-    ForEachStreamLine(text, [&count, commas](std::string_view line) {
-        if (!line.empty() && CsvReadHelper::HasCommas(line, commas))
+    ForEachStreamLine(text, [&count, shortest](std::string_view line) {
+        if (line.size() >= shortest)
             ++count;
     });
     return count;

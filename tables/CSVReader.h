@@ -72,7 +72,7 @@ private:
     template <class Row>
     static const std::unordered_map<std::string, const RowField<Row>*>& FieldsByLowerName();
 
-    // Lines after the header with the commas of `columns` cells: an upper bound on the rows.
+    // Lines after the header long enough for `columns` cells: an upper bound on the rows.
     static std::size_t CountRowCandidates(std::string_view text, std::size_t columns);
     // The row key, or none (with a warning) when the key cell cannot be a key.
     template <class Row>

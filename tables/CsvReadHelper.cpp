@@ -145,23 +145,6 @@ std::string_view CsvReadHelper::CleanCell(std::string_view cell, std::string& sc
     return scratch;
 }
 
-// The set bits of a mark, counted in the register: a portable build has no popcount instruction, and
-// std::popcount's library call costs more than marking the block.
-constexpr std::size_t CountMarks(std::uint32_t bits) {
-    bits = bits - ((bits >> 1) & 0x55555555u);
-    bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
-    bits = (bits + (bits >> 4)) & 0x0F0F0F0Fu;
-    return (bits * 0x01010101u) >> 24;
-}
-static_assert(CountMarks(0) == 0 && CountMarks(0xFFFFFFFFu) == 32 && CountMarks(0x80000001u) == 2);
-
-bool CsvReadHelper::HasCommas(std::string_view line, std::size_t wanted) {
-    std::size_t found = 0;
-    for (std::size_t i = 0; found < wanted && i < line.size(); i += kBlockSize)
-        found += CountMarks(MarkBlock(line, i).commas);
-    return found >= wanted;
-}
-
 std::string_view CsvReadHelper::SkipByteOrderMark(std::string_view text) {
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
     if (text.starts_with(kBom))

@@ -19,9 +19,6 @@ public:
     // of `scratch`.
     static std::string_view CleanCell(std::string_view cell, std::string& scratch);
 
-    // Whether the line holds at least `wanted` commas, a block of bytes at a time.
-    static bool HasCommas(std::string_view line, std::size_t wanted);
-
     // Strips a UTF-8 byte order mark.
     static std::string_view SkipByteOrderMark(std::string_view text);
 };

@@ -16,8 +16,14 @@ void PrefaultForWriting(void* block, std::size_t bytes) {
     const std::uintptr_t first = (begin + page - 1) & ~(page - 1);
     const std::uintptr_t last = (begin + bytes) & ~(page - 1);
     // A kernel without the call answers an error; the pages then fault in one by one as before.
-    if (first < last)
+    if (first < last) {
+#if defined(MADV_HUGEPAGE)
+        // A block written whole wastes nothing of a large page, and spares a fault and a page-table
+        // entry per small one.
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
         madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+    }
 #else
     (void)block;
     (void)bytes;
