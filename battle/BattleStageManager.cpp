@@ -119,7 +119,10 @@ void BattleStageManager::OnEnterScene() {
     mRandomSync = std::make_unique<RandomSyncReader>(*unitBaseManager, IsTutorialStage(*stage));
     touchPointManager = std::make_unique<BoardSlotRegistry>(*mRandomSync);
     touchPointManager->BuildStandardLayout(BattleTables::GetSystemConf().slotMax);
-    mEffectClock = &GetGameObject().GetOrAddComponent<EffectStepScheduler>();
+    if (!mEffectClock) {
+        // Kept from the last battle on this object: the search casts each of its components.
+        mEffectClock = &GetGameObject().GetOrAddComponent<EffectStepScheduler>();
+    }
     gameState = std::make_unique<Duelframe::GameState>();
     m_bGameOver = false;
     mLastCompleteActionNumber = 0;
