@@ -48,13 +48,6 @@ void UnitBase::UsedTurn() {
     usedCurrentRoundTurn = true;
 }
 
-bool UnitBase::GetSleep() const {
-    if (!statManager) {
-        return false;
-    }
-    return statManager->GetStatValue(StatType::Quick) <= 0 && statManager->GetStatValue(StatType::Sleep) > 0;
-}
-
 bool UnitBase::MarkDead() {
     if (bDead) {
         return false;

@@ -39,8 +39,11 @@ public:
     virtual void UpdateTurnValue() {}
     virtual void UpdatePreTurnValue() {}
 
-    // Asleep unless quick.
-    bool GetSleep() const;
+    // Asleep unless quick. Asked of every object of a team on each turn's actor choice.
+    bool GetSleep() const {
+        return statManager && statManager->GetStatValue(StatType::Quick) <= 0 &&
+               statManager->GetStatValue(StatType::Sleep) > 0;
+    }
     bool GetUsedCurrentRoundTurn() const { return usedCurrentRoundTurn || GetSleep(); }
     // Death is processed once: the first call marks the object dead and answers true, later calls false.
     bool MarkDead();

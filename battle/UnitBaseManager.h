@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -22,7 +23,8 @@ public:
     bool checkAllZeroTurnValue(bool bCheckTeam) const;
     // The next actor after a turn: when nothing of the attacking team is left to act (checkAllZeroTurnValue),
     // its round ends (EndTurnTeamBuffDecreaseTiming), the other team attacks with its turns given back; then
-    // UpdateCurrentTurn picks from the attacking team. Each object is looked at once for the check and the pick.
+    // UpdateCurrentTurn picks from the attacking team. Each object is looked at once for the check and the
+    // pick.
     UnitBase* UpdateNextTurn(bool& bAttackTeam);
     void ResetUsedTurn(bool bAll, bool bTeam);
     // The team's board units spend their round-end buff turns and lose their only-attack flag.
@@ -52,8 +54,13 @@ private:
     TurnCandidates FindTurnCandidates(bool bTeam, bool bResetUsedTurn);
     static void ResetUsedTurnOf(UnitBase& object);
     UnitBase* SetCurrentTurn(UnitBase* object);
+    std::vector<engine::Ref<UnitBase>>& TeamObjects(bool bTeam) { return mTeamObjects[bTeam ? 1 : 0]; }
+    static void Remove(std::vector<engine::Ref<UnitBase>>& objects, const UnitBase& sObject);
 
     std::vector<engine::Ref<UnitBase>> lUnitBaseObjects;
+    // Each team's part of the registry, in registration order: a turn's actor choice and a round's end walk
+    // only the team they are about (an object's team is set before it registers and never changes).
+    std::array<std::vector<engine::Ref<UnitBase>>, 2> mTeamObjects;
     UnitBase::ClickTarget clickTargetFuncEvent;
     engine::Ref<UnitBase> m_sCurrentTurnBase;
     std::int32_t m_nCurrentRandomSeedIndex = 1;

@@ -206,6 +206,39 @@ TEST_F(UnitBaseManagerTest, DeadObjectsAreSkippedButStillHoldTheRound) {
     EXPECT_TRUE(scheduler.checkAllZeroTurnValue(true));
 }
 
+TEST_F(UnitBaseManagerTest, EachTeamActsInItsOwnRegistrationOrderAndARemovedObjectNoLongerActs) {
+    // The teams register interleaved, as units are summoned on both sides.
+    auto& localFast = MakeTurnObject<TestTurnObject>("localFast", true, 5);
+    auto& otherSlow = MakeTurnObject<TestTurnObject>("otherSlow", false, 2);
+    auto& localGone = MakeTurnObject<TestTurnObject>("localGone", true, 9);
+    auto& otherGone = MakeTurnObject<TestTurnObject>("otherGone", false, 9);
+    auto& localSlow = MakeTurnObject<TestTurnObject>("localSlow", true, 5);
+    auto& otherFast = MakeTurnObject<TestTurnObject>("otherFast", false, 4);
+    for (UnitBase* object : {static_cast<UnitBase*>(&localFast), static_cast<UnitBase*>(&otherSlow),
+                             static_cast<UnitBase*>(&localGone), static_cast<UnitBase*>(&otherGone),
+                             static_cast<UnitBase*>(&localSlow), static_cast<UnitBase*>(&otherFast)}) {
+        scheduler.AddTurnBaseObjet(*object);
+    }
+    scheduler.RemoveTurnBaseObject(localGone);
+    scheduler.RemoveTurnBaseObject(otherGone);
+    scheduler.ResetUsedTurn(true, false);
+
+    EXPECT_EQ(PlayRound(true), (std::vector<UnitBase*>{&localFast, &localSlow}));
+    EXPECT_EQ(PlayRound(false), (std::vector<UnitBase*>{&otherFast, &otherSlow}));
+    // Handing the round over gives back only the registered objects' turns.
+    bool team = true;
+    EXPECT_EQ(scheduler.UpdateNextTurn(team), &otherFast);
+    EXPECT_FALSE(team);
+
+    // A new battle's scheduler starts with nobody of either team.
+    scheduler.Init(nullptr, 1);
+    scheduler.ResetUsedTurn(true, false);
+    for (const bool each : {true, false}) {
+        bool attacking = each;
+        EXPECT_EQ(scheduler.UpdateNextTurn(attacking), nullptr);
+    }
+}
+
 TEST_F(UnitBaseManagerTest, UnitOfACardWithoutRowIsNeverRegistered) {
     auto card = RuntimeCard::Create();
     card->cardIndex = 4242;
