@@ -101,8 +101,9 @@ private:
         mClock.AdvanceFrames(frames);
         mInput.BeginFrame();  // what the last stepped frame delivered is over
     }
-    // Gathers every wake and plans the idle frames ahead; false when the next frame has work.
-    bool PlanIdleFrames();
+    // Gathers every wake and plans the idle frames ahead; false when the next frame has work. Inline into the
+    // skipping run, its only caller, which plans after nearly every frame it steps.
+    [[gnu::always_inline]] inline bool PlanIdleFrames();
     void DeliverQuit();
 
     // Held first so that it is released last: subsystems may still reach Current() while they shut down.

@@ -80,7 +80,8 @@ private:
 
     bool IsAnyStateWaitReady() const;
     void ResumeReadyEntries();
-    void Resume(Entry& entry, Routine::Handle innermost);
+    // Inline into the routine pass and Start, which resume a routine at every wake.
+    [[gnu::always_inline]] inline void Resume(Entry& entry, Routine::Handle innermost);
     void NoteWait(Entry& entry);
     bool IsWaitOver(Entry& entry);
     void StopEntry(Entry& entry);
