@@ -6,6 +6,7 @@
 
 #include "engine/core/FrameWake.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineWait.h"
 #include "engine/core/SmallObjectPool.h"
 
 namespace engine {
@@ -33,10 +34,11 @@ public:
         }
     }
     std::size_t GetRunningCount() const;
-    // Adds the wakes of the routines' waits (between frames), and notes whether one waits on state for
+    // Adds the wakes of the routines' waits (between frames), and notes the waits on state for
     // IsStateWaitReady. Inline: every plan asks it, over a few routines.
     void AddWakes(EarliestWake& wakes) {
-        mHasStateWaits = false;
+        mStateWait = nullptr;
+        mHasMoreStateWaits = false;
         for (const auto& entry : mEntries) {
             if (entry->stopped || !entry->root) {
                 continue;
@@ -46,7 +48,8 @@ public:
                     wakes.AddNextFrame();
                     return;
                 }
-                mHasStateWaits = true;
+                mHasMoreStateWaits = mStateWait != nullptr;
+                mStateWait = entry->wait;
             }
             wakes.Add(entry->wake);
             if (wakes.NeedsNextFrame()) {
@@ -55,8 +58,14 @@ public:
         }
     }
     // Whether one of the waits on state that AddWakes last met is now over. Valid only while no routine has
-    // been started, resumed or stopped since. Inline for the plans with no such wait.
-    bool IsStateWaitReady() const { return mHasStateWaits && IsAnyStateWaitReady(); }
+    // been started, resumed or stopped since. Inline for the plans with no such wait, and for those with one,
+    // which a battle's turn has while a side waits for its moves to be taken: that one is asked directly.
+    bool IsStateWaitReady() const {
+        if (!mStateWait) {
+            return false;
+        }
+        return mHasMoreStateWaits ? IsAnyStateWaitReady() : mStateWait->IsReady();
+    }
 
 private:
     struct Entry {
@@ -92,7 +101,9 @@ private:
     std::vector<std::unique_ptr<Entry>> mEntries;
     std::uint64_t mNextId = 1;
     bool mHasFinished = false;
-    bool mHasStateWaits = false;
+    // The last wait on state that AddWakes met, and whether it met others.
+    const RoutineWait* mStateWait = nullptr;
+    bool mHasMoreStateWaits = false;
 };
 
 }  // namespace engine

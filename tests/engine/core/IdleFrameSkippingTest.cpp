@@ -210,6 +210,7 @@ TEST_F(IdleFrameSkippingTest, TimedWakesComeAtTheFramesAndTimesOfSteppingEveryFr
 
 TEST_F(IdleFrameSkippingTest, ChangesMadeBetweenRunsWakeAtTheFramesOfSteppingEveryFrame) {
     bool flag = false;
+    bool other = false;
     WakingUpdater* updater = nullptr;
     const auto nothing = [](Host&, Timeline&) {};
     const auto listen = [](Host&, Timeline& timeline) {
@@ -232,6 +233,14 @@ TEST_F(IdleFrameSkippingTest, ChangesMadeBetweenRunsWakeAtTheFramesOfSteppingEve
          [&flag](Host& host, Timeline& timeline) {
              flag = false;
              host.StartCoroutine(WaitsForState(timeline, flag));
+         },
+         [&flag](Host&, Timeline&) { flag = true; }},
+        {"the first of two states set",
+         [&flag, &other](Host& host, Timeline& timeline) {
+             flag = false;
+             other = false;
+             host.StartCoroutine(WaitsForState(timeline, flag));
+             host.StartCoroutine(WaitsForState(timeline, other));
          },
          [&flag](Host&, Timeline&) { flag = true; }},
         {"state set before its wait", nothing,
