@@ -97,22 +97,15 @@ StatPtr StatManager::StatStart::Make() const {
 }
 
 void StatManager::RenewStats(std::span<const StatStart> starts) {
-    if (mStats.empty()) {
-        // A new card's manager: nothing to renew.
-        mStats.reserve(starts.size());
-        for (const StatStart& start : starts) {
-            mStats.push_back(start.Make());
-            Enlist(*mStats.back(), mStats.size() - 1);
+    if (!mStats.empty()) {
+        if (const Stat* cost = FindStat(StatType::MANA_COST); cost && cost->CountsAsCardCost()) {
+            Duelframe::CardCostRevision::Advance();
         }
-        return;
-    }
-    if (const Stat* cost = FindStat(StatType::MANA_COST); cost && cost->CountsAsCardCost()) {
-        Duelframe::CardCostRevision::Advance();
-    }
-    StopCountingBuffs();
-    mStatByType.fill(nullptr);
-    if (mStats.size() > starts.size()) {
-        mStats.erase(mStats.begin() + static_cast<std::ptrdiff_t>(starts.size()), mStats.end());
+        StopCountingBuffs();
+        mStatByType.fill(nullptr);
+        if (mStats.size() > starts.size()) {
+            mStats.erase(mStats.begin() + static_cast<std::ptrdiff_t>(starts.size()), mStats.end());
+        }
     }
     mStats.reserve(starts.size());
     for (std::size_t place = 0; place < starts.size(); ++place) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/BattleTables.h"
 #include "battle/BoardUnitBase.h"
 #include "battle/EffectTargetKinds.h"
 #include "battle/Player.h"
@@ -11,13 +10,7 @@
 
 void UnitBaseManager::Init(UnitBase::ClickTarget clickTargetFunc, std::int32_t currentRandomSeedIndex) {
     clickTargetFuncEvent = std::move(clickTargetFunc);
-    OnExitScene();
-    // A team registers its side and at most a unit per slot: room for all of them at once.
-    const auto teamRoom = static_cast<std::size_t>(std::max(BattleTables::GetSystemConf().slotMax, 0)) + 1;
-    lUnitBaseObjects.reserve(2 * teamRoom);
-    for (auto& team : mTeamObjects) {
-        team.reserve(teamRoom);
-    }
+    lUnitBaseObjects.clear();
     m_nCurrentRandomSeedIndex = currentRandomSeedIndex;
 }
 
@@ -33,20 +26,14 @@ void UnitBaseManager::AddTurnBaseObjet(UnitBase& sObject) {
         }
     }
     lUnitBaseObjects.emplace_back(&sObject);
-    TeamObjects(sObject.isMyteam).emplace_back(&sObject);
 }
 
 void UnitBaseManager::RemoveTurnBaseObject(const UnitBase& sObject) {
-    Remove(lUnitBaseObjects, sObject);
-    Remove(TeamObjects(sObject.isMyteam), sObject);
-}
-
-void UnitBaseManager::Remove(std::vector<engine::Ref<UnitBase>>& objects, const UnitBase& sObject) {
-    const auto found = std::find_if(objects.begin(), objects.end(), [&](const engine::Ref<UnitBase>& held) {
-        return held.Get() == &sObject;
-    });
-    if (found != objects.end()) {
-        objects.erase(found);
+    const auto found =
+        std::find_if(lUnitBaseObjects.begin(), lUnitBaseObjects.end(),
+                     [&](const engine::Ref<UnitBase>& held) { return held.Get() == &sObject; });
+    if (found != lUnitBaseObjects.end()) {
+        lUnitBaseObjects.erase(found);
     }
 }
 
@@ -76,9 +63,9 @@ UnitBaseManager::TurnCandidates UnitBaseManager::FindTurnCandidates(bool bTeam, 
     // registered first acts, on every peer alike. Found in one pass, without sorting.
     TurnCandidates found;
     std::int32_t fastestSpeed = 0;
-    for (const auto& handle : TeamObjects(bTeam)) {
+    for (const auto& handle : lUnitBaseObjects) {
         UnitBase* object = handle.Get();
-        if (!object) {
+        if (!object || object->isMyteam != bTeam) {
             continue;
         }
         if (bResetUsedTurn) {
@@ -124,11 +111,11 @@ void UnitBaseManager::ResetUsedTurnOf(UnitBase& object) {
 void UnitBaseManager::EndTurnTeamBuffDecreaseTiming(bool bTeam) {
     // Walks a copy of the team's board units: a buff that expires may kill a unit, whose death takes it out
     // of the registry.
-    const std::vector<engine::Ref<UnitBase>>& team = TeamObjects(bTeam);
     engine::PooledVector<engine::Ref<UnitBase>> units;
-    units.reserve(team.size());
-    for (const auto& handle : team) {
-        if (EffectTargetKinds::AsBoardUnit(handle.Get())) {
+    units.reserve(lUnitBaseObjects.size());
+    for (const auto& handle : lUnitBaseObjects) {
+        const auto* unit = EffectTargetKinds::AsBoardUnit(handle.Get());
+        if (unit && unit->isMyteam == bTeam) {
             units.push_back(handle);
         }
     }
@@ -174,7 +161,4 @@ void UnitBaseManager::AllDisbleTargetClickUI() {
 
 void UnitBaseManager::OnExitScene() {
     lUnitBaseObjects.clear();
-    for (auto& team : mTeamObjects) {
-        team.clear();
-    }
 }

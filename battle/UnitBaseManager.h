@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -54,13 +53,8 @@ private:
     TurnCandidates FindTurnCandidates(bool bTeam, bool bResetUsedTurn);
     static void ResetUsedTurnOf(UnitBase& object);
     UnitBase* SetCurrentTurn(UnitBase* object);
-    std::vector<engine::Ref<UnitBase>>& TeamObjects(bool bTeam) { return mTeamObjects[bTeam ? 1 : 0]; }
-    static void Remove(std::vector<engine::Ref<UnitBase>>& objects, const UnitBase& sObject);
 
     std::vector<engine::Ref<UnitBase>> lUnitBaseObjects;
-    // Each team's part of the registry, in registration order: a turn's actor choice and a round's end walk
-    // only the team they are about (an object's team is set before it registers and never changes).
-    std::array<std::vector<engine::Ref<UnitBase>>, 2> mTeamObjects;
     UnitBase::ClickTarget clickTargetFuncEvent;
     engine::Ref<UnitBase> m_sCurrentTurnBase;
     std::int32_t m_nCurrentRandomSeedIndex = 1;
