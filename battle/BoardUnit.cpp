@@ -38,25 +38,27 @@ void BoardUnit::Init(const RuntimeCardPtr& card) {
     mOnlyAttackUnit = true;
     mAtkStat = card->statManager->GetStat(StatType::ATK);
     mHpStat = card->statManager->GetStat(StatType::HP);
-    const engine::Ref<BoardUnit> self(this);
+    // Each handler makes its own handle: a shared one would be copied into both and then dropped.
     if (mAtkStat) {
-        mAtkToken = mAtkStat->onValueChanged.Subscribe([self](std::int32_t, std::int32_t) {
-            if (BoardUnit* unit = self.Get()) {
-                unit->ShowStats();
-            }
-        });
+        mAtkToken = mAtkStat->onValueChanged.Subscribe(
+            [self = engine::Ref<BoardUnit>(this)](std::int32_t, std::int32_t) {
+                if (BoardUnit* unit = self.Get()) {
+                    unit->ShowStats();
+                }
+            });
     }
     if (mHpStat) {
-        mHpToken = mHpStat->onValueChanged.Subscribe([self](std::int32_t, std::int32_t newValue) {
-            BoardUnit* unit = self.Get();
-            if (!unit) {
-                return;
-            }
-            unit->ShowStats();
-            if (newValue <= 0) {
-                unit->Dead();
-            }
-        });
+        mHpToken = mHpStat->onValueChanged.Subscribe(
+            [self = engine::Ref<BoardUnit>(this)](std::int32_t, std::int32_t newValue) {
+                BoardUnit* unit = self.Get();
+                if (!unit) {
+                    return;
+                }
+                unit->ShowStats();
+                if (newValue <= 0) {
+                    unit->Dead();
+                }
+            });
     }
     ShowStats();
     DrawPassiveUI();

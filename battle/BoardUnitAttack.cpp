@@ -130,7 +130,7 @@ void BoardUnitAttack::OnStartTurn(BattleStageManager& driver, BoardUnitBase& uni
     ResolvePassive(mBattle, unit, UnitRepeatPassiveSystemEffectTimingType::Before_Attack, target);
     ResolvePassive(mBattle, unit, UnitRepeatPassiveSystemEffectTimingType::Attack, target);
     if (!unitRef || !targetRef || !unit.runtimeCard) {
-        Finish(driver, std::move(unitRef), 0);
+        Finish(std::move(driverRef), std::move(unitRef), 0);
         return;
     }
     const float endRoundWait = owner->checkAllBoardUnitUsedTurn(&unit) ? conf.unitEndRoundDelay : 0.0f;
@@ -152,16 +152,16 @@ void BoardUnitAttack::OnStartTurn(BattleStageManager& driver, BoardUnitBase& uni
     const float toHit = mBattle.CalcurateModeDelay(motion.startDelay + conf.unitAttackMoveTime, false);
     mBattle.Defer(
         toHit, engine::Pooled([driverRef = std::move(driverRef), unitRef = std::move(unitRef),
-                               targetRef = std::move(targetRef),
-                               ownerRef = engine::Ref<Duelframe::Player>(owner), endRoundWait]() mutable {
+                               targetRef = std::move(targetRef), endRoundWait]() mutable {
             BattleStageManager* battle = driverRef.Get();
             if (!battle) {
                 return;
             }
             const BEConfiguration& timing = BattleTables::GetSystemConf();
             float defenderBuffWait = 0;
-            Duelframe::Player* side = ownerRef.Get();
             BoardUnitBase* attacker = unitRef.Get();
+            // A unit's side is set once, as it comes on the board: its handle answers for the side's life.
+            Duelframe::Player* side = attacker ? attacker->ownerPlayer.Get() : nullptr;
             UnitBase* struck = targetRef.Get();
             if (side && attacker && struck && !attacker->bDead) {
                 if (auto* struckSide = EffectTargetKinds::AsPlayer(struck)) {
@@ -189,22 +189,23 @@ void BoardUnitAttack::OnStartTurn(BattleStageManager& driver, BoardUnitBase& uni
                         }
                     }
                     driverNow->DrawAllUnitBuffUI();
-                    Finish(*driverNow, std::move(unitRef),
+                    Finish(std::move(driverRef), std::move(unitRef),
                            endRoundWait + BattleTables::GetSystemConf().unitAttackEndTime + defenderBuffWait);
                 }));
         }));
 }
 
-void BoardUnitAttack::Finish(BattleStageManager& driver, engine::Ref<BoardUnitBase> unit, float wait) {
-    driver.Defer(
-        driver.CalcurateModeDelay(wait, false),
-        engine::Pooled([driverRef = engine::Ref<BattleStageManager>(&driver), unit = std::move(unit)] {
-            // The turn ends once, also for a unit that fell to a counter-blow during its own attack.
-            if (BattleStageManager* still = driverRef.Get(); still && unit) {
-                still->SendTurnEnd(unit.Get());
-                if (BoardUnitBase* attacker = unit.Get()) {
-                    still->ShowAttackRangePanel(*attacker, false);
-                }
-            }
-        }));
+void BoardUnitAttack::Finish(engine::Ref<BattleStageManager> driverRef, engine::Ref<BoardUnitBase> unit,
+                             float wait) {
+    BattleStageManager& driver = *driverRef;
+    driver.Defer(driver.CalcurateModeDelay(wait, false),
+                 engine::Pooled([driverRef = std::move(driverRef), unit = std::move(unit)] {
+                     // The turn ends once, also for a unit that fell to a counter-blow during its own attack.
+                     if (BattleStageManager* still = driverRef.Get(); still && unit) {
+                         still->SendTurnEnd(unit.Get());
+                         if (BoardUnitBase* attacker = unit.Get()) {
+                             still->ShowAttackRangePanel(*attacker, false);
+                         }
+                     }
+                 }));
 }

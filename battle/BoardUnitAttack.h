@@ -42,8 +42,10 @@ private:
     static float ResolvePassive(ISystemEffectBattle& battle, BoardUnitBase& unit,
                                 UnitRepeatPassiveSystemEffectTimingType timing, UnitBase* sTarget);
     // The deferred steps reach the battle through the driver, which outlives them; they keep no pointer
-    // to this object, which may be replaced between two steps.
-    static void Finish(BattleStageManager& driver, engine::Ref<BoardUnitBase> unit, float wait);
+    // to this object, which may be replaced between two steps. The driver's handle, live at the call, is
+    // handed on to the last step.
+    static void Finish(engine::Ref<BattleStageManager> driverRef, engine::Ref<BoardUnitBase> unit,
+                       float wait);
 
     ISystemEffectBattle& mBattle;
 };

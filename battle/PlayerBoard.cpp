@@ -156,7 +156,8 @@ void Player::DrawBuffUI() {
 }
 
 bool Player::FightPlayer(bool bPreCheckDied, const RuntimeCardPtr& attackingUnit, Player* attackedPlayer) {
-    if (!attackingUnit || !attackingUnit->GetOwnerPlayer() || !attackedPlayer ||
+    // Only whether the card still has an owner: no need to lock its handle for that.
+    if (!attackingUnit || attackingUnit->ownerPlayer.expired() || !attackedPlayer ||
         !attackedPlayer->statManager) {
         return bDead;
     }
@@ -176,23 +177,25 @@ bool Player::FightCreature(bool bPreCheckDied, BoardUnitBase* attackingUnit, Boa
     if (!attackingUnit || !targetUnit || !targetUnit->runtimeCard || !attackingUnit->runtimeCard) {
         return false;
     }
+    StatManager& attacker = attackingUnit->runtimeCard->GetStatManager();
+    StatManager& target = targetUnit->runtimeCard->GetStatManager();
+    const bool immortal = target.GetStatValue(StatType::Immortal) > 0;
+    const std::int32_t damage =
+        attacker.GetStatValue(StatType::Deadly_Attack) >= 1 ? target.GetHp() : attacker.GetAtk();
+    if (bPreCheckDied) {
+        // The prediction changes nothing, so it holds nothing.
+        return !immortal && damage >= target.GetHp();
+    }
     // Held: a lethal blow takes the units off the board, which may drop the last other references.
     const RuntimeCardPtr attackerCard = attackingUnit->runtimeCard;
     const RuntimeCardPtr targetCard = targetUnit->runtimeCard;
     const engine::Ref<BoardUnitBase> attackerRef(attackingUnit);
     const engine::Ref<BoardUnitBase> targetRef(targetUnit);
-    StatManager& attacker = attackerCard->GetStatManager();
-    StatManager& target = targetCard->GetStatManager();
     const float defenderBuffDelay = BattleTables::GetSystemConf().unitActionDelayDeffenderBuff;
     const std::int32_t counter = target.GetStatValue(StatType::Counter);
     const std::int32_t targetAtk = target.GetAtk();
     bool died = false;
-    if (target.GetStatValue(StatType::Immortal) <= 0) {
-        const std::int32_t damage =
-            attacker.GetStatValue(StatType::Deadly_Attack) >= 1 ? target.GetHp() : attacker.GetAtk();
-        if (bPreCheckDied) {
-            return damage >= target.GetHp();
-        }
+    if (!immortal) {
         target.AddHP(attackerCard.get(), -damage, SystemEffectType::none);
         // A lethal blow has already sent the card to the grave, which rebuilt its stats.
         const BoardUnitBase* struck = targetRef.Get();
@@ -201,9 +204,6 @@ bool Player::FightCreature(bool bPreCheckDied, BoardUnitBase* attackingUnit, Boa
             GetHost().PlayCameraShake(InGameCameraShakeType::Dead_Unit);
         }
     } else {
-        if (bPreCheckDied) {
-            return false;
-        }
         GetHost().ShowUnitEffect(*targetUnit, kImmortalBlockEffect);
         unitActionDelayDeffenderBuff = defenderBuffDelay;
     }
