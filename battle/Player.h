@@ -165,13 +165,14 @@ private:
     // Likewise after exactly that many seconds; at once for 0 or less.
     template <typename Step>
     void DeferUnscaledWhileAlive(float seconds, Step step) {
-        // Wrapped once, straight into the clock's own function, which keeps it in the small-object pool.
-        DeferOnBattleClock(seconds,
-                           engine::Pooled([self = engine::Ref<Player>(this), step = std::move(step)] {
-                               if (Player* side = self.Get()) {
-                                   step(*side);
-                               }
-                           }));
+        // Wrapped once, straight into the clock's own function, which keeps it in the small-object pool. The
+        // clock runs a step once, so the step may move what it holds on to the step it defers.
+        DeferOnBattleClock(
+            seconds, engine::Pooled([self = engine::Ref<Player>(this), step = std::move(step)]() mutable {
+                if (Player* side = self.Get()) {
+                    step(*side);
+                }
+            }));
     }
     // Nothing is run without a battle.
     void DeferOnBattleClock(float seconds, std::function<void()>&& step);

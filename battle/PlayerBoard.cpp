@@ -60,7 +60,8 @@ BoardUnit* Player::AddUnitToPlayerBoardZone(const RuntimeCardPtr& attackerRuntim
     unit.ownerPlayer = engine::Ref<Player>(this);
     unit.Init(creatureCard);
     playerBoardCards.emplace_back(&unit);
-    if (attackerRuntimeCard) {
+    // The owner's handle is locked only for someone to count the summon.
+    if (attackerRuntimeCard && !IBattleFeedback::IsSilent()) {
         const auto summoner = attackerRuntimeCard->GetOwnerPlayer();
         if (summoner && summoner->isMyteam) {
             IBattleFeedback::Current().UpdateQuestCompleteCountData(QuestSubType::summon, row->table.baseId,

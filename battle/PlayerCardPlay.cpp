@@ -141,12 +141,13 @@ bool Player::UseUnitCard(BoardSlot& spawnPoint, const RuntimeCardPtr& card) {
     const float playTime = direction ? direction->s0playTime : 0.0f;
     BoardSlot* slot = &spawnPoint;
     // Init-captures hold the handles as movable members, so a step is moved on to the clock, not copied.
-    DeferWhileAlive(moveTime, [card = card, slot, playTime](Player& side) {
+    DeferWhileAlive(moveTime, [card = card, slot, playTime](Player& side) mutable {
         BoardUnit* unit = side.AddUnitToPlayerBoardZone(card, card, slot);
         side.GetZone(CardZoneType::Hand)->RemoveCard(card, true);
-        side.DeferWhileAlive(playTime, [card, summoned = engine::Ref<BoardUnitBase>(unit)](Player& again) {
-            again.RunSystemEffect(card, nullptr, summoned.Get());
-        });
+        side.DeferWhileAlive(
+            playTime, [card = std::move(card), summoned = engine::Ref<BoardUnitBase>(unit)](Player& again) {
+                again.RunSystemEffect(card, nullptr, summoned.Get());
+            });
     });
     return true;
 }
@@ -163,10 +164,11 @@ bool Player::UseMagicCard(const RuntimeCardPtr& card, UnitBase* sTarget) {
     const float useTime = CardPlayTimings::CardPlaySeconds(direction, CardPlayTimings::kUseCardMove);
     mView->PlayUseCardAnimation(card, useTime);
     const float playTime = direction ? direction->s0playTime : 0.0f;
-    DeferWhileAlive(useTime, [card = card, target = engine::Ref<UnitBase>(sTarget), playTime](Player& side) {
+    DeferWhileAlive(useTime, [card = card, target = engine::Ref<UnitBase>(sTarget),
+                              playTime](Player& side) mutable {
         side.GetZone(CardZoneType::Dead)->AddCard(card, false);
         side.GetZone(CardZoneType::Hand)->RemoveCard(card, true);
-        side.DeferWhileAlive(playTime, [card, target](Player& again) {
+        side.DeferWhileAlive(playTime, [card = std::move(card), target = std::move(target)](Player& again) {
             again.RunSystemEffect(card, target.Get(), again.GetBoardUnit(card.get()));
         });
     });
@@ -243,7 +245,7 @@ bool Player::SelectTargetSystemEffect(float delayTime, const RuntimeCardPtr& car
     }
     HeldTargets held(lPreTarget.begin(), lPreTarget.end());
     DeferWhileAlive(delayTime, [card = card, target = engine::Ref<UnitBase>(sTarget),
-                                held = std::move(held)](Player& side) {
+                                held = std::move(held)](Player& side) mutable {
         ISystemEffectBattle* battle = side.mHost->GetSystemEffectBattle();
         const auto row = card->Row();
         if (!battle || !row) {
@@ -260,13 +262,15 @@ bool Player::SelectTargetSystemEffect(float delayTime, const RuntimeCardPtr& car
         const auto direction = FindDirection(*row);
         seconds = EditedDelay(direction, &EffectDirectionTable::a1DelayEdit, seconds);
         HeldTargets hit(targets.begin(), targets.end());
-        side.DeferWhileAlive(seconds, [card, target, hit = std::move(hit)](Player& first) {
+        side.DeferWhileAlive(seconds, [card = std::move(card), target = std::move(target),
+                                       hit = std::move(hit)](Player& first) mutable {
             AliveTargets firstHit(hit);
             const float t2 = first.SystemEffectAfterUsingCard(0, 1, card, target.Get(), firstHit.Get());
-            first.DeferWhileAlive(t2, [card, target, hit](Player& second) {
+            first.DeferWhileAlive(t2, [card = std::move(card), target = std::move(target),
+                                       hit = std::move(hit)](Player& second) mutable {
                 AliveTargets secondHit(hit);
                 const float t3 = second.SystemEffectAfterUsingCard(0, 2, card, target.Get(), secondHit.Get());
-                second.DeferWhileAlive(t3, [card](Player& last) {
+                second.DeferWhileAlive(t3, [card = std::move(card)](Player& last) {
                     const auto step = last.mHost->OpenCardUseTutorialStep(last, card);
                     if (!step) {
                         last.mHost->StartSystemEffectDeadUnit();

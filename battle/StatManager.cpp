@@ -22,6 +22,13 @@ bool OwnerIsMyteam(const RuntimeCard& card) {
     return owner && owner->isMyteam;
 }
 
+// Whether a change made with that card counts toward the local player's quests, when the card is a board
+// unit's. Only asked while someone keeps the counts: the owner's and the card's handles are locked for it.
+bool CountsForQuest(const StatManager& stats, const RuntimeCard* attackerCard) {
+    return attackerCard && !IBattleFeedback::IsSilent() && OwnerIsMyteam(*attackerCard) &&
+           stats.checkUnitCard();
+}
+
 // The local team is the attacker's when its board unit or its owner side is on it.
 bool AttackerIsMyteam(const RuntimeCard& card) {
     if (const BoardUnitBase* unit = card.ownerUnit.Get(); unit && unit->isMyteam) {
@@ -186,7 +193,7 @@ std::int32_t StatManager::AddHP(const RuntimeCard* attackerCard, std::int32_t nA
     IBattleFeedback& feedback = IBattleFeedback::Current();
     if (nAddHP > 0) {
         const std::int32_t applied = AddStatValue(StatType::HP, nAddHP);
-        if (attackerCard && isMyteam && OwnerIsMyteam(*attackerCard) && checkUnitCard()) {
+        if (isMyteam && CountsForQuest(*this, attackerCard)) {
             feedback.UpdateQuestCompleteCountData(QuestSubType::heal, 0, 0, applied);
         }
         if (eSystemEffectType == SystemEffectType::U_Growth) {
@@ -202,7 +209,7 @@ std::int32_t StatManager::AddHP(const RuntimeCard* attackerCard, std::int32_t nA
     const std::int32_t absorbed = AddStatValue(StatType::Player_ShieldHP, nAddHP);
     const std::int32_t rest = nAddHP + absorbed;
     const std::int32_t lost = AddStatValue(StatType::HP, std::min(rest, 0));
-    if (attackerCard && !isMyteam && OwnerIsMyteam(*attackerCard) && checkUnitCard()) {
+    if (!isMyteam && CountsForQuest(*this, attackerCard)) {
         feedback.UpdateQuestCompleteCountData(QuestSubType::dmg, 0, 0, lost);
     }
     switch (eSystemEffectType) {
@@ -225,7 +232,7 @@ std::int32_t StatManager::SetHP(const RuntimeCard* attackerCard, std::int32_t nH
     const std::int32_t current = GetHp();
     RemoveStatModifierAll(StatType::HP);
     SetStatValue(GetStat(StatType::HP), nHP, 0);
-    const bool countable = attackerCard && OwnerIsMyteam(*attackerCard) && checkUnitCard();
+    const bool countable = CountsForQuest(*this, attackerCard);
     if (nHP > current) {
         const std::int32_t gained = nHP - current;
         if (countable && isMyteam) {
@@ -258,7 +265,7 @@ void StatManager::AddBuff(StatType eStatType, const Modifier& modifier, const Ru
         }
     }
     if (sAttackerRunCard) {
-        if (AttackerIsMyteam(*sAttackerRunCard) && !modifier.IsPermanent() &&
+        if (!IBattleFeedback::IsSilent() && AttackerIsMyteam(*sAttackerRunCard) && !modifier.IsPermanent() &&
             modifier.eSystemEffectTimingType != UnitRepeatPassiveSystemEffectTimingType::Attack) {
             IBattleFeedback::Current().UpdateQuestCompleteCountData(
                 QuestSubType::buffApply, static_cast<std::int64_t>(modifier.eSystemEffectType), 0, 1);

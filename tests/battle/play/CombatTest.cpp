@@ -4,6 +4,7 @@
 
 #include "battle/Player.h"
 #include "battle/Stat.h"
+#include "tests/battle/RecordingFeedback.h"
 #include "tests/battle/TestTurnObjects.h"
 #include "tests/battle/play/PlayTestFixture.h"
 
@@ -118,6 +119,25 @@ TEST_F(CombatTest, SummonsStopAtAFullBoard) {
     EXPECT_EQ(Local().SummonUnit(nullptr, kFireBolt, 1), 0);
     EXPECT_EQ(Computer().SummonUnit(nullptr, kFireBolt, 1), 0);
     EXPECT_TRUE(Computer().playerBoardCards.empty());
+}
+
+TEST_F(CombatTest, QuestsCountEachUnitSummonedWithALocalCard) {
+    EnterLocalTurn();
+    RecordingFeedback feedback;
+    const RuntimeCardPtr localCard = AddToHand(Local(), kScout);
+    const RuntimeCardPtr computerCard = AddToHand(Computer(), kScout);
+
+    EXPECT_EQ(Computer().SummonUnit(computerCard, kScout, 1), 1);  // the other side's card: not counted
+    EXPECT_EQ(Local().SummonUnit(nullptr, kScout, 1), 1);          // no card: not counted
+    EXPECT_EQ(Local().SummonUnit(localCard, kScout, 2), 2);        // counted once a unit
+
+    const std::int64_t baseId = localCard->Row()->table.baseId;
+    ASSERT_EQ(feedback.quests.size(), 2u);
+    for (const RecordingFeedback::Quest& quest : feedback.quests) {
+        EXPECT_EQ(quest.type, QuestSubType::summon);
+        EXPECT_EQ(quest.value1, baseId);
+        EXPECT_EQ(quest.amount, 1);
+    }
 }
 
 TEST_F(CombatTest, CopiesKeepTheirStatsAndStopAtAFullBoard) {
