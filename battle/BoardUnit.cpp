@@ -24,6 +24,9 @@ void BoardUnit::SetView(std::unique_ptr<IBoardUnitView> view) {
     SetDrawsBuffs(mViewShown);
     mShownView = std::move(view);
     mView = mViewShown ? mShownView.get() : &sSilentView;
+    if (mViewShown) {
+        ListenToAtk();
+    }
 }
 
 void BoardUnit::Init(const RuntimeCardPtr& card) {
@@ -36,17 +39,10 @@ void BoardUnit::Init(const RuntimeCardPtr& card) {
     const Duelframe::Player* owner = ownerPlayer.Get();
     SetInfo(owner ? owner->isMyteam : isMyteam, 0, card->statManager);
     mOnlyAttackUnit = true;
-    mAtkStat = card->statManager->GetStat(StatType::ATK);
-    mHpStat = card->statManager->GetStat(StatType::HP);
-    // Each handler makes its own handle: a shared one would be copied into both and then dropped.
-    if (mAtkStat) {
-        mAtkToken = mAtkStat->onValueChanged.Subscribe(
-            [self = engine::Ref<BoardUnit>(this)](std::int32_t, std::int32_t) {
-                if (BoardUnit* unit = self.Get()) {
-                    unit->ShowStats();
-                }
-            });
+    if (mViewShown) {
+        ListenToAtk();
     }
+    mHpStat = card->statManager->GetStat(StatType::HP);
     if (mHpStat) {
         mHpToken = mHpStat->onValueChanged.Subscribe(
             [self = engine::Ref<BoardUnit>(this)](std::int32_t, std::int32_t newValue) {
@@ -62,6 +58,21 @@ void BoardUnit::Init(const RuntimeCardPtr& card) {
     }
     ShowStats();
     DrawPassiveUI();
+}
+
+void BoardUnit::ListenToAtk() {
+    if (mAtkStat || !statManager) {
+        return;
+    }
+    mAtkStat = statManager->GetStat(StatType::ATK);
+    if (mAtkStat) {
+        mAtkToken = mAtkStat->onValueChanged.Subscribe(
+            [self = engine::Ref<BoardUnit>(this)](std::int32_t, std::int32_t) {
+                if (BoardUnit* unit = self.Get()) {
+                    unit->ShowStats();
+                }
+            });
+    }
 }
 
 void BoardUnit::Unsubscribe() {

@@ -50,6 +50,8 @@ protected:
 
 private:
     std::int32_t NextTurnValue(std::int32_t value) const;
+    // An attack change only redraws the unit: it is listened to once the unit has a view that shows it.
+    void ListenToAtk();
     void Unsubscribe();
     // What the view shows of the stats and the sleep, read only for a view that shows something.
     void ShowStats();

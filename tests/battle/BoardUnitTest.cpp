@@ -107,6 +107,22 @@ TEST_F(BoardUnitTest, ABareUnitStillSleepsAndDiesByItsStats) {
     EXPECT_TRUE(side->GetZone(CardZoneType::Board)->GetCards().empty());
 }
 
+// A bare unit does not listen to its attack; one given its view later must still redraw on every change.
+TEST_F(BoardUnitTest, AViewGivenAfterTheCardFollowsAttackChanges) {
+    BoardUnit& unit = PlaceUnit(nullptr);
+    UnitViewLog log;
+    unit.SetView(std::make_unique<RecordingUnitView>(log));
+    const std::size_t before = log.stats.size();
+    unit.statManager->AddStatValue(StatType::ATK, 2);
+    ASSERT_GT(log.stats.size(), before);
+    EXPECT_EQ(log.stats.back(), std::make_pair(kAtk + 2, kHp));
+    const std::size_t perChange = log.stats.size() - before;
+    unit.SetView(std::make_unique<RecordingUnitView>(log));
+    const std::size_t again = log.stats.size();
+    unit.statManager->AddStatValue(StatType::ATK, 1);
+    EXPECT_EQ(log.stats.size() - again, perChange) << "a second view must not add a second handler";
+}
+
 // A battle skips its walks that redraw every unit's buff icons while no unit draws any: a unit must count
 // from the view it gets until it loses it or is gone, or a shown battle would miss its redraws.
 TEST_F(BoardUnitTest, AUnitCountsAsDrawingBuffsExactlyWhileItHasAView) {
