@@ -15,7 +15,7 @@ std::int64_t FrameClock::CountFramesOverRuns(std::int64_t limit, const EarliestW
                   mFrameCount;
     const double gameWake = wakes.GetGameTime();
     const auto gameDue = [gameWake](double time) { return time + kTolerance >= gameWake; };
-    const double increment = mStep * mTimeScale;
+    const double increment = mIncrement;
     double gameTime = mGameTime;
     std::int64_t frame = mFrameCount;
     std::int64_t passed = 0;
@@ -43,7 +43,7 @@ std::int64_t FrameClock::CountFramesOverRuns(std::int64_t limit, const EarliestW
 }
 
 void FrameClock::AdvanceFramesOffRun(std::int64_t frames) {
-    const double increment = mStep * mTimeScale;
+    const double increment = mIncrement;
     while (frames > 0) {
         double sumStep = 0;
         const std::int64_t run = ClockRun(frames, sumStep);
@@ -51,7 +51,6 @@ void FrameClock::AdvanceFramesOffRun(std::int64_t frames) {
         mGameTime += run < 2 ? increment : static_cast<double>(advanced) * sumStep;
         mFrameCount += advanced;
         frames -= advanced;
-        mOnRun = mOnRun && mFrameCount - mRun.firstFrame < mRun.length;
     }
     mInFrame = false;
 }

@@ -14,7 +14,7 @@ namespace engine {
 // The state behind Time, owned by the Engine and advanced once at the end of each frame.
 class FrameClock {
 public:
-    explicit FrameClock(double step) : mStep(step) {}
+    explicit FrameClock(double step) : mStep(step), mIncrement(step) {}
 
     double GetStep() const { return mStep; }
     std::int64_t GetFrameCount() const { return mFrameCount; }
@@ -23,19 +23,19 @@ public:
     float GetTimeScale() const { return mTimeScale; }
     void SetTimeScale(float scale) {
         mTimeScale = scale < 0 ? 0 : scale;
-        mOnRun = false;
+        mIncrement = mStep * mTimeScale;
+        mOnRunUntil = kOffRun;
         WakeChanges::Note();  // the frames ahead fall at other times
     }
-    float GetDeltaTime() const { return static_cast<float>(mStep * mTimeScale); }
+    float GetDeltaTime() const { return static_cast<float>(mIncrement); }
 
     // The frame a wait set now belongs to: the running frame, or between frames the one last finished.
     std::int64_t GetWaitFrame() const { return mInFrame ? mFrameCount : mFrameCount - 1; }
     void BeginFrame() { mInFrame = true; }
     void Advance() {
-        mGameTime += mStep * mTimeScale;
+        mGameTime += mIncrement;
         ++mFrameCount;
         mInFrame = false;
-        mOnRun = mOnRun && mFrameCount - mRun.firstFrame < mRun.length;
     }
     // How many of the next frames, at most limit, come before the first in which one of the wakes is due, as
     // stepping would find them; the clock stays where it is. The frame of each wake is worked out from its
@@ -45,8 +45,8 @@ public:
         if (wakes.NeedsNextFrame()) {
             return 0;
         }
-        if (mOnRun && wakes.GetRealTime() == std::numeric_limits<double>::infinity()) {
-            const std::int64_t run = std::min(mRun.length - (mFrameCount - mRun.firstFrame), limit);
+        if (IsClockOnRun() && wakes.GetRealTime() == std::numeric_limits<double>::infinity()) {
+            const std::int64_t run = std::min(mOnRunUntil - mFrameCount, limit);
             if (run >= 2) {
                 const std::int64_t due =
                     FirstDueOnRun(mGameTime, run, mRun.sumStep, mRun.inverseSumStep, wakes.GetGameTime());
@@ -60,7 +60,7 @@ public:
     // Advances over that many frames, with the same sums Advance makes. Inline for the common skip, which
     // stays on the clock's constant-step run.
     void AdvanceFrames(std::int64_t frames) {
-        if (mOnRun && mFrameCount + frames - mRun.firstFrame < mRun.length) {
+        if (mFrameCount + frames < mOnRunUntil) {
             mGameTime += static_cast<double>(frames) * mRun.sumStep;
             mFrameCount += frames;
             mInFrame = false;
@@ -109,15 +109,17 @@ private:
     // KnownConstantStepRun from the clock's own frame and time. While they stay on the run last found, as
     // steps and skips along it keep them, that is known without checking the sum again.
     std::int64_t ClockRun(std::int64_t limit, double& sumStep) {
-        if (mOnRun) {
+        if (IsClockOnRun()) {
             sumStep = mRun.sumStep;
-            return std::min(mRun.length - (mFrameCount - mRun.firstFrame), limit);
+            return std::min(mOnRunUntil - mFrameCount, limit);
         }
-        const double increment = mStep * mTimeScale;
-        const std::int64_t run = KnownConstantStepRun(mGameTime, mFrameCount, increment, limit, sumStep);
-        mOnRun = run >= 2 && IsOnRun(mGameTime, mFrameCount, increment);
+        const std::int64_t run = KnownConstantStepRun(mGameTime, mFrameCount, mIncrement, limit, sumStep);
+        if (run >= 2 && IsOnRun(mGameTime, mFrameCount, mIncrement)) {
+            mOnRunUntil = mRun.firstFrame + mRun.length;
+        }
         return run;
     }
+    bool IsClockOnRun() const { return mFrameCount < mOnRunUntil; }
 
     bool IsOnRun(double time, std::int64_t frame, double increment) const {
         const std::int64_t into = frame - mRun.firstFrame;
@@ -136,7 +138,7 @@ private:
         const std::int64_t length = ConstantStepRun(time, increment, kRunSearchLimit, sumStep);
         if (length >= 2 && increment > 0) {
             mRun = {frame, time, increment, sumStep, 1 / sumStep, length};
-            mOnRun = false;  // ClockRun finds out whether the clock is on the new one
+            mOnRunUntil = kOffRun;  // ClockRun finds out whether the clock is on the new one
         }
         return std::min(length, limit);
     }
@@ -193,13 +195,16 @@ private:
     static constexpr std::int64_t kRunSearchLimit = std::int64_t{1} << 40;
 
     double mStep;
+    double mIncrement;  // a step's game time, mStep * mTimeScale
     ConstantRun mRun;
     std::int64_t mFrameCount = 0;
     double mGameTime = 0;
     float mTimeScale = 1;
     bool mInFrame = false;
-    // The frame and game time lie on mRun, at the time scale it was found for.
-    bool mOnRun = false;
+    // The frame and game time lie on mRun, at the time scale it was found for, while the frame count is below
+    // this: the frames that stay on it are counted down by stepping and skipping alone.
+    static constexpr std::int64_t kOffRun = std::numeric_limits<std::int64_t>::min();
+    std::int64_t mOnRunUntil = kOffRun;
 };
 
 }  // namespace engine
