@@ -7,6 +7,7 @@
 #include <random>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/core/ApplicationState.h"
 #include "engine/core/Debug.h"
@@ -194,10 +195,13 @@ std::int64_t Engine::RunFramesWithSteps(std::int64_t frames, Pacing pacing) {
         // A platform host presents every frame, so a skipping run with one steps them all, unpaced.
         return RunSteppingEveryFrame(frames, pacing);
     }
-    // The frames with work are stepped and the clock advances over the idle ones between.
+    // The frames with work are stepped and the clock advances over the idle ones between. Only the plan the
+    // run starts with can still stand: every frame stepped is a wake change, and the plan passed over to
+    // its horizon is made anew.
     std::int64_t run = 0;
+    bool planCurrent = IsIdlePlanCurrent();
     while (run < frames && !mQuitDelivered) {
-        if (IsIdlePlanCurrent() || (!HasWorkBeforeNextFrame() && PlanIdleFrames())) {
+        if (std::exchange(planCurrent, false) || (!HasWorkBeforeNextFrame() && PlanIdleFrames())) {
             const std::int64_t idle = std::min(frames - run, mIdleUntilFrame - mClock.GetFrameCount());
             if (idle > 0) {
                 PassOverIdleFrames(idle);
