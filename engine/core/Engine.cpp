@@ -114,9 +114,7 @@ void Engine::StepFrame() {
     mRegistry.RunUpdates();
     mRoutines.ResumeReady();
     mInvokes.RunDue();
-    mRegistry.RunLateUpdates();
-    mRegistry.RunGUI();
-    mRegistry.FlushDestroys();
+    mRegistry.RunLatePasses();
     if constexpr (kHosted) {
         mHost->EndFrame();
     }

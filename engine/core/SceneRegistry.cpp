@@ -57,9 +57,11 @@ void SceneRegistry::OnComponentAttached(GameObject& object, Component& component
     }
     if (hooks.lateUpdate) {
         mLateUpdaters.push_back(behaviour);
+        mHasLatePasses = true;
     }
     if (hooks.gui) {
         mGUIs.push_back(behaviour);
+        mHasLatePasses = true;
     }
     if (hooks.update || hooks.lateUpdate || hooks.gui) {
         mFrameCallers.push_back(behaviour);
@@ -176,6 +178,7 @@ void SceneRegistry::RequestDestroy(GameObject& object, float delaySeconds) {
     WakeChanges::Note();
     if (delaySeconds > 0) {
         mDelayedDestroys.push_back({Ref<Object>(&object), mClock.GetGameTime() + delaySeconds});
+        mHasLatePasses = true;
     } else {
         QueueDestroy(object);
     }
@@ -190,6 +193,7 @@ void SceneRegistry::RequestDestroy(Component& component, float delaySeconds) {
     WakeChanges::Note();
     if (delaySeconds > 0) {
         mDelayedDestroys.push_back({Ref<Object>(&component), mClock.GetGameTime() + delaySeconds});
+        mHasLatePasses = true;
     } else {
         QueueDestroy(component);
     }
@@ -198,6 +202,7 @@ void SceneRegistry::RequestDestroy(Component& component, float delaySeconds) {
 void SceneRegistry::QueueDestroy(Object& target) {
     WakeChanges::Note();
     mPendingDestroys.emplace_back(&target);
+    mHasLatePasses = true;
 }
 
 void SceneRegistry::RunDestroys() {
@@ -231,6 +236,7 @@ void SceneRegistry::ProcessDestroyQueue() {
         }
     }
     RemoveDead();
+    RefreshLatePasses();
 }
 
 void SceneRegistry::CollectSubtree(GameObject& object, PooledVector<GameObject*>& out) const {
@@ -349,6 +355,7 @@ void SceneRegistry::DestroyAll() {
     mPendingStarts.clear();
     mDeferredAwakes.clear();
     mPendingDestroys.clear();
+    RefreshLatePasses();
 }
 
 void SceneRegistry::StartPending() {

@@ -55,12 +55,6 @@ public:
 
     void RequestDestroy(GameObject& object, float delaySeconds);
     void RequestDestroy(Component& component, float delaySeconds);
-    // Inline for the frames with nothing to destroy.
-    void FlushDestroys() {
-        if (!mDelayedDestroys.empty() || !mPendingDestroys.empty() || mHasDead) {
-            RunDestroys();
-        }
-    }
     void DestroyAllExceptPersistent();
     void DestroyAll();
 
@@ -79,14 +73,13 @@ public:
             CallUpdates();
         }
     }
-    void RunLateUpdates() {
-        if (!mLateUpdaters.empty()) {
-            CallLateUpdates();
-        }
-    }
-    void RunGUI() {
-        if (!mGUIs.empty()) {
-            CallGUIs();
+    // LateUpdate, OnGUI and the destroys due, behind one test: a frame with no behaviour that has a late
+    // update or a GUI, and nothing to destroy, passes over all three.
+    void RunLatePasses() {
+        if (mHasLatePasses) {
+            RunLateUpdates();
+            RunGUI();
+            FlushDestroys();
         }
     }
     void DeliverPause(bool paused);
@@ -137,6 +130,26 @@ private:
     };
 
     void AddDelayedDestroyWakes(EarliestWake& wakes) const;
+    void RunLateUpdates() {
+        if (!mLateUpdaters.empty()) {
+            CallLateUpdates();
+        }
+    }
+    void RunGUI() {
+        if (!mGUIs.empty()) {
+            CallGUIs();
+        }
+    }
+    void FlushDestroys() {
+        if (!mDelayedDestroys.empty() || !mPendingDestroys.empty() || mHasDead) {
+            RunDestroys();
+        }
+    }
+    // Called wherever the lists the late passes walk may have emptied.
+    void RefreshLatePasses() {
+        mHasLatePasses = !mLateUpdaters.empty() || !mGUIs.empty() || !mDelayedDestroys.empty() ||
+                         !mPendingDestroys.empty();
+    }
     // Whether the frame callbacks' earliest wake, as last gathered, is still to come and still stands.
     bool AreFrameCallersAsleep() const {
         return mCallersAsleepChanges == WakeChanges::GetCount() &&
@@ -178,6 +191,9 @@ private:
     std::vector<DelayedDestroy> mDelayedDestroys;
     int mBuildDepth = 0;
     bool mHasDead = false;
+    // Set as a behaviour with a late update or a GUI comes, or a destroy is asked for; cleared only once
+    // the lists are empty again.
+    bool mHasLatePasses = false;
     // The scaled time before which every frame callback sleeps, while WakeChanges stays at
     // mCallersAsleepChanges; minus infinity when not known.
     double mCallersAsleepBefore = -std::numeric_limits<double>::infinity();

@@ -100,6 +100,56 @@ TEST_F(LifecycleTest, AnObjectCreatedDuringUpdateStartsOnTheNextFrame) {
                                       "spawned.OnGUI", "spawned.OnDisable", "spawned.OnDestroy"));
 }
 
+// Notes its destruction only: it has no frame callbacks.
+class DestroyNote : public Behaviour {
+public:
+    explicit DestroyNote(std::vector<std::string>& journal) : mJournal(journal) {}
+    void OnDestroy() override { mJournal.push_back(GetName() + ".OnDestroy"); }
+    std::vector<std::string>& mJournal;
+};
+
+// Destroys its target in its first Update, and has no late update or GUI.
+class UpdateDestroyer : public Behaviour {
+public:
+    void Update() override {
+        if (target) {
+            Destroy(target.Get());
+            target = {};
+        }
+    }
+    Ref<GameObject> target;
+};
+
+TEST_F(LifecycleTest, LateUpdatesGuisAndDestroysComeBackAfterTheLastOfThemWent) {
+    GameObject& first = GameObject::Create("first");
+    first.AddComponent<testing::RecordingBehaviour>(mJournal);
+    StepFrames(1);
+    Destroy(&first);
+    StepFrames(1);  // nothing with a late update or a GUI is left, and nothing to destroy
+    mJournal.clear();
+
+    // A destroy asked for by an Update.
+    GameObject& doomed = GameObject::Create("doomed");
+    doomed.AddComponent<DestroyNote>(mJournal);
+    GameObject::Create("destroyer").AddComponent<UpdateDestroyer>().target = Ref<GameObject>(&doomed);
+    StepFrames(1);
+    EXPECT_THAT(mJournal, ElementsAre("doomed.OnDestroy"));
+    StepFrames(1);
+
+    // A delayed destroy asked for between frames, and a late update and a GUI that come later.
+    mJournal.clear();
+    GameObject& later = GameObject::Create("later");
+    later.AddComponent<DestroyNote>(mJournal);
+    Destroy(&later, 0.05f);
+    StepFrames(6);
+    EXPECT_THAT(mJournal, ElementsAre("later.OnDestroy"));
+    StepFrames(1);
+    GameObject::Create("late").AddComponent<testing::RecordingBehaviour>(mJournal);
+    mJournal.clear();
+    StepFrames(1);
+    EXPECT_THAT(mJournal, ElementsAre("late.Start", "late.Update", "late.LateUpdate", "late.OnGUI"));
+}
+
 TEST_F(LifecycleTest, InstantiateWakesTheTemplateOnlyOnceItIsBuilt) {
     std::vector<std::string> seen;
     struct Reader : Behaviour {
