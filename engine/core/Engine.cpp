@@ -268,6 +268,7 @@ bool Engine::HasQuit() const {
 void Engine::DeliverQuit() {
     if (!mQuitDelivered) {
         mQuitDelivered = true;
+        mIdlePlanChanges = kNoIdlePlan;  // no run steps or skips a frame after it
         mRegistry.DeliverQuit();
     }
 }

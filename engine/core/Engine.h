@@ -91,11 +91,11 @@ private:
     // the next frame) has happened.
     bool IsIdlePlanCurrent() const;
     bool IsIdlePlanUnchanged() const { return mIdlePlanChanges == WakeChanges::GetCount(); }
-    // Whether the plan stands and the next frames, one or more, all come before its wake. A quit delivered
-    // outside a frame (Shutdown) changes no wake, but ends every run.
+    // Whether the plan stands and the next frames, one or more, all come before its wake. A quit, which ends
+    // every run, drops the plan as it is delivered.
     bool AreNextFramesIdle(std::int64_t frames) const {
-        return frames > 0 && !mQuitDelivered && IsIdlePlanUnchanged() &&
-               mIdleUntilFrame - mClock.GetFrameCount() >= frames && !mRoutines.IsStateWaitReady();
+        return frames > 0 && IsIdlePlanUnchanged() && mIdleUntilFrame - mClock.GetFrameCount() >= frames &&
+               !mRoutines.IsStateWaitReady();
     }
     void PassOverIdleFrames(std::int64_t frames) {
         mClock.AdvanceFrames(frames);

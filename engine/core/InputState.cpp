@@ -5,8 +5,7 @@
 namespace engine {
 
 void InputState::Deliver() {
-    mDelivering = mInjected;
-    mInjected = false;
+    mDelivery = (mDelivery & kInjected) != 0 ? kDelivering : 0;
     mKeysDown = mPendingKeys;
     mPendingKeys = {};
     mTouches.swap(mPendingTouches);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,12 +18,12 @@ public:
 
     // Inline: with nothing injected for two frames, the pending and the delivered state are already idle.
     void BeginFrame() {
-        if (mInjected || mDelivering) {
+        if (mDelivery != 0) {
             Deliver();
         }
     }
     // Input injected since the frame began, which the next frame delivers. Inline: most frames have none.
-    bool HasPendingInput() const { return mInjected && HasInjectedChanges(); }
+    bool HasPendingInput() const { return (mDelivery & kInjected) != 0 && HasInjectedChanges(); }
 
     bool IsKeyDown(KeyCode key) const { return mKeysDown[Index(key)]; }
     const std::vector<Touch>& GetTouches() const { return mTouches; }
@@ -63,7 +64,7 @@ public:
 private:
     // Input for the next frame is work that no idle plan foresees.
     void NoteInjected() {
-        mInjected = true;
+        mDelivery |= kInjected;
         WakeChanges::Note();
     }
 
@@ -91,9 +92,11 @@ private:
     Vector2 mPendingScroll;
     std::string mInputString;
     std::string mPendingInputString;
-    // Something was injected since the frame began; the running frame delivers what was.
-    bool mInjected = false;
-    bool mDelivering = false;
+    // Something was injected since the frame began (kInjected); the running frame delivers what was
+    // (kDelivering). One byte, so that every frame and every skip asks one test.
+    static constexpr std::uint8_t kInjected = 1;
+    static constexpr std::uint8_t kDelivering = 2;
+    std::uint8_t mDelivery = 0;
 };
 
 }  // namespace engine
