@@ -53,19 +53,22 @@ float BoardUnitAttack::SystemEffectUnitPassive(BoardUnitBase& unit,
 
 float BoardUnitAttack::ResolvePassive(ISystemEffectBattle& battle, BoardUnitBase& unit,
                                       UnitRepeatPassiveSystemEffectTimingType timing, UnitBase* sTarget) {
+    // Most units have no passive of the timing asked: that answer sets up none of the resolving.
     const SystemEffectData* passive = FindPassive(unit, timing);
-    if (!passive) {
-        return 0;
-    }
+    return passive ? ResolveFoundPassive(battle, unit, *passive, sTarget) : 0.0f;
+}
+
+float BoardUnitAttack::ResolveFoundPassive(ISystemEffectBattle& battle, BoardUnitBase& unit,
+                                           const SystemEffectData& passive, UnitBase* sTarget) {
     // Held: the effect may take the unit, and its last other reference to the card, off the board.
     const RuntimeCardPtr card = unit.runtimeCard;
     LentUnitList targets;
-    TargetSelection(battle).FindMagicTarget(*card, sTarget, *passive, nullptr, targets.Get());
+    TargetSelection(battle).FindMagicTarget(*card, sTarget, passive, nullptr, targets.Get());
     LentUnitList defenders;
     if (sTarget) {
         defenders.Get().push_back(sTarget);
     }
-    return SystemEffect(battle).SystemEffect_Resolve(card, *passive, &unit, targets.Get(), &defenders.Get());
+    return SystemEffect(battle).SystemEffect_Resolve(card, passive, &unit, targets.Get(), &defenders.Get());
 }
 
 const SystemEffectData* BoardUnitAttack::FindPassive(const BoardUnitBase& unit,

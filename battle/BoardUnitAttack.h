@@ -41,6 +41,8 @@ private:
                                                UnitRepeatPassiveSystemEffectTimingType timing);
     static float ResolvePassive(ISystemEffectBattle& battle, BoardUnitBase& unit,
                                 UnitRepeatPassiveSystemEffectTimingType timing, UnitBase* sTarget);
+    static float ResolveFoundPassive(ISystemEffectBattle& battle, BoardUnitBase& unit,
+                                     const SystemEffectData& passive, UnitBase* sTarget);
     // The deferred steps reach the battle through the driver, which outlives them; they keep no pointer
     // to this object, which may be replaced between two steps. The driver's handle, live at the call, is
     // handed on to the last step.
