@@ -664,14 +664,14 @@ engine::Routine BattleStageManager::TurnEndSystemEffect(bool /*bStartGame*/) {
             stats.GetStatValue(StatType::ManaCellAdd) - stats.GetStatValue(StatType::ManaCellSub), true);
         side->UsedTurn();
     } else if (auto* unit = EffectTargetKinds::AsBoardUnit(actor.Get())) {
-        const engine::Ref<BoardUnitBase> held(unit);
         delay =
             mUnitActions->SystemEffectUnitPassive(*unit, UnitRepeatPassiveSystemEffectTimingType::End_Turn);
-        if (BoardUnitBase* still = held.Get()) {
-            if (still->runtimeCard) {
-                still->runtimeCard->GetStatManager().SpendBuffTurn(BuffDecreaseTimingType::End_Turn);
+        // The actor's handle tells whether the passive took the unit.
+        if (actor.Get()) {
+            if (unit->runtimeCard) {
+                unit->runtimeCard->GetStatManager().SpendBuffTurn(BuffDecreaseTimingType::End_Turn);
             }
-            still->UsedTurn();
+            unit->UsedTurn();
         }
     }
     co_await WaitModeDelay(delay);
@@ -753,15 +753,11 @@ void BattleStageManager::CurrentActionDeadUnit_Shuffle() {
 
 void BattleStageManager::SetGamePlayStatus(GamePlayStutas eStutas, float nDelay, bool bSendPacket) {
     // Input, and online the completion report with its sync value, come back only once the deferred steps of
-    // the cards played are over; the delay counts from then.
+    // the cards played are over; the delay counts from then. The waits are set up apart: most changes wait
+    // for neither, and need none of their handles.
     EffectStepScheduler* clock = mEffectClock.Get();
     if (eStutas == GamePlayStutas::Play && clock && clock->IsHoldingInput()) {
-        clock->WhenInputReleased(
-            engine::Pooled([self = engine::Ref<BattleStageManager>(this), nDelay, bSendPacket] {
-                if (BattleStageManager* driver = self.Get()) {
-                    driver->SetGamePlayStatus(GamePlayStutas::Play, nDelay, bSendPacket);
-                }
-            }));
+        SetGamePlayStatusOnInputRelease(*clock, nDelay, bSendPacket);
         return;
     }
     // Completion reports of executed actions only travel in online games; offline they are counted.
@@ -769,17 +765,32 @@ void BattleStageManager::SetGamePlayStatus(GamePlayStutas eStutas, float nDelay,
     if (bSendPacket && IsNetworkGame()) {
         ScheduleActionComplete();
     }
-    const auto apply = [this, eStutas, countComplete] {
-        ApplyGamePlayStatus(eStutas);
-        if (countComplete) {
-            ++mLastCompleteActionNumber;
-        }
-    };
     const float delay = CalcurateModeDelay(nDelay, false);
     if (delay > 0) {
-        DelayAction(delay, apply);
+        ApplyGamePlayStatusAfter(delay, eStutas, countComplete);
     } else {
-        apply();
+        ApplyGamePlayStatus(eStutas, countComplete);
+    }
+}
+
+void BattleStageManager::SetGamePlayStatusOnInputRelease(EffectStepScheduler& clock, float nDelay,
+                                                         bool bSendPacket) {
+    clock.WhenInputReleased(
+        engine::Pooled([self = engine::Ref<BattleStageManager>(this), nDelay, bSendPacket] {
+            if (BattleStageManager* driver = self.Get()) {
+                driver->SetGamePlayStatus(GamePlayStutas::Play, nDelay, bSendPacket);
+            }
+        }));
+}
+
+void BattleStageManager::ApplyGamePlayStatusAfter(float delay, GamePlayStutas eStutas, bool bCountComplete) {
+    DelayAction(delay, [this, eStutas, bCountComplete] { ApplyGamePlayStatus(eStutas, bCountComplete); });
+}
+
+void BattleStageManager::ApplyGamePlayStatus(GamePlayStutas eStutas, bool bCountComplete) {
+    ApplyGamePlayStatus(eStutas);
+    if (bCountComplete) {
+        ++mLastCompleteActionNumber;
     }
 }
 

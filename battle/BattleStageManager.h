@@ -340,6 +340,11 @@ private:
     engine::Routine PlayerTurnStart(engine::Ref<Duelframe::Player> side, bool bPrevIsPlayerTurn,
                                     bool bPrevIsMyteam, bool bStartGame);
     void ApplyGamePlayStatus(GamePlayStutas eStutas);
+    // The status applied, and offline one more action counted complete when asked.
+    void ApplyGamePlayStatus(GamePlayStutas eStutas, bool bCountComplete);
+    void ApplyGamePlayStatusAfter(float delay, GamePlayStutas eStutas, bool bCountComplete);
+    // Play is set again once the clock no longer holds input.
+    void SetGamePlayStatusOnInputRelease(EffectStepScheduler& clock, float nDelay, bool bSendPacket);
     // The made sides, in the order made; the first one that matches.
     template <class Visit>
     void ForEachSide(Visit visit) const;
