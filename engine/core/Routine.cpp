@@ -50,8 +50,9 @@ Routine::Handle Routine::Release() {
     return std::exchange(mHandle, {});
 }
 
-void RoutineAwaitable::Suspend(Routine::Handle routine, const RoutineWait* wait) {
+void RoutineAwaitable::Suspend(Routine::Handle routine, const RoutineWait* wait, FrameWake wake) {
     routine.promise().wait = wait;
+    routine.promise().wake = wake;
     routine.promise().suspendedFrame = Clock().GetWaitFrame();
 }
 

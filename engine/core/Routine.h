@@ -22,6 +22,8 @@ public:
     struct promise_type {
         const RoutineWait* wait = nullptr;  // null: the next frame
         std::int64_t suspendedFrame = 0;
+        // The wait's wake, read as it suspends, where the scheduler takes it from.
+        FrameWake wake = FrameWake::NextFrame();
         Handle child;   // the nested routine being awaited
         Handle parent;  // the routine awaiting this one
         std::exception_ptr exception;
@@ -92,12 +94,18 @@ public:
     void await_resume() const noexcept {}
 
 protected:
-    void Suspend(Routine::Handle routine, const RoutineWait* wait);
+    // Reads the wake here, where the awaitable's own type is known, so a final one answers it without a call.
+    template <class Wait>
+    void Suspend(Routine::Handle routine, const Wait* wait) {
+        Suspend(routine, wait, wait->GetWake());
+    }
+    void Suspend(Routine::Handle routine, const RoutineWait* wait, FrameWake wake);
     ~RoutineAwaitable() = default;
 };
 
+// Suspends with no wait to ask: the next frame resumes it.
 struct NextFrame final : RoutineAwaitable {
-    void await_suspend(Routine::Handle routine) { Suspend(routine, this); }
+    void await_suspend(Routine::Handle routine) { Suspend(routine, nullptr, FrameWake::NextFrame()); }
     bool IsReady() const override { return true; }
 };
 

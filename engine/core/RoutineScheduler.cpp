@@ -68,7 +68,7 @@ void RoutineScheduler::NoteWait(Entry& entry) {
     const auto& promise = Innermost(entry.root).promise();
     entry.wait = promise.wait;
     entry.suspendedFrame = promise.suspendedFrame;
-    entry.wake = promise.wait ? promise.wait->GetWake() : FrameWake::NextFrame();
+    entry.wake = promise.wake;
 }
 
 bool RoutineScheduler::IsWaitOver(Entry& entry) {

@@ -98,6 +98,23 @@ private:
     int& mFrames;
 };
 
+// A wait of a caller's own, not final, that names its wake: a game time of its own. Counts how often it is
+// asked.
+class WaitsUntilGameTime : public RoutineAwaitable {
+public:
+    WaitsUntilGameTime(double until, int& polls) : mUntil(until), mPolls(polls) {}
+    void await_suspend(Routine::Handle routine) { Suspend(routine, this); }
+    bool IsReady() const override {
+        ++mPolls;
+        return Time::GameTime() + 1e-9 >= mUntil;
+    }
+    FrameWake GetWake() const override { return FrameWake::AtGameTime(mUntil); }
+
+private:
+    double mUntil;
+    int& mPolls;
+};
+
 Routine WaitsForState(Timeline& timeline, const bool& set) {
     co_await WaitUntilState([&set] { return set; });
     Note(timeline, "state wait");
@@ -141,7 +158,7 @@ protected:
     }
 
     // Every kind of timed wake, run for 400 frames in that pacing.
-    Timeline RunTimedWakes(Pacing pacing, int& updaterCalls) {
+    Timeline RunTimedWakes(Pacing pacing, int& updaterCalls, int& ownWaitPolls) {
         Timeline timeline;
         auto engine = MakeEngine();
         GameObject& object = GameObject::Create("host");
@@ -157,6 +174,10 @@ protected:
             co_await WaitUntilState([&flag] { return flag; });
             Note(notes, "state wait");
         }(timeline, invoked));
+        host.StartCoroutine([](Timeline& notes, int& polls) -> Routine {
+            co_await WaitsUntilGameTime{2.9, polls};
+            Note(notes, "own wait");
+        }(timeline, ownWaitPolls));
         host.RegisterMessage("Often", [&] { Note(timeline, "repeating invoke"); });
         host.Invoke("Once", 0.8f);
         host.InvokeRepeating("Often", 0.3f, 0.45f);
@@ -199,13 +220,18 @@ protected:
 TEST_F(IdleFrameSkippingTest, TimedWakesComeAtTheFramesAndTimesOfSteppingEveryFrame) {
     int steppedCalls = 0;
     int skippingCalls = 0;
-    const Timeline stepped = RunTimedWakes(Pacing::AsFastAsPossible, steppedCalls);
-    const Timeline skipping = RunTimedWakes(Pacing::SkipIdleFrames, skippingCalls);
+    int steppedPolls = 0;
+    int skippingPolls = 0;
+    const Timeline stepped = RunTimedWakes(Pacing::AsFastAsPossible, steppedCalls, steppedPolls);
+    const Timeline skipping = RunTimedWakes(Pacing::SkipIdleFrames, skippingCalls, skippingPolls);
     ASSERT_GT(stepped.size(), 10u);
     EXPECT_EQ(skipping, stepped);
     // The frames in between were passed over, not stepped.
     EXPECT_EQ(steppedCalls, 400);
     EXPECT_LT(skippingCalls, 100);
+    // The wait of its own named its time, so it was not asked in every frame up to it.
+    EXPECT_LT(steppedPolls, 10);
+    EXPECT_LT(skippingPolls, 10);
 }
 
 TEST_F(IdleFrameSkippingTest, ChangesMadeBetweenRunsWakeAtTheFramesOfSteppingEveryFrame) {
