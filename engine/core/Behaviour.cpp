@@ -18,14 +18,23 @@ void Behaviour::SetEnabled(bool enabled) {
     detail::CurrentEngine().GetRegistry().SetEnabled(*this, enabled);
 }
 
+namespace {
+
+// Out of the way of the starts that succeed, a battle's many a turn.
+[[gnu::cold, gnu::noinline]] void LogInactiveStart(const Behaviour& behaviour) {
+    Debug::LogError(
+        "Coroutine couldn't be started because the game object '" + behaviour.GetName() + "' is inactive!",
+        &behaviour.GetGameObject());
+}
+
+}  // namespace
+
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
     if (IsDestroyed() || !GetGameObject().IsActiveInHierarchy()) {
-        Debug::LogError(
-            "Coroutine couldn't be started because the game object '" + GetName() + "' is inactive!",
-            &GetGameObject());
+        LogInactiveStart(*this);
         return {};
     }
-    return detail::CurrentEngine().GetRoutines().Start(*this, std::move(routine));
+    return detail::CurrentEngine().GetRoutines().Start(*this, routine);
 }
 
 void Behaviour::StopCoroutine(RoutineHandle handle) {

@@ -35,7 +35,7 @@ RoutineScheduler::~RoutineScheduler() {
     StopEverything();
 }
 
-RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
+RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine& routine) {
     Routine::Handle root = routine.Release();
     if (!root) {
         return {};

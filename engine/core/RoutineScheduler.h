@@ -23,7 +23,8 @@ public:
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-    RoutineHandle Start(Behaviour& owner, Routine routine);
+    // Takes the routine's frame; the caller's routine is left empty.
+    RoutineHandle Start(Behaviour& owner, Routine& routine);
     void Stop(const Behaviour& owner, RoutineHandle handle);
     void StopAll(const Behaviour& owner);
     void StopEverything();
