@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/StatType.h"
 #include "engine/core/SmallObjectPool.h"
 
 namespace Duelframe {
@@ -17,17 +16,8 @@ Modifier* FirstBuff(Stat::ModifierList& modifiers) {
 
 }  // namespace
 
-Stat::Stat(std::int32_t id, std::int32_t base, std::int32_t min, std::int32_t max) {
-    Renew(id, base, min, max);
-}
-
 void Stat::Renew(std::int32_t id, std::int32_t base, std::int32_t min, std::int32_t max) {
-    statId = id;
-    originalValue = base;
-    minValue = min;
-    maxValue = max;
-    mBaseValue = base;
-    mCountsAsCardCost = id == static_cast<std::int32_t>(StatType::MANA_COST);
+    Start(id, base, min, max);
     mModifiers.clear();
     mModifierSum = 0;
 }

@@ -8,6 +8,7 @@
 
 #include "battle/Modifier.h"
 #include "battle/MulticastEvent.h"
+#include "battle/StatType.h"
 #include "engine/core/SmallObjectPool.h"
 
 namespace Duelframe {
@@ -51,7 +52,10 @@ public:
     using ModifierList = engine::PooledVector<Modifier>;
 
     Stat() = default;
-    Stat(std::int32_t id, std::int32_t base, std::int32_t min, std::int32_t max);
+    // Inline, so that whoever makes a stat sees it start without modifiers or a buff count.
+    Stat(std::int32_t id, std::int32_t base, std::int32_t min, std::int32_t max) {
+        Start(id, base, min, max);
+    }
     // A shared stat from the small-object pool: every card of a battle makes a few.
     static std::shared_ptr<Stat> Create(std::int32_t id, std::int32_t base, std::int32_t min,
                                         std::int32_t max);
@@ -142,6 +146,15 @@ public:
     ValueChangedEvent onValueChanged;
 
 private:
+    // The values of a stat just made, the modifiers aside.
+    void Start(std::int32_t id, std::int32_t base, std::int32_t min, std::int32_t max) {
+        statId = id;
+        originalValue = base;
+        minValue = min;
+        maxValue = max;
+        mBaseValue = base;
+        mCountsAsCardCost = id == static_cast<std::int32_t>(StatType::MANA_COST);
+    }
     // Kept with the list: the value is read far more often than the modifiers change.
     void RefreshModifierSum();
     void NoteBuffCame() {

@@ -37,6 +37,13 @@ bool AttackerIsMyteam(const RuntimeCard& card) {
     return OwnerIsMyteam(card);
 }
 
+// As Stat::Create, but seen whole where a card's first stats are made: enlisting a stat just made is then
+// known to find no modifiers and no holder counting its buffs.
+StatPtr MakeNewStat(const StatManager::StatStart& start) {
+    return std::allocate_shared<Stat>(engine::PoolAllocator<Stat>{}, static_cast<std::int32_t>(start.type),
+                                      start.base, start.min, start.max);
+}
+
 std::string EffectText(SystemEffectType type, std::int32_t amount) {
     return BattleTables::GetText(static_cast<std::int32_t>(type)) + "\n" + std::to_string(amount);
 }
@@ -104,15 +111,17 @@ StatPtr StatManager::StatStart::Make() const {
 }
 
 void StatManager::RenewStats(std::span<const StatStart> starts) {
-    if (!mStats.empty()) {
-        if (const Stat* cost = FindStat(StatType::MANA_COST); cost && cost->CountsAsCardCost()) {
-            Duelframe::CardCostRevision::Advance();
-        }
-        StopCountingBuffs();
-        mStatByType.fill(nullptr);
-        if (mStats.size() > starts.size()) {
-            mStats.erase(mStats.begin() + static_cast<std::ptrdiff_t>(starts.size()), mStats.end());
-        }
+    if (mStats.empty()) {
+        AddNewStats(starts);
+        return;
+    }
+    if (const Stat* cost = FindStat(StatType::MANA_COST); cost && cost->CountsAsCardCost()) {
+        Duelframe::CardCostRevision::Advance();
+    }
+    StopCountingBuffs();
+    mStatByType.fill(nullptr);
+    if (mStats.size() > starts.size()) {
+        mStats.erase(mStats.begin() + static_cast<std::ptrdiff_t>(starts.size()), mStats.end());
     }
     mStats.reserve(starts.size());
     for (std::size_t place = 0; place < starts.size(); ++place) {
@@ -126,6 +135,15 @@ void StatManager::RenewStats(std::span<const StatStart> starts) {
             mStats[place] = start.Make();
         }
         Enlist(*mStats[place], place);
+    }
+}
+
+void StatManager::AddNewStats(std::span<const StatStart> starts) {
+    // A card's first stats: nothing to stop counting, clear or renew.
+    mStats.reserve(starts.size());
+    for (const StatStart& start : starts) {
+        Stat& stat = *mStats.emplace_back(MakeNewStat(start));
+        Enlist(stat, mStats.size() - 1);
     }
 }
 

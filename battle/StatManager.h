@@ -127,6 +127,8 @@ private:
     void StopCountingBuffs();
     // Makes the stat at that place of the list the one of its type: AddStat's bookkeeping.
     void Enlist(Duelframe::Stat& stat, std::size_t place);
+    // RenewStats on a manager without stats.
+    void AddNewStats(std::span<const StatStart> starts);
     bool SpendBuffs(BuffDecreaseTimingType eDecreaseTimingType);
 
     StatList mStats;
