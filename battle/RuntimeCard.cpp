@@ -157,7 +157,9 @@ bool RuntimeCard::RebuildStats() {
                                   std::to_string(cardIndex));
         return false;
     }
-    const CardWappingTable* row = BattleTables::FindCard(cardData->mIndex);
+    // The card is mostly still of its record's index, whose row is kept.
+    const CardWappingTable* row =
+        cardIndex == cardData->mIndex ? Row() : BattleTables::FindCard(cardData->mIndex);
     const OwnerPtr owner = ownerPlayer.lock();
     if (!row || !owner) {
         // Left without stats; a row is still kept.

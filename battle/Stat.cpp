@@ -16,12 +16,6 @@ Modifier* FirstBuff(Stat::ModifierList& modifiers) {
 
 }  // namespace
 
-void Stat::Renew(std::int32_t id, std::int32_t base, std::int32_t min, std::int32_t max) {
-    Start(id, base, min, max);
-    mModifiers.clear();
-    mModifierSum = 0;
-}
-
 std::shared_ptr<Stat> Stat::Create(std::int32_t id, std::int32_t base, std::int32_t min, std::int32_t max) {
     return std::allocate_shared<Stat>(engine::PoolAllocator<Stat>{}, id, base, min, max);
 }

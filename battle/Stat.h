@@ -137,7 +137,11 @@ public:
         return stat.use_count() == 1 && !stat->mBuffedCount && !stat->onValueChanged.HasSubscribers();
     }
     // As a stat just made with these values: the modifiers go without an event.
-    void Renew(std::int32_t id, std::int32_t base, std::int32_t min, std::int32_t max);
+    void Renew(std::int32_t id, std::int32_t base, std::int32_t min, std::int32_t max) {
+        Start(id, base, min, max);
+        mModifiers.clear();
+        mModifierSum = 0;
+    }
 
     std::int32_t statId = 0;
     std::int32_t originalValue = 0;

@@ -63,9 +63,14 @@ StatManager::~StatManager() {
     }
 }
 
-void StatManager::StopCountingBuffs() {
+void StatManager::UnlistAll() {
+    if (const Stat* cost = FindStat(StatType::MANA_COST); cost && cost->CountsAsCardCost()) {
+        Duelframe::CardCostRevision::Advance();
+    }
+    // Each stat is in the table under its own type: clearing those entries clears the table.
     for (const StatPtr& stat : mStats) {
         stat->StopCountingBuffedIn(&mStatsWithBuffs);
+        mStatByType[static_cast<std::size_t>(stat->statId)] = nullptr;
     }
     mStatsWithBuffs = 0;
     mBuffsUncounted = false;
@@ -110,16 +115,8 @@ StatPtr StatManager::StatStart::Make() const {
     return Stat::Create(static_cast<std::int32_t>(type), base, min, max);
 }
 
-void StatManager::RenewStats(std::span<const StatStart> starts) {
-    if (mStats.empty()) {
-        AddNewStats(starts);
-        return;
-    }
-    if (const Stat* cost = FindStat(StatType::MANA_COST); cost && cost->CountsAsCardCost()) {
-        Duelframe::CardCostRevision::Advance();
-    }
-    StopCountingBuffs();
-    mStatByType.fill(nullptr);
+void StatManager::RenewPresentStats(std::span<const StatStart> starts) {
+    UnlistAll();
     if (mStats.size() > starts.size()) {
         mStats.erase(mStats.begin() + static_cast<std::ptrdiff_t>(starts.size()), mStats.end());
     }
@@ -155,12 +152,8 @@ StatPtr StatManager::GetStat(StatType type) const {
 }
 
 void StatManager::ResetStat() {
-    if (const Stat* cost = FindStat(StatType::MANA_COST); cost && cost->CountsAsCardCost()) {
-        Duelframe::CardCostRevision::Advance();
-    }
-    StopCountingBuffs();
+    UnlistAll();
     mStats.clear();
-    mStatByType.fill(nullptr);
 }
 
 std::int32_t StatManager::AddStatValue(StatType addStatType, std::int32_t nValue) {

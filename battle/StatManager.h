@@ -55,7 +55,14 @@ public:
     void AddStat(Duelframe::StatPtr stat);
     // What ResetStat and adding a new stat for each of these distinct, defined types would leave. A stat
     // already in its place with its type that no one could tell from a new one is renewed instead.
-    void RenewStats(std::span<const StatStart> starts);
+    void RenewStats(std::span<const StatStart> starts) {
+        // Inline: a new card's first stats go straight to being added.
+        if (mStats.empty()) {
+            AddNewStats(starts);
+        } else {
+            RenewPresentStats(starts);
+        }
+    }
     void ReserveStats(std::size_t count) { mStats.reserve(count); }
     Duelframe::StatPtr GetStat(StatType type) const;
     bool HasStat(StatType type) const { return FindStat(type) != nullptr; }
@@ -124,11 +131,14 @@ private:
     // Shows a floating text over the card, made by makeText() only when a feedback is installed.
     template <class MakeText>
     void ShowText(UIFXAnimationType type, MakeText&& makeText) const;
-    void StopCountingBuffs();
+    // Empties the type table and stops counting the stats' buffs, the stats left in the list; a counted
+    // cost stat leaving advances the cost revision.
+    void UnlistAll();
     // Makes the stat at that place of the list the one of its type: AddStat's bookkeeping.
     void Enlist(Duelframe::Stat& stat, std::size_t place);
-    // RenewStats on a manager without stats.
+    // RenewStats on a manager without stats, and on one with some.
     void AddNewStats(std::span<const StatStart> starts);
+    void RenewPresentStats(std::span<const StatStart> starts);
     bool SpendBuffs(BuffDecreaseTimingType eDecreaseTimingType);
 
     StatList mStats;

@@ -151,6 +151,19 @@ TEST_F(RuntimeCardTest, ResetOfAnUnwatchedCardGivesFreshStatsAndDropsBuffStats) 
     EXPECT_EQ(stats.GetRuntimeCard(), card);
 }
 
+TEST_F(RuntimeCardTest, ResetOfACardTurnedIntoAnotherGoesBackToItsRecord) {
+    const auto card = MakeCard(kUnit);
+    card->cardIndex = kMagic;
+    ASSERT_EQ(card->Row(), tables.GetCard(kMagic));
+
+    ASSERT_TRUE(card->ResetStat());
+    EXPECT_EQ(card->cardIndex, kUnit);
+    EXPECT_EQ(card->Row(), tables.GetCard(kUnit));
+    EXPECT_EQ(card->cardType, CardType::unit);
+    EXPECT_EQ(card->GetStatManager().GetStats().size(), 4u);
+    EXPECT_EQ(card->GetStatManager().GetCost(), 3);
+}
+
 TEST_F(RuntimeCardTest, ResetAfterItsSideIsGoneLeavesNoStatsButKeepsTheRow) {
     const auto card = MakeCard(kUnit);
     owner.reset();
