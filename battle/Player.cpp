@@ -325,8 +325,7 @@ void Player::StartingCardOnHandZone(std::int32_t nPickCount, CardZoneType eRespa
     const float toastDelay = static_cast<float>(nPickCount) * kToastDelayPerPick;
     const bool local = playerInfo->isMyteam;
     for (std::int32_t i = 0; i < nPickCount; ++i) {
-        const std::vector<RuntimeCardPtr>& deckCards = std::as_const(*deck).GetCards();
-        if (deckCards.empty()) {
+        if (deck->IsEmpty()) {
             // Fatigue grows with every empty draw of the battle.
             ++shortageDeckCard_CallCount;
             const std::int32_t damage = shortageDeckCard_CallCount * conf.emptyCardDmg;
@@ -335,9 +334,8 @@ void Player::StartingCardOnHandZone(std::int32_t nPickCount, CardZoneType eRespa
                                   kToastDuration);
             continue;
         }
-        const RuntimeCardPtr card = deckCards.front();
         const bool handHasRoom = hand->GetNumCards() < conf.maxCardOnHand;
-        deck->RemoveCard(card, true);
+        const RuntimeCardPtr card = deck->TakeTopCard(true);
         if (handHasRoom) {
             card->SetRespawnPositionType(eRespawnType);
             hand->AddCard(card, true);

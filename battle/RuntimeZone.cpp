@@ -11,18 +11,17 @@ std::int64_t CostOf(const RuntimeCard& card) {
     return card.GetStatManager().GetCost();
 }
 
-std::int64_t CostOf(std::vector<RuntimeCardPtr>::const_iterator first,
-                    std::vector<RuntimeCardPtr>::const_iterator last) {
+std::int64_t CostOf(std::span<const RuntimeCardPtr> cards) {
     std::int64_t sum = 0;
-    for (; first != last; ++first) {
-        sum += CostOf(**first);
+    for (const RuntimeCardPtr& card : cards) {
+        sum += CostOf(*card);
     }
     return sum;
 }
 
 }  // namespace
 
-void RuntimeZone::KeptCostSum::Keep(const std::vector<RuntimeCardPtr>& cards) {
+void RuntimeZone::KeptCostSum::Keep(CardSpan cards) {
     mWeighted = 0;
     mTotal = 0;
     std::int64_t place = 1;
@@ -35,14 +34,11 @@ void RuntimeZone::KeptCostSum::Keep(const std::vector<RuntimeCardPtr>& cards) {
     mKept = true;
 }
 
-std::int64_t RuntimeZone::KeptCostSum::CostFrom(const std::vector<RuntimeCardPtr>& cards,
-                                                std::size_t place) const {
-    const auto at = cards.begin() + static_cast<std::ptrdiff_t>(place);
-    return place <= cards.size() - place ? mTotal - CostOf(cards.begin(), at) : CostOf(at, cards.end());
+std::int64_t RuntimeZone::KeptCostSum::CostFrom(CardSpan cards, std::size_t place) const {
+    return place <= cards.size() - place ? mTotal - CostOf(cards.first(place)) : CostOf(cards.subspan(place));
 }
 
-void RuntimeZone::KeptCostSum::Insert(const std::vector<RuntimeCardPtr>& cards, std::size_t place,
-                                      const RuntimeCard& card) {
+void RuntimeZone::KeptCostSum::Insert(CardSpan cards, std::size_t place, const RuntimeCard& card) {
     if (!Holds()) {
         Drop();
         return;
@@ -52,7 +48,7 @@ void RuntimeZone::KeptCostSum::Insert(const std::vector<RuntimeCardPtr>& cards, 
     mTotal += cost;
 }
 
-void RuntimeZone::KeptCostSum::Erase(const std::vector<RuntimeCardPtr>& cards, std::size_t place) {
+void RuntimeZone::KeptCostSum::Erase(CardSpan cards, std::size_t place) {
     if (!Holds()) {
         Drop();
         return;
@@ -62,46 +58,61 @@ void RuntimeZone::KeptCostSum::Erase(const std::vector<RuntimeCardPtr>& cards, s
     mTotal -= cost;
 }
 
-bool RuntimeZone::Contains(const RuntimeCard* card) const {
-    return std::any_of(cards.begin(), cards.end(),
-                       [card](const RuntimeCardPtr& held) { return held.get() == card; });
-}
-
 void RuntimeZone::AddCard(const RuntimeCardPtr& card, bool bAddAnimation) {
-    InsertCard(static_cast<std::int32_t>(cards.size()), card, bAddAnimation);
+    InsertCard(static_cast<std::int32_t>(cards.size() - mTopGap), card, bAddAnimation);
 }
 
 void RuntimeZone::InsertCard(std::int32_t index, const RuntimeCardPtr& card, bool bAddAnimation) {
     if (!card || Contains(card.get())) {
         return;
     }
-    const auto position = std::clamp<std::int64_t>(index, 0, static_cast<std::int64_t>(cards.size()));
+    const CardSpan held = Held();
+    const auto position =
+        static_cast<std::size_t>(std::clamp<std::int64_t>(index, 0, static_cast<std::int64_t>(held.size())));
     // Held by value while handlers run, as one may drop the caller's reference; nothing to hold for none.
     const bool heard = onZoneChanged.HasSubscribers() || onCardAdded.HasSubscribers();
     const RuntimeCardPtr added = heard ? card : nullptr;
-    // Room for a full zone at the first growth: zones fill and drain all battle long.
-    if (cards.size() == cards.capacity()) {
-        cards.reserve(
-            std::max<std::size_t>(static_cast<std::size_t>(std::max(maxCards, 0)), cards.size() * 2));
+    mCostSum.Insert(held, position, *card);
+    if (position == 0 && mTopGap > 0) {
+        cards[--mTopGap] = card;
+    } else {
+        // Room for a full zone at the first growth: zones fill and drain all battle long.
+        if (cards.size() == cards.capacity()) {
+            cards.reserve(
+                std::max<std::size_t>(static_cast<std::size_t>(std::max(maxCards, 0)), cards.size() * 2));
+        }
+        cards.insert(cards.begin() + static_cast<std::ptrdiff_t>(mTopGap + position), card);
     }
-    mCostSum.Insert(cards, static_cast<std::size_t>(position), *card);
-    cards.insert(cards.begin() + position, card);
     PublishCount();
     onCardAdded.Raise(added, bAddAnimation);
 }
 
 void RuntimeZone::RemoveCard(const RuntimeCardPtr& card, bool bParam) {
-    const auto found = std::find(cards.begin(), cards.end(), card);
-    if (!card || found == cards.end()) {
+    if (!card) {
         return;
     }
-    mCostSum.Erase(cards, static_cast<std::size_t>(found - cards.begin()));
+    const auto top = cards.begin() + static_cast<std::ptrdiff_t>(mTopGap);
+    const auto found = std::find(top, cards.end(), card);
+    if (found == cards.end()) {
+        return;
+    }
+    mCostSum.Erase(Held(), static_cast<std::size_t>(found - top));
     // Moved out of the list for the handlers, who may drop the caller's reference: that may be this very
     // element.
     const RuntimeCardPtr removed = std::move(*found);
     cards.erase(found);
-    PublishCount();
-    onCardRemoved.Raise(removed, bParam);
+    PublishRemoved(removed, bParam);
+}
+
+RuntimeCardPtr RuntimeZone::TakeTopCard(bool bParam) {
+    if (IsEmpty()) {
+        return nullptr;
+    }
+    mCostSum.Erase(Held(), 0);
+    RuntimeCardPtr taken = std::move(cards[mTopGap]);
+    ++mTopGap;
+    PublishRemoved(taken, bParam);
+    return taken;
 }
 
 void RuntimeZone::SetNumCards(std::int32_t value) {
@@ -111,8 +122,18 @@ void RuntimeZone::SetNumCards(std::int32_t value) {
     onZoneChanged.Raise(value);
 }
 
+void RuntimeZone::EraseTopGap() const {
+    cards.erase(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(mTopGap));
+    mTopGap = 0;
+}
+
+void RuntimeZone::PublishRemoved(const RuntimeCardPtr& removed, bool bParam) {
+    PublishCount();
+    onCardRemoved.Raise(removed, bParam);
+}
+
 void RuntimeZone::PublishCount() {
-    numCards = static_cast<std::int32_t>(cards.size());
+    numCards = static_cast<std::int32_t>(cards.size() - mTopGap);
     onZoneChanged.Raise(numCards);
 }
 

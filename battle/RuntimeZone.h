@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,15 +28,27 @@ public:
     // Out-of-range positions are clamped to the ends of the list.
     void InsertCard(std::int32_t index, const RuntimeCardPtr& card, bool bAddAnimation);
     void RemoveCard(const RuntimeCardPtr& card, bool bParam);
-    bool Contains(const RuntimeCard* card) const;
+    // Takes out the card at position 0 as RemoveCard would and hands it over; null for an empty zone.
+    RuntimeCardPtr TakeTopCard(bool bParam);
+    bool Contains(const RuntimeCard* card) const {
+        const CardSpan held = Held();
+        return std::any_of(held.begin(), held.end(),
+                           [card](const RuntimeCardPtr& one) { return one.get() == card; });
+    }
+    // Read without handing the list out.
+    bool IsEmpty() const { return Held().empty(); }
 
     // Effect handlers may change the list directly and then publish the count through SetNumCards. Handing
     // the list out for change drops the kept cost sum.
     std::vector<RuntimeCardPtr>& GetCards() {
         mCostSum.Drop();
+        CloseTopGap();
         return cards;
     }
-    const std::vector<RuntimeCardPtr>& GetCards() const { return cards; }
+    const std::vector<RuntimeCardPtr>& GetCards() const {
+        CloseTopGap();
+        return cards;
+    }
     std::int32_t GetNumCards() const { return numCards; }
     // Raises the count event only.
     void SetNumCards(std::int32_t value);
@@ -42,7 +57,7 @@ public:
     // the CardCostRevision moves on: the battle record reads it before every action.
     std::int64_t GetPlaceWeightedCost() const {
         if (!mCostSum.Holds()) {
-            mCostSum.Keep(cards);
+            mCostSum.Keep(Held());
         }
         return mCostSum.Value();
     }
@@ -56,8 +71,21 @@ public:
     CardEvent onCardRemoved;
 
 private:
+    using CardSpan = std::span<const RuntimeCardPtr>;
+
     // Raises the count event after an operation of the zone's own.
     void PublishCount();
+    // The events of a card taken out, held by the caller while the handlers run.
+    void PublishRemoved(const RuntimeCardPtr& removed, bool bParam);
+    // The cards the zone holds, without the places left at the top.
+    CardSpan Held() const { return CardSpan(cards).subspan(mTopGap); }
+    // The list is handed out whole: the places left at the top go first.
+    void CloseTopGap() const {
+        if (mTopGap > 0) {
+            EraseTopGap();
+        }
+    }
+    void EraseTopGap() const;
 
     // The place-weighted cost of the list, kept while no card's cost may have moved, and brought along over
     // a card added or taken out at one place: the cards behind that place move one place on or back.
@@ -65,16 +93,16 @@ private:
     public:
         bool Holds() const { return mKept && mRevision == CardCostRevision::Current(); }
         std::int64_t Value() const { return mWeighted; }
-        void Keep(const std::vector<RuntimeCardPtr>& cards);
+        void Keep(CardSpan cards);
         // Before `card` goes in at `place`.
-        void Insert(const std::vector<RuntimeCardPtr>& cards, std::size_t place, const RuntimeCard& card);
+        void Insert(CardSpan cards, std::size_t place, const RuntimeCard& card);
         // Before the card at `place` goes out.
-        void Erase(const std::vector<RuntimeCardPtr>& cards, std::size_t place);
+        void Erase(CardSpan cards, std::size_t place);
         void Drop() { mKept = false; }
 
     private:
         // The cost of the cards from `place` on, walking the shorter side of the list.
-        std::int64_t CostFrom(const std::vector<RuntimeCardPtr>& cards, std::size_t place) const;
+        std::int64_t CostFrom(CardSpan cards, std::size_t place) const;
 
         std::int64_t mWeighted = 0;
         std::int64_t mTotal = 0;
@@ -82,7 +110,11 @@ private:
         bool mKept = false;
     };
 
-    std::vector<RuntimeCardPtr> cards;
+    // A card drawn from the top leaves an empty place there instead of moving every card behind it up: the
+    // deck is drawn from all battle long. The places go when the list is next handed out, which every
+    // reader of the list goes through, so no reader sees them; a card put on top fills the last of them.
+    mutable std::vector<RuntimeCardPtr> cards;
+    mutable std::size_t mTopGap = 0;
     std::int32_t numCards = 0;
     mutable KeptCostSum mCostSum;
 };

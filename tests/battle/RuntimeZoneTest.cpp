@@ -70,6 +70,22 @@ TEST(RuntimeZoneTest, ACardRemovedThroughTheZonesOwnListReachesTheHandlers) {
     EXPECT_EQ(zone.GetCards()[0]->instanceId, 2);
 }
 
+TEST(RuntimeZoneTest, TakingTheTopCardRaisesWhatRemovingItWouldAndHandsItOver) {
+    RuntimeZone zone;
+    const auto first = Card(1), second = Card(2);
+    zone.AddCard(first, false);
+    zone.AddCard(second, false);
+    ZoneEvents events(zone);
+    EXPECT_EQ(zone.TakeTopCard(true), first);
+    EXPECT_EQ(zone.TakeTopCard(false), second);
+    EXPECT_TRUE(zone.IsEmpty());
+    EXPECT_EQ(zone.TakeTopCard(true), nullptr);
+    const std::vector<std::string> expected{"count 1", "removed 1 flag size 1", "count 0",
+                                            "removed 2 size 0"};
+    EXPECT_EQ(events.log, expected);
+    EXPECT_EQ(zone.GetNumCards(), 0);
+}
+
 TEST(RuntimeZoneTest, DuplicatesAndMissingCardsChangeNothing) {
     RuntimeZone zone;
     const auto card = Card(1);
@@ -138,6 +154,28 @@ struct ZoneOfFiveCards {
     RuntimeCardPtr spare;
 };
 
+// Nothing reads the list between the operations, as between the draws of a battle.
+TEST(RuntimeZoneTest, CardsTakenFromTheTopLeaveNothingForLaterOperationsOrReadersToSee) {
+    ZoneOfFiveCards z;
+    const std::vector<RuntimeCardPtr> dealt = std::as_const(z.zone).GetCards();
+    ASSERT_EQ(z.zone.GetPlaceWeightedCost(), z.Walked());
+    EXPECT_EQ(z.zone.TakeTopCard(false), dealt[0]);
+    EXPECT_EQ(z.zone.TakeTopCard(false), dealt[1]);
+    EXPECT_FALSE(z.zone.Contains(dealt[0].get()));
+    z.zone.RemoveCard(dealt[0], false);  // no longer held: nothing to remove
+    z.zone.InsertCard(0, z.spare, false);
+    z.zone.InsertCard(2, dealt[0], false);
+    z.zone.RemoveCard(dealt[3], false);
+    z.zone.InsertCard(0, dealt[1], false);
+    EXPECT_EQ(z.zone.TakeTopCard(false), dealt[1]);
+    z.zone.AddCard(dealt[1], false);
+    const std::int64_t kept = z.zone.GetPlaceWeightedCost();
+    EXPECT_EQ(z.zone.GetNumCards(), 5);
+    EXPECT_EQ(std::as_const(z.zone).GetCards(),
+              (std::vector<RuntimeCardPtr>{z.spare, dealt[2], dealt[0], dealt[4], dealt[1]}));
+    EXPECT_EQ(kept, z.Walked());
+}
+
 TEST(RuntimeZoneTest, TheKeptPlaceWeightedCostFollowsTheListAndTheCardsCosts) {
     using Step = std::function<void(ZoneOfFiveCards&)>;
     struct Change {
@@ -153,6 +191,7 @@ TEST(RuntimeZoneTest, TheKeptPlaceWeightedCostFollowsTheListAndTheCardsCosts) {
         {"a card put on top", {}, [](auto& z) { z.zone.InsertCard(0, z.spare, false); }},
         {"a card put in the middle", {}, [](auto& z) { z.zone.InsertCard(2, z.spare, false); }},
         {"the top card taken", {}, [](auto& z) { z.zone.RemoveCard(z.At(0), false); }},
+        {"the top card drawn", {}, [](auto& z) { z.zone.TakeTopCard(false); }},
         {"a middle card taken", {}, [](auto& z) { z.zone.RemoveCard(z.At(2), false); }},
         {"the last card taken", {}, [](auto& z) { z.zone.RemoveCard(z.At(4), false); }},
         {"a card's base cost set", {}, [](auto& z) { z.CostAt(1).SetBaseValue(7); }},
