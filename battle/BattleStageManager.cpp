@@ -652,22 +652,25 @@ void BattleStageManager::FinishTurn(bool bTakeInput) {
 }
 
 engine::Routine BattleStageManager::TurnEndSystemEffect(bool /*bStartGame*/) {
-    const engine::Ref<UnitBase> actor(unitBaseManager->GetCurrentTurnBase());
+    // The actor stays the scheduler's current turn object until the next one is chosen below: the
+    // scheduler's handle tells whether it is still there, and the routine holds none of its own.
+    UnitBase* const actor = unitBaseManager->GetCurrentTurnBase();
+    const auto actorStays = [this] { return unitBaseManager->GetCurrentTurnBase() != nullptr; };
     const bool bPrevIsMyteam = actor && actor->isMyteam;
     bool bPrevIsPlayerTurn = false;
     float delay = 0;
-    if (auto* side = EffectTargetKinds::AsPlayer(actor.Get())) {
+    if (auto* side = EffectTargetKinds::AsPlayer(actor)) {
         bPrevIsPlayerTurn = true;
         side->statManager->SpendBuffTurn(BuffDecreaseTimingType::End_Turn);
         const StatManager& stats = *side->statManager;
         side->AddMaxManaSlot(
             stats.GetStatValue(StatType::ManaCellAdd) - stats.GetStatValue(StatType::ManaCellSub), true);
         side->UsedTurn();
-    } else if (auto* unit = EffectTargetKinds::AsBoardUnit(actor.Get())) {
+    } else if (auto* unit = EffectTargetKinds::AsBoardUnit(actor)) {
         delay =
             mUnitActions->SystemEffectUnitPassive(*unit, UnitRepeatPassiveSystemEffectTimingType::End_Turn);
-        // The actor's handle tells whether the passive took the unit.
-        if (actor.Get()) {
+        // Whether the passive took the unit.
+        if (actorStays()) {
             if (unit->runtimeCard) {
                 unit->runtimeCard->GetStatManager().SpendBuffTurn(BuffDecreaseTimingType::End_Turn);
             }
@@ -676,7 +679,7 @@ engine::Routine BattleStageManager::TurnEndSystemEffect(bool /*bStartGame*/) {
     }
     co_await WaitModeDelay(delay);
     // Most unit turns kill nobody: no routine for an empty death list.
-    if (!bPrevIsPlayerTurn && actor && !lCurrentActionDeadUnit.empty()) {
+    if (!bPrevIsPlayerTurn && actorStays() && !lCurrentActionDeadUnit.empty()) {
         co_await SystemEffectDeadUnit(false);
     }
     co_await WaitModeDelay(BattleTables::GetSystemConf().unitEndTurnDelay);

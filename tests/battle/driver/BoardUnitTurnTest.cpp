@@ -38,6 +38,39 @@ private:
     std::vector<const BoardUnitBase*>& mOrder;
 };
 
+// A unit whose turn-end passive takes it off the board and fells a bystander: both are listed among the
+// dead, the unit is destroyed, and the passive's wait lets the destroy happen before the turn end goes on.
+class SelfRemovingPassiveActions final : public IBoardUnitTurnActions {
+public:
+    SelfRemovingPassiveActions(BattleStageManager& driver, BoardUnitBase& bystander, int& deadAttacks)
+        : mDriver(driver), mBystander(bystander), mDeadAttacks(deadAttacks) {}
+    float SystemEffectUnitPassive(BoardUnitBase& unit,
+                                  UnitRepeatPassiveSystemEffectTimingType timing) override {
+        if (timing != UnitRepeatPassiveSystemEffectTimingType::End_Turn) {
+            return 0;
+        }
+        mDriver.AddCurrentActionDeadUnit(unit);
+        mDriver.AddCurrentActionDeadUnit(mBystander);
+        engine::Destroy(&unit.GetGameObject());
+        return 0.5f;
+    }
+    float DeadUnitAttackAnimation(BoardUnitBase& /*unit*/) override {
+        ++mDeadAttacks;
+        return 0;
+    }
+    void OnStartTurn(BattleStageManager& driver, BoardUnitBase& unit) override {
+        ++attacks;
+        driver.SendTurnEnd(&unit);
+    }
+
+    int attacks = 0;
+
+private:
+    BattleStageManager& mDriver;
+    BoardUnitBase& mBystander;
+    int& mDeadAttacks;
+};
+
 struct UnitTurnCase {
     const char* name;
     std::int32_t poison;
@@ -91,6 +124,33 @@ INSTANTIATE_TEST_SUITE_P(Units, BoardUnitTurnTest,
                                            UnitTurnCase{"PoisonedImmortal", 3, 1, 0, true, 2},
                                            UnitTurnCase{"Stunned", 0, 0, 1, false, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class UnitTurnEndTest : public DriverTestFixture {};
+
+TEST_F(UnitTurnEndTest, UnitTakenByItsTurnEndPassiveIsNotProcessedAsDeadAndTheRoundGoesOn) {
+    Enter(kLocalFirstStage);
+    StepSeconds(kToFirstPlayerTurn);
+    int deadAttacks = 0;
+    const RuntimeCardPtr fallen = RuntimeCard::Create();
+    fallen->SetInfo(kScout, 51, nullptr);
+    BoardUnitBase& bystander = battle_test::MakeBoardUnit("bystander", true, fallen);
+    auto owned = std::make_unique<SelfRemovingPassiveActions>(*driver, bystander, deadAttacks);
+    const SelfRemovingPassiveActions& actions = *owned;
+    driver->SetBoardUnitActions(std::move(owned));
+    const RuntimeCardPtr card = RuntimeCard::Create();
+    card->SetInfo(kScout, 50, Local().playerInfo);
+    battle_test::TestBoardUnit& unit = battle_test::MakeBoardUnit("unit", true, card);
+    battle_test::AddPlainStat(*unit.statManager, StatType::Quick, 1);
+    driver->GetUnitBaseManager()->AddTurnBaseObjet(unit);
+
+    driver->SendTurnEnd(&Local());
+    StepSeconds(5);
+    // The unit acted, and was gone before its turn end went on: the deaths of its turn are not processed,
+    // and the computer's turn follows.
+    EXPECT_EQ(actions.attacks, 1);
+    EXPECT_EQ(deadAttacks, 0);
+    EXPECT_EQ(turns->starts, (std::vector<bool>{true, false}));
+}
 
 class DeadUnitOrderTest : public DriverTestFixture {};
 
