@@ -27,12 +27,6 @@ Routine& Routine::operator=(Routine&& other) noexcept {
     return *this;
 }
 
-Routine::~Routine() {
-    if (mHandle) {
-        mHandle.destroy();
-    }
-}
-
 std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
     parent.promise().wait = nullptr;  // the nested routine's wait counts now
     parent.promise().child = mHandle;
@@ -44,10 +38,6 @@ void Routine::await_resume() const {
     if (mHandle && mHandle.promise().exception) {
         std::rethrow_exception(mHandle.promise().exception);
     }
-}
-
-Routine::Handle Routine::Release() {
-    return std::exchange(mHandle, {});
 }
 
 void RoutineAwaitable::Suspend(Routine::Handle routine, const RoutineWait* wait, FrameWake wake) {

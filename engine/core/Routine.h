@@ -58,7 +58,12 @@ public:
     Routine& operator=(Routine&& other) noexcept;
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
-    ~Routine();
+    // Inline: most routines are handed on, and their emptied shells end here.
+    ~Routine() {
+        if (mHandle) {
+            mHandle.destroy();
+        }
+    }
 
     // Awaiting a nested routine runs it at once, up to its first wait.
     bool await_ready() const noexcept { return !mHandle || mHandle.done(); }
@@ -66,7 +71,7 @@ public:
     void await_resume() const;
 
     // Hands the coroutine frame to its new owner (the scheduler).
-    Handle Release();
+    Handle Release() { return std::exchange(mHandle, {}); }
 
 private:
     explicit Routine(Handle handle) : mHandle(handle) {}
