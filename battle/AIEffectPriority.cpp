@@ -72,10 +72,9 @@ float AIEffectPriority::GetAITargetListSystemEffectPriorityPoint(const Duelframe
                                                                  const SystemEffectData& sEffectData,
                                                                  const UnitList& lTarget) {
     return RecordWorth(own, row, sEffectData, [&](TeamSums sums) {
+        const AITargetPriority::PointOnEach pointOn(row, sEffectData);
         for (const UnitBase* target : lTarget) {
-            sums.Add(target, target ? AITargetPriority::GetAITargetSystemEffectPriorityPoint(row, sEffectData,
-                                                                                             *target)
-                                    : 0);
+            sums.Add(target, target ? pointOn(*target) : 0);
         }
         return sums.Combine(sEffectData);
     });
