@@ -145,10 +145,11 @@ std::optional<AICardChoicePriority::Score> AICardChoicePriority::HandScores::Of(
 }
 
 const Duelframe::PlayerInfo* AICardChoicePriority::HandScores::OwnerOf(const RuntimeCard& sCard) {
-    if (!EffectTargetKinds::IsOwnerHeldBy(sCard, mOwnerHandle)) {
-        mOwnerHandle = sCard.GetOwnerPlayer();
+    if (!EffectTargetKinds::IsOwnerHeldBy(sCard, *mOwnerHandle)) {
+        mTakenOwner = sCard.GetOwnerPlayer();
+        mOwnerHandle = &mTakenOwner;
     }
-    return mOwnerHandle.get();
+    return mOwnerHandle->get();
 }
 
 bool AICardChoicePriority::HandScores::ScoredBefore(std::int64_t cardIndex,

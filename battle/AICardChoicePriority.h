@@ -48,7 +48,11 @@ public:
     // and a card that would score exactly as an earlier card of the same row and owner is not scored again.
     class HandScores {
     public:
-        explicit HandScores(const AICardChoicePriority& priority) : mPriority(priority) {}
+        // The hand's side owns its cards as a rule: its handle, which must stay as it is while the hand is
+        // scored, tells them without taking the owner.
+        HandScores(const AICardChoicePriority& priority,
+                   const std::shared_ptr<Duelframe::PlayerInfo>& usualOwner)
+            : mPriority(priority), mOwnerHandle(&usualOwner) {}
         HandScores(const HandScores&) = delete;
         HandScores& operator=(const HandScores&) = delete;
 
@@ -65,12 +69,13 @@ public:
         static constexpr std::size_t kRemembered = 10;
 
         bool ScoredBefore(std::int64_t cardIndex, const Duelframe::PlayerInfo* owner) const;
-        // The card's owner, null when gone. A hand's cards mostly share one: its handle is taken once and
-        // held while the hand is scored.
+        // The card's owner, null when gone. A hand's cards mostly share one: the handle of an owner other
+        // than the usual one is taken once and held while the hand is scored.
         const Duelframe::PlayerInfo* OwnerOf(const RuntimeCard& sCard);
 
         const AICardChoicePriority& mPriority;
-        std::shared_ptr<Duelframe::PlayerInfo> mOwnerHandle;
+        std::shared_ptr<Duelframe::PlayerInfo> mTakenOwner;
+        const std::shared_ptr<Duelframe::PlayerInfo>* mOwnerHandle;
         const Duelframe::PlayerInfo* mOwner = nullptr;
         bool mSidesFound = false;
         TargetSelection::Sides mSides;
@@ -104,8 +109,10 @@ private:
         std::array<const SystemEffectTable*, kPlaces> mRows{};
     };
 
-    Score ScoreOf(const RuntimeCard& sCard, const CardWappingTable& row, const Duelframe::PlayerInfo* owner,
-                  const TargetSelection::Sides& sides) const;
+    // Inlined where the hand is scored: called once for every card scored.
+    [[gnu::always_inline]] inline Score ScoreOf(const RuntimeCard& sCard, const CardWappingTable& row,
+                                                const Duelframe::PlayerInfo* owner,
+                                                const TargetSelection::Sides& sides) const;
     // The worth of one record aimed from the chosen target; defender as FindMagicTarget takes it.
     float RecordPoint(const TargetSelection::Sides& sides, const RuntimeCard& sCard, UnitBase* chosen,
                       const SystemEffectData& record, const TargetSelection::UnitList* defender) const;

@@ -90,17 +90,6 @@ float AIEffectPriority::GetAITargetSystemEffectPriorityPointOn(const Duelframe::
     });
 }
 
-bool AIEffectPriority::ScoresTargets(const SystemEffectData& sEffectData) {
-    switch (static_cast<SystemEffectAIType>(sEffectData.nAICalculateType)) {
-        case SystemEffectAIType::SUMMON:
-        case SystemEffectAIType::GET_CARD:
-        case SystemEffectAIType::MANA_UP:
-            return false;
-        default:
-            return true;
-    }
-}
-
 void AIEffectPriority::TeamSums::Add(const UnitBase* target, float point) {
     (IsOnTeam(target, mOwnTeam) == mOwnTeam ? mOwnSum : mEnemySum) += point;
 }

@@ -106,7 +106,7 @@ RuntimeCardPtr AIPlayer::ChooseCard(const Player& side) const {
 
 AIPlayer::Move AIPlayer::ChooseMove(const Player& side) const {
     const std::int32_t mana = ManaOf(side);
-    AICardChoicePriority::HandScores scores(Scoring());
+    AICardChoicePriority::HandScores scores(Scoring(), side.playerInfo);
     // Scoring reads the battle and changes nothing, so the hand is read in place and the best card is
     // shared only once it is chosen.
     const RuntimeCardPtr* bestCard = nullptr;
