@@ -36,7 +36,8 @@ void AddUnitsOutMe(const Player* side, const RuntimeCard& attackerCard, TargetSe
     }
 }
 
-void AddSide(Player* side, TargetSelection::UnitList& list) {
+// Inline wherever a side joins a list: a call for a single push cost more than the push.
+[[gnu::always_inline]] inline void AddSide(Player* side, TargetSelection::UnitList& list) {
     if (side) {
         list.push_back(side);
     }

@@ -88,9 +88,10 @@ private:
     Sides SidesWhere(IsOwn isOwn) const;
     static void AddClickRange(const Sides& sides, TargetRangeType eMagicTargetRangeType,
                               UnitList& lTargetObject);
-    void AddMagicTargetCandidates(const Sides& sides, const RuntimeCard& sAttackerCard, UnitBase* sTarget,
-                                  const SystemEffectData& sEffectData, const UnitList* lDefender,
-                                  UnitList& candidates) const;
+    // Inlined into FindMagicTarget, its only caller, which every effect and every score runs.
+    [[gnu::always_inline]] inline void AddMagicTargetCandidates(
+        const Sides& sides, const RuntimeCard& sAttackerCard, UnitBase* sTarget,
+        const SystemEffectData& sEffectData, const UnitList* lDefender, UnitList& candidates) const;
     void AddNeighbours(UnitBase& sTarget, UnitList& candidates) const;
     std::int32_t SlotOf(const UnitBase& unit) const;
 
