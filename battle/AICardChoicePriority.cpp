@@ -161,3 +161,23 @@ bool AICardChoicePriority::HandScores::ScoredBefore(std::int64_t cardIndex,
     }
     return false;
 }
+
+AICardChoicePriority::HandScores::Pick AICardChoicePriority::HandScores::BestAffordable(
+    const std::vector<RuntimeCardPtr>& hand, std::int32_t mana) {
+    Pick best;
+    for (const RuntimeCardPtr& card : hand) {
+        if (card->GetStatManager().GetCost() > mana) {
+            continue;
+        }
+        const CardWappingTable* row = card->Row();
+        if (!row) {
+            continue;
+        }
+        // A card that scores as an earlier one cannot beat it.
+        const auto score = Of(*card, *row);
+        if (score && score->point > best.score.point) {
+            best = {&card, row, *score};
+        }
+    }
+    return best;
+}

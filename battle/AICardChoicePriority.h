@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "battle/AIEffectPriority.h"
 #include "battle/AITargetChoice.h"
@@ -56,10 +57,20 @@ public:
         HandScores(const HandScores&) = delete;
         HandScores& operator=(const HandScores&) = delete;
 
-        // The score of the card of that row; none when an earlier card's score is its score.
-        std::optional<Score> Of(const RuntimeCard& sCard, const CardWappingTable& sRow);
+        // A hand card with its row and score; a null card for none.
+        struct Pick {
+            const RuntimeCardPtr* card = nullptr;
+            const CardWappingTable* row = nullptr;
+            Score score;
+        };
+        // Of the hand's cards that cost at most the mana, the first with the highest score above 0. A card
+        // without a row scores 0. The hand is read in place: scoring changes nothing.
+        Pick BestAffordable(const std::vector<RuntimeCardPtr>& hand, std::int32_t mana);
 
     private:
+        // The score of the card of that row; none when an earlier card's score is its score.
+        [[gnu::always_inline]] inline std::optional<Score> Of(const RuntimeCard& sCard,
+                                                              const CardWappingTable& sRow);
         // A scored card without a unit.
         struct ScoredCard {
             std::int64_t cardIndex;
@@ -71,7 +82,7 @@ public:
         bool ScoredBefore(std::int64_t cardIndex, const Duelframe::PlayerInfo* owner) const;
         // The card's owner, null when gone. A hand's cards mostly share one: the handle of an owner other
         // than the usual one is taken once and held while the hand is scored.
-        const Duelframe::PlayerInfo* OwnerOf(const RuntimeCard& sCard);
+        [[gnu::always_inline]] inline const Duelframe::PlayerInfo* OwnerOf(const RuntimeCard& sCard);
 
         const AICardChoicePriority& mPriority;
         std::shared_ptr<Duelframe::PlayerInfo> mTakenOwner;
