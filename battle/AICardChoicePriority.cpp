@@ -145,10 +145,11 @@ std::optional<AICardChoicePriority::Score> AICardChoicePriority::HandScores::Of(
 }
 
 const Duelframe::PlayerInfo* AICardChoicePriority::HandScores::OwnerOf(const RuntimeCard& sCard) {
-    if (!EffectTargetKinds::IsOwnerHeldBy(sCard, mOwnerHandle)) {
-        mOwnerHandle = sCard.GetOwnerPlayer();
+    if (!EffectTargetKinds::IsOwnerHeldBy(sCard, *mOwnerHandle)) {
+        mTakenOwner = sCard.GetOwnerPlayer();
+        mOwnerHandle = &mTakenOwner;
     }
-    return mOwnerHandle.get();
+    return mOwnerHandle->get();
 }
 
 bool AICardChoicePriority::HandScores::ScoredBefore(std::int64_t cardIndex,
@@ -159,4 +160,24 @@ bool AICardChoicePriority::HandScores::ScoredBefore(std::int64_t cardIndex,
         }
     }
     return false;
+}
+
+AICardChoicePriority::HandScores::Pick AICardChoicePriority::HandScores::BestAffordable(
+    const std::vector<RuntimeCardPtr>& hand, std::int32_t mana) {
+    Pick best;
+    for (const RuntimeCardPtr& card : hand) {
+        if (card->GetStatManager().GetCost() > mana) {
+            continue;
+        }
+        const CardWappingTable* row = card->Row();
+        if (!row) {
+            continue;
+        }
+        // A card that scores as an earlier one cannot beat it.
+        const auto score = Of(*card, *row);
+        if (score && score->point > best.score.point) {
+            best = {&card, row, *score};
+        }
+    }
+    return best;
 }

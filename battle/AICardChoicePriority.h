@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "battle/AIEffectPriority.h"
 #include "battle/AITargetChoice.h"
@@ -48,14 +49,28 @@ public:
     // and a card that would score exactly as an earlier card of the same row and owner is not scored again.
     class HandScores {
     public:
-        explicit HandScores(const AICardChoicePriority& priority) : mPriority(priority) {}
+        // The hand's side owns its cards as a rule: its handle, which must stay as it is while the hand is
+        // scored, tells them without taking the owner.
+        HandScores(const AICardChoicePriority& priority,
+                   const std::shared_ptr<Duelframe::PlayerInfo>& usualOwner)
+            : mPriority(priority), mOwnerHandle(&usualOwner) {}
         HandScores(const HandScores&) = delete;
         HandScores& operator=(const HandScores&) = delete;
 
-        // The score of the card of that row; none when an earlier card's score is its score.
-        std::optional<Score> Of(const RuntimeCard& sCard, const CardWappingTable& sRow);
+        // A hand card with its row and score; a null card for none.
+        struct Pick {
+            const RuntimeCardPtr* card = nullptr;
+            const CardWappingTable* row = nullptr;
+            Score score;
+        };
+        // Of the hand's cards that cost at most the mana, the first with the highest score above 0. A card
+        // without a row scores 0. The hand is read in place: scoring changes nothing.
+        Pick BestAffordable(const std::vector<RuntimeCardPtr>& hand, std::int32_t mana);
 
     private:
+        // The score of the card of that row; none when an earlier card's score is its score.
+        [[gnu::always_inline]] inline std::optional<Score> Of(const RuntimeCard& sCard,
+                                                              const CardWappingTable& sRow);
         // A scored card without a unit.
         struct ScoredCard {
             std::int64_t cardIndex;
@@ -65,12 +80,13 @@ public:
         static constexpr std::size_t kRemembered = 10;
 
         bool ScoredBefore(std::int64_t cardIndex, const Duelframe::PlayerInfo* owner) const;
-        // The card's owner, null when gone. A hand's cards mostly share one: its handle is taken once and
-        // held while the hand is scored.
-        const Duelframe::PlayerInfo* OwnerOf(const RuntimeCard& sCard);
+        // The card's owner, null when gone. A hand's cards mostly share one: the handle of an owner other
+        // than the usual one is taken once and held while the hand is scored.
+        [[gnu::always_inline]] inline const Duelframe::PlayerInfo* OwnerOf(const RuntimeCard& sCard);
 
         const AICardChoicePriority& mPriority;
-        std::shared_ptr<Duelframe::PlayerInfo> mOwnerHandle;
+        std::shared_ptr<Duelframe::PlayerInfo> mTakenOwner;
+        const std::shared_ptr<Duelframe::PlayerInfo>* mOwnerHandle;
         const Duelframe::PlayerInfo* mOwner = nullptr;
         bool mSidesFound = false;
         TargetSelection::Sides mSides;
@@ -104,8 +120,10 @@ private:
         std::array<const SystemEffectTable*, kPlaces> mRows{};
     };
 
-    Score ScoreOf(const RuntimeCard& sCard, const CardWappingTable& row, const Duelframe::PlayerInfo* owner,
-                  const TargetSelection::Sides& sides) const;
+    // Inlined where the hand is scored: called once for every card scored.
+    [[gnu::always_inline]] inline Score ScoreOf(const RuntimeCard& sCard, const CardWappingTable& row,
+                                                const Duelframe::PlayerInfo* owner,
+                                                const TargetSelection::Sides& sides) const;
     // The worth of one record aimed from the chosen target; defender as FindMagicTarget takes it.
     float RecordPoint(const TargetSelection::Sides& sides, const RuntimeCard& sCard, UnitBase* chosen,
                       const SystemEffectData& record, const TargetSelection::UnitList* defender) const;

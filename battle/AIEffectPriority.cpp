@@ -72,10 +72,9 @@ float AIEffectPriority::GetAITargetListSystemEffectPriorityPoint(const Duelframe
                                                                  const SystemEffectData& sEffectData,
                                                                  const UnitList& lTarget) {
     return RecordWorth(own, row, sEffectData, [&](TeamSums sums) {
+        const AITargetPriority::PointOnEach pointOn(row, sEffectData);
         for (const UnitBase* target : lTarget) {
-            sums.Add(target, target ? AITargetPriority::GetAITargetSystemEffectPriorityPoint(row, sEffectData,
-                                                                                             *target)
-                                    : 0);
+            sums.Add(target, target ? pointOn(*target) : 0);
         }
         return sums.Combine(sEffectData);
     });
@@ -89,17 +88,6 @@ float AIEffectPriority::GetAITargetSystemEffectPriorityPointOn(const Duelframe::
         sums.Add(&target, targetPoint);
         return sums.Combine(sEffectData);
     });
-}
-
-bool AIEffectPriority::ScoresTargets(const SystemEffectData& sEffectData) {
-    switch (static_cast<SystemEffectAIType>(sEffectData.nAICalculateType)) {
-        case SystemEffectAIType::SUMMON:
-        case SystemEffectAIType::GET_CARD:
-        case SystemEffectAIType::MANA_UP:
-            return false;
-        default:
-            return true;
-    }
 }
 
 void AIEffectPriority::TeamSums::Add(const UnitBase* target, float point) {

@@ -4,6 +4,7 @@
 
 #include "battle/RuntimeCard.h"
 #include "tables/SystemEffectData.h"
+#include "tables/TableEnums.h"
 
 class ISystemEffectBattle;
 struct SystemEffectTable;
@@ -40,7 +41,17 @@ public:
                                                         const UnitBase& target, float targetPoint);
     // Whether the record's worth is its targets' worth. One that is, is worth 0 on no targets; one that is
     // not (a summon, a draw, mana) is worth the same whatever it would hit.
-    static bool ScoresTargets(const SystemEffectData& sEffectData);
+    // Inline: asked for every record of every card scored.
+    static bool ScoresTargets(const SystemEffectData& sEffectData) {
+        switch (static_cast<SystemEffectAIType>(sEffectData.nAICalculateType)) {
+            case SystemEffectAIType::SUMMON:
+            case SystemEffectAIType::GET_CARD:
+            case SystemEffectAIType::MANA_UP:
+                return false;
+            default:
+                return true;
+        }
+    }
 
 private:
     // The targets' worth summed by the team they stand on, seen from the card's team.

@@ -105,33 +105,11 @@ RuntimeCardPtr AIPlayer::ChooseCard(const Player& side) const {
 }
 
 AIPlayer::Move AIPlayer::ChooseMove(const Player& side) const {
-    const std::int32_t mana = ManaOf(side);
-    AICardChoicePriority::HandScores scores(Scoring());
-    // Scoring reads the battle and changes nothing, so the hand is read in place and the best card is
-    // shared only once it is chosen.
-    const RuntimeCardPtr* bestCard = nullptr;
-    const CardWappingTable* bestRow = nullptr;
-    UnitBase* bestTarget = nullptr;
-    float bestPoint = 0;
-    for (const RuntimeCardPtr& card : EffectTargetKinds::CardsIn(side, CardZoneType::Hand)) {
-        if (card->GetStatManager().GetCost() > mana) {
-            continue;
-        }
-        // A card without a row scores 0.
-        const CardWappingTable* row = card->Row();
-        if (!row) {
-            continue;
-        }
-        // A card that scores as an earlier one cannot beat it.
-        const auto score = scores.Of(*card, *row);
-        if (score && score->point > bestPoint) {
-            bestCard = &card;
-            bestRow = row;
-            bestTarget = score->target;
-            bestPoint = score->point;
-        }
-    }
-    return bestCard ? Move{*bestCard, bestRow, bestTarget} : Move{};
+    // The best card is shared only once it is chosen.
+    AICardChoicePriority::HandScores scores(Scoring(), side.playerInfo);
+    const auto best =
+        scores.BestAffordable(EffectTargetKinds::CardsIn(side, CardZoneType::Hand), ManaOf(side));
+    return best.card ? Move{*best.card, best.row, best.score.target} : Move{};
 }
 
 bool AIPlayer::TryToPlayCard(Player& side, const RuntimeCardPtr& card) {

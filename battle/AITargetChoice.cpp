@@ -28,10 +28,12 @@ AITargetChoice::Choice AITargetChoice::Choose(const TargetSelection::Sides& side
     const SystemEffectData& first = row.lSelectCardMagicSystemEffectData.front();
     TargetSelection::UnitList& clickRange = mClickRange;
     clickRange.clear();
+    // Every candidate is scored on the same record of the same row.
+    const AITargetPriority::PointOnEach pointOn(effectRow, first);
     mSelection.AutoFindMagicTargetClickRange(
         sides, row.eTargetRangeType, first, clickRange,
-        [effectRow](const SystemEffectData& sEffectData, const UnitBase& candidate) {
-            return AITargetPriority::GetAITargetSystemEffectPriorityPoint(effectRow, sEffectData, candidate);
+        [&pointOn](const SystemEffectData& /*first*/, const UnitBase& candidate) {
+            return pointOn(candidate);
         });
     if (clickRange.empty()) {
         return {};

@@ -20,15 +20,12 @@ float AITargetPriority::GetAITargetSystemEffectPriorityPoint(const SystemEffectD
 float AITargetPriority::GetAITargetSystemEffectPriorityPoint(const SystemEffectTable* row,
                                                              const SystemEffectData& sEffectData,
                                                              const UnitBase& target) {
-    if (!row || !IsDefinedStatType(row->aiRef)) {
-        return 0;
+    if (const auto point = GetTargetFreePoint(row, sEffectData)) {
+        return *point;
     }
     const float weight = row->weight;
     const auto amount = static_cast<float>(sEffectData.nValue1);
     const auto statType = static_cast<StatType>(row->aiRef);
-    if (statType == StatType::NONE) {
-        return amount * weight;
-    }
     // Scoring changes no stats.
     const StatManager* stats = EffectTargetKinds::StatsIn(target);
     const Duelframe::StatPtr stat = stats ? stats->GetStat(statType) : nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "battle/BattleTables.h"
 #include "battle/BoardSlotRegistry.h"
@@ -35,10 +36,16 @@ void AddUnitsOutMe(const Player* side, const RuntimeCard& attackerCard, TargetSe
     }
 }
 
-void AddSide(Player* side, TargetSelection::UnitList& list) {
+// Inline wherever a side joins a list: a call for a single push cost more than the push.
+[[gnu::always_inline]] inline void AddSide(Player* side, TargetSelection::UnitList& list) {
     if (side) {
         list.push_back(side);
     }
+}
+
+// The object an entry of a list stands for: the entry itself in a list of objects.
+inline UnitBase* UnitOf(UnitBase* unit) {
+    return unit;
 }
 
 // An insertion sort: the lists hold a board's worth of objects, and std::stable_sort would allocate its
@@ -50,9 +57,9 @@ void StableSortByKey(Iterator first, Iterator last, bool ascending) {
                          : left->tempBufferPriorityPoint > right->tempBufferPriorityPoint;
     };
     for (auto next = first; next != last; ++next) {
-        UnitBase* moving = *next;
+        auto moving = *next;
         auto place = next;
-        for (; place != first && before(moving, *(place - 1)); --place) {
+        for (; place != first && before(UnitOf(moving), UnitOf(*(place - 1))); --place) {
             *place = *(place - 1);
         }
         *place = moving;
@@ -62,6 +69,16 @@ void StableSortByKey(Iterator first, Iterator last, bool ascending) {
 template <class List>
 void StableSortByKey(List& list, bool ascending) {
     StableSortByKey(list.begin(), list.end(), ascending);
+}
+
+// A unit an attacker may attack, with its distance in slots from the attacker's slot.
+struct AttackCandidate {
+    UnitBase* unit;
+    std::int32_t distance;
+};
+
+inline UnitBase* UnitOf(const AttackCandidate& candidate) {
+    return candidate.unit;
 }
 
 std::int32_t CardStat(const UnitBase& unit, StatType type) {
@@ -214,7 +231,7 @@ void TargetSelection::AutoFindMagicTargetClickRange(const Sides& sides, TargetRa
     AddClickRange(sides, eMagicTargetRangeType, lTargetObject);
     const auto range = lTargetObject.begin() + static_cast<std::ptrdiff_t>(start);
     for (auto candidate = range; candidate != lTargetObject.end(); ++candidate) {
-        (*candidate)->tempBufferPriorityPoint = score ? score(sEffectData, **candidate) : 0.0f;
+        (*candidate)->tempBufferPriorityPoint = score(sEffectData, **candidate);
     }
     StableSortByKey(range, lTargetObject.end(), false);
     const auto count = std::min<std::size_t>(lTargetObject.size() - start,
@@ -422,24 +439,34 @@ UnitBase* TargetSelection::FindUnitAttackTarget(BoardUnitBase& sBoardUnit) const
         return nullptr;
     }
     Player* opposing = mBattle.GetOponentPlayer(own->playerInfo.get());
-    const std::int32_t ownSlot = SlotOf(sBoardUnit);
     TargetAIType keyType = row->eTargetAI;
     const StatManager* stats = EffectTargetKinds::StatsIn(sBoardUnit);
     const bool confused = stats && stats->GetStatValue(StatType::Confuse) >= 1;
 
-    // From the pool: every unit's attack asks, and the list dies with the call.
-    engine::PooledVector<UnitBase*> candidates;
+    // Each slot is read once: the attacker's when it first meets a unit, a candidate's as it is found.
+    std::optional<std::int32_t> ownSlot;
+    const auto distanceTo = [&](const UnitBase& unit) {
+        if (!ownSlot) {
+            ownSlot = SlotOf(sBoardUnit);
+        }
+        return std::abs(*ownSlot - SlotOf(unit));
+    };
+    // From the pool, with room for the whole board walked: every unit's attack asks, and the list dies
+    // with the call.
+    engine::PooledVector<AttackCandidate> candidates;
     if (confused) {
+        candidates.reserve(own->playerBoardCards.size());
         ForEachBoardUnit(*own, [&](BoardUnitBase& unit) {
             if (&unit != &sBoardUnit) {
-                candidates.push_back(&unit);
+                candidates.push_back({&unit, distanceTo(unit)});
             }
         });
         keyType = TargetAIType::ShortDistance;
     } else if (row->table.attackRange != kAttackRangePlayerOnly && opposing) {
+        candidates.reserve(opposing->playerBoardCards.size());
         ForEachBoardUnit(*opposing, [&](BoardUnitBase& unit) {
-            if (std::abs(SlotOf(unit) - ownSlot) <= row->table.attackRange) {
-                candidates.push_back(&unit);
+            if (const std::int32_t distance = distanceTo(unit); distance <= row->table.attackRange) {
+                candidates.push_back({&unit, distance});
             }
         });
     }
@@ -452,33 +479,32 @@ UnitBase* TargetSelection::FindUnitAttackTarget(BoardUnitBase& sBoardUnit) const
 
     if (IsHighGroup(keyType)) {
         bool anyKey = false;
-        for (UnitBase* candidate : candidates) {
-            candidate->tempBufferPriorityPoint = 0;
-            candidate->tempBufferPriorityPoint = AttackKey(*candidate, keyType);
-            anyKey = anyKey || candidate->tempBufferPriorityPoint > 0;
+        for (const AttackCandidate& candidate : candidates) {
+            candidate.unit->tempBufferPriorityPoint = 0;
+            candidate.unit->tempBufferPriorityPoint = AttackKey(*candidate.unit, keyType);
+            anyKey = anyKey || candidate.unit->tempBufferPriorityPoint > 0;
         }
         if (anyKey) {
             StableSortByKey(candidates, true);
-            return candidates.front();
+            return candidates.front().unit;
         }
     } else if (keyType == TargetAIType::ATK_Low || keyType == TargetAIType::HP_Low ||
                keyType == TargetAIType::AGI_Low) {
-        for (UnitBase* candidate : candidates) {
-            candidate->tempBufferPriorityPoint = AttackKey(*candidate, keyType);
+        for (const AttackCandidate& candidate : candidates) {
+            candidate.unit->tempBufferPriorityPoint = AttackKey(*candidate.unit, keyType);
         }
         StableSortByKey(candidates, false);
-        return candidates.front();
+        return candidates.front().unit;
     } else if (keyType == TargetAIType::Random) {
         const std::int32_t value = mBattle.GetRandomSync().GetRandomSeedValue(RandomSeedType::Basic, 0, 0);
         const auto count = static_cast<std::int32_t>(candidates.size());
-        return candidates[static_cast<std::size_t>(((value % count) + count) % count)];
+        return candidates[static_cast<std::size_t>(((value % count) + count) % count)].unit;
     }
     // The nearest column, then the lowest hit points.
-    for (UnitBase* candidate : candidates) {
-        candidate->tempBufferPriorityPoint =
-            1000.0f * static_cast<float>(std::abs(ownSlot - SlotOf(*candidate))) +
-            static_cast<float>(CardStat(*candidate, StatType::HP));
+    for (const AttackCandidate& candidate : candidates) {
+        candidate.unit->tempBufferPriorityPoint = 1000.0f * static_cast<float>(candidate.distance) +
+                                                  static_cast<float>(CardStat(*candidate.unit, StatType::HP));
     }
     StableSortByKey(candidates, true);
-    return candidates.front();
+    return candidates.front().unit;
 }

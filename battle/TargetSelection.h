@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "battle/RuntimeCard.h"
@@ -23,8 +23,26 @@ class PlayerInfo;
 class TargetSelection {
 public:
     using UnitList = std::vector<UnitBase*>;
-    // The computer player's score of an effect on one candidate.
-    using TargetScore = std::function<float(const SystemEffectData&, const UnitBase&)>;
+    // The computer player's score of an effect on one candidate: a reference to a callable that outlives the
+    // call it is passed to, called once for every candidate without being copied.
+    class TargetScore {
+    public:
+        template <class Score>
+        requires std::is_invocable_r_v<float, const Score&, const SystemEffectData&, const UnitBase&>
+        TargetScore(const Score& score)
+            : mScore(&score),
+              mCall([](const void* callable, const SystemEffectData& effect, const UnitBase& unit) {
+                  return static_cast<float>((*static_cast<const Score*>(callable))(effect, unit));
+              }) {}
+
+        float operator()(const SystemEffectData& effect, const UnitBase& unit) const {
+            return mCall(mScore, effect, unit);
+        }
+
+    private:
+        const void* mScore;
+        float (*mCall)(const void*, const SystemEffectData&, const UnitBase&);
+    };
 
     // The card owner's side and the first other side, either null when the battle has none.
     struct Sides {
@@ -70,9 +88,10 @@ private:
     Sides SidesWhere(IsOwn isOwn) const;
     static void AddClickRange(const Sides& sides, TargetRangeType eMagicTargetRangeType,
                               UnitList& lTargetObject);
-    void AddMagicTargetCandidates(const Sides& sides, const RuntimeCard& sAttackerCard, UnitBase* sTarget,
-                                  const SystemEffectData& sEffectData, const UnitList* lDefender,
-                                  UnitList& candidates) const;
+    // Inlined into FindMagicTarget, its only caller, which every effect and every score runs.
+    [[gnu::always_inline]] inline void AddMagicTargetCandidates(
+        const Sides& sides, const RuntimeCard& sAttackerCard, UnitBase* sTarget,
+        const SystemEffectData& sEffectData, const UnitList* lDefender, UnitList& candidates) const;
     void AddNeighbours(UnitBase& sTarget, UnitList& candidates) const;
     std::int32_t SlotOf(const UnitBase& unit) const;
 

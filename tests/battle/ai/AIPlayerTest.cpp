@@ -103,6 +103,30 @@ TEST_F(AIPlayerTest, CardsOfOneRowWhoseAimReadsTheCardAreEachScored) {
     }
 }
 
+// A card of another owner in the computer's hand is scored from its owner's side: a unit card of an owner
+// whose board is full scores nothing, however strong, wherever it stands in the hand.
+TEST_F(AIPlayerTest, ACardOfAnotherOwnerInTheHandIsScoredFromItsOwnersSide) {
+    for (std::int32_t slot = 1; slot <= battle->tables.Configuration().slotMax; ++slot) {
+        battle->PlaceUnit(battle->My(), effect_test::EffectTestBattle::kUnitC, slot);
+    }
+    for (const bool foreignFirst : {true, false}) {
+        SCOPED_TRACE(foreignFirst ? "the other owner's card first" : "the other owner's card last");
+        Computer().GetZone(CardZoneType::Hand)->GetCards().clear();
+        SetMana(3);
+        RuntimeCardPtr foreign;
+        RuntimeCardPtr own;
+        if (foreignFirst) {
+            foreign = UnitInHand(1, 9);
+            own = UnitInHand(1, 2);
+        } else {
+            own = UnitInHand(1, 2);
+            foreign = UnitInHand(1, 9);
+        }
+        foreign->ownerPlayer = battle->My().playerInfo;
+        EXPECT_EQ(ai->ChooseCard(Computer()), own);
+    }
+}
+
 TEST_F(AIPlayerTest, PlaysTwoSecondsAfterTheTurnStartsEachPlayOnceMovesAreAcceptedThenPasses) {
     SetMana(3);
     const RuntimeCardPtr cheap = UnitInHand(1, 3);

@@ -99,6 +99,17 @@ TEST_F(AIScoringTest, TargetListWeighsOwnAgainstEnemyByTheCalculationType) {
         EXPECT_FLOAT_EQ(priority.GetAITargetListSystemEffectPriorityPoint(*card, data, c.targets),
                         c.expected);
     }
+    // A row that reads no stat is worth its amount times its weight on a unit and a side alike, and nothing
+    // on a missing object; one that reads a stat the objects lack is worth nothing on them.
+    SystemEffectData basic = Record(SystemEffectType::U_Dmg, 2);
+    basic.nAICalculateType = static_cast<std::int32_t>(T::Calcurate_Basic);
+    ScoredEffect(SystemEffectType::U_Dmg, false, StatType::NONE, 3);
+    EXPECT_FLOAT_EQ(
+        priority.GetAITargetListSystemEffectPriorityPoint(*card, basic, {&own, nullptr, &enemySide}),
+        2 * 2 * 3);
+    ScoredEffect(SystemEffectType::U_Dmg, false, StatType::Confuse, 3);
+    EXPECT_EQ(priority.GetAITargetListSystemEffectPriorityPoint(*card, basic, {&own, &enemy, &enemySide}),
+              0.0f);
     // A row whose index is 0 scores nothing, whatever it would hit.
     battle->tables.AddSystemEffect(SystemEffectType::U_Dmg, 0, 0).index = 0;
     EXPECT_EQ(priority.GetAITargetListSystemEffectPriorityPoint(*card, Record(SystemEffectType::U_Dmg, 2),

@@ -252,6 +252,9 @@ TEST_F(TargetSelectionTest, AttackTargetsOfConfusedUnitsRangesAndKeys) {
     EXPECT_EQ(selection->FindUnitAttackTarget(confused), &battle->My());
     battle->PlaceUnit(battle->My(), EffectTestBattle::kUnitC, 5);
     EXPECT_EQ(NameOf(*selection->FindUnitAttackTarget(confused)), "my/5");
+    // Among its own units the nearest column wins over lower hit points further away.
+    battle->PlaceUnit(battle->My(), EffectTestBattle::kUnitA, 2);
+    EXPECT_EQ(NameOf(*selection->FindUnitAttackTarget(confused)), "my/2");
 
     // Range 99 goes for the side itself, unless it may only attack units.
     BoardUnitBase& direct = battle->PlaceUnit(battle->My(), AttackerCard(99, TargetAIType::ShortDistance), 3);
