@@ -1,6 +1,7 @@
 #include "battle/BattleStageHost.h"
 
 #include "battle/BattleStageManager.h"
+#include "battle/BattleTables.h"
 
 bool BattleStageHost::CheckFirstTeam(std::int64_t userKey) const {
     const BattleStageManager* driver = mDriver.Get();
@@ -70,9 +71,16 @@ void BattleStageHost::AddCurrentActionDeadUnit(BoardUnitBase& unit) {
 }
 
 void BattleStageHost::StartSystemEffectDeadUnit() {
-    if (BattleStageManager* driver = mDriver.Get()) {
-        driver->StartCoroutine(driver->SystemEffectDeadUnit(true));
+    BattleStageManager* driver = mDriver.Get();
+    if (!driver) {
+        return;
     }
+    // Without a dead unit the routine only hands play back, all at once: that needs no routine of its own.
+    if (!driver->HasCurrentActionDeadUnit() && driver->GetGameObject().IsActiveInHierarchy()) {
+        driver->SetGamePlayStatus(GamePlayStutas::Play, BattleTables::GetSystemConf().userCardDelay, true);
+        return;
+    }
+    driver->StartCoroutine(driver->SystemEffectDeadUnit(true));
 }
 
 std::optional<float> BattleStageHost::OpenCardUseTutorialStep(const Duelframe::Player& side,

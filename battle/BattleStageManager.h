@@ -110,6 +110,7 @@ public:
     std::optional<float> OpenCardUseTutorialStep(const Duelframe::Player& side, const RuntimeCardPtr& card);
     void AddCurrentActionDeadUnit(BoardUnitBase& sDeadUnit);
     void ClearCurrentActionDeadUnit() { lCurrentActionDeadUnit.clear(); }
+    bool HasCurrentActionDeadUnit() const { return !lCurrentActionDeadUnit.empty(); }
     // Orders the dead units by the shared random table, alike on every peer.
     void CurrentActionDeadUnit_Shuffle();
     void SetGamePlayStatus(GamePlayStutas eStutas, float nDelay, bool bSendPacket);

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-GameObject::GameObject(ConstructionKey, std::string name) : mName(std::move(name)) {
+GameObject::GameObject(ConstructionKey, std::string&& name) : mName(std::move(name)) {
     auto transform = std::make_unique<Transform>();
     transform->mGameObject = this;
     mTransform = transform.get();

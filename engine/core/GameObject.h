@@ -25,7 +25,7 @@ public:
         friend class SceneRegistry;
         ConstructionKey() = default;
     };
-    GameObject(ConstructionKey, std::string name);
+    GameObject(ConstructionKey, std::string&& name);
 
     // A new active object; under parent when given, otherwise a root of the active scene.
     static GameObject& Create(std::string name, GameObject* parent = nullptr);

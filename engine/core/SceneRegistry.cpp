@@ -32,7 +32,7 @@ SceneRegistry::~SceneRegistry() {
     DestroyAll();
 }
 
-GameObject& SceneRegistry::CreateObject(std::string name, GameObject* parent) {
+GameObject& SceneRegistry::CreateObject(std::string&& name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(GameObject::ConstructionKey{}, std::move(name));
     GameObject& created = *object;
     mObjects.push_back(std::move(object));

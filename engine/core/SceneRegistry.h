@@ -34,7 +34,8 @@ public:
     SceneRegistry(const SceneRegistry&) = delete;
     SceneRegistry& operator=(const SceneRegistry&) = delete;
 
-    GameObject& CreateObject(std::string name, GameObject* parent);
+    // The name is taken over: every object made passes its own down.
+    GameObject& CreateObject(std::string&& name, GameObject* parent);
     void OnComponentAttached(GameObject& object, Component& component, FrameHooks hooks);
     void SetActive(GameObject& object, bool active);
     void SetEnabled(Behaviour& behaviour, bool enabled);

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Matrix4x4.h"
+#include "engine/core/SmallObjectPool.h"
 
 namespace engine {
 
@@ -73,7 +74,9 @@ private:
 
     static inline std::uint64_t sMoves = 0;  // main thread only, like every placement
     Transform* mParent = nullptr;
-    std::vector<Transform*> mChildren;
+    // From the small-object pool: a side gathers its units below it one by one, and each growth of the list
+    // would be a heap block.
+    PooledVector<Transform*> mChildren;
     Vector3 mLocalPosition;
     Quaternion mLocalRotation;
     Vector3 mLocalScale = Vector3::One();

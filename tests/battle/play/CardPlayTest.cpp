@@ -61,6 +61,24 @@ TEST_F(CardPlayTest, MagicCardResolvesItsEffectOnTheTouchedUnit) {
     EXPECT_EQ(driver->GetLastCompleteActionNumber(), 1);
 }
 
+TEST_F(CardPlayTest, MagicCardThatKillsReturnsInputOnlyOnceTheDeadAreDealtWith) {
+    EnterLocalTurn();
+    BoardUnit& enemy = PlaceUnit(Computer(), kScout, 3);
+    const engine::Ref<BoardUnit> held(enemy);
+    const RuntimeCardPtr bolt = AddToHand(Local(), kFireBolt);
+
+    Play(Local(), bolt, Slot(InGameTouchPointAreaType::Unit_Slot, false, 3));
+    StepSeconds(3);
+
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(enemy.bDead);
+    EXPECT_TRUE(Computer().GetZone(CardZoneType::Dead)->Contains(enemy.runtimeCard.get()));
+    // The dead unit was walked and let go before input came back.
+    EXPECT_FALSE(driver->HasCurrentActionDeadUnit());
+    EXPECT_EQ(driver->GetGamePlayStatus(), GamePlayStutas::Play);
+    EXPECT_EQ(driver->GetLastCompleteActionNumber(), 1);
+}
+
 TEST_F(CardPlayTest, PlayThatCannotBePaidIsDroppedAndKeepsInput) {
     EnterLocalTurn();
     Local().ManaStat->SetBaseValue(1);
@@ -110,7 +128,8 @@ protected:
     std::string EditTable(std::string_view path, std::string text) override {
         text = CardPlayTest::EditTable(path, std::move(text));
         const std::string bolt = "\n1,5,1,0.5,0.4,bullet,6,9,";
-        if (const std::size_t at = text.find(bolt); path == "tables/effectDirection.csv" && at != std::string::npos) {
+        if (const std::size_t at = text.find(bolt);
+            path == "tables/effectDirection.csv" && at != std::string::npos) {
             text.replace(at, bolt.size(), "\n1,5,1,0.5,0.4,bullet,6,0,");
         }
         return text;
