@@ -34,9 +34,13 @@ void RuntimeCard::KeepRow(const CardWappingTable* row) const {
 inline void RuntimeCard::TakeOwner(const CardWappingTable& row, std::int32_t nInstanceID,
                                    const OwnerPtr& sOwnerPlayer) {
     statManager->SetRuntimeCard(weak_from_this());
-    statManager->isMyteam = sOwnerPlayer->isMyteam;
     ownerPlayer = sOwnerPlayer;
     instanceId = nInstanceID;
+    TakeKind(row, *sOwnerPlayer);
+}
+
+inline void RuntimeCard::TakeKind(const CardWappingTable& row, const Duelframe::PlayerInfo& owner) {
+    statManager->isMyteam = owner.isMyteam;
     cardType = row.table.type;
     baseId = row.table.baseId;
 }
@@ -172,7 +176,11 @@ bool RuntimeCard::RebuildStats() {
     }
     cardIndex = cardData->mIndex;
     KeepRow(row);
-    TakeOwner(*row, instanceId, owner);
+    // The owner and instance id stay as they are; a manager knows no card but its own.
+    if (!statManager->KnowsCard()) {
+        statManager->SetRuntimeCard(weak_from_this());
+    }
+    TakeKind(*row, *owner);
     statManager->RenewStats(FreshStats(*row, cardData->mAtk, cardData->mHP).All());
     return true;
 }

@@ -89,6 +89,8 @@ private:
                   const OwnerPtr& sOwnerPlayer);
     // The owner, instance id and kind from the row, without the stats.
     void TakeOwner(const CardWappingTable& row, std::int32_t nInstanceID, const OwnerPtr& sOwnerPlayer);
+    // The kind from the row and the team from the owner.
+    void TakeKind(const CardWappingTable& row, const Duelframe::PlayerInfo& owner);
 
     // The cache of Row(); a null row is not kept, so a missing row is looked up again.
     mutable const CardWappingTable* mRow = nullptr;

@@ -131,10 +131,11 @@ public:
 
     // Same id, base, original value, bounds and modifiers; no subscribers.
     virtual std::shared_ptr<Stat> Clone() const;
-    // True when nobody but the one holder of `stat` holds it, listens to it or counts its buffs: no one
-    // could tell it renewed from a new one.
-    static bool CanRenew(const std::shared_ptr<Stat>& stat) {
-        return stat.use_count() == 1 && !stat->mBuffedCount && !stat->onValueChanged.HasSubscribers();
+    // True when nobody but the one holder of `stat` holds it, listens to it or counts its buffs elsewhere
+    // than in `holderCount`, the holder's own count: no one could tell it renewed from a new one.
+    static bool CanRenew(const std::shared_ptr<Stat>& stat, const std::int32_t* holderCount) {
+        return stat.use_count() == 1 && (!stat->mBuffedCount || stat->mBuffedCount == holderCount) &&
+               !stat->onValueChanged.HasSubscribers();
     }
     // As a stat just made with these values: the modifiers go without an event.
     void Renew(std::int32_t id, std::int32_t base, std::int32_t min, std::int32_t max) {

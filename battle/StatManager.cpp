@@ -63,17 +63,16 @@ StatManager::~StatManager() {
     }
 }
 
-void StatManager::UnlistAll() {
+inline void StatManager::UnlistFrom(std::size_t first) {
     if (const Stat* cost = FindStat(StatType::MANA_COST); cost && cost->CountsAsCardCost()) {
         Duelframe::CardCostRevision::Advance();
     }
-    // Each stat is in the table under its own type: clearing those entries clears the table.
-    for (const StatPtr& stat : mStats) {
-        stat->StopCountingBuffedIn(&mStatsWithBuffs);
-        mStatByType[static_cast<std::size_t>(stat->statId)] = nullptr;
+    // Each stat is in the table under its own type: clearing that entry takes it out.
+    for (std::size_t place = first; place < mStats.size(); ++place) {
+        Stat& stat = *mStats[place];
+        stat.StopCountingBuffedIn(&mStatsWithBuffs);
+        mStatByType[static_cast<std::size_t>(stat.statId)] = nullptr;
     }
-    mStatsWithBuffs = 0;
-    mBuffsUncounted = false;
 }
 
 void StatManager::Init(bool myteam, const std::shared_ptr<Duelframe::PlayerInfo>& playerInfo) {
@@ -116,7 +115,9 @@ StatPtr StatManager::StatStart::Make() const {
 }
 
 void StatManager::RenewPresentStats(std::span<const StatStart> starts) {
-    UnlistAll();
+    // Mostly a card's first stats still lead its list in their order, any buff stats after them: those
+    // keep their type table entries, and only the ones after leave the table.
+    UnlistFrom(LeadsWith(starts) ? starts.size() : 0);
     if (mStats.size() > starts.size()) {
         mStats.erase(mStats.begin() + static_cast<std::ptrdiff_t>(starts.size()), mStats.end());
     }
@@ -126,13 +127,28 @@ void StatManager::RenewPresentStats(std::span<const StatStart> starts) {
         const auto id = static_cast<std::int32_t>(start.type);
         if (place == mStats.size()) {
             mStats.push_back(start.Make());
-        } else if (mStats[place]->statId == id && Stat::CanRenew(mStats[place])) {
-            mStats[place]->Renew(id, start.base, start.min, start.max);
+        } else if (StatPtr& held = mStats[place];
+                   held->statId == id && Stat::CanRenew(held, &mStatsWithBuffs)) {
+            held->Renew(id, start.base, start.min, start.max);
         } else {
-            mStats[place] = start.Make();
+            held->StopCountingBuffedIn(&mStatsWithBuffs);
+            held = start.Make();
         }
         Enlist(*mStats[place], place);
     }
+    // Every stat left is fresh, without modifiers, and counted here.
+    mStatsWithBuffs = 0;
+    mBuffsUncounted = false;
+}
+
+bool StatManager::LeadsWith(std::span<const StatStart> starts) const {
+    const std::size_t count = std::min(starts.size(), mStats.size());
+    for (std::size_t place = 0; place < count; ++place) {
+        if (mStats[place]->statId != static_cast<std::int32_t>(starts[place].type)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void StatManager::AddNewStats(std::span<const StatStart> starts) {
@@ -152,8 +168,10 @@ StatPtr StatManager::GetStat(StatType type) const {
 }
 
 void StatManager::ResetStat() {
-    UnlistAll();
+    UnlistFrom(0);
     mStats.clear();
+    mStatsWithBuffs = 0;
+    mBuffsUncounted = false;
 }
 
 std::int32_t StatManager::AddStatValue(StatType addStatType, std::int32_t nValue) {

@@ -117,6 +117,8 @@ public:
     bool checkUnitCard() const;
 
     std::shared_ptr<RuntimeCard> GetRuntimeCard() const { return mRuntimeCard.lock(); }
+    // Whether the card told by SetRuntimeCard is still there, without taking it.
+    bool KnowsCard() const { return !mRuntimeCard.expired(); }
     void SetRuntimeCard(std::weak_ptr<RuntimeCard> card) { mRuntimeCard = std::move(card); }
 
     bool isMyteam = false;
@@ -131,14 +133,16 @@ private:
     // Shows a floating text over the card, made by makeText() only when a feedback is installed.
     template <class MakeText>
     void ShowText(UIFXAnimationType type, MakeText&& makeText) const;
-    // Empties the type table and stops counting the stats' buffs, the stats left in the list; a counted
-    // cost stat leaving advances the cost revision.
-    void UnlistAll();
+    // Takes the stats from that place on out of the type table and stops counting their buffs, the stats
+    // left in the list; a counted cost stat present advances the cost revision.
+    void UnlistFrom(std::size_t first);
     // Makes the stat at that place of the list the one of its type: AddStat's bookkeeping.
     void Enlist(Duelframe::Stat& stat, std::size_t place);
     // RenewStats on a manager without stats, and on one with some.
     void AddNewStats(std::span<const StatStart> starts);
     void RenewPresentStats(std::span<const StatStart> starts);
+    // Whether each stat present up to the starts' count has the type of the start at its place.
+    bool LeadsWith(std::span<const StatStart> starts) const;
     bool SpendBuffs(BuffDecreaseTimingType eDecreaseTimingType);
 
     StatList mStats;

@@ -397,6 +397,23 @@ TEST(StatManagerRenewTest, LeavesWhatAResetAndNewStatsWouldLeaveKeepingOnlyUnwat
              m.AddBuff(StatType::Growth, MakeModifier(2, 2), nullptr, true);
          },
          {true, true, true}},
+        {"a buffed stat held elsewhere",
+         [&](StatManager& m, auto& watched) {
+             layout(m);
+             m.AddBuff(StatType::HP, MakeModifier(1, 1), nullptr, true);
+             watched.push_back(m.GetStat(StatType::HP));
+         },
+         {true, true, false}},
+        {"a buffed stat whose first manager is gone",
+         [&](StatManager& m, auto&) {
+             auto first = StatManager::Create();
+             first->AddStat(Stat::Create(static_cast<std::int32_t>(StatType::ATK), 7, 1, 999));
+             m.AddStat(Stat::Create(static_cast<std::int32_t>(StatType::MANA_COST), 5, 0, 10));
+             m.AddStat(first->GetStat(StatType::ATK));
+             m.AddStat(Stat::Create(static_cast<std::int32_t>(StatType::HP), 9, 0, 999));
+             m.AddBuff(StatType::ATK, MakeModifier(1, 1), nullptr, true);
+         },
+         {true, true, true}},
         {"another order and a missing type",
          [](StatManager& m, auto&) {
              m.AddStat(Stat::Create(static_cast<std::int32_t>(StatType::HP), 1, 0, 999));
@@ -437,6 +454,8 @@ TEST(StatManagerRenewTest, LeavesWhatAResetAndNewStatsWouldLeaveKeepingOnlyUnwat
         for (std::size_t i = 0; i < watched.size(); ++i) {
             EXPECT_NE(renewed.GetStat(static_cast<StatType>(watched[i]->statId)), watched[i]);
             EXPECT_EQ(watched[i]->GetBaseValue(), watchedBases[i]);
+            // A buff running out on a stat let go reaches no count of the renewed manager.
+            watched[i]->SpendBuffTurn(BuffDecreaseTimingType::End_Turn);
         }
         // Buffs laid on the renewed stats are counted and spent as on new ones.
         EXPECT_FALSE(renewed.SpendBuffTurn(BuffDecreaseTimingType::End_Turn));
