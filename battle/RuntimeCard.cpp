@@ -56,6 +56,7 @@ inline RuntimeCard::FreshStats::FreshStats(const CardWappingTable& row, std::int
         starts[count++] = {StatType::HP, nHP, 0, kStatMax};
         starts[count++] = {StatType::AGI, row.table.speed, 0, kStatMax};
     }
+    room = type == CardType::unit ? count + 1 : count;
 }
 
 void RuntimeCard::SetInfo(const CardData& sData, std::int32_t nInstanceID, const OwnerPtr& sOwnerPlayer) {
@@ -99,7 +100,7 @@ void RuntimeCard::SetStats(const CardWappingTable& row, std::int32_t nAtk, std::
     TakeOwner(row, nInstanceID, sOwnerPlayer);
     const FreshStats fresh(row, nAtk, nHP);
     if (statManager->GetStats().empty()) {
-        statManager->RenewStats(fresh.All());
+        statManager->RenewStats(fresh.All(), fresh.room);
         return;
     }
     // Those present stay as they are.
@@ -181,6 +182,7 @@ bool RuntimeCard::RebuildStats() {
         statManager->SetRuntimeCard(weak_from_this());
     }
     TakeKind(*row, *owner);
-    statManager->RenewStats(FreshStats(*row, cardData->mAtk, cardData->mHP).All());
+    const FreshStats fresh(*row, cardData->mAtk, cardData->mHP);
+    statManager->RenewStats(fresh.All(), fresh.room);
     return true;
 }

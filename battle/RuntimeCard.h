@@ -82,6 +82,8 @@ private:
 
         std::array<StatManager::StatStart, 4> starts;
         std::size_t count = 0;
+        // Places the list keeps: a unit's also hold the sleep stat its arrival on the board lays.
+        std::size_t room = 0;
     };
 
     // Fresh stats for a card of that row and owner.

@@ -151,9 +151,9 @@ bool StatManager::LeadsWith(std::span<const StatStart> starts) const {
     return true;
 }
 
-void StatManager::AddNewStats(std::span<const StatStart> starts) {
+void StatManager::AddNewStats(std::span<const StatStart> starts, std::size_t room) {
     // A card's first stats: nothing to stop counting, clear or renew.
-    mStats.reserve(starts.size());
+    mStats.reserve(room);
     for (const StatStart& start : starts) {
         Stat& stat = *mStats.emplace_back(MakeNewStat(start));
         Enlist(stat, mStats.size() - 1);
@@ -287,11 +287,14 @@ void StatManager::AddBuff(StatType eStatType, const Modifier& modifier, const Ru
                           bool bChangeCondtion_Duration) {
     StatPtr stat = GetStat(eStatType);
     if (!stat) {
-        AddStat(Stat::Create(static_cast<std::int32_t>(eStatType), 0, 0, kBuffStatMax));
-        stat = GetStat(eStatType);
-        if (!stat) {
-            return;  // not a stat type
+        const auto id = static_cast<std::int32_t>(eStatType);
+        if (!IsDefinedStatType(id)) {
+            return;
         }
+        // Absent, so AddStat's look-up would find nothing: the new stat is listed straight away.
+        stat = Stat::Create(id, 0, 0, kBuffStatMax);
+        Enlist(*stat, mStats.size());
+        mStats.push_back(stat);
     }
     if (sAttackerRunCard) {
         if (!IBattleFeedback::IsSilent() && AttackerIsMyteam(*sAttackerRunCard) && !modifier.IsPermanent() &&

@@ -54,11 +54,12 @@ public:
     // Ignored for null, an undefined type or a type already present.
     void AddStat(Duelframe::StatPtr stat);
     // What ResetStat and adding a new stat for each of these distinct, defined types would leave. A stat
-    // already in its place with its type that no one could tell from a new one is renewed instead.
-    void RenewStats(std::span<const StatStart> starts) {
+    // already in its place with its type that no one could tell from a new one is renewed instead. A
+    // new card's list keeps room for `room` stats.
+    void RenewStats(std::span<const StatStart> starts, std::size_t room) {
         // Inline: a new card's first stats go straight to being added.
         if (mStats.empty()) {
-            AddNewStats(starts);
+            AddNewStats(starts, room);
         } else {
             RenewPresentStats(starts);
         }
@@ -139,7 +140,7 @@ private:
     // Makes the stat at that place of the list the one of its type: AddStat's bookkeeping.
     void Enlist(Duelframe::Stat& stat, std::size_t place);
     // RenewStats on a manager without stats, and on one with some.
-    void AddNewStats(std::span<const StatStart> starts);
+    void AddNewStats(std::span<const StatStart> starts, std::size_t room);
     void RenewPresentStats(std::span<const StatStart> starts);
     // Whether each stat present up to the starts' count has the type of the start at its place.
     bool LeadsWith(std::span<const StatStart> starts) const;

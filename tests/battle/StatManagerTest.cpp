@@ -139,6 +139,13 @@ TEST_F(StatManagerTest, AddBuffCreatesTheStatAndTellsTheLocalPlayersQuests) {
     ASSERT_EQ(feedback.quests.size(), 2u);
     EXPECT_EQ(feedback.quests[0].type, QuestSubType::buffApply);
     EXPECT_EQ(feedback.quests[0].value1, static_cast<std::int64_t>(SystemEffectType::U_Stun));
+
+    // A number that is no stat type makes no stat and is neither shown nor counted.
+    stats.AddBuff(static_cast<StatType>(999), stun, attacker.get(), true);
+    ASSERT_EQ(stats.GetStats().size(), 1u);
+    EXPECT_EQ(stats.GetStats().front(), created);
+    EXPECT_EQ(feedback.texts.size(), 2u);
+    EXPECT_EQ(feedback.quests.size(), 2u);
 }
 
 TEST_F(StatManagerTest, DispelWalksStatsInTheOrderTheyWereAdded) {
@@ -443,7 +450,7 @@ TEST(StatManagerRenewTest, LeavesWhatAResetAndNewStatsWouldLeaveKeepingOnlyUnwat
             before.push_back(stat.get());
         }
         const auto costRevision = Duelframe::CardCostRevision::Current();
-        renewed.RenewStats(fresh);
+        renewed.RenewStats(fresh, fresh.size());
         EXPECT_NE(Duelframe::CardCostRevision::Current(), costRevision);
         EXPECT_EQ(Describe(renewed), Describe(reset));
         EXPECT_FALSE(renewed.HasStat(StatType::Growth));
