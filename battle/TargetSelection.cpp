@@ -130,13 +130,17 @@ float AttackKey(const UnitBase& candidate, TargetAIType type) {
 
 template <class IsOwn>
 TargetSelection::Sides TargetSelection::SidesWhere(IsOwn isOwn) const {
+    // Each side is stored where it belongs, not through a reference picked at run time, which would keep
+    // both in memory for the walk.
     Sides sides;
     for (Player* side : mBattle.GetPlayers()) {
-        if (side) {
-            Player*& slot = isOwn(*side) ? sides.own : sides.other;
-            if (!slot) {
-                slot = side;
-            }
+        if (!side) {
+            continue;
+        }
+        if (isOwn(*side)) {
+            sides.own = sides.own ? sides.own : side;
+        } else {
+            sides.other = sides.other ? sides.other : side;
         }
     }
     return sides;
@@ -366,15 +370,9 @@ void TargetSelection::AddMagicTargetCandidates(const Sides& sides, const Runtime
     }
 }
 
-void TargetSelection::FindMagicTarget(const RuntimeCard& sAttackerCard, UnitBase* sTarget,
-                                      const SystemEffectData& sEffectData, const UnitList* lDefender,
-                                      UnitList& lTargetObject) const {
-    FindMagicTarget(SidesOf(sAttackerCard), sAttackerCard, sTarget, sEffectData, lDefender, lTargetObject);
-}
-
-void TargetSelection::FindMagicTarget(const Sides& sides, const RuntimeCard& sAttackerCard, UnitBase* sTarget,
-                                      const SystemEffectData& sEffectData, const UnitList* lDefender,
-                                      UnitList& lTargetObject) const {
+void TargetSelection::FindTargets(const Sides& sides, const RuntimeCard& sAttackerCard, UnitBase* sTarget,
+                                  const SystemEffectData& sEffectData, const UnitList* lDefender,
+                                  UnitList& lTargetObject) const {
     // The list is emptied first: a defender list that is this list itself gives no candidates.
     lTargetObject.clear();
     if (sEffectData.nTargetCount < 1) {
@@ -430,6 +428,18 @@ void TargetSelection::FindMagicTarget(const Sides& sides, const RuntimeCard& sAt
         default:
             return;
     }
+}
+
+void TargetSelection::FindMagicTarget(const RuntimeCard& sAttackerCard, UnitBase* sTarget,
+                                      const SystemEffectData& sEffectData, const UnitList* lDefender,
+                                      UnitList& lTargetObject) const {
+    FindTargets(SidesOf(sAttackerCard), sAttackerCard, sTarget, sEffectData, lDefender, lTargetObject);
+}
+
+void TargetSelection::FindMagicTarget(const Sides& sides, const RuntimeCard& sAttackerCard, UnitBase* sTarget,
+                                      const SystemEffectData& sEffectData, const UnitList* lDefender,
+                                      UnitList& lTargetObject) const {
+    FindTargets(sides, sAttackerCard, sTarget, sEffectData, lDefender, lTargetObject);
 }
 
 UnitBase* TargetSelection::FindUnitAttackTarget(BoardUnitBase& sBoardUnit) const {
