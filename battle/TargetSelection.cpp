@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
 
 #include "battle/BattleTables.h"
 #include "battle/BoardSlotRegistry.h"
@@ -79,6 +78,11 @@ struct AttackCandidate {
 
 inline UnitBase* UnitOf(const AttackCandidate& candidate) {
     return candidate.unit;
+}
+
+// The slot number of the unit's unit slot on its own team's side of the board; 0 when it stands on none.
+std::int32_t SlotOn(const BoardSlotRegistry& slots, const UnitBase& unit) {
+    return slots.FindUnitTouchPointIndex(unit.isMyteam, &unit);
 }
 
 std::int32_t CardStat(const UnitBase& unit, StatType type) {
@@ -164,7 +168,7 @@ TargetSelection::Sides TargetSelection::SidesOfOwner(const Duelframe::PlayerInfo
 }
 
 std::int32_t TargetSelection::SlotOf(const UnitBase& unit) const {
-    return mBattle.GetTouchPointManager().FindUnitTouchPointIndex(unit.isMyteam, &unit);
+    return SlotOn(mBattle.GetTouchPointManager(), unit);
 }
 
 void TargetSelection::FindMagicTargetClickRange(TargetRangeType eMagicTargetRangeType,
@@ -453,13 +457,16 @@ UnitBase* TargetSelection::FindUnitAttackTarget(BoardUnitBase& sBoardUnit) const
     const StatManager* stats = EffectTargetKinds::StatsIn(sBoardUnit);
     const bool confused = stats && stats->GetStatValue(StatType::Confuse) >= 1;
 
-    // Each slot is read once: the attacker's when it first meets a unit, a candidate's as it is found.
-    std::optional<std::int32_t> ownSlot;
+    // Each slot is read once: the attacker's when it first meets a unit, a candidate's as it is found. The
+    // slots are fetched with the attacker's.
+    const BoardSlotRegistry* slots = nullptr;
+    std::int32_t ownSlot = 0;
     const auto distanceTo = [&](const UnitBase& unit) {
-        if (!ownSlot) {
-            ownSlot = SlotOf(sBoardUnit);
+        if (!slots) {
+            slots = &mBattle.GetTouchPointManager();
+            ownSlot = SlotOn(*slots, sBoardUnit);
         }
-        return std::abs(*ownSlot - SlotOf(unit));
+        return std::abs(ownSlot - SlotOn(*slots, unit));
     };
     // From the pool, with room for the whole board walked: every unit's attack asks, and the list dies
     // with the call.
