@@ -8,7 +8,7 @@ void BoardSlotRegistry::BuildStandardLayout(std::int32_t slotMax) {
     // Both teams' unit slots and player slot, their board zones and the field, set up without regrowing.
     const auto unitSlots = static_cast<std::size_t>(std::max(slotMax, 0));
     lUIUnitTouchPointList.reserve(lUIUnitTouchPointList.size() + 2 * (unitSlots + 1));
-    for (auto& team : mUnitListOfTeam) {
+    for (std::vector<BoardSlot*>& team : mPlacesOfTeam) {
         team.reserve(team.size() + unitSlots + 1);
     }
     lUIFieldTouchPointList.reserve(lUIFieldTouchPointList.size() + 2 + 1);
@@ -30,8 +30,23 @@ BoardSlot& BoardSlotRegistry::AddTouchPoint(const BoardSlot& slot) {
     if (!unitList) {
         return lUIFieldTouchPointList.emplace_back(slot);
     }
-    mUnitListOfTeam[slot.bIsMyTeam ? 1 : 0].push_back(lUIUnitTouchPointList.size());
-    return lUIUnitTouchPointList.emplace_back(slot);
+    const BoardSlot* listBefore = lUIUnitTouchPointList.data();
+    BoardSlot& added = lUIUnitTouchPointList.emplace_back(slot);
+    FileUnitListPlace(added, listBefore);
+    return added;
+}
+
+void BoardSlotRegistry::FileUnitListPlace(BoardSlot& place, const BoardSlot* listBefore) {
+    if (lUIUnitTouchPointList.data() == listBefore) {
+        FileUnderTeam(place);
+        return;
+    }
+    for (std::vector<BoardSlot*>& team : mPlacesOfTeam) {
+        team.clear();
+    }
+    for (BoardSlot& each : lUIUnitTouchPointList) {
+        FileUnderTeam(each);
+    }
 }
 
 BoardSlot* BoardSlotRegistry::FindFirst(std::vector<BoardSlot>& list, InGameTouchPointAreaType type,
@@ -65,11 +80,9 @@ void BoardSlotRegistry::RemoveUnitBaseOnSpawnPoint(const UnitBase& removeUnitBas
 }
 
 BoardSlot* BoardSlotRegistry::FindRandomEmptySpawnPoint(bool bMyTeam, std::int32_t randomSeedOffset) {
-    const std::vector<std::size_t>& team = UnitListOfTeam(bMyTeam);
+    const std::vector<BoardSlot*>& team = PlacesOfTeam(bMyTeam);
     // A destroyed unit's handle reads as null, so its slot counts as empty.
-    const auto isEmpty = [this](std::size_t index) {
-        return !lUIUnitTouchPointList[index].currentOnUnitBaseObject;
-    };
+    const auto isEmpty = [](const BoardSlot* place) { return !place->currentOnUnitBaseObject; };
     const auto count = static_cast<std::int32_t>(std::count_if(team.begin(), team.end(), isEmpty));
     if (count == 0) {
         return nullptr;
@@ -78,26 +91,12 @@ BoardSlot* BoardSlotRegistry::FindRandomEmptySpawnPoint(bool bMyTeam, std::int32
     // A negative table value must still name a slot.
     std::int32_t pick = ((value % count) + count) % count;
     // The empty slots are counted again rather than listed: this runs on every summon and unit play.
-    for (const std::size_t index : team) {
-        if (isEmpty(index) && pick-- == 0) {
-            return &lUIUnitTouchPointList[index];
+    for (BoardSlot* place : team) {
+        if (isEmpty(place) && pick-- == 0) {
+            return place;
         }
     }
     return nullptr;
-}
-
-std::int32_t BoardSlotRegistry::FindUnitTouchPointIndex(bool bMyTeam, const UnitBase* sFindUnitBase) const {
-    if (!sFindUnitBase) {
-        return 0;
-    }
-    for (const std::size_t index : UnitListOfTeam(bMyTeam)) {
-        const BoardSlot& slot = lUIUnitTouchPointList[index];
-        if (slot.eTouchPointAreaType == InGameTouchPointAreaType::Unit_Slot &&
-            slot.currentOnUnitBaseObject.Get() == sFindUnitBase) {
-            return slot.unitSlot;
-        }
-    }
-    return 0;
 }
 
 std::int32_t BoardSlotRegistry::FindUnitTouchPointIndex(const BoardSlot& touchPoint) const {
@@ -110,10 +109,9 @@ std::int32_t BoardSlotRegistry::FindUnitTouchPointIndex(const BoardSlot& touchPo
 }
 
 BoardSlot* BoardSlotRegistry::FindUnitTouchPoint(bool bMyTeam, std::int32_t findSlot) {
-    for (const std::size_t index : UnitListOfTeam(bMyTeam)) {
-        BoardSlot& slot = lUIUnitTouchPointList[index];
-        if (slot.eTouchPointAreaType == InGameTouchPointAreaType::Unit_Slot && slot.unitSlot == findSlot) {
-            return &slot;
+    for (BoardSlot* slot : PlacesOfTeam(bMyTeam)) {
+        if (slot->eTouchPointAreaType == InGameTouchPointAreaType::Unit_Slot && slot->unitSlot == findSlot) {
+            return slot;
         }
     }
     return nullptr;

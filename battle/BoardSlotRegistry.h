@@ -29,6 +29,9 @@ struct BoardSlot {
 class BoardSlotRegistry {
 public:
     explicit BoardSlotRegistry(const RandomSyncReader& random) : mRandom(random) {}
+    // Not copied: each team's places point into the registry's own unit list.
+    BoardSlotRegistry(const BoardSlotRegistry&) = delete;
+    BoardSlotRegistry& operator=(const BoardSlotRegistry&) = delete;
 
     // The standard layout for each team in turn (local first): unit slots 1..slotMax, then the player slot;
     // then a board zone per team and the whole field.
@@ -43,8 +46,20 @@ public:
 
     // Of that team's empty unit slots, in list order, the one the shared random value picks; null when full.
     BoardSlot* FindRandomEmptySpawnPoint(bool bMyTeam, std::int32_t randomSeedOffset);
-    // The slot number of that team's unit slot holding the object; 0 when none does.
-    std::int32_t FindUnitTouchPointIndex(bool bMyTeam, const UnitBase* sFindUnitBase) const;
+    // The slot number of that team's unit slot holding the object; 0 when none does. Inline: a unit's attack
+    // asks it for the attacker and for every unit it may attack.
+    std::int32_t FindUnitTouchPointIndex(bool bMyTeam, const UnitBase* sFindUnitBase) const {
+        if (!sFindUnitBase) {
+            return 0;
+        }
+        for (const BoardSlot* slot : PlacesOfTeam(bMyTeam)) {
+            if (slot->eTouchPointAreaType == InGameTouchPointAreaType::Unit_Slot &&
+                slot->currentOnUnitBaseObject.Get() == sFindUnitBase) {
+                return slot->unitSlot;
+            }
+        }
+        return 0;
+    }
     // The slot number of that place when it is in the unit list; 0 otherwise.
     std::int32_t FindUnitTouchPointIndex(const BoardSlot& touchPoint) const;
     BoardSlot* FindUnitTouchPoint(bool bMyTeam, std::int32_t findSlot);
@@ -60,14 +75,16 @@ private:
     BoardSlot* FindFirst(std::vector<BoardSlot>& list, InGameTouchPointAreaType type, bool anyTeam,
                          bool bMyTeam);
 
-    // The places of the unit list that belong to that team, as indices in list order.
-    const std::vector<std::size_t>& UnitListOfTeam(bool bMyTeam) const {
-        return mUnitListOfTeam[bMyTeam ? 1 : 0];
-    }
+    // That team's places of the unit list, in list order: the look-ups by team walk only their own team's
+    // places.
+    const std::vector<BoardSlot*>& PlacesOfTeam(bool bMyTeam) const { return mPlacesOfTeam[bMyTeam ? 1 : 0]; }
+    // Files the place added under its team; when adding moved the unit list, files every place again.
+    void FileUnitListPlace(BoardSlot& place, const BoardSlot* listBefore);
+    void FileUnderTeam(BoardSlot& place) { mPlacesOfTeam[place.bIsMyTeam ? 1 : 0].push_back(&place); }
 
     const RandomSyncReader& mRandom;
     std::vector<BoardSlot> lUIUnitTouchPointList;
-    // Each team's part of the unit list: the look-ups by team walk only their own team's places.
-    std::array<std::vector<std::size_t>, 2> mUnitListOfTeam;
+    // Pointers into the unit list, each team's apart: a walk by team reads its places without the list.
+    std::array<std::vector<BoardSlot*>, 2> mPlacesOfTeam;
     std::vector<BoardSlot> lUIFieldTouchPointList;
 };

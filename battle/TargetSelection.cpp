@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
 
 #include "battle/BattleTables.h"
 #include "battle/BoardSlotRegistry.h"
@@ -81,6 +80,11 @@ inline UnitBase* UnitOf(const AttackCandidate& candidate) {
     return candidate.unit;
 }
 
+// The slot number of the unit's unit slot on its own team's side of the board; 0 when it stands on none.
+std::int32_t SlotOn(const BoardSlotRegistry& slots, const UnitBase& unit) {
+    return slots.FindUnitTouchPointIndex(unit.isMyteam, &unit);
+}
+
 std::int32_t CardStat(const UnitBase& unit, StatType type) {
     const StatManager* stats = EffectTargetKinds::StatsIn(unit);
     if (!stats) {
@@ -130,13 +134,17 @@ float AttackKey(const UnitBase& candidate, TargetAIType type) {
 
 template <class IsOwn>
 TargetSelection::Sides TargetSelection::SidesWhere(IsOwn isOwn) const {
+    // Each side is stored where it belongs, not through a reference picked at run time, which would keep
+    // both in memory for the walk.
     Sides sides;
     for (Player* side : mBattle.GetPlayers()) {
-        if (side) {
-            Player*& slot = isOwn(*side) ? sides.own : sides.other;
-            if (!slot) {
-                slot = side;
-            }
+        if (!side) {
+            continue;
+        }
+        if (isOwn(*side)) {
+            sides.own = sides.own ? sides.own : side;
+        } else {
+            sides.other = sides.other ? sides.other : side;
         }
     }
     return sides;
@@ -160,7 +168,7 @@ TargetSelection::Sides TargetSelection::SidesOfOwner(const Duelframe::PlayerInfo
 }
 
 std::int32_t TargetSelection::SlotOf(const UnitBase& unit) const {
-    return mBattle.GetTouchPointManager().FindUnitTouchPointIndex(unit.isMyteam, &unit);
+    return SlotOn(mBattle.GetTouchPointManager(), unit);
 }
 
 void TargetSelection::FindMagicTargetClickRange(TargetRangeType eMagicTargetRangeType,
@@ -366,15 +374,9 @@ void TargetSelection::AddMagicTargetCandidates(const Sides& sides, const Runtime
     }
 }
 
-void TargetSelection::FindMagicTarget(const RuntimeCard& sAttackerCard, UnitBase* sTarget,
-                                      const SystemEffectData& sEffectData, const UnitList* lDefender,
-                                      UnitList& lTargetObject) const {
-    FindMagicTarget(SidesOf(sAttackerCard), sAttackerCard, sTarget, sEffectData, lDefender, lTargetObject);
-}
-
-void TargetSelection::FindMagicTarget(const Sides& sides, const RuntimeCard& sAttackerCard, UnitBase* sTarget,
-                                      const SystemEffectData& sEffectData, const UnitList* lDefender,
-                                      UnitList& lTargetObject) const {
+void TargetSelection::FindTargets(const Sides& sides, const RuntimeCard& sAttackerCard, UnitBase* sTarget,
+                                  const SystemEffectData& sEffectData, const UnitList* lDefender,
+                                  UnitList& lTargetObject) const {
     // The list is emptied first: a defender list that is this list itself gives no candidates.
     lTargetObject.clear();
     if (sEffectData.nTargetCount < 1) {
@@ -432,6 +434,18 @@ void TargetSelection::FindMagicTarget(const Sides& sides, const RuntimeCard& sAt
     }
 }
 
+void TargetSelection::FindMagicTarget(const RuntimeCard& sAttackerCard, UnitBase* sTarget,
+                                      const SystemEffectData& sEffectData, const UnitList* lDefender,
+                                      UnitList& lTargetObject) const {
+    FindTargets(SidesOf(sAttackerCard), sAttackerCard, sTarget, sEffectData, lDefender, lTargetObject);
+}
+
+void TargetSelection::FindMagicTarget(const Sides& sides, const RuntimeCard& sAttackerCard, UnitBase* sTarget,
+                                      const SystemEffectData& sEffectData, const UnitList* lDefender,
+                                      UnitList& lTargetObject) const {
+    FindTargets(sides, sAttackerCard, sTarget, sEffectData, lDefender, lTargetObject);
+}
+
 UnitBase* TargetSelection::FindUnitAttackTarget(BoardUnitBase& sBoardUnit) const {
     const auto row = sBoardUnit.runtimeCard ? sBoardUnit.runtimeCard->Row() : nullptr;
     Player* own = sBoardUnit.ownerPlayer.Get();
@@ -443,13 +457,16 @@ UnitBase* TargetSelection::FindUnitAttackTarget(BoardUnitBase& sBoardUnit) const
     const StatManager* stats = EffectTargetKinds::StatsIn(sBoardUnit);
     const bool confused = stats && stats->GetStatValue(StatType::Confuse) >= 1;
 
-    // Each slot is read once: the attacker's when it first meets a unit, a candidate's as it is found.
-    std::optional<std::int32_t> ownSlot;
+    // Each slot is read once: the attacker's when it first meets a unit, a candidate's as it is found. The
+    // slots are fetched with the attacker's.
+    const BoardSlotRegistry* slots = nullptr;
+    std::int32_t ownSlot = 0;
     const auto distanceTo = [&](const UnitBase& unit) {
-        if (!ownSlot) {
-            ownSlot = SlotOf(sBoardUnit);
+        if (!slots) {
+            slots = &mBattle.GetTouchPointManager();
+            ownSlot = SlotOn(*slots, sBoardUnit);
         }
-        return std::abs(*ownSlot - SlotOf(unit));
+        return std::abs(ownSlot - SlotOn(*slots, unit));
     };
     // From the pool, with room for the whole board walked: every unit's attack asks, and the list dies
     // with the call.

@@ -88,7 +88,12 @@ private:
     Sides SidesWhere(IsOwn isOwn) const;
     static void AddClickRange(const Sides& sides, TargetRangeType eMagicTargetRangeType,
                               UnitList& lTargetObject);
-    // Inlined into FindMagicTarget, its only caller, which every effect and every score runs.
+    // Both FindMagicTarget overloads, inlined into each: every effect and every score runs one, and a
+    // call from one into the other cost more than the copy.
+    [[gnu::always_inline]] inline void FindTargets(const Sides& sides, const RuntimeCard& sAttackerCard,
+                                                   UnitBase* sTarget, const SystemEffectData& sEffectData,
+                                                   const UnitList* lDefender, UnitList& lTargetObject) const;
+    // Inlined into FindTargets, its only caller.
     [[gnu::always_inline]] inline void AddMagicTargetCandidates(
         const Sides& sides, const RuntimeCard& sAttackerCard, UnitBase* sTarget,
         const SystemEffectData& sEffectData, const UnitList* lDefender, UnitList& candidates) const;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "battle/BoardSlotRegistry.h"
 #include "battle/RandomSyncReader.h"
 #include "engine/core/Object.h"
@@ -101,6 +104,37 @@ TEST_F(BoardSlotRegistryTest, ATeamsPlacesAreReadInTheOrderAddedWhereverTheyStan
         battle->rules.SetRandomRate(RowFor(0), c.rate);
         EXPECT_EQ(slots.FindRandomEmptySpawnPoint(c.team, 0), &places[c.expected]) << c.team << " " << c.rate;
     }
+}
+
+// The standard layout fills the room it made, so one more place moves the list: every look-up must follow
+// it, for the places added before and after, and for what stands on them.
+TEST_F(BoardSlotRegistryTest, APlaceAddedAfterTheStandardLayoutMovesNoLookUpOffTheList) {
+    using A = InGameTouchPointAreaType;
+    BoardUnitBase& unit = battle->PlaceUnit(battle->My(), EffectTestBattle::kUnitA, 2);
+    const BoardSlot& added = Slots().AddTouchPoint({true, 6, A::Unit_Slot, nullptr});
+    std::vector<BoardSlot>& places = Slots().GetUnitTouchPoints();
+    ASSERT_EQ(&added, &places.back());
+    // Read off the list itself.
+    const auto placeOf = [&places](bool team, std::int32_t slot) {
+        return &*std::find_if(places.begin(), places.end(), [&](const BoardSlot& place) {
+            return place.eTouchPointAreaType == A::Unit_Slot && place.bIsMyTeam == team &&
+                   place.unitSlot == slot;
+        });
+    };
+
+    EXPECT_EQ(Slots().FindUnitTouchPointIndex(true, &unit), 2);
+    for (const auto& [team, slot] : {std::pair{true, 1}, {true, 4}, {true, 6}, {false, 3}}) {
+        EXPECT_EQ(Slots().FindUnitTouchPoint(team, slot), placeOf(team, slot)) << team << " " << slot;
+    }
+    // Moved on the list itself, so that a look-up still reading the old one would miss it.
+    Slots().RemoveUnitBaseOnSpawnPoint(unit);
+    Slots().SetUnitBaseOnSpawnPoint(*placeOf(true, 4), unit);
+    EXPECT_EQ(Slots().FindUnitTouchPointIndex(true, &unit), 4);
+
+    // Empty: mine 1, 2, 3, 5 and the new 6 after my player place; all five of the other team's.
+    battle->rules.SetRandomRate(RowFor(0), 4);
+    EXPECT_EQ(Slots().FindRandomEmptySpawnPoint(true, 0), &places.back());
+    EXPECT_EQ(Slots().FindRandomEmptySpawnPoint(false, 0), placeOf(false, 5));
 }
 
 TEST_F(BoardSlotRegistryTest, FindTouchPointByAreaType) {
