@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "battle/UnitBase.h"
@@ -68,7 +69,8 @@ public:
     BoardSlot* FindTouchPoint(InGameTouchPointAreaType eTouchPointAreaType, bool bMyTeam,
                               std::int32_t findSlot);
 
-    std::vector<BoardSlot>& GetUnitTouchPoints() { return lUIUnitTouchPointList; }
+    // Fixed in size: the team look-ups point into the list, which only AddTouchPoint may grow.
+    std::span<BoardSlot> GetUnitTouchPoints() { return lUIUnitTouchPointList; }
     std::vector<BoardSlot>& GetFieldTouchPoints() { return lUIFieldTouchPointList; }
 
 private:

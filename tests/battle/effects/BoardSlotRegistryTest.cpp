@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "battle/BoardSlotRegistry.h"
@@ -81,7 +82,7 @@ TEST_F(BoardSlotRegistryTest, ATeamsPlacesAreReadInTheOrderAddedWhereverTheyStan
     slots.AddTouchPoint({true, 1, A::Unit_Slot, nullptr});
     slots.AddTouchPoint({false, 1, A::Unit_Slot, nullptr});
     slots.AddTouchPoint({false, 1, A::Unit_Slot, nullptr});
-    std::vector<BoardSlot>& places = slots.GetUnitTouchPoints();
+    const std::span<BoardSlot> places = slots.GetUnitTouchPoints();
     ASSERT_EQ(places.size(), 6u);
 
     // Of two places with one number, the first added is the one found.
@@ -112,7 +113,7 @@ TEST_F(BoardSlotRegistryTest, APlaceAddedAfterTheStandardLayoutMovesNoLookUpOffT
     using A = InGameTouchPointAreaType;
     BoardUnitBase& unit = battle->PlaceUnit(battle->My(), EffectTestBattle::kUnitA, 2);
     const BoardSlot& added = Slots().AddTouchPoint({true, 6, A::Unit_Slot, nullptr});
-    std::vector<BoardSlot>& places = Slots().GetUnitTouchPoints();
+    const std::span<BoardSlot> places = Slots().GetUnitTouchPoints();
     ASSERT_EQ(&added, &places.back());
     // Read off the list itself.
     const auto placeOf = [&places](bool team, std::int32_t slot) {
