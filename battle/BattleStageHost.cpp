@@ -1,7 +1,6 @@
 #include "battle/BattleStageHost.h"
 
 #include "battle/BattleStageManager.h"
-#include "battle/BattleTables.h"
 
 bool BattleStageHost::CheckFirstTeam(std::int64_t userKey) const {
     const BattleStageManager* driver = mDriver.Get();
@@ -71,16 +70,9 @@ void BattleStageHost::AddCurrentActionDeadUnit(BoardUnitBase& unit) {
 }
 
 void BattleStageHost::StartSystemEffectDeadUnit() {
-    BattleStageManager* driver = mDriver.Get();
-    if (!driver) {
-        return;
+    if (BattleStageManager* driver = mDriver.Get()) {
+        driver->StartSystemEffectDeadUnit();
     }
-    // Without a dead unit the routine only hands play back, all at once: that needs no routine of its own.
-    if (!driver->HasCurrentActionDeadUnit() && driver->GetGameObject().IsActiveInHierarchy()) {
-        driver->SetGamePlayStatus(GamePlayStutas::Play, BattleTables::GetSystemConf().userCardDelay, true);
-        return;
-    }
-    driver->StartCoroutine(driver->SystemEffectDeadUnit(true));
 }
 
 std::optional<float> BattleStageHost::OpenCardUseTutorialStep(const Duelframe::Player& side,

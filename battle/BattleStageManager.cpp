@@ -731,8 +731,21 @@ engine::Routine BattleStageManager::SystemEffectDeadUnit(bool bCallPlayeStatus) 
     }
     lCurrentActionDeadUnit.clear();
     if (bCallPlayeStatus) {
-        SetGamePlayStatus(GamePlayStutas::Play, BattleTables::GetSystemConf().userCardDelay, true);
+        HandPlayBackAfterDeadUnits();
     }
+}
+
+void BattleStageManager::StartSystemEffectDeadUnit() {
+    // An inactive driver refuses the routine, and so hands nothing back.
+    if (lCurrentActionDeadUnit.empty() && GetGameObject().IsActiveInHierarchy()) {
+        HandPlayBackAfterDeadUnits();
+        return;
+    }
+    StartCoroutine(SystemEffectDeadUnit(true));
+}
+
+void BattleStageManager::HandPlayBackAfterDeadUnits() {
+    SetGamePlayStatus(GamePlayStutas::Play, BattleTables::GetSystemConf().userCardDelay, true);
 }
 
 void BattleStageManager::AddCurrentActionDeadUnit(BoardUnitBase& sDeadUnit) {

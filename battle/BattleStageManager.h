@@ -106,6 +106,9 @@ public:
     virtual void EndTurn();
     engine::Routine TurnEndSystemEffect(bool bStartGame);
     engine::Routine SystemEffectDeadUnit(bool bCallPlayeStatus);
+    // After a card's chain: the units it killed take their turns, then play is handed back; at once when it
+    // killed none, which needs no routine.
+    void StartSystemEffectDeadUnit();
     // In tutorial battles, the step for the side's use of the card, opened: its duration.
     std::optional<float> OpenCardUseTutorialStep(const Duelframe::Player& side, const RuntimeCardPtr& card);
     void AddCurrentActionDeadUnit(BoardUnitBase& sDeadUnit);
@@ -273,6 +276,8 @@ protected:
     bool IsDestroy() override { return true; }
 
 private:
+    // The end of the dead units' turns after a card: play back to the side, after the card delay.
+    void HandPlayBackAfterDeadUnits();
     struct BattleSide {
         engine::Ref<Duelframe::Player> player;
         std::unique_ptr<ISideTurnHooks> hooks;
