@@ -5,6 +5,7 @@
 
 #include "battle/BattleTables.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RoutineWait.h"
 
 namespace Duelframe {
@@ -294,6 +295,15 @@ void Player::InitManaAndHP() {
 
 void Player::CallStartingCardOnHandZone(std::int32_t nPickCount, bool bTurnStart, float nStartDelay,
                                         float nCardIntervalTime, CardZoneType respawnZoneType) {
+    // A silent side's single draw without a start delay is drawn here, as the routine would draw it at its
+    // start: all the routine does after it is wait to light the hand, which a silent side does not show.
+    // Every turn draws so, and the routine's start, wake and end were the cost of the draw itself.
+    if (!mViewShown && nPickCount == 1 && !IsDestroyed() && GetGameObject().IsActiveInHierarchy() &&
+        mHost->CalcurateModeDelay(nStartDelay, false) <= 0) {
+        std::int32_t removed = 0;
+        StartingCardOnHandZone(1, respawnZoneType, bTurnStart, removed);
+        return;
+    }
     StartCoroutine(DrawRoutine(nPickCount, bTurnStart, nStartDelay, nCardIntervalTime, respawnZoneType));
 }
 

@@ -243,6 +243,33 @@ TEST_F(PlayerTest, ASilentSideKeepsTheRulesThatItsViewHandlersSitBeside) {
     }
 }
 
+TEST_F(PlayerTest, ATurnDrawArrivesBeforeTheCallReturnsForAShownAndASilentSideButNotOnAnInactiveOne) {
+    tables->AddStage(host->stageIndex).startingCard = 0;
+    for (const bool viewed : {true, false}) {
+        for (const bool active : {true, false}) {
+            SCOPED_TRACE(std::string(viewed ? "viewed" : "silent") + (active ? ", active" : ", inactive"));
+            Player& side = engine::GameObject::Create("side").AddComponent<Player>();
+            side.Bind(host, viewed ? std::make_unique<battle_test::TestPlayerView>(
+                                         std::make_shared<battle_test::ViewLog>())
+                                   : nullptr);
+            side.SetInfo(true, 1, kAvatar, Deck({kCost2}), 1000);
+            side.GetGameObject().SetActive(active);
+            const std::int32_t hitPoints = side.statManager->GetHp();
+
+            side.CallStartingCardOnHandZone(1, true, Player::kTurnDraw.startDelay, Player::kTurnDraw.interval,
+                                            CardZoneType::GetCard_Ani_Postion);
+            EXPECT_EQ(Count(side, CardZoneType::Hand), active ? 1 : 0);
+            EXPECT_EQ(Count(side, CardZoneType::Deck), active ? 0 : 1);
+            // From the empty deck the next draw's fatigue lands at once too.
+            side.CallStartingCardOnHandZone(1, true, Player::kTurnDraw.startDelay, Player::kTurnDraw.interval,
+                                            CardZoneType::GetCard_Ani_Postion);
+            EXPECT_EQ(side.statManager->GetHp(), active ? hitPoints - 2 : hitPoints);
+            StepSeconds(0.5);
+            EXPECT_EQ(Count(side, CardZoneType::Hand), active ? 1 : 0);
+        }
+    }
+}
+
 TEST_F(PlayerTest, AShownSideHearsItsTurnClockHitPointsAndTheHandLayoutWhileCardsFlyIn) {
     // What a silent side leaves out; a side with a view must still be told all of it.
     auto log = std::make_shared<battle_test::ViewLog>();
