@@ -30,7 +30,10 @@ void BoardUnit::SetView(std::unique_ptr<IBoardUnitView> view) {
 }
 
 void BoardUnit::Init(const RuntimeCardPtr& card) {
-    Unsubscribe();
+    // A unit new to the board listens to nothing yet.
+    if (mAtkStat || mHpStat) {
+        Unsubscribe();
+    }
     runtimeCard = card;
     if (!card) {
         return;

@@ -24,6 +24,9 @@ constexpr std::int32_t kHitEffectKillUnit = 100103;
 constexpr std::int32_t kHitEffectSide = 100104;
 constexpr std::int32_t kHitEffectKillSide = 100105;
 
+// The defenders of a passive resolved without a target: no list needs lending for it.
+const LentUnitList::List kNoDefenders;
+
 IBoardUnitView* ViewOf(BoardUnitBase& unit) {
     auto* shown = unit.AsShownUnit();
     return shown ? &shown->GetView() : nullptr;
@@ -64,10 +67,11 @@ float BoardUnitAttack::ResolveFoundPassive(ISystemEffectBattle& battle, BoardUni
     const RuntimeCardPtr card = unit.runtimeCard;
     LentUnitList targets;
     TargetSelection(battle).FindMagicTarget(*card, sTarget, passive, nullptr, targets.Get());
-    LentUnitList defenders;
-    if (sTarget) {
-        defenders.Get().push_back(sTarget);
+    if (!sTarget) {
+        return SystemEffect(battle).SystemEffect_Resolve(card, passive, &unit, targets.Get(), &kNoDefenders);
     }
+    LentUnitList defenders;
+    defenders.Get().push_back(sTarget);
     return SystemEffect(battle).SystemEffect_Resolve(card, passive, &unit, targets.Get(), &defenders.Get());
 }
 

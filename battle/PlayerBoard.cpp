@@ -190,10 +190,11 @@ bool Player::FightCreature(bool bPreCheckDied, BoardUnitBase* attackingUnit, Boa
     // Held: a lethal blow takes the units off the board, which may drop the last other references.
     const RuntimeCardPtr attackerCard = attackingUnit->runtimeCard;
     const RuntimeCardPtr targetCard = targetUnit->runtimeCard;
-    const engine::Ref<BoardUnitBase> attackerRef(attackingUnit);
     const engine::Ref<BoardUnitBase> targetRef(targetUnit);
     const float defenderBuffDelay = BattleTables::GetSystemConf().unitActionDelayDeffenderBuff;
     const std::int32_t counter = target.GetStatValue(StatType::Counter);
+    // Only a counter blow asks after the attacker again.
+    const engine::Ref<BoardUnitBase> attackerRef(counter >= 1 ? attackingUnit : nullptr);
     const std::int32_t targetAtk = target.GetAtk();
     bool died = false;
     if (!immortal) {

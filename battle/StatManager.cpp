@@ -175,22 +175,29 @@ void StatManager::ResetStat() {
 }
 
 std::int32_t StatManager::AddStatValue(StatType addStatType, std::int32_t nValue) {
-    // Held here: the events below may reset this manager, and the second one is still raised on this stat.
-    const StatPtr stat = GetStat(addStatType);
-    if (!stat) {
+    Stat* const found = FindStat(addStatType);
+    if (!found) {
         return 0;
     }
-    const std::int64_t base = stat->GetBaseValue();
+    const std::int64_t base = found->GetBaseValue();
     const std::int64_t wanted = base + nValue;
     std::int64_t newBase = wanted;
     std::int64_t applied = nValue < 0 ? -static_cast<std::int64_t>(nValue) : nValue;
-    if (wanted > stat->maxValue) {
-        newBase = stat->maxValue;
-        applied = stat->maxValue - base;
-    } else if (wanted < stat->minValue) {
-        newBase = stat->minValue;
-        applied = base - stat->minValue;
+    if (wanted > found->maxValue) {
+        newBase = found->maxValue;
+        applied = found->maxValue - base;
+    } else if (wanted < found->minValue) {
+        newBase = found->minValue;
+        applied = base - found->minValue;
     }
+    if (!found->onValueChanged.HasSubscribers()) {
+        // No one to tell: nothing is raised, so nothing can let the stat go while it is set.
+        found->SetBaseValue(static_cast<std::int32_t>(newBase));
+        return static_cast<std::int32_t>(applied);
+    }
+    // Held while the events run: they may reset this manager, and the second one is still raised on this
+    // stat.
+    const StatPtr stat = GetStat(addStatType);
     const std::int32_t before = stat->GetEffectiveValue();
     stat->SetBaseValue(static_cast<std::int32_t>(newBase));
     if (stat->onValueChanged.HasSubscribers()) {

@@ -107,6 +107,28 @@ TEST_F(BoardUnitTest, ABareUnitStillSleepsAndDiesByItsStats) {
     EXPECT_TRUE(side->GetZone(CardZoneType::Board)->GetCards().empty());
 }
 
+// A unit set up again with another card listens to that card alone: the first card's fall is no longer its
+// own, with or without a view.
+TEST_F(BoardUnitTest, AUnitSetUpAgainFollowsOnlyItsNewCard) {
+    for (const bool shown : {false, true}) {
+        UnitViewLog log;
+        BoardUnit& unit = PlaceUnit(shown ? std::make_unique<RecordingUnitView>(log) : nullptr);
+        const RuntimeCardPtr first = card;
+        const RuntimeCardPtr second = RuntimeCard::Create();
+        second->SetInfo(kUnit, side->playerInfo->TakeCardInstanceId(), side->playerInfo);
+        unit.Init(second);
+        const std::size_t shownBefore = log.stats.size();
+
+        first->statManager->AddStatValue(StatType::ATK, 2);
+        first->statManager->AddHP(nullptr, -kHp, SystemEffectType::none);
+        EXPECT_FALSE(unit.bDead) << shown;
+        EXPECT_EQ(log.stats.size(), shownBefore) << shown;
+
+        second->statManager->AddHP(nullptr, -kHp, SystemEffectType::none);
+        EXPECT_TRUE(unit.bDead) << shown;
+    }
+}
+
 // A bare unit does not listen to its attack; one given its view later must still redraw on every change.
 TEST_F(BoardUnitTest, AViewGivenAfterTheCardFollowsAttackChanges) {
     BoardUnit& unit = PlaceUnit(nullptr);

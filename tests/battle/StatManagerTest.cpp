@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "battle/PlayerInfo.h"
@@ -112,6 +113,21 @@ TEST_F(StatManagerTest, AddStatValueRaisesTheBaseChangeThenTheEffectiveChange) {
     stats.AddStatValue(StatType::HP, -4);
     const std::vector<std::pair<std::int32_t, std::int32_t>> expected{{10, 6}, {15, 11}};
     EXPECT_EQ(changes.calls, expected);
+}
+
+// A listener may reset the manager at the first change, as a unit's death sends its card to the grave: the
+// stat it listens to, held by nothing else, must still raise the effective change.
+TEST_F(StatManagerTest, AddStatValueKeepsTheStatThroughAListenerThatResetsTheManager) {
+    Stat& hp = Add(StatType::HP, 10, 0, 999);
+    std::vector<std::pair<std::int32_t, std::int32_t>> calls;
+    hp.onValueChanged.Subscribe([&](std::int32_t from, std::int32_t to) {
+        calls.emplace_back(from, to);
+        stats.ResetStat();
+    });
+    EXPECT_EQ(stats.AddStatValue(StatType::HP, -4), 4);
+    const std::vector<std::pair<std::int32_t, std::int32_t>> expected{{10, 6}, {10, 6}};
+    EXPECT_EQ(calls, expected);
+    EXPECT_FALSE(stats.HasStat(StatType::HP));
 }
 
 TEST_F(StatManagerTest, AddBuffCreatesTheStatAndTellsTheLocalPlayersQuests) {

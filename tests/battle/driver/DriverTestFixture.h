@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/BattleSideFactory.h"
@@ -35,6 +36,7 @@ struct StageViewLog {
     std::vector<UIMulliganPopupData> mulligans;
     int endGameShakes = 0;
     std::vector<InGameCameraShakeType> shakes;
+    std::vector<std::pair<const UnitBase*, std::int32_t>> unitEffects;
     std::vector<std::int32_t> errorPopups;
     int retryQuestions = 0;
     int loadingEnds = 0;
@@ -56,6 +58,9 @@ public:
         if (type == InGameCameraShakeType::EndGame) {
             ++mLog->endGameShakes;
         }
+    }
+    void ShowUnitEffect(const UnitBase& unit, std::int32_t effectId) override {
+        mLog->unitEffects.emplace_back(&unit, effectId);
     }
     bool IsScreenShown() const override { return mLog->screenShown; }
     void OnClickSetting() override { ++mLog->settingsOpened; }

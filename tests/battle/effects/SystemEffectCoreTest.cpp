@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "battle/BoardUnitAttack.h"
 #include "battle/SystemEffect.h"
 #include "battle/SystemEffectCondition.h"
 #include "tables/EnumNames.h"
@@ -240,6 +241,32 @@ TEST_F(SystemEffectCoreTest, DeadDefendersAreFlaggedOrOutOfHitPoints) {
     EXPECT_TRUE(SystemEffectCondition::CheckCondition(
         Record(SystemEffectType::U_Dmg, SystemEffectConditionType::Defender_Dead, 2), attacker, target,
         &defenders));
+}
+
+// A unit's turn-start passive has no target and so no defender; a condition on the unit's own stats must
+// still be asked, of an empty defender list, where no list at all fails every such condition.
+TEST_F(SystemEffectCoreTest, AnUntargetedPassiveAsksAConditionOnItsOwnStats) {
+    constexpr std::int64_t kPassiveUnit = 190;  // 3 attack; +1 attack to itself at its turn start
+    struct Case {
+        const char* name;
+        std::int32_t atkAtLeast;
+        std::int32_t atkAfter;
+        std::int32_t slot;
+    };
+    for (const Case& c : {Case{"Met", 3, 4, 3}, Case{"Missed", 4, 3, 4}}) {
+        CardWappingTable& row = battle->tables.AddCard(kPassiveUnit, CardType::unit, 1, 3, 5, 1);
+        SystemEffectData passive =
+            Record(SystemEffectType::U_Atk_Add, SystemEffectConditionType::Attacker_ATK_Above, c.atkAtLeast);
+        passive.eSkillTargetType = TargetType::Attacker;
+        passive.nTargetCount = 1;
+        passive.eSystemEffectTimingType = UnitRepeatPassiveSystemEffectTimingType::Start_Turn;
+        row.lUnitSystemEffectData = {passive};
+        BoardUnitBase& unit = battle->PlaceUnit(My(), kPassiveUnit, c.slot);
+
+        BoardUnitAttack(*battle).SystemEffectUnitPassive(unit,
+                                                         UnitRepeatPassiveSystemEffectTimingType::Start_Turn);
+        EXPECT_EQ(unit.statManager->GetAtk(), c.atkAfter) << c.name;
+    }
 }
 
 }  // namespace

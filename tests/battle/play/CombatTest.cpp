@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/Player.h"
 #include "battle/Stat.h"
@@ -11,6 +12,8 @@
 using namespace play_test;
 
 namespace {
+
+constexpr std::int32_t kImmortalBlockEffect = 100404;
 
 void SetStat(StatManager& stats, StatType type, std::int32_t value) {
     if (Duelframe::StatPtr stat = stats.GetStat(type)) {
@@ -35,6 +38,8 @@ struct FightCase {
     std::int32_t attackerHpAfter;
     std::int32_t targetHpAfter;
     bool defenderBuffWait;
+    bool targetBlocks;    // shows the immortal block on the struck unit
+    bool attackerBlocks;  // and on the attacker, against the counter blow
 };
 
 class FightCreatureTest : public PlayFixture, public ::testing::WithParamInterface<FightCase> {};
@@ -61,6 +66,12 @@ TEST_P(FightCreatureTest, PredictsAndAppliesTheBlow) {
     EXPECT_EQ(Local().FightCreature(false, &attacker, &target, wait), c.died);
     EXPECT_EQ(attacker.statManager->GetHp(), c.attackerHpAfter);
     EXPECT_EQ(wait > 0, c.defenderBuffWait);
+    const auto blocksOn = [this](const UnitBase& unit) {
+        return std::count(viewLog->unitEffects.begin(), viewLog->unitEffects.end(),
+                          std::pair<const UnitBase*, std::int32_t>{&unit, kImmortalBlockEffect});
+    };
+    EXPECT_EQ(blocksOn(target), c.targetBlocks ? 1 : 0);
+    EXPECT_EQ(blocksOn(attacker), c.attackerBlocks ? 1 : 0);
     // Only the applied blow that kills the target shakes the camera.
     EXPECT_EQ(std::count(viewLog->shakes.begin(), viewLog->shakes.end(), InGameCameraShakeType::Dead_Unit),
               c.died ? 1 : 0);
@@ -81,13 +92,14 @@ TEST_P(FightCreatureTest, PredictsAndAppliesTheBlow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FightCreatureTest,
-    ::testing::Values(FightCase{"ExactKill", 5, 4, 0, 0, 1, 5, 0, 0, true, true, 4, 0, false},
-                      FightCase{"Survives", 2, 4, 0, 0, 1, 5, 0, 0, false, false, 4, 3, false},
-                      FightCase{"DeadlyKillsAnyHp", 1, 4, 1, 0, 1, 9, 0, 0, true, true, 4, 0, false},
-                      FightCase{"ImmortalTakesNothing", 9, 4, 0, 0, 1, 5, 1, 0, false, false, 4, 5, true},
-                      FightCase{"CounterStrikesBackWhenKilled", 5, 4, 0, 0, 3, 5, 0, 1, true, true, 1, 0,
-                                true},
-                      FightCase{"CounterMissesImmortal", 1, 4, 0, 1, 3, 5, 0, 1, false, false, 4, 4, true}),
+    ::testing::Values(
+        FightCase{"ExactKill", 5, 4, 0, 0, 1, 5, 0, 0, true, true, 4, 0, false, false, false},
+        FightCase{"Survives", 2, 4, 0, 0, 1, 5, 0, 0, false, false, 4, 3, false, false, false},
+        FightCase{"DeadlyKillsAnyHp", 1, 4, 1, 0, 1, 9, 0, 0, true, true, 4, 0, false, false, false},
+        FightCase{"ImmortalTakesNothing", 9, 4, 0, 0, 1, 5, 1, 0, false, false, 4, 5, true, true, false},
+        FightCase{"CounterStrikesBackWhenKilled", 5, 4, 0, 0, 3, 5, 0, 1, true, true, 1, 0, true, false,
+                  false},
+        FightCase{"CounterMissesImmortal", 1, 4, 0, 1, 3, 5, 0, 1, false, false, 4, 4, true, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class CombatTest : public PlayFixture {};
