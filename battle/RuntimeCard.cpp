@@ -142,14 +142,16 @@ void RuntimeCard::DeepCopyStatManager(const RuntimeCard& runtimeCard, std::int64
 }
 
 bool RuntimeCard::ResetStat() {
-    // Every card entering the grave is reset, mostly to the cost it had: kept cost sums stay valid then.
+    // Every card entering the grave is reset, mostly to the cost it had: kept cost sums stay valid then. One
+    // left without a cost stat counts as moved even at the same cost, as no kept sum may count it: its first
+    // stats are no cost move.
     const std::int32_t costBefore = statManager->GetCost();
     bool rebuilt = false;
     {
         const Duelframe::CardCostRevision::Hold hold;
         rebuilt = RebuildStats();
     }
-    if (statManager->GetCost() != costBefore) {
+    if (statManager->GetCost() != costBefore || !statManager->HasStat(StatType::MANA_COST)) {
         Duelframe::CardCostRevision::Advance();
     }
     return rebuilt;

@@ -11,6 +11,11 @@ std::int64_t CostOf(const RuntimeCard& card) {
     return card.GetStatManager().GetCost();
 }
 
+// A card without a cost stat counts 0, but may be given its first stats where no cost move is counted.
+bool HasCostStat(const RuntimeCard& card) {
+    return card.GetStatManager().HasStat(StatType::MANA_COST);
+}
+
 std::int64_t CostOf(std::span<const RuntimeCardPtr> cards) {
     std::int64_t sum = 0;
     for (const RuntimeCardPtr& card : cards) {
@@ -24,14 +29,16 @@ std::int64_t CostOf(std::span<const RuntimeCardPtr> cards) {
 void RuntimeZone::KeptCostSum::Keep(CardSpan cards) {
     mWeighted = 0;
     mTotal = 0;
+    bool costed = true;
     std::int64_t place = 1;
     for (const RuntimeCardPtr& card : cards) {
         const std::int64_t cost = CostOf(*card);
         mWeighted += cost * place++;
         mTotal += cost;
+        costed = costed && HasCostStat(*card);
     }
     mRevision = CardCostRevision::Current();
-    mKept = true;
+    mKept = costed;
 }
 
 std::int64_t RuntimeZone::KeptCostSum::CostFrom(CardSpan cards, std::size_t place) const {
@@ -39,7 +46,7 @@ std::int64_t RuntimeZone::KeptCostSum::CostFrom(CardSpan cards, std::size_t plac
 }
 
 void RuntimeZone::KeptCostSum::Insert(CardSpan cards, std::size_t place, const RuntimeCard& card) {
-    if (!Holds()) {
+    if (!Holds() || !HasCostStat(card)) {
         Drop();
         return;
     }
@@ -56,6 +63,11 @@ void RuntimeZone::KeptCostSum::Erase(CardSpan cards, std::size_t place) {
     const std::int64_t cost = CostOf(*cards[place]);
     mWeighted -= cost * static_cast<std::int64_t>(place + 1) + CostFrom(cards, place + 1);
     mTotal -= cost;
+}
+
+std::int64_t RuntimeZone::KeepPlaceWeightedCost() const {
+    mCostSum.Keep(Held());
+    return mCostSum.Value();
 }
 
 void RuntimeZone::AddCard(const RuntimeCardPtr& card, bool bAddAnimation) {

@@ -56,10 +56,7 @@ public:
     // The cards' costs, each times its place counted from 1 at the top. Kept until the list changes or
     // the CardCostRevision moves on: the battle record reads it before every action.
     std::int64_t GetPlaceWeightedCost() const {
-        if (!mCostSum.Holds()) {
-            mCostSum.Keep(Held());
-        }
-        return mCostSum.Value();
+        return mCostSum.Holds() ? mCostSum.Value() : KeepPlaceWeightedCost();
     }
 
     std::int32_t zoneId = 0;
@@ -86,9 +83,12 @@ private:
         }
     }
     void EraseTopGap() const;
+    // Works the place-weighted cost out anew and keeps it.
+    std::int64_t KeepPlaceWeightedCost() const;
 
     // The place-weighted cost of the list, kept while no card's cost may have moved, and brought along over
-    // a card added or taken out at one place: the cards behind that place move one place on or back.
+    // a card added or taken out at one place: the cards behind that place move one place on or back. Kept
+    // only while every card has a cost stat, as a card's first stats move no CardCostRevision.
     class KeptCostSum {
     public:
         bool Holds() const { return mKept && mRevision == CardCostRevision::Current(); }

@@ -15,7 +15,9 @@ namespace Duelframe {
 
 // Counts the changes that may move a card's cost, so that a sum over the costs of many cards can be kept
 // while the count stands: a cost stat's base or modifiers changed, a cost stat added to a manager, a manager
-// holding one cleared. A side's mana shares the cost type but no card holds it: its changes are not counted.
+// holding one cleared. The first stats a manager without any is renewed with are not counted: no sum is kept
+// over a card without a cost stat. A side's mana shares the cost type but no card holds it: its changes are
+// not counted.
 class CardCostRevision {
 public:
     // While one lives on this thread nothing is counted: a card's stats are being rebuilt, and the builder

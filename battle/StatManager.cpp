@@ -93,12 +93,12 @@ void StatManager::AddStat(StatPtr stat) {
     mStats.push_back(std::move(stat));
 }
 
-void StatManager::Enlist(Stat& stat, std::size_t place) {
+void StatManager::Enlist(Stat& stat, std::size_t place, bool countCostMove) {
     if (mSideCard) {
         // A side's cost stat is its mana: no card's cost.
         stat.LeaveOutOfCardCosts();
     }
-    if (stat.CountsAsCardCost()) {
+    if (countCostMove && stat.CountsAsCardCost()) {
         Duelframe::CardCostRevision::Advance();
     }
     if (!stat.CountBuffedIn(&mStatsWithBuffs)) {
@@ -156,7 +156,7 @@ void StatManager::AddNewStats(std::span<const StatStart> starts, std::size_t roo
     mStats.reserve(room);
     for (const StatStart& start : starts) {
         Stat& stat = *mStats.emplace_back(MakeNewStat(start));
-        Enlist(stat, mStats.size() - 1);
+        Enlist(stat, mStats.size() - 1, false);
     }
 }
 

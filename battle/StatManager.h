@@ -137,9 +137,11 @@ private:
     // Takes the stats from that place on out of the type table and stops counting their buffs, the stats
     // left in the list; a counted cost stat present advances the cost revision.
     void UnlistFrom(std::size_t first);
-    // Makes the stat at that place of the list the one of its type: AddStat's bookkeeping.
-    void Enlist(Duelframe::Stat& stat, std::size_t place);
-    // RenewStats on a manager without stats, and on one with some.
+    // Makes the stat at that place of the list the one of its type: AddStat's bookkeeping. A cost stat
+    // advances the cost revision unless told otherwise.
+    void Enlist(Duelframe::Stat& stat, std::size_t place, bool countCostMove = true);
+    // RenewStats on a manager without stats, and on one with some. The first counts no cost move: no
+    // kept cost sum counts a card without a cost stat, and every card made is given its stats here.
     void AddNewStats(std::span<const StatStart> starts, std::size_t room);
     void RenewPresentStats(std::span<const StatStart> starts);
     // Whether each stat present up to the starts' count has the type of the start at its place.

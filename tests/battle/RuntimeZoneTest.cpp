@@ -123,16 +123,21 @@ struct ZoneOfFiveCards {
     ZoneOfFiveCards() : owner(std::make_shared<Duelframe::PlayerInfo>()) {
         for (std::int16_t cost = 1; cost <= 6; ++cost) {
             tables.AddCard(kFirstIndex + cost, CardType::magic, cost, 0, 0, 0);
-            CardData record;
-            record.mIndex = kFirstIndex + cost;
             auto card = RuntimeCard::Create();
-            card->SetInfo(record, cost, owner);
+            card->SetInfo(Record(cost), cost, owner);
             if (cost <= 5) {
                 zone.AddCard(card, false);
             } else {
                 spare = card;
             }
         }
+    }
+
+    // The record of the card of that cost, 1 to 6.
+    static CardData Record(std::int16_t cost) {
+        CardData record;
+        record.mIndex = kFirstIndex + cost;
+        return record;
     }
 
     const RuntimeCardPtr& At(std::size_t place) const { return std::as_const(zone).GetCards()[place]; }
@@ -203,6 +208,23 @@ TEST(RuntimeZoneTest, TheKeptPlaceWeightedCostFollowsTheListAndTheCardsCosts) {
         {"a card's buff dispelled", buffCost(2, 3, 2), [](auto& z) { z.StatsAt(2).DispelBuff(3, 1); }},
         {"a card's stats cleared", {}, [](auto& z) { z.StatsAt(4).ResetStat(); }},
         {"a card reset to its record", buffCost(1, 2, 2), [](auto& z) { z.At(1)->ResetStat(); }},
+        {"a card put on top before it has stats",
+         {},
+         [](auto& z) {
+             const RuntimeCardPtr card = RuntimeCard::Create();
+             z.zone.InsertCard(0, card, false);
+             card->SetInfo(ZoneOfFiveCards::Record(4), 7, z.owner);
+         }},
+        {"a card of no cost left without stats by a reset, then given its record's",
+         [](auto& z) { z.CostAt(0).SetBaseValue(0); },
+         [](auto& z) {
+             const RuntimeCardPtr card = z.At(0);
+             card->ownerPlayer.reset();
+             card->ResetStat();
+             card->SetInfo(ZoneOfFiveCards::Record(1), 1, z.owner);
+         }},
+        {"a card without stats given its record's", [](auto& z) { z.StatsAt(0).ResetStat(); },
+         [](auto& z) { z.At(0)->SetInfo(ZoneOfFiveCards::Record(1), 1, z.owner); }},
         {"a cost stat given to a card without one", [](auto& z) { z.StatsAt(0).ResetStat(); },
          [](auto& z) {
              z.StatsAt(0).AddStat(

@@ -467,7 +467,8 @@ TEST(StatManagerRenewTest, LeavesWhatAResetAndNewStatsWouldLeaveKeepingOnlyUnwat
         }
         const auto costRevision = Duelframe::CardCostRevision::Current();
         renewed.RenewStats(fresh, fresh.size());
-        EXPECT_NE(Duelframe::CardCostRevision::Current(), costRevision);
+        // A manager's first stats are no cost move: no kept cost sum counts a card without a cost stat.
+        EXPECT_EQ(Duelframe::CardCostRevision::Current() != costRevision, !before.empty());
         EXPECT_EQ(Describe(renewed), Describe(reset));
         EXPECT_FALSE(renewed.HasStat(StatType::Growth));
         for (std::size_t place = 0; place < fresh.size(); ++place) {
