@@ -23,19 +23,30 @@ void EffectStepScheduler::Schedule(float delaySeconds, std::function<void()>&& s
     if (!step) {
         return;
     }
-    const double due = engine::Time::GameTime() + std::max(delaySeconds, 0.0f);
+    const double due = Now() + std::max(delaySeconds, 0.0f);
+    // The wake follows the first step, and a hold stops the waiting calls from asking for the next frame;
+    // a running Update sets it as it ends.
+    const bool wakeChanges =
+        !mRunning && (mSteps.empty() || due < mSteps.front().dueTime || CanRunReleaseCalls());
     // After every step due no later: those were scheduled earlier. Most steps are the last to end.
     if (mSteps.empty() || !(due < mSteps.back().dueTime)) {
         mSteps.emplace_back(due, mSchedulingHeld, std::move(step));
     } else {
-        const auto place = std::upper_bound(mSteps.begin(), mSteps.end(), due,
-                                            [](double time, const Step& later) { return time < later.dueTime; });
+        const auto place =
+            std::upper_bound(mSteps.begin(), mSteps.end(), due,
+                             [](double time, const Step& later) { return time < later.dueTime; });
         mSteps.emplace(place, due, mSchedulingHeld, std::move(step));
     }
     if (mSchedulingHeld) {
         ++mHoldingCount;
     }
-    RefreshFrameWake();
+    if (wakeChanges) {
+        RefreshFrameWake();
+    }
+}
+
+double EffectStepScheduler::Now() const {
+    return mRunning ? mRunningTime : engine::Time::GameTime();
 }
 
 void EffectStepScheduler::WhenInputReleased(std::function<void()> call) {
@@ -64,7 +75,8 @@ void EffectStepScheduler::Update() {
 }
 
 void EffectStepScheduler::RunPending() {
-    const double dueBy = engine::Time::GameTime() + 1e-9;
+    const double now = engine::Time::GameTime();
+    const double dueBy = now + 1e-9;
     // Seldom more than one step waits: a plain walk, not a search set up for long lists.
     auto firstLater = mSteps.begin();
     while (firstLater != mSteps.end() && !(firstLater->dueTime > dueBy)) {
@@ -73,6 +85,7 @@ void EffectStepScheduler::RunPending() {
     if (firstLater == mSteps.begin() && !CanRunReleaseCalls()) {
         return;  // nothing changed since the wake was last set
     }
+    const RunningUpdate running(*this, now);
     if (firstLater != mSteps.begin()) {
         // Taken out first: a step may schedule more steps, which wait for a later frame. When every step is
         // due, as is usual, the two lists trade places and keep their room.
@@ -82,9 +95,10 @@ void EffectStepScheduler::RunPending() {
             mDue.assign(std::make_move_iterator(mSteps.begin()), std::make_move_iterator(firstLater));
             mSteps.erase(mSteps.begin(), firstLater);
         }
+        const bool heldBefore = mSchedulingHeld;
         for (Step& step : mDue) {
             // A holding step passes its hold on to the steps it schedules; it counts until it has run.
-            const InputHold inherited(step.holdsInput ? this : nullptr);
+            mSchedulingHeld = heldBefore || step.holdsInput;
             // One failing step must not take the later ones of this frame with it.
             try {
                 step.run();
@@ -95,6 +109,7 @@ void EffectStepScheduler::RunPending() {
                 --mHoldingCount;
             }
         }
+        mSchedulingHeld = heldBefore;
         mDue.clear();
     }
     if (CanRunReleaseCalls()) {

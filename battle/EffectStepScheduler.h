@@ -51,9 +51,26 @@ private:
         std::function<void()> run;
     };
 
+    // Marks the steps and waiting calls of an Update as running at that frame's game time, until it ends.
+    class RunningUpdate {
+    public:
+        RunningUpdate(EffectStepScheduler& scheduler, double gameTime) : mScheduler(scheduler) {
+            mScheduler.mRunning = true;
+            mScheduler.mRunningTime = gameTime;
+        }
+        ~RunningUpdate() { mScheduler.mRunning = false; }
+        RunningUpdate(const RunningUpdate&) = delete;
+        RunningUpdate& operator=(const RunningUpdate&) = delete;
+
+    private:
+        EffectStepScheduler& mScheduler;
+    };
+
     // The steps that are due, then the calls waiting for input, then the next wake. Kept out of line:
     // Update runs on every frame.
     [[gnu::noinline]] void RunPending();
+    // The game time a step's delay counts from: the running Update's frame, read once for all its steps.
+    double Now() const;
     bool CanRunReleaseCalls() const;
     // Only once CanRunReleaseCalls.
     void RunReleaseCalls();
@@ -67,6 +84,10 @@ private:
     std::size_t mHoldingCount = 0;
     // Set while an InputHold is open or a holding step runs.
     bool mSchedulingHeld = false;
+    // Set while Update runs steps or waiting calls, at the game time of its frame: the wake is set once, as
+    // it ends.
+    bool mRunning = false;
+    double mRunningTime = 0;
     std::vector<std::function<void()>> mReleaseCalls;
     std::vector<std::function<void()>> mRunningReleaseCalls;
 };

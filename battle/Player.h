@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "battle/BoardUnitBase.h"
@@ -157,22 +160,38 @@ public:
     RuntimeCardPtr selectedCard;
 
 private:
+    // A deferred step and the side it runs on, run only while the side lives. Its copy inside the clock's
+    // function comes from the small-object pool.
+    template <typename Step>
+    class SideStep {
+    public:
+        SideStep(Player& side, Step&& step) : mSide(&side), mStep(std::move(step)) {}
+        // The clock runs a step once, so the step may move what it holds on to the step it defers.
+        void operator()() {
+            if (Player* side = mSide.Get()) {
+                mStep(*side);
+            }
+        }
+        static void* operator new(std::size_t size) { return engine::SmallObjectPool::Allocate(size); }
+        static void operator delete(void* block, std::size_t size) noexcept {
+            engine::SmallObjectPool::Release(block, size);
+        }
+
+    private:
+        engine::Ref<Player> mSide;
+        Step mStep;
+    };
+
     // Runs the step on the battle's effect clock after the mode-scaled delay, while this side lives.
     template <typename Step>
-    void DeferWhileAlive(float delay, Step step) {
-        DeferUnscaledWhileAlive(mHost->CalcurateModeDelay(delay, false), std::move(step));
+    void DeferWhileAlive(float delay, Step&& step) {
+        DeferUnscaledWhileAlive(mHost->CalcurateModeDelay(delay, false), std::forward<Step>(step));
     }
-    // Likewise after exactly that many seconds; at once for 0 or less.
+    // Likewise after exactly that many seconds; at once for 0 or less. The step is moved once, into the
+    // clock's own function.
     template <typename Step>
-    void DeferUnscaledWhileAlive(float seconds, Step step) {
-        // Wrapped once, straight into the clock's own function, which keeps it in the small-object pool. The
-        // clock runs a step once, so the step may move what it holds on to the step it defers.
-        DeferOnBattleClock(
-            seconds, engine::Pooled([self = engine::Ref<Player>(this), step = std::move(step)]() mutable {
-                if (Player* side = self.Get()) {
-                    step(*side);
-                }
-            }));
+    void DeferUnscaledWhileAlive(float seconds, Step&& step) {
+        DeferOnBattleClock(seconds, SideStep<std::decay_t<Step>>(*this, std::forward<Step>(step)));
     }
     // Nothing is run without a battle.
     void DeferOnBattleClock(float seconds, std::function<void()>&& step);

@@ -61,9 +61,11 @@ Engine::CurrentClaim::CurrentClaim(Engine& engine) {
         throw std::logic_error("only one Engine may exist at a time");
     }
     sCurrent = &engine;
+    Time::sClock = &engine.mClock;
 }
 
 Engine::CurrentClaim::~CurrentClaim() {
+    Time::sClock = nullptr;
     sCurrent = nullptr;
 }
 

@@ -22,10 +22,6 @@ float Time::UnscaledDeltaTime() {
     return Clock() ? static_cast<float>(Clock()->GetStep()) : 0.0f;
 }
 
-double Time::GameTime() {
-    return Clock() ? Clock()->GetGameTime() : 0.0;
-}
-
 double Time::RealtimeSinceStartup() {
     return Clock() ? Clock()->GetRealTime() : 0.0;
 }

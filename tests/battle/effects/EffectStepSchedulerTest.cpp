@@ -48,6 +48,33 @@ TEST_F(EffectStepSchedulerTest, TheClockAsksForAFrameOnlyWhileAStepWaits) {
     EXPECT_EQ(clock->GetFrameWake().GetKind(), Kind::Never);
 }
 
+// The wake is the first step's due time wherever a step joins the list; one scheduled by a running step
+// counts its delay from that frame and is in the wake the frame leaves.
+TEST_F(EffectStepSchedulerTest, TheWakeFollowsTheFirstStepAlsoAfterTheStepsOfAFrameScheduledMore) {
+    const auto wakeTime = [this] {
+        EXPECT_EQ(clock->GetFrameWake().GetKind(), engine::FrameWake::Kind::GameTime);
+        return clock->GetFrameWake().GetTime();
+    };
+    const double start = engine::Time::GameTime();
+    double ranAt = -1;
+    clock->Schedule(0.5f, [this] { ran.push_back("middle"); });
+    EXPECT_EQ(wakeTime(), start + 0.5f);
+    clock->Schedule(0.8f, [this] { ran.push_back("last"); });
+    EXPECT_EQ(wakeTime(), start + 0.5f);
+    clock->Schedule(0.2f, [this, &ranAt] {
+        ranAt = engine::Time::GameTime();
+        clock->Schedule(0.05f, [this] { ran.push_back("nested"); });
+    });
+    EXPECT_EQ(wakeTime(), start + 0.2f);
+
+    StepSeconds(0.25);
+    ASSERT_GE(ranAt, start + 0.2f);
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(wakeTime(), ranAt + 0.05f);
+    StepSeconds(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"nested", "middle", "last"}));
+}
+
 TEST_F(EffectStepSchedulerTest, AStepScheduledByAStepWaitsForALaterFrameAndAFailureSkipsNoOther) {
     clock->Schedule(0, [this] {
         ran.push_back("first");

@@ -122,6 +122,21 @@ TEST_F(CardPlayTest, PlayOntoAnOccupiedSlotIsDropped) {
     EXPECT_EQ(driver->GetGamePlayStatus(), GamePlayStutas::Play);
 }
 
+// A played card's steps wait on the effect clock with a handle of their side: a side gone before they are due
+// neither places the unit nor keeps the card once its steps are over.
+TEST_F(CardPlayTest, TheStepsOfACardWhoseSideIsGoneRunNothingAndLetTheCardGo) {
+    EnterLocalTurn();
+    const RuntimeCardPtr card = AddToHand(Local(), kScout);
+    BoardSlot& slot = Slot(InGameTouchPointAreaType::Unit_Slot, true, 2);
+
+    Play(Local(), card, slot);
+    engine::Destroy(&Local().GetGameObject());
+    StepSeconds(2);
+
+    EXPECT_EQ(slot.currentOnUnitBaseObject.Get(), nullptr);
+    EXPECT_EQ(card.use_count(), 1);
+}
+
 // The bolt's bullet starts from an anchor that the board does not have.
 class CardPlayWithoutAnchorTest : public CardPlayTest {
 protected:
