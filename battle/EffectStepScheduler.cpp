@@ -85,7 +85,7 @@ void EffectStepScheduler::RunPending() {
     if (firstLater == mSteps.begin() && !CanRunReleaseCalls()) {
         return;  // nothing changed since the wake was last set
     }
-    const RunningUpdate running(*this, now);
+    RunningUpdate running(*this, now);
     if (firstLater != mSteps.begin()) {
         // Taken out first: a step may schedule more steps, which wait for a later frame. When every step is
         // due, as is usual, the two lists trade places and keep their room.
@@ -95,10 +95,9 @@ void EffectStepScheduler::RunPending() {
             mDue.assign(std::make_move_iterator(mSteps.begin()), std::make_move_iterator(firstLater));
             mSteps.erase(mSteps.begin(), firstLater);
         }
-        const bool heldBefore = mSchedulingHeld;
         for (Step& step : mDue) {
-            // A holding step passes its hold on to the steps it schedules; it counts until it has run.
-            mSchedulingHeld = heldBefore || step.holdsInput;
+            // A holding step counts until it has run.
+            running.HoldFor(step.holdsInput);
             // One failing step must not take the later ones of this frame with it.
             try {
                 step.run();
@@ -109,7 +108,7 @@ void EffectStepScheduler::RunPending() {
                 --mHoldingCount;
             }
         }
-        mSchedulingHeld = heldBefore;
+        running.HoldFor(false);
         mDue.clear();
     }
     if (CanRunReleaseCalls()) {

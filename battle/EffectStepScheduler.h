@@ -51,19 +51,28 @@ private:
         std::function<void()> run;
     };
 
-    // Marks the steps and waiting calls of an Update as running at that frame's game time, until it ends.
+    // Marks the steps and waiting calls of an Update as running at that frame's game time, until it ends,
+    // and gives the hold back as it was before the steps, however they end.
     class RunningUpdate {
     public:
-        RunningUpdate(EffectStepScheduler& scheduler, double gameTime) : mScheduler(scheduler) {
+        RunningUpdate(EffectStepScheduler& scheduler, double gameTime)
+            : mScheduler(scheduler), mHeldBefore(scheduler.mSchedulingHeld) {
             mScheduler.mRunning = true;
             mScheduler.mRunningTime = gameTime;
         }
-        ~RunningUpdate() { mScheduler.mRunning = false; }
+        ~RunningUpdate() {
+            mScheduler.mRunning = false;
+            mScheduler.mSchedulingHeld = mHeldBefore;
+        }
         RunningUpdate(const RunningUpdate&) = delete;
         RunningUpdate& operator=(const RunningUpdate&) = delete;
 
+        // A holding step passes its hold on to the steps it schedules.
+        void HoldFor(bool stepHoldsInput) { mScheduler.mSchedulingHeld = mHeldBefore || stepHoldsInput; }
+
     private:
         EffectStepScheduler& mScheduler;
+        bool mHeldBefore;
     };
 
     // The steps that are due, then the calls waiting for input, then the next wake. Kept out of line:

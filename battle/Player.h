@@ -163,7 +163,7 @@ private:
     // A deferred step and the side it runs on, run only while the side lives. Its copy inside the clock's
     // function comes from the small-object pool.
     template <typename Step>
-    class SideStep {
+    class SideStep : public engine::PoolAllocated {
     public:
         SideStep(Player& side, Step&& step) : mSide(&side), mStep(std::move(step)) {}
         // The clock runs a step once, so the step may move what it holds on to the step it defers.
@@ -171,10 +171,6 @@ private:
             if (Player* side = mSide.Get()) {
                 mStep(*side);
             }
-        }
-        static void* operator new(std::size_t size) { return engine::SmallObjectPool::Allocate(size); }
-        static void operator delete(void* block, std::size_t size) noexcept {
-            engine::SmallObjectPool::Release(block, size);
         }
 
     private:

@@ -13,7 +13,8 @@ class Component;
 
 // Base of everything that lives in a scene: a GameObject or a component. The liveness token is shared with
 // every Ref, which is how a handle reads as null after the engine destroyed its object.
-class Object {
+// A battle makes and frees its objects and components by the hundred: their blocks come from the pool.
+class Object : public PoolAllocated {
 public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -23,12 +24,6 @@ public:
     // The scene's own kinds, told apart on its per-frame paths without a type lookup.
     virtual GameObject* AsGameObject() { return nullptr; }
     std::shared_ptr<const bool> GetLivenessToken() const { return mAlive; }
-
-    // A battle makes and frees its objects and components by the hundred: their blocks come from the pool.
-    static void* operator new(std::size_t size) { return SmallObjectPool::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept {
-        SmallObjectPool::Release(block, size);
-    }
 
 protected:
     Object();

@@ -19,7 +19,8 @@ public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
-    struct promise_type {
+    // Routine frames come and go by the thousand: they come from the pool.
+    struct promise_type : PoolAllocated {
         const RoutineWait* wait = nullptr;  // null: the next frame
         std::int64_t suspendedFrame = 0;
         // The wait's wake, read as it suspends, where the scheduler takes it from.
@@ -27,11 +28,6 @@ public:
         Handle child;   // the nested routine being awaited
         Handle parent;  // the routine awaiting this one
         std::exception_ptr exception;
-
-        static void* operator new(std::size_t size) { return SmallObjectPool::Allocate(size); }
-        static void operator delete(void* frame, std::size_t size) noexcept {
-            SmallObjectPool::Release(frame, size);
-        }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -41,7 +41,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine& routine) {
         return {};
     }
     WakeChanges::Note();
-    mEntries.push_back(std::make_unique<Entry>(Entry{&owner, root, mNextId++}));
+    mEntries.push_back(std::make_unique<Entry>(Entry{{}, &owner, root, mNextId++}));
     Entry& entry = *mEntries.back();
     Resume(entry, root);
     return RoutineHandle(entry.id);

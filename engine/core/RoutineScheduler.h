@@ -69,7 +69,8 @@ public:
     }
 
 private:
-    struct Entry {
+    // As many entries come and go as routines.
+    struct Entry : PoolAllocated {
         Behaviour* owner;
         Routine::Handle root;
         std::uint64_t id;
@@ -80,12 +81,6 @@ private:
         const RoutineWait* wait = nullptr;
         std::int64_t suspendedFrame = 0;
         FrameWake wake = FrameWake::NextFrame();
-
-        // As many entries come and go as routines.
-        static void* operator new(std::size_t size) { return SmallObjectPool::Allocate(size); }
-        static void operator delete(void* block, std::size_t size) noexcept {
-            SmallObjectPool::Release(block, size);
-        }
     };
 
     bool IsAnyStateWaitReady() const;

@@ -77,6 +77,15 @@ private:
     static inline thread_local State tState = State::Unused;
 };
 
+// A base for things made with new by the thousand: their blocks come from the pool.
+class PoolAllocated {
+public:
+    static void* operator new(std::size_t size) { return SmallObjectPool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        SmallObjectPool::Release(block, size);
+    }
+};
+
 // A standard allocator drawing on the pool, for std::allocate_shared and containers of short-lived things.
 template <class T>
 class PoolAllocator {
@@ -108,15 +117,12 @@ using PooledVector = std::vector<T, PoolAllocator<T>>;
 // A callable whose copy inside a std::function, when too large for the function's own buffer, comes from the
 // pool: std::function makes its heap copy with the callable's own operator new.
 template <class Callable>
-class PooledCallable : public Callable {
+class PooledCallable : public Callable, public PoolAllocated {
 public:
     explicit PooledCallable(Callable callable) : Callable(std::move(callable)) {}
     using Callable::operator();
-
-    static void* operator new(std::size_t size) { return SmallObjectPool::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept {
-        SmallObjectPool::Release(block, size);
-    }
+    using PoolAllocated::operator new;
+    using PoolAllocated::operator delete;
 };
 
 template <class Callable>
