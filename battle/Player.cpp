@@ -5,7 +5,6 @@
 
 #include "battle/BattleTables.h"
 #include "engine/core/Debug.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RoutineWait.h"
 
 namespace Duelframe {
@@ -298,7 +297,7 @@ void Player::CallStartingCardOnHandZone(std::int32_t nPickCount, bool bTurnStart
     // A silent side's single draw without a start delay is drawn here, as the routine would draw it at its
     // start: all the routine does after it is wait to light the hand, which a silent side does not show.
     // Every turn draws so, and the routine's start, wake and end were the cost of the draw itself.
-    if (!mViewShown && nPickCount == 1 && !IsDestroyed() && GetGameObject().IsActiveInHierarchy() &&
+    if (!mViewShown && nPickCount == 1 && CanStartCoroutine() &&
         mHost->CalcurateModeDelay(nStartDelay, false) <= 0) {
         std::int32_t removed = 0;
         StartingCardOnHandZone(1, respawnZoneType, bTurnStart, removed);

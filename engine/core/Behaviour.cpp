@@ -29,8 +29,12 @@ namespace {
 
 }  // namespace
 
+bool Behaviour::CanStartCoroutine() const {
+    return !IsDestroyed() && GetGameObject().IsActiveInHierarchy();
+}
+
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
-    if (IsDestroyed() || !GetGameObject().IsActiveInHierarchy()) {
+    if (!CanStartCoroutine()) {
         LogInactiveStart(*this);
         return {};
     }

@@ -49,6 +49,8 @@ public:
     }
     FrameWake GetFrameWake() const { return mFrameWake; }
 
+    // Whether a routine started now would run: the behaviour lives and its object is active.
+    bool CanStartCoroutine() const;
     // Runs the routine up to its first wait; an error and an empty handle when the object is inactive.
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(RoutineHandle handle);
