@@ -90,6 +90,10 @@ void RegisterAtlas() {
         {"tier_bronze", 16, 16, {}},
         {"tier_silver", 16, 16, {}},
         {"tier_gold", 16, 16, {}},
+        // The item table's icons: the rewards of mails and the reward popup.
+        {"icon_gold", 16, 16, {}},
+        {"icon_diamond", 16, 16, {}},
+        {"icon_piece", 16, 16, {}},
     };
     // Deck slots and card stars come in one look per card grade.
     for (const char* graded : {"slot_deck_", "slot_deck_light_", "star_on_", "star_off_"}) {

@@ -29,9 +29,13 @@ void BuildMailRow(engine::GameObject& root) {
     AddSprite(root, "BG", "button", kMailRowSize);
     AddSprite(root, "IconFrame", "frame", {120, 120}, {-350, 0});
     row.mItemIcon = &AddSprite(root, "Icon", "badge", {96, 96}, {-350, 0});
-    row.mTitle = &AddLabel(root, "Title", {}, {-40, 32});
-    row.mCount = &AddLabel(root, "Count", {}, {-160, -32});
-    row.mRemainTime = &AddLabel(root, "RemainTime", {}, {90, -32});
+    // Between the icon and the receive button: a long title or time shrinks rather than running under them.
+    row.mTitle = &AddLabel(root, "Title", {}, {-30, 32});
+    FitInside(*row.mTitle, {500, 60});
+    row.mCount = &AddLabel(root, "Count", {}, {-170, -32});
+    FitInside(*row.mCount, {200, 56});
+    row.mRemainTime = &AddLabel(root, "RemainTime", {}, {80, -32});
+    FitInside(*row.mRemainTime, {280, 56});
     engine::ui::Label* label = nullptr;
     AddButton(root, "Receive", &label, {320, 0}, {180, 96}).GetOnClick().push_back([&row] {
         row.OnClickRecive();
@@ -65,9 +69,10 @@ void BuildNoticeRow(engine::GameObject& root) {
     texture.SetSize({kNoticeRowSize.x - 16, kNoticeRowSize.y - 16});
     texture.SetDepth(2);
     row.mTexture = &texture;
-    AddSprite(root, "TimeBG", "dialog", {320, 64}, {250, -100}).SetDepth(3);
+    // The plate behind the time left is the label's own child: a banner with no time to show has neither.
     row.mTimeLabel = &AddLabel(root, "TimeLabel", {}, {250, -100});
     row.mTimeLabel->SetDepth(4);
+    AddSprite(row.mTimeLabel->GetGameObject(), "Plate", "dialog", {320, 64}).SetDepth(3);
 }
 
 void BuildNoticeWindow(engine::GameObject& root) {

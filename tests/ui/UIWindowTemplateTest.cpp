@@ -7,6 +7,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Atlas.h"
+#include "tables/GameTableManager.h"
+#include "tests/support/SampleTables.h"
 #include "tests/support/UIFixture.h"
 #include "ui/UIIndicator.h"
 #include "ui/UINetworkErrorPopup.h"
@@ -57,6 +60,21 @@ TEST_F(UIWindowTemplateTest, EachTemplateOfTheFrameworkBuildsItsWindowClassUnder
     engine::GameObject* indicator = engine::Instantiate(UIIndicator::kTemplatePath);
     ASSERT_NE(indicator, nullptr);
     EXPECT_EQ(indicator->GetChild(0)->GetName(), UIIndicator::kDelayChild);
+}
+
+TEST_F(UIWindowTemplateTest, EveryIconTheSampleItemsAndTiersNameIsASpriteOfTheCommonAtlas) {
+    GameTableManager& tables = engine::testing::LoadSampleBundleTables();
+    UIWindowTemplate::RegisterAtlas();
+    const std::shared_ptr<const engine::ui::Atlas> atlas = engine::ui::Atlas::Find(UIWindowTemplate::kAtlas);
+    ASSERT_NE(atlas, nullptr);
+    const auto* items = tables.FindTable<ItemTable>();
+    const auto* tiers = tables.FindTable<TierTable>();
+    ASSERT_TRUE(items && tiers);
+    ASSERT_GT(items->Size(), 0u);
+    for (const auto& [index, item] : *items)
+        EXPECT_NE(atlas->GetSprite(item.icon), nullptr) << "item " << index << ": " << item.icon;
+    for (const auto& [index, tier] : *tiers)
+        EXPECT_NE(atlas->GetSprite(tier.icon), nullptr) << "tier " << index << ": " << tier.icon;
 }
 
 TEST_F(UIWindowTemplateTest, TheReviewDialogStaysAMapEntryWithoutATemplate) {

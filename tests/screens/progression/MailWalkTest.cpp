@@ -10,6 +10,7 @@
 #include "engine/media/WebView.h"
 #include "net/WebManager.h"
 #include "screens/progression/UIScrollItemMail.h"
+#include "screens/progression/UIScrollItemNotice.h"
 #include "screens/progression/UIWindowNoticePopup.h"
 #include "screens/progression/UIWindowPopupMail.h"
 #include "screens/progression/UIWindowRewardPopup.h"
@@ -119,6 +120,16 @@ TEST_F(MailWalkTest, TheNoticeBoardShowsTheLoginBannersInOrderAndAnEventBannerOp
         names.push_back(banner.name);
     EXPECT_EQ(names, (std::vector<std::string>{"welcome", "event_page", "store_page", "closing",
                                                "closing_too", "script_link", "bn_coupon"}));
+
+    // Each banner's picture arrives from the resource address, the content stand-in's.
+    for (int index = 0; index < 3; ++index) {
+        engine::GameObject* row = board->mBoardListView->GetItemObject(index);
+        ASSERT_NE(row, nullptr);
+        const auto* banner = row->GetComponent<UIScrollItemNotice>();
+        EXPECT_TRUE(
+            StepUntil([banner] { return banner->mTexture->GetGameObject().IsActiveSelf(); }, kWalkDeadline))
+            << "no picture for banner " << index;
+    }
 
     // The event banner's page opens in the web view, over the board.
     engine::GameObject* eventRow = board->mBoardListView->GetItemObject(1);

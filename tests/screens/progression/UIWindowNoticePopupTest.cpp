@@ -212,7 +212,17 @@ TEST_F(UIWindowNoticePopupTest, TheTimeLeftShowsFromThirtyDaysOnAndAnEmptyBoardS
     const engine::ui::Label& exactly = *Row(window, 0)->mTimeLabel;
     EXPECT_TRUE(exactly.GetGameObject().IsActiveSelf());
     EXPECT_EQ(exactly.GetText(), GameCore::Utils::UIUtils::GetRemainTime(kThirtyDays, true));
-    EXPECT_FALSE(Row(window, 1)->mTimeLabel->GetGameObject().IsActiveSelf());
+    const UIScrollItemNotice& later = *Row(window, 1);
+    EXPECT_FALSE(later.mTimeLabel->GetGameObject().IsActiveSelf());
+    // A hidden time takes its plate with it: the banner's own face shows where the time would be.
+    const auto picture = engine::testing::RenderScreenPicture("notice-times");
+    ASSERT_TRUE(picture);
+    const engine::Vector3 face = later.GetTransform().GetPosition();
+    const engine::Vector3 time = later.mTimeLabel->GetTransform().GetPosition();
+    const engine::Color where = engine::testing::ScreenPixel(*picture, time.x, time.y);
+    const engine::Color beside = engine::testing::ScreenPixel(*picture, face.x - 250, time.y);
+    EXPECT_TRUE(where.r == beside.r && where.g == beside.g && where.b == beside.b)
+        << "a plate without its time";
     CloseAll();
 
     SetBanners({});

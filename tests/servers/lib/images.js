@@ -52,4 +52,14 @@ function solidPng(width, height, [red, green, blue]) {
   ]);
 }
 
-module.exports = { solidPng };
+// The pictures a fixture lists ({name, width, height, color}), by file name: each made when asked for, null
+// for a name the fixture lacks.
+function fixturePictures(images) {
+  const byName = new Map(images.map((image) => [image.name, image]));
+  return (name) => {
+    const image = byName.get(name);
+    return image ? solidPng(image.width, image.height, image.color) : null;
+  };
+}
+
+module.exports = { solidPng, fixturePictures };

@@ -4,7 +4,7 @@
 const { URL } = require('url');
 const { encode } = require('@msgpack/msgpack');
 const { deliverReply } = require('./faults');
-const { solidPng } = require('./images');
+const { fixturePictures } = require('./images');
 const { applyControl } = require('./control');
 
 const MAX_BODY_BYTES = 1 << 20;
@@ -45,7 +45,7 @@ function sendChunked(response, body) {
 }
 
 function createWebRoutes({ faults, hub, fixtures, clock, log, router, matches, context }) {
-  const images = new Map(fixtures.images.map((image) => [image.name, image]));
+  const picture = fixturePictures(fixtures.images);
 
   const routes = [
     { method: 'GET', pattern: /^\/serverinfo\/(\w+)$/, replyClass: 'serverinfo',
@@ -62,12 +62,11 @@ function createWebRoutes({ faults, hub, fixtures, clock, log, router, matches, c
       handle: (response) => send(response, 200, 'OK') },
     { method: 'GET', pattern: /^\/resource\/img\/([\w.-]+)$/, replyClass: 'image',
       handle: (response, match, body, request, url, fault) => {
-        const image = images.get(match[1]);
-        if (!image) {
+        const png = picture(match[1]);
+        if (!png) {
           send(response, 404, 'no such image');
           return;
         }
-        const png = solidPng(image.width, image.height, image.color);
         // Bytes after the end of a PNG leave its header readable.
         const padding = fault && fault.kind === 'pad' ? Buffer.alloc(fault.bytes) : Buffer.alloc(0);
         send(response, 200, Buffer.concat([png, padding]), 'image/png');
