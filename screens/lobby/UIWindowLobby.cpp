@@ -5,13 +5,14 @@
 
 #include "engine/core/Object.h"
 #include "foundation/Text.h"
+#include "screens/cards/UIWindowUpgradeCard.h"
 #include "screens/lobby/LobbyLinks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/OnOffFaces.h"
-#include "screens/progression/UIWindowProfile.h"
 #include "screens/lobby/UIWindowReady.h"
 #include "screens/progression/UIWindowAchievement.h"
 #include "screens/progression/UIWindowDailyQuest.h"
+#include "screens/progression/UIWindowProfile.h"
 #include "screens/progression/UIWindowRank.h"
 #include "services/TimeManager.h"
 #include "shell/GameConfiguration.h"
@@ -298,8 +299,8 @@ void UIWindowLobby::OnClickCardDeck() {
 }
 
 void UIWindowLobby::OnClickUpgradeCard() {
-    // The upgrade screen opens with no card chosen, which its window takes from an absent record.
-    CloseAndOpen(kUpgradeWindow);
+    // A record with no card: the screen opens with no target chosen and every upgradable card to choose from.
+    CloseAndOpen(kUpgradeWindow, std::make_unique<UIInfoUpgradeCardData>());
 }
 
 void UIWindowLobby::OnClickLibrary() {

@@ -262,6 +262,24 @@ TEST_F(UIWindowLobbyTest, EachHandOverClosesTheLobbyOnlyWhenItsWindowOpens) {
         EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
 }
 
+TEST_F(UIWindowLobbyTest, UpgradeOpensWithNoTargetAndTheUpgradableCardsToChooseFrom) {
+    const auto own = [](int64_t cardSN, int64_t cardIndex) {
+        CardData card;
+        card.mCardSN = cardSN;
+        card.mIndex = cardIndex;
+        UserManager::Instance().mUserData.mUserCards.SetData(card);
+    };
+    own(1, 2001);  // upgrades to 2003
+    own(2, 2005);  // the highest grade of its line
+    ButtonAt(OpenedLobby(), "Menu/Upgrade").Click();
+    StepFrames(2);
+    auto* upgrade = UIManager::Instance().FindUIWindow<UIWindowUpgradeCard>(true);
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_FALSE(upgrade->GetSelection().HasTarget());
+    ASSERT_NE(upgrade->MyCardListUI.Get(), nullptr);
+    EXPECT_EQ(upgrade->MyCardListUI->GetFilterList(), std::vector<int64_t>{1});
+}
+
 TEST_F(UIWindowLobbyTest, BattleHandsTheReadyWindowTheWayIntoTheBattle) {
     UIWindowLobby& lobby = OpenedLobby();
     int entered = 0;
