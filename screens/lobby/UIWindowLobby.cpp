@@ -36,7 +36,6 @@ namespace {
 
 // The card screens are built beside this folder and opened by their class names.
 constexpr const char* kDeckWindow = "UIWindowDeck";
-constexpr const char* kUpgradeWindow = "UIWindowUpgradeCard";
 constexpr const char* kLibraryWindow = "UIWindowLibrary";
 constexpr const char* kCardPackWindow = "UIWindowGacha";
 
@@ -300,7 +299,7 @@ void UIWindowLobby::OnClickCardDeck() {
 
 void UIWindowLobby::OnClickUpgradeCard() {
     // A record with no card: the screen opens with no target chosen and every upgradable card to choose from.
-    CloseAndOpen(kUpgradeWindow, std::make_unique<UIInfoUpgradeCardData>());
+    CloseAndOpen(UIWindowUpgradeCard::kWindowName, std::make_unique<UIInfoUpgradeCardData>());
 }
 
 void UIWindowLobby::OnClickLibrary() {
